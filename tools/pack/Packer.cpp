@@ -115,13 +115,16 @@ std::vector<std::string> Packer::Finish() {
     RunJobs();
     // After a fault it is not known what the broken source would have made.
     if (_faults.empty()) RemoveStale();
-    SaveManifest();
+    SaveManifest(_made);
     return _faults;
 }
 
 void Packer::RunJobs() {
+    if (_jobs.empty()) return;
     // Should the run be cut short, no half-made file may pass for finished.
-    if (!_jobs.empty()) fs::remove(ManifestFile());
+    Manifest unfinished = _made;
+    for (const Job& job : _jobs) unfinished[job.resource].clear();
+    SaveManifest(unfinished);
 
     std::atomic<size_t> next = 0;
     const auto work = [&] {
@@ -148,21 +151,22 @@ void Packer::RunJobs() {
     }
 }
 
-void Packer::RemoveStale() const {
-    for (const std::string& resource : Files::List(_output)) {
+// Only what the packer itself once made, so that a mistyped output folder costs nobody a file.
+void Packer::RemoveStale() {
+    for (const auto& [resource, fingerprint] : _before) {
         if (!_made.contains(resource)) RemoveFile(_output, resource);
     }
+    _before.clear();
 }
 
 // Beside the resources rather than among them, so that it is not shipped.
 fs::path Packer::ManifestFile() const { return _output.string() + ".manifest"; }
 
-void Packer::SaveManifest() const {
-    std::string manifest;
-    for (const auto& [resource, fingerprint] : _made) {
-        if (!fingerprint.empty()) manifest += fingerprint + ' ' + resource + '\n';
-    }
-    Files::Write(ManifestFile(), manifest);
+void Packer::SaveManifest(Manifest entries) const {
+    entries.insert(_before.begin(), _before.end());
+    std::string text;
+    for (const auto& [resource, fingerprint] : entries) text += fingerprint + ' ' + resource + '\n';
+    Files::Write(ManifestFile(), text);
 }
 
 }  // namespace tarnwick

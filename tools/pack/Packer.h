@@ -55,6 +55,9 @@ public:
     std::vector<std::string> Finish();
 
 private:
+    // Resource paths, with the fingerprint of the recipe for those that were rendered.
+    using Manifest = std::map<std::string, std::string>;
+
     struct Job {
         Source source;
         std::string resource;
@@ -64,15 +67,14 @@ private:
 
     void Claim(const std::string& resource, std::string fingerprint);
     void RunJobs();
-    void RemoveStale() const;
+    void RemoveStale();
     std::filesystem::path ManifestFile() const;
-    void SaveManifest() const;
+    void SaveManifest(Manifest entries) const;
 
     std::filesystem::path _assets;
     std::filesystem::path _output;
-    // Resource paths with the fingerprints of their recipes, of the last run and of this one.
-    std::map<std::string, std::string> _before;
-    std::map<std::string, std::string> _made;
+    Manifest _before;
+    Manifest _made;
     std::vector<Job> _jobs;
     std::vector<std::string> _faults;
 };

@@ -10,8 +10,7 @@
 
 int main(int argc, char** argv) try {
     if (argc != 3 || !std::filesystem::is_directory(argv[1])) {
-        std::cerr << "usage: pack ASSETS_FOLDER OUTPUT_FOLDER\n"
-                     "Whatever else lies in the output folder is removed.\n";
+        std::cerr << "usage: pack ASSETS_FOLDER OUTPUT_FOLDER\n";
         return EXIT_FAILURE;
     }
     tarnwick::Resources::SetRoot(argv[2]);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <stdexcept>
 #include <system_error>
 
 #include "engine/system/FileDescriptor.h"
@@ -20,10 +19,12 @@ using Addresses = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
 Addresses Resolve(const std::string& host, int port) {
     addrinfo hints{};
+    hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
     if (const int error = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found)) {
-        throw std::runtime_error(host + ": " + gai_strerror(error));
+        throw std::system_error(std::make_error_code(std::errc::host_unreachable),
+                                gai_strerror(error));
     }
     return Addresses(found, &freeaddrinfo);
 }
@@ -42,7 +43,9 @@ std::string Exchange(const std::string& host, int port, std::string_view request
     }
 
     pollfd waiting{link.number(), POLLIN, 0};
-    if (poll(&waiting, 1, timeoutMilliseconds) <= 0) throw std::runtime_error(host + ": no answer");
+    if (poll(&waiting, 1, timeoutMilliseconds) <= 0) {
+        throw std::system_error(std::make_error_code(std::errc::timed_out), host);
+    }
     std::string answer(MAX_DATAGRAM, '\0');
     const ssize_t size = recv(link.number(), answer.data(), answer.size(), MSG_DONTWAIT);
     if (size < 0) throw failure();

@@ -5,8 +5,8 @@
 
 namespace tarnwick::Udp {
 
-// Sends one datagram to a host, by name or address, and returns the first that comes back from it.
-// It blocks, so it belongs in a `Worker` task. Throws when the name is unknown or no answer comes.
+// Sends one datagram over IPv4 and returns the first that comes back from that host. It blocks, so
+// it belongs in a `Worker` task. An unknown name or a missing answer is a `std::system_error`.
 std::string Exchange(const std::string& host, int port, std::string_view request,
                      int timeoutMilliseconds);
 
