@@ -1,0 +1,33 @@
+#include "engine/core/Fault.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+namespace tarnwick {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string plain = Text::Replace(name ? name.get() : type.name(), "tarnwick::", "");
+    return Text::Replace(plain, "(anonymous namespace)::", "");
+}
+
+void ReportFault(std::string_view place) {
+    try {
+        throw;
+    } catch (const std::exception& fault) {
+        Log::Error("{0}: {1}", place, fault.what());
+    } catch (...) {
+        Log::Error("{0}: unknown fault", place);
+    }
+}
+
+void FailMissing(const std::source_location& place) {
+    Fail("a look-up found nothing at {0}:{1}", place.file_name(), place.line());
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+// Every test starts with no globals, an empty store in memory and the random seed 1, and fails if
+// it leaves an error in the log.
+namespace tarnwick {
+
+inline constexpr double TEST_FRAME = 1.0 / 45;
+
+void RunFrames(int count = 1);
+void RunSeconds(double seconds);
+
+// Fails unless errors were logged and all of them contain the text; then forgets them.
+void ExpectErrors(std::string_view containing);
+bool WasWarned(std::string_view containing);
+
+// An empty folder that is removed with this object.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace tarnwick
