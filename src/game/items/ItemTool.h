@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/items/DropInfo.h"
+#include "game/items/ItemTypes.h"
+
+namespace tarnwick {
+
+// What one grant produced.
+struct GiveItemResult {
+    void Merge(const GiveItemResult& mergeResult) {
+        upgradeLv += mergeResult.upgradeLv;
+        lstDropInfo.AddRange(mergeResult.lstDropInfo);
+    }
+
+    DropList lstDropInfo;  // after gifts were opened, pets converted and equal items merged
+    int upgradeLv = 0;     // player levels gained
+};
+
+// The one way by which items and currencies reach the player, and the words and colours for them.
+class ItemTool {
+public:
+    // As an analytics reason: record nothing.
+    static constexpr int NO_LOG = -1;
+
+    // Conversions and merging rewrite the caller's records, so a list shown afterwards shows what
+    // was really given. With topBarEffect, coins, diamonds and energy fly to the top bar.
+    static GiveItemResult GetAllDropItems(const DropList& lstDropInfo, int logGainMoney = NO_LOG,
+                                          int logGainMaterial = NO_LOG, bool topBarEffect = false,
+                                          float topBarEffectDelay = 0,
+                                          bool showConvertPetDebrisTip = true);
+    static GiveItemResult GiveItem(const Shared<DropInfo>& dropInfo, int logMoneyUsage = NO_LOG,
+                                   int logGainMaterial = NO_LOG, bool topBarEffect = false);
+
+    // Adds later drops of an item into its first record, and leaves out unknown items.
+    static DropList MergeDropInfos(const DropList& lstDropInfo);
+    // Leaves newDropInfo as it is, and out of the list.
+    static void MergeNewDropToDropInfos(DropList& lstDropInfo, const Shared<DropInfo>& newDropInfo);
+
+    static ItemStackType GetItemStackType(ItemType itemType);
+    static CurrencyType GetItemCurrencyType(const std::string& itemId);
+    static std::string CurrencyString(CurrencyType currencyType);
+    static std::string GetItemQualityDesc(ItemQuality itemQuality, bool withColor);
+    static std::string GetItemQualityUnlockAttr(ItemQuality itemQuality);
+    static Color GetItemQualityTextColor(ItemQuality itemQuality);
+};
+
+}  // namespace tarnwick
