@@ -10,11 +10,22 @@
 
 namespace tarnwick {
 
+namespace detail {
+
+// A template only so that Json can hold a list of these before it is complete itself.
+template <class T>
+struct Named {
+    std::string name;
+    T value;
+};
+
+}  // namespace detail
+
 // A JSON value whose objects keep the order of their members. For records, see JsonFields.h.
 class Json {
 public:
     enum class Kind { NONE, BOOL, INTEGER, REAL, TEXT, ARRAY, OBJECT };
-    struct Member;
+    using Member = detail::Named<Json>;
 
     Json() = default;
     Json(std::nullptr_t) {}
@@ -28,7 +39,8 @@ public:
     Json(std::string text) : _kind(Kind::TEXT), _text(std::move(text)) {}
     Json(std::string_view text) : Json(std::string(text)) {}
     Json(const char* text) : Json(std::string(text)) {}
-    static Json Array(List<Json> items = {});
+    static Json Array() { return Array({}); }
+    static Json Array(List<Json> items);
     static Json Object();
     static Json Object(List<Member> members);
 
@@ -74,11 +86,6 @@ private:
     std::string _text;
     List<Json> _items;
     List<Member> _members;
-};
-
-struct Json::Member {
-    std::string name;
-    Json value;
 };
 
 }  // namespace tarnwick
