@@ -22,3 +22,6 @@
     void Fields(V& visit) {               \
         visit(#__VA_ARGS__, __VA_ARGS__); \
     }
+
+// Inside a hand-written `Fields`: the members that are stored under their own names.
+#define JSON_VISIT(...) visit(#__VA_ARGS__, __VA_ARGS__)
