@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace tarnwick {
+
+// One shape of one face, at the place of its pen on the baseline.
+struct ShapedGlyph {
+    cairo_font_face_t* face;
+    unsigned index;
+    Vec2 pen;
+    float size;
+};
+
+// What one line shows of one run.
+struct ShapedSpan {
+    Rect bounds;
+    std::vector<ShapedGlyph> glyphs;
+    std::optional<Color> color;
+    std::optional<Color> bottomColor;
+    std::optional<Rect> underline;
+    std::string link;
+    // Fills the bounds.
+    std::string picture;
+};
+
+// The result of laying text out, before `scale` shrinks it.
+struct ShapedText {
+    std::vector<ShapedSpan> spans;
+    Vec2 size{0, 0};
+    float scale = 1;
+    int lineCount = 0;
+    int missingGlyphCount = 0;
+    Rect endCaret;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,276 @@
+#include "engine/canvas/TextShaper.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/canvas/Atlas.h"
+#include "engine/canvas/Pictures.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr size_t RECENT_TEXT_COUNT = 2048;
+
+// In ems. Lines have one height whichever faces they use, so a layout holds in every language.
+constexpr float LINE_HEIGHT = 1.25f;
+constexpr float BASELINE_BELOW_MIDDLE = 0.34f;
+constexpr float INLINE_PICTURE_HEIGHT = 1.2f;
+constexpr float UNDERLINE_DROP = 0.12f;
+constexpr float UNDERLINE_HEIGHT = 0.07f;
+
+// Shrinking goes in steps, so that shrunk texts share their glyphs.
+constexpr float SHRINK_STEP = 0.95f;
+constexpr float SMALLEST_SCALE = 0.25f;
+constexpr float FIT_TOLERANCE = 0.5f;
+// A single line may stand out of its box by the empty room above and below its letters.
+constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
+
+constexpr const char* OBJECT_REPLACEMENT = "\xef\xbf\xbc";
+
+int ToPango(float length) { return pango_units_from_double(length); }
+float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
+
+std::string FamiliesFor(const std::string& language) {
+    const char* region = language.starts_with("ja")   ? "JP"
+                         : language.starts_with("ko") ? "KR"
+                         : language == "zh-TW" || language == "zh-HK" || language == "zh-Hant" ? "TC"
+                                                                                               : "SC";
+    return std::string("Quicksand,Noto Sans,Noto Sans Thai,Noto Sans CJK ") + region;
+}
+
+uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
+    RasterKey key(format.size, format.font, format.width, format.height,
+                  static_cast<int>(format.align), format.wrap, format.shrink, format.lineSpacing,
+                  format.letterSpacing);
+    constexpr Color UNSET{-1, -1, -1, -1};
+    for (const TextRun& run : runs) {
+        key.Add(RasterKey(run.text, run.color.value_or(UNSET), run.bottomColor.value_or(UNSET),
+                          run.size, run.underline, run.link, run.picture, run.pictureSize.x,
+                          run.pictureSize.y)
+                    .digest());
+    }
+    return key.digest();
+}
+
+std::string ValidUtf8(const std::string& text) {
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    return valid.get();
+}
+
+float AlignShare(TextAlign align) {
+    return align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? 0.5f : 1;
+}
+
+} // namespace
+
+// The work on one text.
+class TextShaper::Paragraph {
+public:
+    Paragraph(TextShaper& shaper, const std::vector<TextRun>& runs, const TextFormat& format)
+        : _shaper(shaper), _runs(runs), _format(format),
+          _layout(pango_layout_new(shaper._context.get())) {
+        SetFont();
+        SetRuns();
+    }
+
+    ShapedText Shape() {
+        pango_layout_set_wrap(_layout.get(), _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+        BreakLines();
+        while (_format.shrink && !Fits() && _text.scale > SMALLEST_SCALE) {
+            _text.scale *= SHRINK_STEP;
+            if (_format.wrap) BreakLines();
+        }
+        const float room = _format.width > 0 ? _format.width / _text.scale : _text.size.x;
+        float top = 0;
+        for (const Line& line : _lines) {
+            AddLine(line, {(room - line.size.x) * AlignShare(_format.align), top});
+            top += line.size.y + _format.lineSpacing;
+        }
+        return std::move(_text);
+    }
+
+private:
+    struct Line {
+        std::vector<PangoGlyphItem*> items;
+        Vec2 size{0, 0};
+        float typeSize = 0;
+    };
+
+    float SizeOf(const TextRun& run) const { return run.size > 0 ? run.size : _format.size; }
+
+    Vec2 PictureSize(const TextRun& run) const {
+        const Vec2 own = glm::max(Pictures::SizeOf(run.picture), 1.0f);
+        Vec2 size = run.pictureSize;
+        if (size.y <= 0)
+            size.y = size.x > 0 ? size.x * own.y / own.x : SizeOf(run) * INLINE_PICTURE_HEIGHT;
+        if (size.x <= 0) size.x = size.y * own.x / own.y;
+        return size;
+    }
+
+    const TextRun& RunAt(int byte) const {
+        return _runs[std::ranges::upper_bound(_runEnds, byte) - _runEnds.begin()];
+    }
+
+    void SetFont() {
+        const std::string families = (_format.font.empty() ? "" : _format.font + ",") + _shaper._families;
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, families.c_str());
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_absolute_size(font, ToPango(std::max(_format.size, 1.0f)));
+        pango_layout_set_font_description(_layout.get(), font);
+        pango_font_description_free(font);
+    }
+
+    void SetRuns() {
+        std::string whole;
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+        if (_format.letterSpacing != 0)
+            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(_format.letterSpacing)));
+        for (const TextRun& run : _runs) {
+            const auto start = static_cast<guint>(whole.size());
+            whole += run.picture.empty() ? ValidUtf8(run.text) : OBJECT_REPLACEMENT;
+            const auto add = [&](PangoAttribute* attribute) {
+                attribute->start_index = start;
+                attribute->end_index = static_cast<guint>(whole.size());
+                pango_attr_list_insert(attributes, attribute);
+            };
+            // The colour is only the run's number: it keeps Pango from joining two runs.
+            add(pango_attr_foreground_new(static_cast<guint16>(_runEnds.size()), 0, 0));
+            if (run.size > 0) add(pango_attr_size_new_absolute(ToPango(run.size)));
+            if (!run.picture.empty()) {
+                const PangoRectangle room{0, 0, ToPango(PictureSize(run).x), 0};
+                add(pango_attr_shape_new(&room, &room));
+            }
+            _runEnds.push_back(static_cast<int>(whole.size()));
+        }
+        pango_layout_set_auto_dir(_layout.get(), false);
+        pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
+        pango_layout_set_attributes(_layout.get(), attributes);
+        pango_attr_list_unref(attributes);
+    }
+
+    Line Measure(const PangoLayoutLine& source) const {
+        Line line;
+        for (GSList* node = source.runs; node; node = node->next) {
+            auto* item = static_cast<PangoGlyphItem*>(node->data);
+            const TextRun& run = RunAt(item->item->offset);
+            line.items.push_back(item);
+            line.size.x += FromPango(pango_glyph_string_get_width(item->glyphs));
+            line.typeSize = std::max(line.typeSize, SizeOf(run));
+            if (!run.picture.empty()) line.size.y = std::max(line.size.y, PictureSize(run).y);
+        }
+        if (line.items.empty()) line.typeSize = _format.size;
+        line.size.y = std::max(line.size.y, line.typeSize * LINE_HEIGHT);
+        return line;
+    }
+
+    void BreakLines() {
+        // The tolerance lets a text that is given its own width keep its lines.
+        if (_format.wrap && _format.width > 0)
+            pango_layout_set_width(_layout.get(), ToPango((_format.width + FIT_TOLERANCE / 2) / _text.scale));
+        _lines.clear();
+        _text.size = {0, -_format.lineSpacing};
+        for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node; node = node->next) {
+            const Line& line = _lines.emplace_back(Measure(*static_cast<PangoLayoutLine*>(node->data)));
+            _text.size.x = std::max(_text.size.x, line.size.x);
+            _text.size.y += line.size.y + _format.lineSpacing;
+        }
+        _text.lineCount = static_cast<int>(_lines.size());
+    }
+
+    bool Fits() const {
+        const Vec2 size = _text.size * _text.scale - FIT_TOLERANCE;
+        const float height = size.y * (_lines.size() == 1 ? SINGLE_LINE_INK_SHARE : 1);
+        return (_format.width <= 0 || size.x <= _format.width) &&
+               (_format.height <= 0 || height <= _format.height);
+    }
+
+    void AddLine(const Line& line, Vec2 corner) {
+        const float middle = corner.y + line.size.y / 2;
+        Vec2 pen(corner.x, middle + line.typeSize * BASELINE_BELOW_MIDDLE);
+        for (const PangoGlyphItem* item : line.items) {
+            const TextRun& run = RunAt(item->item->offset);
+            const float width = FromPango(pango_glyph_string_get_width(item->glyphs));
+            ShapedSpan span{.color = run.color, .bottomColor = run.bottomColor, .link = run.link,
+                            .picture = run.picture};
+            const float size = SizeOf(run);
+            if (run.picture.empty()) {
+                const float top = pen.y - size * (LINE_HEIGHT / 2 + BASELINE_BELOW_MIDDLE);
+                span.bounds = {pen.x, top, width, size * LINE_HEIGHT};
+                span.glyphs = Glyphs(*item, pen, size);
+            } else {
+                const Vec2 picture = PictureSize(run);
+                span.bounds = {pen.x, middle - picture.y / 2, picture.x, picture.y};
+            }
+            if (run.underline)
+                span.underline = Rect{pen.x, pen.y + size * UNDERLINE_DROP, width, size * UNDERLINE_HEIGHT};
+            _text.spans.push_back(std::move(span));
+            pen.x += width;
+        }
+        _text.endCaret = {pen.x, corner.y, 0, line.size.y};
+    }
+
+    std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
+        cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
+        std::vector<ShapedGlyph> glyphs;
+        for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
+            const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));
+            const bool isMissing = (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+            _text.missingGlyphCount += isMissing;
+            // Glyph 0 is a face's own sign for a letter that it lacks.
+            if (face && info.glyph != PANGO_GLYPH_EMPTY)
+                glyphs.push_back({face, isMissing ? 0 : info.glyph, pen + offset, size});
+            pen.x += FromPango(info.geometry.width);
+        }
+        return glyphs;
+    }
+
+    TextShaper& _shaper;
+    const std::vector<TextRun>& _runs;
+    const TextFormat& _format;
+    GObjectPtr<PangoLayout> _layout;
+    std::vector<int> _runEnds;
+    std::vector<Line> _lines;
+    ShapedText _text;
+};
+
+TextShaper::TextShaper() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(_context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(_context.get(), false);
+    SetLanguage("en");
+}
+
+void TextShaper::SetLanguage(const std::string& tag) {
+    pango_context_set_language(_context.get(), pango_language_from_string(tag.c_str()));
+    _families = FamiliesFor(tag);
+    _recent.clear();
+    _older.clear();
+}
+
+std::shared_ptr<const ShapedText> TextShaper::Shape(const std::vector<TextRun>& runs,
+                                                    const TextFormat& format) {
+    const uint64_t digest = Digest(runs, format);
+    if (const auto found = _recent.find(digest); found != _recent.end()) return found->second;
+    const auto older = _older.find(digest);
+    auto text = older != _older.end()
+                    ? older->second
+                    : std::make_shared<const ShapedText>(Paragraph(*this, runs, format).Shape());
+    if (_recent.size() >= RECENT_TEXT_COUNT) _older = std::exchange(_recent, {});
+    return _recent.emplace(digest, std::move(text)).first->second;
+}
+
+cairo_font_face_t* TextShaper::KeepFaceOf(PangoFont* font) {
+    cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    if (!scaled) return nullptr;
+    cairo_font_face_t* face = cairo_scaled_font_get_font_face(scaled);
+    if (!_faces.contains(face))
+        _faces.emplace(face, Face(cairo_font_face_reference(face), cairo_font_face_destroy));
+    return face;
+}
+
+} // namespace tarnwick

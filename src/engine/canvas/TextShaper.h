@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <pango/pangocairo.h>
+
+#include "engine/canvas/GObjectPtr.h"
+#include "engine/canvas/ShapedText.h"
+#include "engine/canvas/TextLayout.h"
+
+namespace tarnwick {
+
+// Turns runs into glyphs with Pango, and remembers the texts that were asked for lately. Nothing
+// is hinted, so a layout is the same at every size of the window.
+class TextShaper {
+public:
+    TextShaper();
+
+    void SetLanguage(const std::string& tag);
+    std::shared_ptr<const ShapedText> Shape(const std::vector<TextRun>& runs,
+                                            const TextFormat& format);
+
+private:
+    class Paragraph;
+    using Cache = std::unordered_map<uint64_t, std::shared_ptr<const ShapedText>>;
+    using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
+
+    cairo_font_face_t* KeepFaceOf(PangoFont* font);
+
+    GObjectPtr<PangoContext> _context;
+    std::string _families;
+    // Glyphs and the atlas know a face by its address, so none is ever let go.
+    std::unordered_map<cairo_font_face_t*, Face> _faces;
+    // When the recent texts are too many, they become the older ones and those are forgotten.
+    Cache _recent;
+    Cache _older;
+};
+
+} // namespace tarnwick
