@@ -42,7 +42,7 @@ Picture Load(const std::string& path) {
         reinterpret_cast<const guint8*>(source->data()), source->size(), &error));
     const Vec2 size = handle ? OwnSize(handle.get()) : Vec2(0);
     if (size.x > 0 && size.y > 0) return {std::move(handle), size};
-    Log::Error("Picture " + path + " cannot be drawn: " + (error ? error->message : "it has no size"));
+    Log::Error("Picture {0} cannot be drawn: {1}", path, error ? error->message : "it has no size");
     g_clear_error(&error);
     return {};
 }
@@ -66,7 +66,7 @@ Bitmap Rasterise(const std::string& path, int width, int height) {
     cairo_scale(image.context(), width / picture.size.x, height / picture.size.y);
     const RsvgRectangle viewport{0, 0, picture.size.x, picture.size.y};
     if (!rsvg_handle_render_document(picture.handle.get(), image.context(), &viewport, nullptr))
-        Log::Error("Picture " + path + " cannot be drawn");
+        Log::Error("Picture {0} cannot be drawn", path);
     return image.ToBitmap();
 }
 
