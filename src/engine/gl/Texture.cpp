@@ -14,7 +14,8 @@ Texture::Texture(glm::ivec2 size) : _size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Texture::Texture(const Bitmap& bitmap, bool mipmaps) : Texture({bitmap.width, bitmap.height}) {
+Texture::Texture(const Bitmap& bitmap, bool mipmaps)
+    : Texture(glm::ivec2(bitmap.width, bitmap.height)) {
     Write({0, 0}, bitmap);
     if (!mipmaps) return;
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -32,4 +33,4 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id());
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick
