@@ -4,8 +4,10 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "Tarnwick needs Clang: g++ 12 frees a lambda's captures twice in co_await.")
 endif()
 
+# The standard library 12 calls a deprecated function of its own in std::stable_sort.
 set(COMMON_FLAGS -std=c++20 -pthread -Wall -Wextra -Werror -Wno-unused-parameter
-    -Wno-missing-field-initializers -ffp-contract=off -DGLM_FORCE_CTOR_INIT)
+    -Wno-missing-field-initializers -Wno-deprecated-declarations -ffp-contract=off
+    -DGLM_FORCE_CTOR_INIT)
 add_compile_options(${COMMON_FLAGS} "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 add_link_options(-fuse-ld=mold -pthread)
 

@@ -1,0 +1,202 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/core/Routine.h"
+#include "engine/scene/World.h"
+
+namespace tarnwick {
+namespace {
+
+Routine DestroyLater(Ref<SceneObject> object, float seconds) {
+    co_await Seconds(seconds);
+    object->Destroy();
+}
+
+template <class T>
+auto PlaceOf(std::vector<std::unique_ptr<T>>& owners, const T* owned) {
+    return std::ranges::find(owners, owned, &std::unique_ptr<T>::get);
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name(std::move(name)), _id(++World::inst()->_lastId) {}
+
+Ref<SceneObject> SceneObject::CreateDormant(std::string name, Ref<SceneObject> parent) {
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    const Ref<SceneObject> created = object.get();
+    Insert(std::move(object), parent.Get());
+    return created;
+}
+
+Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    const Ref<SceneObject> created = CreateDormant(std::move(name), std::move(parent));
+    created->Wake();
+    return created;
+}
+
+void SceneObject::Wake() {
+    if (!_parent && World::inst()->HoldWake(*this)) return;
+    _dormant = false;
+    RefreshActivity();
+}
+
+void SceneObject::Destroy() {
+    if (_finishing) return;
+    Finish();
+    FreeLater(Detach());
+}
+
+void SceneObject::DestroyAfter(float seconds) {
+    Routines::Start(this, DestroyLater(this, seconds));
+}
+
+// The hooks of an object still find its children alive.
+void SceneObject::Finish() {
+    if (std::exchange(_finishing, true)) return;
+    ForComponents([](Component& component) { component.Finish(); });
+    _activeInHierarchy = false;
+    for (const auto& child : Children()) {
+        if (child->_parent == this) child->Finish();
+    }
+    EndLife();
+}
+
+void SceneObject::SetActive(bool active) {
+    _activeSelf = active;
+    RefreshActivity();
+}
+
+bool SceneObject::IsKeptAcrossScenes() const {
+    return _parent ? _parent->IsKeptAcrossScenes() : _keptAcrossScenes;
+}
+
+void SceneObject::RefreshActivity() {
+    const bool wasActive = _activeInHierarchy;
+    MarkActivity();
+    if (wasActive != _activeInHierarchy) NotifyActivity();
+}
+
+void SceneObject::MarkActivity() {
+    const bool active =
+        _activeSelf && !_dormant && !_finishing && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    for (const auto& child : _children) child->MarkActivity();
+}
+
+// Hooks may add, move and destroy children meanwhile; telling one twice does no harm.
+void SceneObject::NotifyActivity() {
+    ForComponents([](Component& component) { component.FollowObject(); });
+    for (size_t index = 0; index < _children.size();) {
+        SceneObject* child = _children[index].get();
+        child->NotifyActivity();
+        index = index < _children.size() && _children[index].get() == child ? index + 1 : 0;
+    }
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    if (!_parent) return World::inst()->TakeRoot(*this);
+    _keptAcrossScenes = IsKeptAcrossScenes();
+    auto& siblings = std::exchange(_parent, nullptr)->_children;
+    const auto place = PlaceOf(siblings, this);
+    std::unique_ptr<SceneObject> self = std::move(*place);
+    siblings.erase(place);
+    return self;
+}
+
+void SceneObject::Insert(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    object->_parent = parent;
+    if (parent) {
+        parent->_children.push_back(std::move(object));
+    } else {
+        World::inst()->AddRoot(std::move(object));
+    }
+}
+
+void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
+    if (_finishing || parent.Get() == _parent) return;
+    for (const SceneObject* above = parent.Get(); above; above = above->_parent) {
+        if (above == this) Fail("\"{0}\" cannot be put under itself", name);
+    }
+    const Place before = WorldPlace();
+    Insert(Detach(), parent.Get());
+    MarkMoved();
+    if (keep == Keep::WORLD_PLACE) {
+        const Vec3 outer = _parent ? _parent->worldScale() : Vec3(1);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (outer[axis] != 0) _localScale[axis] = before.scale[axis] / outer[axis];
+        }
+        SetRotation(before.rotation);
+        SetPosition(before.position);
+    }
+    RefreshActivity();
+}
+
+Ref<SceneObject> SceneObject::ChildAt(int index) const {
+    if (index < 0 || index >= childCount()) Fail("\"{0}\" has no child {1}", name, index);
+    return _children[index].get();
+}
+
+List<Ref<SceneObject>> SceneObject::Children() const {
+    List<Ref<SceneObject>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) children.Add(child.get());
+    return children;
+}
+
+int SceneObject::siblingIndex() const {
+    if (!_parent) return 0;
+    return static_cast<int>(PlaceOf(_parent->_children, this) - _parent->_children.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const auto from = PlaceOf(siblings, this);
+    const auto to = siblings.begin() + Math::Clamp(index, 0, _parent->childCount() - 1);
+    if (to < from) {
+        std::rotate(to, from, from + 1);
+    } else {
+        std::rotate(from, from + 1, to + 1);
+    }
+}
+
+Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (const auto& child : _children) {
+        if (child->name != path.substr(0, slash)) continue;
+        if (slash == path.npos) return child.get();
+        return child->FindChild(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> SceneObject::Child(std::string_view path) const {
+    if (auto child = FindChild(path)) return child;
+    Fail("\"{0}\" has no child \"{1}\"", name, path);
+}
+
+Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->name == name) return child.get();
+        if (auto found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::SetLayerWithChildren(int layer) {
+    ForSubtree([layer](SceneObject& each) { each.layer = layer; });
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    if (_finishing) Fail("\"{0}\" is destroyed and takes no component", name);
+    Component& attached = *_components.emplace_back(std::move(component));
+    attached._object = this;
+    attached.FollowObject();
+}
+
+void SceneObject::Release(Component& component) {
+    const auto place = PlaceOf(_components, &component);
+    FreeLater(std::move(*place));
+    _components.erase(place);
+}
+
+}  // namespace tarnwick

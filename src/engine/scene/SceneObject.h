@@ -1,0 +1,219 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fault.h"
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace tarnwick {
+
+// A thing in the world: a place, ordered children and components. Its parent owns it, or the scene
+// if it has none.
+class SceneObject final : public Owner {
+public:
+    enum class Keep { LOCAL_PLACE, WORLD_PLACE };
+
+    static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
+    // Counts as inactive, with all that is put under it, until Wake: time to put it together.
+    static Ref<SceneObject> CreateDormant(std::string name, Ref<SceneObject> parent = nullptr);
+    void Wake();
+
+    // Disables and destroys it now, with its children; the memory stays until the frame ends.
+    void Destroy();
+    // In scaled seconds.
+    void DestroyAfter(float seconds);
+
+    // Stable, and always above 0.
+    int id() const { return _id; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    // Whether a scene change spares it. A child shares the fate of its topmost parent.
+    void KeepAcrossScenes() { _keptAcrossScenes = true; }
+    void MoveToActiveScene() { _keptAcrossScenes = false; }
+    bool IsKeptAcrossScenes() const;
+
+    // Parents and children.
+    Ref<SceneObject> parent() const { return _parent; }
+    // It becomes the last child.
+    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WORLD_PLACE);
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Ref<SceneObject> ChildAt(int index) const;
+    // A copy, so that a loop over it may move or destroy them.
+    List<Ref<SceneObject>> Children() const;
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    // By a path of names such as "Body/Arm"; FindChild answers empty where Child throws.
+    Ref<SceneObject> FindChild(std::string_view path) const;
+    Ref<SceneObject> Child(std::string_view path) const;
+    // The first of that name at any depth.
+    Ref<SceneObject> FindDescendant(std::string_view name) const;
+    void SetLayerWithChildren(int layer);
+
+    // Place, relative to the parent.
+    Vec3 localPosition() const { return _localPosition; }
+    Quat localRotation() const { return _localRotation; }
+    Vec3 localEulerAngles() const { return Math::EulerOf(_localRotation); }
+    Vec3 localScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Math::Euler(angles)); }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+    // Place in the world.
+    Vec3 position() const { return WorldPlace().position; }
+    Quat rotation() const { return WorldPlace().rotation; }
+    Vec3 eulerAngles() const { return Math::EulerOf(rotation()); }
+    // The product of the scales: a turned child of a stretched parent is not sheared.
+    Vec3 worldScale() const { return WorldPlace().scale; }
+    Vec3 forward() const { return rotation() * Math::FORWARD; }
+    Vec3 right() const { return rotation() * Math::RIGHT; }
+    Vec3 up() const { return rotation() * Math::UP; }
+    Mat4 WorldMatrix() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEulerAngles(Vec3 angles) { SetRotation(Math::Euler(angles)); }
+    void Translate(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
+    // About its own axes.
+    void Rotate(Vec3 angles) { SetLocalRotation(_localRotation * Math::Euler(angles)); }
+    void RotateAround(Vec3 point, Vec3 axis, float angle);
+    // Does not turn if it stands on the point.
+    void LookAt(Vec3 point);
+
+    // Components. One added to an active object wakes before Add returns.
+    template <class T, class... Args>
+    Ref<T> Add(Args&&... arguments) {
+        auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
+        Ref<T> added = component.get();
+        Attach(std::move(component));
+        return added;
+    }
+    void Attach(std::unique_ptr<Component> component);
+
+    // Find answers empty where Get throws.
+    template <class T>
+    Ref<T> Find() const {
+        for (const auto& component : _components) {
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    Ref<T> Get() const {
+        if (Ref<T> found = Find<T>()) return found;
+        Fail("\"{0}\" has no {1}", name, TypeName(typeid(T)));
+    }
+    template <class T>
+    Ref<T> FindOrAdd() {
+        Ref<T> found = Find<T>();
+        return found ? found : Add<T>();
+    }
+    template <class T>
+    List<Ref<T>> FindAll() const {
+        List<Ref<T>> found;
+        Collect(found);
+        return found;
+    }
+    // These three start with the object itself, and do not skip inactive objects.
+    template <class T>
+    Ref<T> FindInParents() const {
+        Ref<T> found = Find<T>();
+        return found || !_parent ? found : _parent->FindInParents<T>();
+    }
+    template <class T>
+    Ref<T> FindInChildren() const {
+        if (Ref<T> found = Find<T>()) return found;
+        for (const auto& child : _children) {
+            if (Ref<T> found = child->FindInChildren<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    List<Ref<T>> FindAllInChildren() const {
+        List<Ref<T>> found;
+        ForSubtree([&](const SceneObject& each) { each.Collect(found); });
+        return found;
+    }
+
+    // Visits each component, without allocating. The visitor may add and destroy components.
+    template <class F>
+    void ForComponents(F visit) const {
+        for (size_t index = 0; index < _components.size();) {
+            Component* component = _components[index].get();
+            visit(*component);
+            if (index < _components.size() && _components[index].get() == component) ++index;
+        }
+    }
+    // Visits this object and all below it, parents first. The visitor must not change the tree.
+    template <class F>
+    void ForSubtree(F&& visit) const {
+        visit(const_cast<SceneObject&>(*this));
+        for (const auto& child : _children) child->ForSubtree(visit);
+    }
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+private:
+    friend class Component;
+    friend class World;
+
+    struct Place {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    explicit SceneObject(std::string name);
+
+    const Place& WorldPlace() const {
+        if (_worldStale) UpdateWorld();
+        return _world;
+    }
+    void UpdateWorld() const;
+    void MarkMoved();
+
+    void RefreshActivity();
+    void MarkActivity();
+    void NotifyActivity();
+    void Finish();
+    std::unique_ptr<SceneObject> Detach();
+    static void Insert(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    void Release(Component& component);
+
+    template <class T>
+    void Collect(List<Ref<T>>& found) const {
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) found.Add(match);
+        }
+    }
+
+    int _id;
+    SceneObject* _parent = nullptr;
+    size_t _rootSlot = 0;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    mutable Place _world;
+    mutable bool _worldStale = true;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _dormant = true;
+    bool _keptAcrossScenes = false;
+    bool _finishing = false;
+};
+
+}  // namespace tarnwick

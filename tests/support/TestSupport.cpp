@@ -1,0 +1,69 @@
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/data/Prefs.h"
+#include "engine/scene/Engine.h"
+
+namespace tarnwick {
+namespace {
+
+// Listeners hear the end of a test in reverse order, so the printer sees failures added here.
+class CleanSlate : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Random::Seed(1); }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        Engine::Shutdown();
+        Prefs::Close();
+        for (const std::string& error : Log::Recent(Log::Level::ERROR)) {
+            ADD_FAILURE() << "Unexpected error in the log: " << error;
+        }
+        Log::Forget(Log::Level::ERROR);
+        Log::Forget(Log::Level::WARNING);
+    }
+};
+
+}  // namespace
+
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Engine::Step(TEST_FRAME);
+}
+
+void RunSeconds(double seconds) { RunFrames(Math::RoundToInt(seconds / TEST_FRAME)); }
+
+void ExpectErrors(std::string_view containing) {
+    EXPECT_THAT(Log::Recent(Log::Level::ERROR),
+                testing::AllOf(testing::Not(testing::IsEmpty()),
+                               testing::Each(testing::HasSubstr(std::string(containing)))));
+    Log::Forget(Log::Level::ERROR);
+}
+
+bool WasWarned(std::string_view containing) {
+    return std::ranges::any_of(Log::Recent(Log::Level::WARNING), [&](const std::string& line) {
+        return Text::Contains(line, containing);
+    });
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-XXXXXX";
+    if (!mkdtemp(pattern.data())) Fail("cannot make the folder {0}", pattern);
+    _path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    tarnwick::Log::SetPrintedLevel(tarnwick::Log::Level::WARNING);
+    testing::UnitTest::GetInstance()->listeners().Append(new tarnwick::CleanSlate);
+    return RUN_ALL_TESTS();
+}
