@@ -1,0 +1,84 @@
+#pragma once
+
+namespace tarnwick {
+
+// The keys of the Message bus, with their argument where they have one.
+enum class MsgType {
+    NO_AD_UPDATE,
+    AD_VIDEO_STATE_CHANGE,  // bool available
+    THIRD_DEPENDENCES_OVER,
+    PROCESS_PURCHASE,     // std::string productId
+    NOTIFICATION_SWITCH,  // bool
+    DIAMOND_MEMBER_SUBSCRIPTION_UPDATE,
+    SUPREME_MEMBER_SUBSCRIPTION_UPDATE,
+    TOP_BAR_FLASH_POWER,
+    TOP_BAR_FLASH_COIN,
+    TOP_BAR_FLASH_DIAMOND,
+    RESULT_POPUP_WINDOW_CLOSE,
+    PLAYER_LEVEL_CHANGE,
+    PLAYER_NAME_CHANGE,
+    PLAYER_HEAD_CHANGE,
+    PLAYER_HEAD_FRAME_CHANGE,
+    PLAYER_EXP_CHANGE,
+    READY_PUT_ON_EQUIP,    // Shared<EquipInfo>
+    READY_TAKE_OFF_EQUIP,  // Shared<EquipInfo>
+    GO_TO_STORE_EQUIP_CHEST,
+    GO_TO_STORE_PET_EGG,  // nothing, or bool
+    GO_TO_STORE_THEME_GIFT,
+    GO_TO_BUY_DIAMOND,         // nothing, or bool
+    GO_TO_BUY_COIN,            // nothing, or bool
+    GO_TO_STORE_DEBRIS_CHEST,  // nothing, or bool
+    GO_TO_STORE,
+    GO_TO_CHAR_PAGE,
+    GO_TO_MAIN_PAGE,
+    GO_TO_ACTIVITY_PAGE,  // nothing, or int page
+    GO_TO_TALENT_PAGE,
+    SHOW_STORE_DIAMOND_GUIDE,  // int missingDiamonds
+    SELECT_SECTION_CHANGE,
+    SELECT_SECTION_GROUP_CHANGE,
+    SUPER_ROULETTE_CONFIRM_CLOSE,  // bool close
+    ENTER_BATTLE,
+    HAND_DIRECTION_CHANGE,
+    UNLOCK_HERO_MODE,
+    SHOW_GET_SKILL_EFFECT,  // int skillId
+    SHOW_GET_SKILL_DESC,    // int skillId
+    ENEMY_REMOVE,
+    PASS_MAP,
+    ENTER_MAP,
+    MULTIPLE_HERO_SELECT_HERO_COMPLETE,
+    OPEN_MAP_DOOR,
+    ADD_ENERGY,  // float energy
+    KILL_ALL_BOSS,
+    ADD_BATTLE_EXPERIENCE,
+    ENTER_SURPRISE_PLAY,  // SurprisePlayType
+    LEAVE_SURPRISE_PLAY,
+    SURPRISE_CHEST_SELECT,  // int chestIndex
+    HERO_MOVE_START,
+    HERO_ROLL_START,
+    HERO_DIE,
+    HERO_REVIVE,
+    USE_SUPER_SKILL,                // Shared<BattleHeroInfo>
+    CLOSE_SURPRISE_CHEST_WATCH_AD,  // bool watched
+    GM_CHANGE_FOG_VISIBLE,
+    GM_CHANGE_HEAD_BAR_VISIBLE,
+    GM_CHANGE_SUPER_SKILL_BTN_VISIBLE,
+    GM_CHANGE_DPS_VISIBLE,
+    READY_SET_PET_GO_TO_BATTLE,  // int petId
+    BUY_POWER_SUCCESS,
+    OPEN_EQUIP_CHEST_BLUE_SUCCESS,
+    OPEN_EQUIP_CHEST_PURPLE_SUCCESS,
+    OPEN_EQUIP_CHEST_PURPLE_GOLDEN_SUCCESS,
+    OPEN_DEBRIS_CHEST_SUCCESS,  // bool tenAtOnce
+    OPEN_PET_EGG_SUCCESS,       // bool tenAtOnce
+    GET_TIME_REWARD,
+    GET_FAST_TIME_REWARD,
+    PASS_SECTION,
+    TOTAL_VIDEOS_COUNT_UPDATE,       // int change
+    TOTAL_FREE_VIDEOS_COUNT_UPDATE,  // int change
+    STORE_BUY_COIN_SUCCESS,
+    START_TEXAS_HOLDEM_POKER,
+    RECEIVE_ACHIEVEMENT_REWARD,
+    SWEEPED_COUNT_TODAY_UPDATE,
+};
+
+}  // namespace tarnwick
