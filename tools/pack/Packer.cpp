@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "engine/data/SourceError.h"
 #include "engine/data/Xml.h"
 #include "engine/system/Crypto.h"
@@ -41,6 +42,8 @@ std::string Source::Read() const {
     if (!bytes) Fail("cannot be read");
     return std::move(*bytes);
 }
+
+Json Source::ReadJson() const { return Json::ParseSource(Read(), file); }
 
 XmlNode Source::ReadXml() const { return XmlNode::Parse(Read(), file); }
 

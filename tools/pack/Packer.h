@@ -9,11 +9,13 @@
 
 namespace tarnwick {
 
+class Json;
 struct XmlNode;
 
 // One hand-written file under assets/.
 struct Source {
     std::string Read() const;
+    Json ReadJson() const;
     XmlNode ReadXml() const;
     // Throws a `SourceError`; a line of 0 stands for the whole file.
     [[noreturn]] void Fail(const std::string& message, int line = 0) const;

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Fault.h"
 
 struct sqlite3;
 
@@ -22,10 +23,9 @@ struct SqlBlob {
 using SqlValue = std::variant<std::monostate, int64_t, double, std::string, SqlBlob>;
 using SqlRow = std::vector<SqlValue>;
 
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public Fault {
 public:
-    DatabaseError(const std::string& message, bool damaged)
-        : std::runtime_error(message), _damaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged) : Fault(message), _damaged(damaged) {}
 
     // The file's content is at fault, rather than the disk, a lock or a permission.
     bool damaged() const { return _damaged; }

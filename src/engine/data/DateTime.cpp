@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
+
+#include "engine/core/Fault.h"
 
 namespace tarnwick {
 namespace {
@@ -42,7 +43,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     if (!within(day, 1, DaysInMonth(year, month)) || !within(hour, 0, 23) ||
         !within(minute, 0, 59) || !within(second, 0, 59)) {
-        throw std::out_of_range("No such date or time");
+        Fail("no such date or time");
     }
     const std::chrono::sys_days date = std::chrono::year(year) / month / day;
     _ticks = (date.time_since_epoch().count() + DAYS_TO_1970) * TimeSpan::TICKS_PER_DAY +
@@ -51,7 +52,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
-    if (ticks < 0 || ticks > MAX_TICKS) throw std::out_of_range("Date out of range");
+    if (ticks < 0 || ticks > MAX_TICKS) Fail("the date is out of range");
     DateTime result;
     result._ticks = ticks;
     result._kind = kind;
@@ -64,7 +65,7 @@ DateTime DateTime::UnixEpoch() { return FromTicks(UNIX_EPOCH_TICKS, DateTimeKind
 
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > MAX_YEAR || month < 1 || month > 12) {
-        throw std::out_of_range("No such month");
+        Fail("no such month");
     }
     return static_cast<int>(unsigned{(std::chrono::year(year) / month / std::chrono::last).day()});
 }

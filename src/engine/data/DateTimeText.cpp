@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
+#include "engine/core/Fault.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/TextScanner.h"
 
@@ -31,12 +31,12 @@ std::string Field(DateTime time, char letter, size_t width) {
 // twelve say that the day leads.
 std::optional<DateTime> ScanDate(TextScanner& scanner) {
     const std::string_view firstDigits = scanner.TakeDigits();
-    const std::optional<int> first = ParseNumber<int>(firstDigits);
+    const std::optional<int> first = TryParseInt(firstDigits);
     const std::string_view separator = scanner.TakeAllOf("-/. ");
     const std::optional<int> second = scanner.TakeNumber();
     if (!first || !second || separator.empty() || !scanner.Take(separator)) return std::nullopt;
     const std::string_view thirdDigits = scanner.TakeDigits();
-    const std::optional<int> third = ParseNumber<int>(thirdDigits);
+    const std::optional<int> third = TryParseInt(thirdDigits);
     if (!third) return std::nullopt;
 
     if (firstDigits.size() == 4) return DateTime(*first, *second, *third);
@@ -104,14 +104,14 @@ std::string DateTime::ToIsoText() const {
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     try {
         return Scan(text);
-    } catch (const std::out_of_range&) {
+    } catch (const Fault&) {
         return std::nullopt;
     }
 }
 
 DateTime DateTime::Parse(std::string_view text) {
     if (const auto time = TryParse(text)) return *time;
-    throw std::invalid_argument(fmt::format("Not a date: \"{}\"", text));
+    Fail("\"{0}\" is not a date", text);
 }
 
 }  // namespace tarnwick

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
+
+#include "engine/core/Fault.h"
 
 namespace tarnwick::Files {
 
@@ -27,7 +28,7 @@ void Write(const fs::path& file, std::string_view bytes) {
     if (!stream) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw std::runtime_error("Cannot write " + file.string());
+        throw Fault("Cannot write " + file.string());
     }
     fs::rename(draft, file);
 }

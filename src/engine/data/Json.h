@@ -27,27 +27,35 @@ public:
     enum class Kind { NONE, BOOL, INTEGER, REAL, TEXT, ARRAY, OBJECT };
     using Member = detail::Named<Json>;
 
-    Json() = default;
-    Json(std::nullptr_t) {}
-    Json(bool value) : _kind(Kind::BOOL), _integer(value) {}
+    Json();
+    Json(std::nullptr_t) : Json() {}
+    Json(bool value) : Json(Kind::BOOL, value) {}
     template <class T>
         requires std::is_integral_v<T>
-    Json(T value) : _kind(Kind::INTEGER), _integer(static_cast<int64_t>(value)) {}
+    Json(T value) : Json(Kind::INTEGER, static_cast<int64_t>(value)) {}
     // Written with the fewest digits that give the same float again: 0.1, and 1.0 for one.
     Json(float value);
-    Json(double value) : _kind(Kind::REAL), _real(value) {}
-    Json(std::string text) : _kind(Kind::TEXT), _text(std::move(text)) {}
+    Json(double value);
+    Json(std::string text);
     Json(std::string_view text) : Json(std::string(text)) {}
     Json(const char* text) : Json(std::string(text)) {}
-    static Json Array() { return Array({}); }
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(Json other) noexcept;
+    ~Json();
+
+    static Json Array();
     static Json Array(List<Json> items);
     static Json Object();
     static Json Object(List<Member> members);
 
     // Throws a Fault that gives line and column.
     static Json Parse(std::string_view text);
+    // For hand-written files: throws a SourceError, also for a member that is given twice.
+    static Json ParseSource(std::string_view text, const std::string& file);
     // Compact: no blanks and no line breaks.
     std::string Dump() const;
+    std::string DumpIndented() const;
 
     Kind kind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::NONE; }
@@ -80,6 +88,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    Json(Kind kind, int64_t integer);
+
     Kind _kind = Kind::NONE;
     int64_t _integer = 0;
     double _real = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Shared.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/TimeSpan.h"
 
 namespace tarnwick {
 
@@ -128,6 +129,12 @@ template <class T>
 struct JsonCodec<T> {
     static void Read(const Json& json, T& date) { date = T::Parse(json.AsText()); }
     static Json Write(const T& date) { return date.ToIsoText(); }
+};
+
+template <>
+struct JsonCodec<TimeSpan> {
+    static void Read(const Json& json, TimeSpan& span) { span = TimeSpan::Parse(json.AsText()); }
+    static Json Write(TimeSpan span) { return span.ToText(); }
 };
 
 template <>

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <stdexcept>
 
+#include "engine/core/Fault.h"
 #include "engine/data/TextScanner.h"
 
 namespace tarnwick {
@@ -19,7 +19,7 @@ constexpr size_t FRACTION_DIGITS = 7;
 
 TimeSpan TimeSpan::Of(double count, int64_t unit) {
     const double ticks = count * static_cast<double>(unit);
-    if (!(std::abs(ticks) < MAX_TICKS)) throw std::out_of_range("Time span out of range");
+    if (!(std::abs(ticks) < MAX_TICKS)) Fail("the time span is out of range");
     // The whole units are multiplied exactly: a double cannot hold the ticks of many years.
     const double whole = std::trunc(count);
     return TimeSpan(static_cast<int64_t>(whole) * unit +
@@ -62,7 +62,7 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
 
 TimeSpan TimeSpan::Parse(std::string_view text) {
     if (const auto span = TryParse(text)) return *span;
-    throw std::invalid_argument(fmt::format("Not a time span: \"{}\"", text));
+    Fail("\"{0}\" is not a time span", text);
 }
 
 }  // namespace tarnwick

@@ -1,13 +1,11 @@
 #include "engine/data/Xml.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "engine/core/Text.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SourceError.h"
-#include "engine/data/TextScanner.h"
 
 namespace tarnwick {
 namespace {
@@ -32,7 +30,7 @@ public:
         node.line = LineAt(element.offset_debug());
         for (const pugi::xml_attribute attribute : element.attributes()) {
             if (node.Has(attribute.name())) {
-                node.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
+                node.Fail(Format("\"{}\" is given twice", attribute.name()));
             }
             node.attributes.push_back({attribute.name(), attribute.value()});
         }
@@ -54,10 +52,10 @@ private:
 };
 
 template <class Number>
-Number ToNumber(const XmlNode& node, std::string_view attribute, std::string_view text) {
-    if (const auto number = ParseNumber<Number>(text)) return *number;
-    node.Fail(fmt::format("{}=\"{}\" is not a {}number", attribute, node.Require(attribute),
-                          std::is_integral_v<Number> ? "whole " : ""));
+Number Checked(const XmlNode& node, std::string_view attribute, std::optional<Number> number) {
+    if (number) return *number;
+    node.Fail(Format("{0}=\"{1}\" is not a {2}number", attribute, node.Require(attribute),
+                     std::is_integral_v<Number> ? "whole " : ""));
 }
 
 }  // namespace
@@ -89,7 +87,7 @@ const std::string* XmlNode::FindAttribute(std::string_view attribute) const {
 
 const std::string& XmlNode::Require(std::string_view attribute) const {
     if (const std::string* value = FindAttribute(attribute)) return *value;
-    Fail(fmt::format("<{}> needs the attribute \"{}\"", name, attribute));
+    Fail(Format("<{}> needs the attribute \"{}\"", name, attribute));
 }
 
 std::string XmlNode::GetText(std::string_view attribute, std::string_view fallback) const {
@@ -99,12 +97,12 @@ std::string XmlNode::GetText(std::string_view attribute, std::string_view fallba
 
 int XmlNode::GetInt(std::string_view attribute, int fallback) const {
     const std::string* value = FindAttribute(attribute);
-    return value ? ToNumber<int>(*this, attribute, *value) : fallback;
+    return value ? Checked(*this, attribute, TryParseInt(*value)) : fallback;
 }
 
 float XmlNode::GetFloat(std::string_view attribute, float fallback) const {
     const std::string* value = FindAttribute(attribute);
-    return value ? ToNumber<float>(*this, attribute, *value) : fallback;
+    return value ? Checked(*this, attribute, TryParseFloat(*value)) : fallback;
 }
 
 bool XmlNode::GetBool(std::string_view attribute, bool fallback) const {
@@ -112,14 +110,14 @@ bool XmlNode::GetBool(std::string_view attribute, bool fallback) const {
     if (!value) return fallback;
     if (*value == "true" || *value == "1") return true;
     if (*value == "false" || *value == "0") return false;
-    Fail(fmt::format("{}=\"{}\" is neither true nor false", attribute, *value));
+    Fail(Format("{}=\"{}\" is neither true nor false", attribute, *value));
 }
 
 std::vector<float> XmlNode::GetFloats(std::string_view attribute) const {
     std::vector<float> numbers;
     if (const std::string* value = FindAttribute(attribute)) {
-        for (const std::string_view item : SplitAtAny(*value, " ,")) {
-            numbers.push_back(ToNumber<float>(*this, attribute, item));
+        for (const std::string& item : Text::Words(Text::Replace(*value, ",", " "))) {
+            numbers.push_back(Checked(*this, attribute, TryParseFloat(item)));
         }
     }
     return numbers;
@@ -141,7 +139,7 @@ std::vector<const XmlNode*> XmlNode::ChildrenNamed(std::string_view childName) c
 void XmlNode::AllowOnly(std::initializer_list<std::string_view> known) const {
     for (const Attribute& attribute : attributes) {
         if (std::ranges::find(known, attribute.name) == known.end()) {
-            Fail(fmt::format("<{}> has no attribute \"{}\"", name, attribute.name));
+            Fail(Format("<{}> has no attribute \"{}\"", name, attribute.name));
         }
     }
 }

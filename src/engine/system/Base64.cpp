@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include "engine/data/TextScanner.h"
+#include "engine/core/Text.h"
 
 namespace tarnwick::Base64 {
 
@@ -16,8 +16,7 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Decode(std::string_view text) {
-    std::string packed;
-    for (const std::string_view run : SplitAtAny(text, WHITE_SPACE)) packed += run;
+    const std::string packed = Text::Join(Text::Words(text), "");
 
     // The decoder reads "=" as a zero wherever it stands, and takes "-" for the end of the text.
     const size_t paddingStart = std::min(packed.find('='), packed.size());

@@ -4,7 +4,8 @@
 #include <brotli/encode.h>
 
 #include <memory>
-#include <stdexcept>
+
+#include "engine/core/Fault.h"
 
 namespace tarnwick::Brotli {
 
@@ -14,7 +15,7 @@ std::string Compress(std::string_view bytes, int quality, int windowBits) {
     if (!BrotliEncoderCompress(quality, windowBits, BROTLI_MODE_GENERIC, bytes.size(),
                                reinterpret_cast<const uint8_t*>(bytes.data()), &size,
                                reinterpret_cast<uint8_t*>(stream.data()))) {
-        throw std::runtime_error("Brotli compression failed");
+        throw Fault("Brotli compression failed");
     }
     stream.resize(size);
     return stream;

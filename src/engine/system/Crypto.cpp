@@ -7,7 +7,8 @@
 #include <openssl/sha.h>
 
 #include <memory>
-#include <stdexcept>
+
+#include "engine/core/Fault.h"
 
 namespace tarnwick::Crypto {
 namespace {
@@ -30,13 +31,13 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
         case 16: return EVP_aes_128_cbc();
         case 24: return EVP_aes_192_cbc();
         case 32: return EVP_aes_256_cbc();
-        default: throw std::invalid_argument("An AES key has 16, 24 or 32 bytes");
+        default: throw Fault("An AES key has 16, 24 or 32 bytes");
     }
 }
 
 std::string Aes(std::string_view input, std::string_view key, std::string_view iv,
                 Direction direction) {
-    if (iv.size() != AES_BLOCK) throw std::invalid_argument("An AES IV has 16 bytes");
+    if (iv.size() != AES_BLOCK) throw Fault("An AES IV has 16 bytes");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
         EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     std::string output(input.size() + AES_BLOCK, '\0');
@@ -46,7 +47,7 @@ std::string Aes(std::string_view input, std::string_view key, std::string_view i
                            static_cast<int>(direction)) ||
         !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
         !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
-        throw std::runtime_error("AES failed: the data is damaged or the key is wrong");
+        throw Fault("AES failed: the data is damaged or the key is wrong");
     }
     output.resize(static_cast<size_t>(body + tail));
     return output;
@@ -66,20 +67,20 @@ std::string HmacSha1(std::string_view key, std::string_view message) {
     std::string digest(SHA_DIGEST_LENGTH, '\0');
     if (!HMAC(EVP_sha1(), In(key), Length(key), In(message), message.size(), Out(digest),
               nullptr)) {
-        throw std::runtime_error("HMAC-SHA1 failed");
+        throw Fault("HMAC-SHA1 failed");
     }
     return digest;
 }
 
 std::string Sha256(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    if (!SHA256(In(bytes), bytes.size(), Out(digest))) throw std::runtime_error("SHA-256 failed");
+    if (!SHA256(In(bytes), bytes.size(), Out(digest))) throw Fault("SHA-256 failed");
     return digest;
 }
 
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Out(bytes), Length(bytes)) != 1) throw std::runtime_error("No random source");
+    if (RAND_bytes(Out(bytes), Length(bytes)) != 1) throw Fault("No random source");
     return bytes;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick::Url {
+
+// Percent-encodes all but letters, digits and "-._~"; a blank becomes "%20".
+std::string Escape(std::string_view text);
+
+// Hands a link to the desktop's opener, or to the program that the setting URL_OPENER names. No
+// shell is involved. A text without a scheme is refused with a warning, and so gives false.
+bool Open(const std::string& url);
+
+}  // namespace tarnwick::Url
