@@ -15,6 +15,10 @@ constexpr Step STEPS[] = {
     PackTables,
 
     PackMaps,
+
+    PackPictures,
+
+    PackTemplates,
 };
 // clang-format on
 

@@ -15,6 +15,10 @@ void PackTables(Packer& packer);
 
 void PackMaps(Packer& packer);
 
+void PackPictures(Packer& packer);
+
+void PackTemplates(Packer& packer);
+
 void PackPlainFiles(Packer& packer);
 
 }  // namespace tarnwick
