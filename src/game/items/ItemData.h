@@ -8,8 +8,7 @@
 namespace tarnwick {
 
 // One row of the item catalogue.
-class ItemData {
-public:
+struct ItemData {
     // In the current language.
     std::string itemName_t() const;
     std::string itemDesc_t() const;
