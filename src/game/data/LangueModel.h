@@ -38,6 +38,8 @@ public:
 private:
     using TextTable = std::map<std::string, std::string, std::less<>>;
 
+    // Logs an error and keeps the table if the resource is missing or malformed.
+    void Load(TextTable& table, std::string_view pathPattern, std::string_view kind) const;
     std::string LookUp(const TextTable& table, std::string_view source);
 
     std::string _langueCode;

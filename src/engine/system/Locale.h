@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// A language and a region, either of which may be empty: "pt" and "BR".
+struct Locale {
+    // From a POSIX name such as "pt_BR.UTF-8". "C" and "POSIX" name neither.
+    static Locale Parse(std::string_view name);
+    // The one in which the user wants to read: LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+    static Locale OfDevice();
+
+    std::string language;
+    std::string region;
+};
+
+}  // namespace tarnwick
