@@ -14,7 +14,11 @@ namespace {
 
 // Listeners hear the end of a test in reverse order, so the printer sees failures added here.
 class CleanSlate : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { Random::Seed(1); }
+    void OnTestStart(const testing::TestInfo&) override {
+        Random::Seed(1);
+        setenv("LANGUAGE", "en_US", 1);
+        setenv("TARNWICK_TIME_SERVERS", "off", 1);
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::Shutdown();

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-// Every test starts with no globals, an empty store in memory and the random seed 1, and fails if
-// it leaves an error in the log.
+// Every test starts with no globals, an empty store in memory and the random seed 1, on an English
+// device that asks no time server, and fails if it leaves an error in the log.
 namespace tarnwick {
 
 inline constexpr double TEST_FRAME = 1.0 / 45;

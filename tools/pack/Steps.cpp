@@ -14,6 +14,8 @@ constexpr Step STEPS[] = {
 
     PackTables,
 
+    PackTexts,
+
     PackMaps,
 
     PackPictures,

@@ -13,6 +13,8 @@ std::vector<std::string> PackAll(Packer& packer);
 
 void PackTables(Packer& packer);
 
+void PackTexts(Packer& packer);
+
 void PackMaps(Packer& packer);
 
 void PackPictures(Packer& packer);

@@ -11,7 +11,9 @@ TextLayout::TextLayout(const std::string& text, const TextFormat& format)
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& format)
     : _shaped(GlobalState<TextShaper>().Shape(runs, format)) {}
 
-void TextLayout::SetLanguage(const std::string& tag) { GlobalState<TextShaper>().SetLanguage(tag); }
+void TextLayout::SetLanguage(const std::string& tag, bool rightToLeft) {
+    GlobalState<TextShaper>().SetLanguage(tag, rightToLeft);
+}
 
 Vec2 TextLayout::size() const { return _shaped ? _shaped->size * _shaped->scale : Vec2(0); }
 

@@ -64,8 +64,9 @@ public:
     TextLayout(const std::string& text, const TextFormat& format);
     TextLayout(const std::vector<TextRun>& runs, const TextFormat& format);
 
-    // The language ("zh-CN", "ja", "th") that picks letter forms for layouts made from now on.
-    static void SetLanguage(const std::string& tag);
+    // The language ("zh-CN", "ja", "th") that picks letter forms for layouts made from now on,
+    // and the direction in which their paragraphs run.
+    static void SetLanguage(const std::string& tag, bool rightToLeft = false);
 
     // The width of the longest line and the height of all lines, after shrinking.
     Vec2 size() const;

@@ -245,7 +245,8 @@ TextShaper::TextShaper() : _context(pango_font_map_create_context(pango_cairo_fo
     SetLanguage("en");
 }
 
-void TextShaper::SetLanguage(const std::string& tag) {
+void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
+    pango_context_set_base_dir(_context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     pango_context_set_language(_context.get(), pango_language_from_string(tag.c_str()));
     _families = FamiliesFor(tag);
     _recent.clear();

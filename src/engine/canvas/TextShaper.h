@@ -19,7 +19,7 @@ class TextShaper {
 public:
     TextShaper();
 
-    void SetLanguage(const std::string& tag);
+    void SetLanguage(const std::string& tag, bool rightToLeft = false);
     std::shared_ptr<const ShapedText> Shape(const std::vector<TextRun>& runs,
                                             const TextFormat& format);
 
