@@ -40,7 +40,9 @@ struct NetworkClock {
 
 NetworkClock& State() { return GlobalState<NetworkClock>(); }
 
-bool ReportsDeviceClock() { return State().useLocalTime && GameManager::inst()->cheat; }
+bool ReportsDeviceClock() {
+    return State().useLocalTime && GameManager::inst() && GameManager::inst()->cheat;
+}
 
 // "host" or "host:port"; nothing if the player has turned the queries off.
 std::optional<std::string> NextServer() {

@@ -11,7 +11,6 @@
 #include "game/data/LangueTool.h"
 #include "game/data/PrefsKey.h"
 #include "widgets/UiSettings.h"
-#include "widgets/text/Markup.h"
 
 namespace tarnwick {
 
@@ -65,7 +64,7 @@ void LangueModel::Load(TextTable& table, std::string_view pathPattern, std::stri
 
 std::string LangueModel::LookUp(const TextTable& table, std::string_view source) {
     if (const auto found = table.find(source); found != table.end()) return found->second;
-    if (!table.empty() && HasWords(source) && !_untranslated.Contains(source)) {
+    if (!table.empty() && !source.empty() && !_untranslated.Contains(source)) {
         _untranslated.emplace_back(source);
     }
     return std::string(source);

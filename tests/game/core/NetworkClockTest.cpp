@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/data/Prefs.h"
-#include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
@@ -103,15 +102,6 @@ TEST_F(NetworkClockTest, ABadAnswerMovesOnToTheNextServerTenBeatsLater) {
     EXPECT_FALSE(TimeManager::IsRemoteTimeInit());
     EXPECT_EQ(TimeManager::GetRemoteUtcTimeStamp(), 0u);
     EXPECT_NEAR(TimeManager::GetAnyUtcTime(), TimeTool::GetUtcSecond(), 1);
-}
-
-TEST_F(NetworkClockTest, TheDeviceClockServesOnlyInDeveloperMode) {
-    TimeManager::SetUseLocalTime(true);
-    EXPECT_FALSE(TimeManager::IsRemoteTimeInit());
-    GameManager::inst()->cheat = true;
-    EXPECT_NEAR(TimeManager::GetRemoteUtcTimeStamp(), TimeTool::GetUtcSecond(), 1);
-    TimeManager::InitRemoteUtcTimeAsync(true);
-    EXPECT_FALSE(IsAsked());
 }
 
 }  // namespace

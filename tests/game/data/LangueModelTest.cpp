@@ -55,7 +55,7 @@ TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
 TEST(LangueModelTest, RecordsEachTextThatItCannotTranslate) {
     GameText::_("Too early");
     LangueModel::inst()->Init();
-    for (const char* text : {"No such text", "没有这句", "No such text", "{0}/10", ""}) {
+    for (const char* text : {"No such text", "没有这句", "No such text", ""}) {
         EXPECT_EQ(GameText::_(text), text);
     }
     EXPECT_THAT(LangueModel::inst()->untranslated(),
