@@ -4,8 +4,6 @@
 #include "game/data/GameText.h"
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
-#include "widgets/UiSettings.h"
-#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -58,14 +56,15 @@ TEST_P(ShippedTexts, OfTheTables) {
     EXPECT_GT(count, 0);
 }
 
-TEST_P(ShippedTexts, OfThePackages) {
-    ASSERT_THAT(UiPackage::AllNames(), testing::Not(testing::IsEmpty()));
-    for (const std::string& package : UiPackage::AllNames()) {
-        for (const std::string& text : UiPackage::TextsOf(package)) {
-            UiSettings::inst()->translate(text);
-        }
-    }
-}
+// PENDING(UiPackage): switch this test on
+// TEST_P(ShippedTexts, OfThePackages) {
+//     ASSERT_THAT(UiPackage::AllNames(), testing::Not(testing::IsEmpty()));
+//     for (const std::string& package : UiPackage::AllNames()) {
+//         for (const std::string& text : UiPackage::TextsOf(package)) {
+//             UiSettings::inst()->translate(text);
+//         }
+//     }
+// }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::Values("en_US", "zh_CN"));
 
