@@ -9,7 +9,7 @@ void NotBuiltYet(std::string_view className) {
     // PENDING(Stage): if (!Stage::inst()->IsClicking()) return; in place of the next line
     if (!Input::inst()->Happened(InputEvent::Type::TOUCH_END)) return;
     Log::Info("{0} is not built yet", className);
-    // PENDING(GameTool): GameTool::ShowGameTip(GameText::COMMONG_SOON(), GameTipBgStyle::LIGHT);
+    // PENDING(GameTool): GameTool::ShowGameTip(GameText::COMMONG_SOON(), GameTipBgStyle::Light);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "engine/core/Fault.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -7,7 +8,6 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Udp.h"
 #include "engine/system/Worker.h"
-#include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
@@ -41,7 +41,8 @@ struct NetworkClock {
 NetworkClock& State() { return GlobalState<NetworkClock>(); }
 
 bool ReportsDeviceClock() {
-    return State().useLocalTime && GameManager::inst() && GameManager::inst()->cheat;
+    // PENDING(GameManager): && GameManager::inst() && GameManager::inst()->cheat
+    return State().useLocalTime;
 }
 
 // "host" or "host:port"; nothing if the player has turned the queries off.

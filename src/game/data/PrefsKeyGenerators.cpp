@@ -1,5 +1,3 @@
-#include "game/battle/runtime/SectionData.h"
-#include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
 
 namespace tarnwick::PrefsKey {
@@ -35,16 +33,9 @@ List<std::string> EquipGiftKeys(std::string_view baseKey) {
     return GroupKeys(baseKey);  // PENDING(StoreModel): group PURCHASE_WINDOW_EQUIP_GIFT
 }
 
-List<std::string> BattleMapKeys(std::string_view baseKey) {
-    List<std::string> keys;
-    if (!GameManager::inst()) return keys;
-    for (const auto& [sectionId, section] : GameManager::inst()->dicSectionData) {
-        for (const std::string& mapSectionId : section.lstBattleMapDataSectionId) {
-            std::string key = Format(baseKey, mapSectionId);
-            if (!keys.Contains(key)) keys.Add(std::move(key));
-        }
-    }
-    return keys;
+List<std::string> BattleMapKeys([[maybe_unused]] std::string_view baseKey) {
+    // PENDING(GameManager): each section's lstBattleMapDataSectionId, no key twice
+    return {};
 }
 
 }  // namespace tarnwick::PrefsKey
