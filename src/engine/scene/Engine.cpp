@@ -46,6 +46,15 @@ private:
     std::vector<std::function<void()>> _waiting;
 };
 
+// What is posted meanwhile runs in the same pass.
+void RunPostedWork() {
+    while (true) {
+        const auto batch = Mailbox::Instance().TakeAll();
+        if (batch.empty()) return;
+        for (const auto& work : batch) Guard("posted work", work);
+    }
+}
+
 void Run(Phase phase) { On(phase).SendGuarded(PHASE_NAMES[static_cast<size_t>(phase)]); }
 
 }  // namespace
@@ -55,7 +64,7 @@ void Step(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Scenes::AdvanceLoading();
     behaviours.StartNew();
-    for (const auto& work : Mailbox::Instance().TakeAll()) Guard("posted work", work);
+    RunPostedWork();
     Run(Phase::INPUT);
 
     while (Time::NextFixedStep()) {

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "engine/core/Map.h"
-#include "engine/core/Routine.h"
 #include "engine/data/DateTime.h"
-#include "engine/scene/SceneSingleton.h"
+#include "engine/scene/Behaviour.h"
 #include "game/core/SectionGroup.h"
 #include "game/core/SectionPassInfo.h"
 
@@ -38,19 +37,19 @@ class TreeAsset;
 
 // Owns the player's core numbers and the tables that belong to no model, loads the game at start
 // and rolls the day over. It lives from the first scene to the end of the program.
-class GameManager : public SceneSingleton<GameManager> {
+class GameManager : public Behaviour, public SceneSingleton<GameManager> {
 public:
     GameManager();
     ~GameManager() override;
 
-    static GameManager* GetInstance() { return inst(); }
+    static Ref<GameManager> GetInstance() { return inst(); }
 
     // --- Life cycle (GameManager.cpp, GameManagerSavedState.cpp) ---
 
     // Loads the tables, one a frame, and then the saved state, and makes the long-lived managers.
     Routine GameManagerInit();
     void Init();
-    // The same work without waiting for frames, for tools and tests.
+    // For tools and tests: the same in one call, without the purchase kit and the shared assets.
     void InitAtOnce();
     // Reads all saved state, the models' included; on a first run it writes the starting values.
     void ReadInfo();
@@ -232,16 +231,18 @@ public:
     List<PlayerLvData> lstPlayerLvData;
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void OnWake() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     struct Managers;
 
+    static constexpr int DAILY_AD_BUY_POWER_TIMES = 5;
+
     Routine ReadData();
     void ReadDataAtOnce();
-    void FinishStartUp();
+    void StartManagers();
     void LoadAssets();
     void DayChangeHandle();
     void WeekChangeHandle();
@@ -249,6 +250,7 @@ private:
     void WriteStartingValues();
     void LoadSectionPassInfo();
     void RecordLogTime();
+    void AdoptRestoredAccount();
 
     std::unique_ptr<Managers> _managers;
     int _dayOfYear = 0;

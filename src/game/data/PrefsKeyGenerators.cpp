@@ -1,3 +1,5 @@
+#include "game/battle/runtime/SectionData.h"
+#include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
 
 namespace tarnwick::PrefsKey {
@@ -33,9 +35,16 @@ List<std::string> EquipGiftKeys(std::string_view baseKey) {
     return GroupKeys(baseKey);  // PENDING(StoreModel): group PURCHASE_WINDOW_EQUIP_GIFT
 }
 
-List<std::string> BattleMapKeys([[maybe_unused]] std::string_view baseKey) {
-    // PENDING(GameManager): each section's lstBattleMapDataSectionId, no key twice
-    return {};
+List<std::string> BattleMapKeys(std::string_view baseKey) {
+    List<std::string> keys;
+    if (!GameManager::inst()) return keys;
+    for (const auto& [id, section] : GameManager::inst()->dicSectionData) {
+        for (const std::string& mapSet : section.lstBattleMapDataSectionId) {
+            const std::string key = Format(baseKey, mapSet);
+            if (!keys.Contains(key)) keys.Add(key);
+        }
+    }
+    return keys;
 }
 
 }  // namespace tarnwick::PrefsKey

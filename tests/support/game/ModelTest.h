@@ -7,7 +7,8 @@
 namespace tarnwick {
 
 // A first run of the game with every table and model loaded, but no UI, no services and no frames.
-// The clock stands at START until `Clock::Set`, `Clock::Advance` or `RunFrames` moves it.
+// The clock stands at START until `Clock::Set` or `Clock::Advance` moves it; `RunFrames` drives
+// the timers and the day's roll-over, but not the clock.
 class ModelTest : public testing::Test {
 protected:
     // A Wednesday.

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tarnwick {
+
+// The character or portal that stands on a map.
+enum class NpcType {
+    NONE,
+    CHIEF,
+    ANGEL,
+    DEVIL,
+    BOSS_WHEEL,
+    SURPRISE_CHEST_TRANSFER,
+    ADD_HP_MYSTERY_MAN,
+    LUCKY_STAR,
+    PASSIVE_SKILL_STAR,
+    SURPRISE_ENEMY_TRANSFER,
+    BATTLE_FORGING,
+};
+
+}  // namespace tarnwick

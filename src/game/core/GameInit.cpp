@@ -1,0 +1,93 @@
+#include "game/core/GameInit.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Permissions.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Engine.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
+#include "game/core/Message.h"
+#include "game/core/TimeManager.h"
+#include "game/data/GlobalDef.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int RENDER_WIDTH = 720;
+constexpr int RENDER_HEIGHT = 1280;
+
+// Asks once, and then waits for as long as it takes.
+Routine WaitForStoragePermission() {
+    const auto granted = [] { return Permissions::IsGranted(GameInit::STORAGE_PERMISSION); };
+    if (Resources::Exists("Data/PermissionCheckData") || granted()) co_return;
+    Permissions::Request(GameInit::STORAGE_PERMISSION);
+    co_await Until(granted);
+}
+
+}  // namespace
+
+Vec2i GameInit::RenderSizeFor(Vec2i screen) {
+    if (screen.x <= RENDER_WIDTH || screen.y <= RENDER_HEIGHT) return screen;
+    const float ratio = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    if (ratio < float{RENDER_WIDTH} / RENDER_HEIGHT) {
+        return {RENDER_WIDTH, Math::RoundToInt(RENDER_WIDTH / ratio)};
+    }
+    return {Math::RoundToInt(ratio * RENDER_HEIGHT), RENDER_HEIGHT};
+}
+
+void GameInit::OnWake() {
+    if (!ClaimInstance()) return;
+    object().KeepAcrossScenes();
+    Engine::SetTargetFrameRate(GlobalDef::FRAME_RATE);
+    SetResolution();
+    // PENDING(WinTool): WinTool::RegisteWindows();
+}
+
+// The engine's logical screen has one size on every display, so it can only be checked.
+void GameInit::SetResolution() {
+    const Vec2i screen{Screen::WIDTH, Screen::HEIGHT};
+    if (const Vec2i capped = RenderSizeFor(screen); capped != screen) {
+        Log::Warning("The logical screen should be {0} by {1}", capped.x, capped.y);
+    }
+}
+
+void GameInit::OnStart() {
+    Message::AddListener(MsgType::THIRD_DEPENDENCES_OVER, this, &GameInit::OnDependencesOver);
+    TimeManager::Init();
+    StartRoutine(InitGame());
+}
+
+Routine GameInit::InitGame() {
+    co_await WaitForStoragePermission();
+    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectNewPlayerLoadEvent(LOAD_THIRDSDK_INIT_START);
+    // PENDING(ThirdInit): ThirdInit::inst()->Init(object());
+    // PENDING(FGUIInit): FGUIInit::inst()->Init();
+    GameManager::inst()->Init();
+    // PENDING(Preload): Preload::inst()->Init();
+}
+
+void GameInit::OnDependencesOver() {
+    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectNewPlayerLoadEvent(LOAD_THIRDSDK_INIT_END);
+    GameModel::inst()->thirdDependencesOver = true;
+    InitAdBroker();
+    // PENDING(AnalysticsUtil): AnalysticsUtil::SendTempEvents();
+    // PENDING(LoginController): LoginController::inst()->OnDependencesOver();
+}
+
+void GameInit::InitAdBroker() {
+    // PENDING(AdAgent): AdAgent::inst()->InitAd();
+    // PENDING(AdAgent): AdAgent::inst()->AppStart();
+}
+
+void GameInit::OnUpdate() {
+    if (!GameModel::inst()->thirdDependencesOver) return;
+    // PENDING(ThirdSDK): ThirdSDK::inst()->GetAuthInterface()->Update();
+}
+
+void GameInit::OnPause(bool paused) {
+    if (paused) return;
+    // PENDING(ThirdInit): ThirdInit::inst()->OnActive();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,115 @@
+#include "game/core/GameManager.h"
+
+#include <cstdlib>
+
+#include "engine/scene/Engine.h"
+#include "game/battle/enemies/AttackAlarmData.h"
+#include "game/battle/enemies/AttackChargeData.h"
+#include "game/battle/enemies/AttackShootData.h"
+#include "game/battle/enemies/AttackSummonData.h"
+#include "game/battle/enemies/BulletData.h"
+#include "game/battle/enemies/EnemyAttackData.h"
+#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hero/HeroBulletData.h"
+#include "game/battle/hero/HeroShootData.h"
+#include "game/battle/hero/SuperSkillData.h"
+#include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/runtime/BattleMapData.h"
+#include "game/battle/runtime/BattleMapSectionData.h"
+#include "game/battle/runtime/MapCorrectionFactor.h"
+#include "game/battle/runtime/SectionData.h"
+#include "game/battle/runtime/SectionDynamicCorrectionFactorData.h"
+#include "game/battle/runtime/SectionMapBriefData.h"
+#include "game/core/GameModel.h"
+#include "game/core/NotBuiltYet.h"
+#include "game/core/PlayerLvData.h"
+#include "game/items/DropData.h"
+
+namespace tarnwick {
+
+// The long-lived managers. Each starts its work when it is made, in this order.
+struct GameManager::Managers {
+    // PENDING(ItemManager): ItemManager itemMgr;
+    // PENDING(TimeRewardManager): TimeRewardManager timeRewardMgr;
+    // PENDING(StoreManager): StoreManager storeMgr;
+    // PENDING(ActivitySectionManager): ActivitySectionManager activitySectionMgr;
+    // PENDING(MatchTokenManager): MatchTokenManager matchTokenMgr;
+    // PENDING(GuideManager): GuideManager guideMgr;
+};
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::OnWake() {
+    if (ClaimInstance()) object().KeepAcrossScenes();
+}
+
+void GameManager::OnDestroy() { _managers.reset(); }
+
+void GameManager::Init() { StartRoutine(GameManagerInit()); }
+
+Routine GameManager::GameManagerInit() {
+    dataLoadedComplete = false;
+    try {
+        co_await ReadData();
+        ReadInfo();
+        // PENDING(IAPCenter): IAPCenter::inst()->InitOrvelPurchase();
+        LoadAssets();
+        StartManagers();
+    } catch (...) {
+        // Otherwise the loading bar would wait for ever.
+        Engine::RequestQuit(EXIT_FAILURE);
+        throw;
+    }
+}
+
+void GameManager::InitAtOnce() {
+    ReadDataAtOnce();
+    ReadInfo();
+    StartManagers();
+}
+
+void GameManager::LoadAssets() {
+    // PENDING(CommonAssets): CommonAssets::inst()->LoadAssets();
+    // PENDING(HeroAssets): HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
+}
+
+void GameManager::StartManagers() {
+    _dayOfYear = Clock::Now().dayOfYear();
+    _managers = std::make_unique<Managers>();
+    // PENDING(QuestTool): QuestTool::Init();
+    dataLoadedComplete = true;
+}
+
+// Days that pass while the game is closed are caught by each model as it loads.
+void GameManager::OnUpdate() {
+    if (!dataLoadedComplete) return;
+    if (const DateTime now = Clock::Now(); now.dayOfYear() != _dayOfYear) {
+        _dayOfYear = now.dayOfYear();
+        DayChangeHandle();
+        if (now.dayOfWeek() == DayOfWeek::MONDAY) WeekChangeHandle();
+    }
+    // PENDING(TimeRewardManager): _managers->timeRewardMgr.Update();
+}
+
+void GameManager::DayChangeHandle() {
+    // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetDailyGift();
+    // PENDING(StoreModel): StoreModel::inst()->ResetFreeCoinTimes();
+    // PENDING(BarModel): BarModel::inst()->SetBarEnterCountToday(0);
+    GameModel::inst()->ResetSweepedCount();
+    // PENDING(TexasHoldemPokerModel): TexasHoldemPokerModel::inst()->SetPlayedTimesToday(0);
+    // PENDING(ResetDailyQuestsCommond): ResetDailyQuestsCommond().Excute();
+}
+
+void GameManager::WeekChangeHandle() {
+    // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetWeeklyGift();
+    // PENDING(Expedition2Model): Expedition2Model::inst()->ResetEnteredTimes();
+}
+
+void GameManager::CheckGMBtnVisible() {
+    if (!cheat) return;
+    // PENDING(GameTool): if (!GameTool::CanOpenGMBtn()) return;
+    NotBuiltYet("UIGMBtn");
+}
+
+}  // namespace tarnwick

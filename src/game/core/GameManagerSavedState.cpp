@@ -1,0 +1,127 @@
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
+#include "game/data/DataVersionUpdateTool.h"
+#include "game/data/JsonTool.h"
+#include "game/data/PrefsKey.h"
+#include "game/items/ItemModel.h"
+#include "game/items/TalentModel.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int STARTING_COINS = 1500;
+constexpr int STARTING_DIAMONDS = 100;
+constexpr int STARTING_POWER = 20;
+
+// Every model with saved state. The order matters: a model may read those before it.
+// clang-format off
+void LoadModels() {
+    GameModel::inst()->LoadGameInfo();
+    // PENDING(HeroModel): HeroModel::inst()->LoadHeroInfo();
+    // PENDING(EquipModel): EquipModel::inst()->LoadEquipInfo();
+    ItemModel::inst()->LoadItemInfo();
+    TalentModel::inst()->LoadTalentInfo();
+    // PENDING(TimeRewardModel): TimeRewardModel::inst()->LoadTimeRewardInfo();
+    // PENDING(StoreModel): StoreModel::inst()->LoadStoreInfo();
+    // PENDING(AchievementRewardModel): AchievementRewardModel::inst()->LoadAchievementRewardInfo();
+    // PENDING(GuideModel): GuideModel::inst()->LoadGuideInfo();
+    // PENDING(BattleModel): BattleModel::inst()->LoadBattleInfo();
+    // PENDING(MatchTokenModel): MatchTokenModel::inst()->LoadMatchTokenInfo();
+    // PENDING(DailyGiftModel): DailyGiftModel::inst()->LoadDailyGiftInfo();
+    // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
+    // PENDING(RouletteModel): RouletteModel::inst()->LoadRouletteInfo();
+    // PENDING(ActivitySectionModel): ActivitySectionModel::inst()->LoadActivitySectionInfo();
+    // PENDING(SignInModel): SignInModel::inst()->LoadSignInInfo();
+    // PENDING(DiamondMemberModel): DiamondMemberModel::inst()->LoadDiamondMemberInfo();
+    // PENDING(BarModel): BarModel::inst()->LoadBarInfo();
+    // PENDING(TexasHoldemPokerModel): TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
+    // PENDING(ExpeditionModel): ExpeditionModel::inst()->LoadExpeditionInfo();
+    // PENDING(PetModel): PetModel::inst()->LoadPetInfo();
+    // PENDING(QuestModel): QuestModel::inst()->LoadQuestInfo();
+    // PENDING(Expedition2Model): Expedition2Model::inst()->LoadExpedition2Info();
+}
+// clang-format on
+
+// A restored save brings along the id by which the advertising service knows its player.
+void AdoptAdUserId() {
+    // PENDING(AdLabor): const std::string saved = Prefs::GetString(PrefsKey::AD_MAXSDK_USER_ID);
+    // PENDING(AdLabor): if (saved == AdLabor::lastMaxUserId()) return;
+    // PENDING(AdLabor): if (saved.empty()) return Prefs::SetString(PrefsKey::AD_MAXSDK_USER_ID,
+    // AdLabor::lastMaxUserId()); PENDING(AdLabor): AdLabor::SetLastMaxUserId(saved);
+    // PENDING(ADTrader): ADTrader::SetMaxSdkUserId(saved);
+    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
+}
+
+void RebuildMainScreen() {
+    // PENDING(MainInit): if a scene object named "Main" exists, destroy its MainInit and add a new
+    // one.
+}
+
+}  // namespace
+
+void GameManager::ReadInfo() {
+    if (!Prefs::HasKey(PrefsKey::IS_FIRST_ENTER_PLAYER)) WriteStartingValues();
+    DataVersionUpdateTool::inst()->DoDataUpdate();
+    LoadSectionPassInfo();
+    if (const auto saved = LoadSavedDate(PrefsKey::FIRST_ENTER_TIME)) {
+        _firstEnterTime = *saved;
+    } else {
+        SetFirstEnterTime(Clock::Now());
+    }
+    LoadModels();
+    RecordLogTime();
+    // PENDING(DailyGiftModel): DailyGiftModel::inst()->OnDataLoadFinish();
+}
+
+void GameManager::WriteStartingValues() {
+    DataVersionUpdateTool::inst()->OnFirstLogin();
+    SetNewPlayers(0);
+    SetCoin(STARTING_COINS);
+    SetDiamant(STARTING_DIAMONDS);
+    SetPower(STARTING_POWER);
+    SetAdBuyPowerTimes(DAILY_AD_BUY_POWER_TIMES);
+    Prefs::SetInt(PrefsKey::POWER_COUNT_DOWN, 0);
+    SetPlayerLv(1);
+    SetExperience(0);
+    if (GetPlayerName().empty()) SetPlayerName(DEFAULT_PLAYER_NAME);
+    SetSoundOff(false);
+    SetMusicOff(false);
+}
+
+// The first refill comes a whole day after the first start. From then on a bare date is saved,
+// which stands for midnight, so that the first start of each day refills.
+void GameManager::RecordLogTime() {
+    const DateTime now = Clock::Now();
+    const auto last = LoadSavedDate(PrefsKey::GAME_LOG_TIME);
+    if (!last) {
+        SaveDate(PrefsKey::GAME_LOG_TIME, now);
+    } else if ((now - *last).Abs().days() >= 1) {
+        SetAdBuyPowerTimes(DAILY_AD_BUY_POWER_TIMES);
+        Prefs::SetString(PrefsKey::GAME_LOG_TIME, now.ToText("yyyy-MM-dd"));
+    }
+}
+
+bool GameManager::OnRemoteDataSyncOK() {
+    try {
+        {
+            const Prefs::StrictReading strict;
+            ReadInfo();
+        }
+        AdoptRestoredAccount();
+        RebuildMainScreen();
+        return true;
+    } catch (const std::exception& fault) {
+        Log::Info("OnRemoteDataSyncOK error: {0}, stack: {1}", fault.what(), "");
+        return false;
+    }
+}
+
+void GameManager::AdoptRestoredAccount() {
+    if (const std::string name = GetPlayerName(); name.empty() || name == DEFAULT_PLAYER_NAME) {
+        // PENDING(PlayerInfoTool): SetPlayerName(PlayerInfoTool::GetInitNameByFirebaseUid());
+    }
+    AdoptAdUserId();
+}
+
+}  // namespace tarnwick
