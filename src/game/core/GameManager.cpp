@@ -24,6 +24,8 @@
 #include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/items/DropData.h"
+#include "game/modes/ActivitySectionManager.h"
+#include "game/modes/Expedition2Model.h"
 
 namespace tarnwick {
 
@@ -32,7 +34,7 @@ struct GameManager::Managers {
     // PENDING(ItemManager): ItemManager itemMgr;
     // PENDING(TimeRewardManager): TimeRewardManager timeRewardMgr;
     // PENDING(StoreManager): StoreManager storeMgr;
-    // PENDING(ActivitySectionManager): ActivitySectionManager activitySectionMgr;
+    ActivitySectionManager activitySectionMgr;
     // PENDING(MatchTokenManager): MatchTokenManager matchTokenMgr;
     // PENDING(GuideManager): GuideManager guideMgr;
 };
@@ -103,7 +105,7 @@ void GameManager::DayChangeHandle() {
 
 void GameManager::WeekChangeHandle() {
     // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetWeeklyGift();
-    // PENDING(Expedition2Model): Expedition2Model::inst()->ResetEnteredTimes();
+    Expedition2Model::inst()->ResetEnteredTimes();
 }
 
 void GameManager::CheckGMBtnVisible() {

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/data/DataVersionUpdateTool.h"
@@ -6,6 +7,9 @@
 #include "game/data/PrefsKey.h"
 #include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
+#include "game/modes/ActivitySectionModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionModel.h"
 
 namespace tarnwick {
 namespace {
@@ -31,15 +35,16 @@ void LoadModels() {
     // PENDING(DailyGiftModel): DailyGiftModel::inst()->LoadDailyGiftInfo();
     // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
     // PENDING(RouletteModel): RouletteModel::inst()->LoadRouletteInfo();
-    // PENDING(ActivitySectionModel): ActivitySectionModel::inst()->LoadActivitySectionInfo();
+    ActivitySectionModel::inst()->LoadActivitySectionInfo();
     // PENDING(SignInModel): SignInModel::inst()->LoadSignInInfo();
     // PENDING(DiamondMemberModel): DiamondMemberModel::inst()->LoadDiamondMemberInfo();
     // PENDING(BarModel): BarModel::inst()->LoadBarInfo();
     // PENDING(TexasHoldemPokerModel): TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
-    // PENDING(ExpeditionModel): ExpeditionModel::inst()->LoadExpeditionInfo();
+    ExpeditionModel::inst()->LoadExpeditionInfo();
     // PENDING(PetModel): PetModel::inst()->LoadPetInfo();
     // PENDING(QuestModel): QuestModel::inst()->LoadQuestInfo();
-    // PENDING(Expedition2Model): Expedition2Model::inst()->LoadExpedition2Info();
+    Expedition2Model::inst()->LoadExpedition2Info();
+    SkillModel::inst()->ForgetShowedSkills();
 }
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroShootData.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleLevelData.h"
 #include "game/battle/runtime/BattleMapData.h"
@@ -21,11 +22,13 @@
 #include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/data/GameConfig.h"
-#include "game/data/JsonTool.h"
 #include "game/data/LangueModel.h"
+#include "game/data/Tables.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionModel.h"
 
 namespace tarnwick {
 namespace {
@@ -37,23 +40,6 @@ GameManager& Game() { return *GameManager::inst(); }
 template <class Table>
 void LoadInto(Table& table, Path path) {
     table = LoadTable<Table>(path);
-}
-
-template <class Row>
-Map<int, Row> LoadKeyed(Path path, int Row::* key) {
-    Map<int, Row> table;
-    for (const Row& row : LoadTable<List<Row>>(path)) {
-        if (table.Contains(row.*key)) Fail("two rows have the id {0}", row.*key);
-        table.Set(row.*key, row);
-    }
-    return table;
-}
-
-template <class Row>
-Map<int, List<Row>> LoadGrouped(Path path, int Row::* key) {
-    Map<int, List<Row>> table;
-    for (const Row& row : LoadTable<List<Row>>(path)) table[row.*key].Add(row);
-    return table;
 }
 
 template <class Row, class Key>
@@ -205,10 +191,10 @@ constexpr Loader LOADERS[] = {
     {"Data/AttackShootData", LoadAttackShootData},
     {"Data/AttackSummonData", LoadAttackSummonData},
     {"Data/BulletData", LoadBulletData},
-    // PENDING(SkillModel): {"Data/SkillData", By<&SkillModel::LoadSkillData>},
-    // PENDING(SkillModel): {"Data/SkillStackData", By<&SkillModel::LoadSkillStackData>},
-    // PENDING(SkillModel): {"Data/SkillEffectData", By<&SkillModel::LoadSkillEffectData>},
-    // PENDING(SkillModel): {"Data/SkillGroupData", By<&SkillModel::LoadSkillGroupData>},
+    {"Data/SkillData", By<&SkillModel::LoadSkillData>},
+    {"Data/SkillStackData", By<&SkillModel::LoadSkillStackData>},
+    {"Data/SkillEffectData", By<&SkillModel::LoadSkillEffectData>},
+    {"Data/SkillGroupData", By<&SkillModel::LoadSkillGroupData>},
     // PENDING(BuffModel): {"Data/BuffData", By<&BuffModel::LoadBuffData>},
     {"Data/SuperSkillData", LoadSuperSkillData},
     {"Data/HeroShootData", LoadHeroShootData},
@@ -227,11 +213,11 @@ constexpr Loader LOADERS[] = {
     // PENDING(SignInModel): {"Data/SignInRewardData", By<&SignInModel::LoadSignInData>},
     // PENDING(BarModel): {"Data/BarNpcDialogData", By<&BarModel::LoadBarNpcDialogData>},
     // PENDING(BarModel): {"Data/BarMysteryShopData", By<&BarModel::LoadBarMysteryShopData>},
-    // PENDING(ExpeditionModel): {"Data/ExpeditionData", By<&ExpeditionModel::LoadExpeditionData>},
-    // PENDING(ExpeditionModel): {"Data/ExpeditionMapData", By<&ExpeditionModel::LoadExpeditionMapData>},
-    // PENDING(ExpeditionModel): {"Data/ExpeditionMapSectionData", By<&ExpeditionModel::LoadExpeditionMapSectionData>},
-    // PENDING(ExpeditionModel): {"Data/ExpeditionHeroCountAttributeData", By<&ExpeditionModel::LoadExpeditionHeroCountAttributeData>},
-    // PENDING(ExpeditionModel): {"Data/ExpeditionRewardData", By<&ExpeditionModel::LoadExpeditionRewardData>},
+    {"Data/ExpeditionData", By<&ExpeditionModel::LoadExpeditionData>},
+    {"Data/ExpeditionMapData", By<&ExpeditionModel::LoadExpeditionMapData>},
+    {"Data/ExpeditionMapSectionData", By<&ExpeditionModel::LoadExpeditionMapSectionData>},
+    {"Data/ExpeditionHeroCountAttributeData", By<&ExpeditionModel::LoadExpeditionHeroCountAttributeData>},
+    {"Data/ExpeditionRewardData", By<&ExpeditionModel::LoadExpeditionRewardData>},
     // PENDING(PetModel): {"Data/PetData", By<&PetModel::LoadPetData>},
     // PENDING(PetModel): {"Data/PetUpgradeData", By<&PetModel::LoadPetUpgradeData>},
     // PENDING(PetModel): {"Data/PetAwakeAttributeData", By<&PetModel::LoadPetAwakeAttributeData>},
@@ -239,8 +225,8 @@ constexpr Loader LOADERS[] = {
     {"BehaviorTrees/Pet/PetUniversal", LoadPetExternalBehavior},
     {"Data/Test_CharLevelAttribute", [](Path) { NotBuiltYet("TestModel"); }},
     // PENDING(QuestModel): {"Data/QuestData", By<&QuestModel::LoadQuestData>},
-    // PENDING(Expedition2Model): {"Data/Expedition2MapData", By<&Expedition2Model::LoadMapData>},
-    // PENDING(Expedition2Model): {"Data/Expedition2SeasonRewardData", By<&Expedition2Model::LoadSeasonRewardData>},
+    {"Data/Expedition2MapData", By<&Expedition2Model::LoadMapData>},
+    {"Data/Expedition2SeasonRewardData", By<&Expedition2Model::LoadSeasonRewardData>},
 };
 // clang-format on
 

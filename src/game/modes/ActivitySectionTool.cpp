@@ -1,0 +1,33 @@
+#include "game/modes/ActivitySectionTool.h"
+
+#include "game/battle/runtime/SectionData.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameText.h"
+#include "game/modes/ActivitySectionModel.h"
+
+namespace tarnwick::ActivitySectionTool {
+
+std::string GetActivitySectionDifficultyDesc(int sectionIndex) {
+    switch (sectionIndex) {
+        case 0: return GameText::ACTIVITY_DIFFICULTY_0();
+        case 1: return GameText::ACTIVITY_DIFFICULTY_1();
+        case 2: return GameText::ACTIVITY_DIFFICULTY_2();
+        case 3: return GameText::ACTIVITY_DIFFICULTY_3();
+        case 4: return GameText::ACTIVITY_DIFFICULTY_4();
+        default: return "";
+    }
+}
+
+bool HasUnlockedAndNotEnteredActivitySection() {
+    const int best = GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE);
+    const auto isUntried = [best](const SectionData* row) {
+        // PENDING(BattleModel): && BattleModel::inst()->GetSectionEnterCount(row->section) == 0
+        return best >= row->unlockNeedNormalSection;
+    };
+    return ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP.Any([&](SectionGroup group) {
+        return ActivitySectionModel::inst()->GetActivitySectionInfo(group)->HasEntriesLeft() &&
+               Must(GameManager::inst()->GetSectionDatasByGroup(group)).Any(isUntried);
+    });
+}
+
+}  // namespace tarnwick::ActivitySectionTool

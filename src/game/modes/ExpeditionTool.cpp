@@ -1,0 +1,69 @@
+#include "game/modes/ExpeditionTool.h"
+
+#include "engine/core/Log.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/core/NotBuiltYet.h"
+#include "game/modes/ExpeditionModel.h"
+
+namespace tarnwick::ExpeditionTool {
+namespace {
+
+using enum ExpeditionGridType;
+
+constexpr int NO_SECTION = -1;
+
+void EnterGridBattle() {
+    GameManager::inst()->Section = NO_SECTION;
+    // PENDING(BattleModel): BattleModel::inst()->EnterExpedition();
+    EventCenter::Broadcast(SelfEventType::MUSICINDEX, 0, false);
+    // PENDING(WindowManager): WindowManager::CloseAllWindow();
+    // PENDING(EnterBattleLoadWindow): open it, without the transition scene
+    Message::Send(MsgType::ENTER_BATTLE);
+}
+
+}  // namespace
+
+void SelectNextGridHandle() {
+    const ExpeditionModel& model = *ExpeditionModel::inst();
+    const auto& lines = model.lstExpeditionMapData[model.currMapFloorIndex()];
+    const auto type = lines[model.lstSelectGridIndex.Count()][model.nextGridColumnIndex].gridType;
+    if (IsEnemyGrid(type) || type == SURPRISE_CHEST) return EnterGridBattle();
+    switch (type) {
+        case ADD_HP: return NotBuiltYet("ExpeditionRestoreHpWindow");
+        case ANGEL: return NotBuiltYet("ExpeditionAngelWindow");
+        case DEVIL: return NotBuiltYet("ExpeditionDevilWindow");
+        case REVIVE_ANGEL: return NotBuiltYet("ExpeditionReviveWindow");
+        case FORGING: return NotBuiltYet("ExpeditionForgingWindow");
+        default: Log::Error("未处理的格子类型：{0}", type);
+    }
+}
+
+bool IsEnemyGrid(ExpeditionGridType type) { return type >= NORMAL_ENEMY && type <= FINAL_BOSS; }
+
+SectionMode GetGridSectionMode(ExpeditionGridType type) {
+    switch (type) {
+        case CHALLENGE_MODE_NORMAL_ENEMY:
+        case CHALLENGE_MODE_ELITE_ENEMY: return SectionMode::CHALLENGE;
+        case LIMIT_TIME_SURVIVE:
+        case LIMIT_TIME_SURVIVE_ELITE: return SectionMode::TIME_LIMIT_SURVIVE;
+        case SURPRISE_CHEST: return SectionMode::SURPRISE_CHEST;
+        default: return IsEnemyGrid(type) ? SectionMode::NORMAL : SectionMode::NONE;
+    }
+}
+
+bool HasAliveHero() {
+    return ExpeditionModel::inst()->dicHeroInfo.Values().Any([](const auto& hero) {
+        return hero->isAlive;  // PENDING(HeroModel): && the hero hero->heroId is unlocked
+    });
+}
+
+DateTime GetCanResetTime() {
+    const ExpeditionModel& model = *ExpeditionModel::inst();
+    return model.lastResetTime().date().AddDays(
+        model.resetTimes() == 0 ? ExpeditionDefine::EXPEDITION_RESET_DAYS_FIRST_TIME
+                                : ExpeditionDefine::EXPEDITION_RESET_DAYS);
+}
+
+}  // namespace tarnwick::ExpeditionTool

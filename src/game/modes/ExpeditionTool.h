@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/data/DateTime.h"
+#include "game/battle/runtime/SectionData.h"
+#include "game/modes/ExpeditionGridType.h"
+
+// The expedition's rules.
+namespace tarnwick::ExpeditionTool {
+
+// Enters the chosen grid. The team moves onto it only when its battle or event is done.
+void SelectNextGridHandle();
+bool IsEnemyGrid(ExpeditionGridType type);
+SectionMode GetGridSectionMode(ExpeditionGridType type);
+// Among the heroes that the player owns.
+bool HasAliveHero();
+// The local midnight from which a manual reset is allowed.
+DateTime GetCanResetTime();
+
+}  // namespace tarnwick::ExpeditionTool

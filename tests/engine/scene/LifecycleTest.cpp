@@ -1,0 +1,152 @@
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "support/TestSupport.h"
+
+namespace tarnwick {
+namespace {
+
+struct Diary {
+    List<std::string> lines;
+};
+
+std::string ReadDiary() { return Text::Join(std::exchange(GlobalState<Diary>().lines, {}), " "); }
+
+class Diarist : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+    Ref<SceneObject> companion;
+    float mood = 0;
+    JSON_FIELDS(companion, mood)
+
+private:
+    void Note(const char* step) { GlobalState<Diary>().lines.Add(object().name + "." + step); }
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) onUpdate();
+    }
+};
+REGISTER_COMPONENT(Diarist);
+
+Ref<Diarist> MakeDiarist(std::string name, Ref<SceneObject> parent = nullptr) {
+    return SceneObject::Create(name, parent)->Add<Diarist>();
+}
+
+TEST(Lifecycle, AllOfASceneWakeBeforeAnyStarts) {
+    Scenes::Register("first", [] {
+        MakeDiarist("a");
+        MakeDiarist("b");
+        EXPECT_EQ(ReadDiary(), "");
+    });
+    Scenes::Load("first");
+    RunFrames();
+    EXPECT_EQ(ReadDiary(),
+              "a.wake a.enable b.wake b.enable a.start b.start a.fixed b.fixed a.update b.update "
+              "a.late b.late");
+}
+
+TEST(Lifecycle, APooledObjectWakesAndStartsOnce) {
+    const auto parent = SceneObject::Create("parent");
+    parent->SetActive(false);
+    MakeDiarist("a", parent);
+    Time::SetScale(0);
+    for (int use = 0; use < 2; ++use) {
+        parent->SetActive(true);
+        RunFrames();
+        parent->SetActive(false);
+        RunFrames();
+    }
+    parent->Destroy();
+    EXPECT_EQ(ReadDiary(),
+              "a.wake a.enable a.start a.update a.late a.disable "
+              "a.enable a.update a.late a.disable a.destroy");
+}
+
+TEST(Lifecycle, AnUpdateMayDestroyAnythingAndItsFaultEndsOnlyItself) {
+    const auto a = MakeDiarist("a"), b = MakeDiarist("b"), c = MakeDiarist("c");
+    Time::SetScale(0);
+    RunFrames();
+    ReadDiary();
+    a->onUpdate = [&] {
+        b->object().Destroy();
+        a->object().Destroy();
+        Fail("{0} tripped", a->object().name);
+    };
+    RunFrames();
+    EXPECT_EQ(ReadDiary(), "a.update b.disable b.destroy a.disable a.destroy c.update c.late");
+    ExpectErrors("the update step of Diarist on \"a\": a tripped");
+}
+
+TEST(Lifecycle, AHeldSceneWaitsAndThenSparesOnlyWhatIsKept) {
+    Scenes::Register("next", [] {});
+    const auto kept = SceneObject::Create("kept"), lost = SceneObject::Create("lost");
+    const auto keptChild = SceneObject::Create("child", kept);
+    kept->KeepAcrossScenes();
+    const auto load = Scenes::LoadAsync("next");
+    load->allowActivation = false;
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(lost);
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_EQ(Scenes::ActiveName(), "next");
+    EXPECT_TRUE(keptChild);
+    EXPECT_FALSE(lost);
+}
+
+TEST(Lifecycle, AStallIsCappedAndDelayedDestructionUsesScaledTime) {
+    const auto object = SceneObject::Create("fuse");
+    object->DestroyAfter(0.3f);
+    Time::SetScale(0.5f);
+    Engine::Step(60);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), Time::LONGEST_FRAME);
+    EXPECT_FLOAT_EQ(Time::RealNow(), 60);
+    EXPECT_TRUE(object);
+    Engine::Step(60);
+    EXPECT_FALSE(object);
+}
+
+TEST(SceneObject, AChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child->position(), Vec3(0, 0, 1));
+    parent->SetPosition({5, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale(2);
+    child->SetParent(nullptr);
+    EXPECT_LT(Math::Distance(child->localPosition(), {7, 0, 0}), 1e-5);
+    child->SetParent(parent);
+    EXPECT_LT(Math::Distance(child->localPosition(), {0, 0, 1}), 1e-5);
+    EXPECT_EQ(child->localScale(), Vec3(1));
+    EXPECT_THROW(parent->SetParent(child), Fault);
+}
+
+TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
+    const auto root = SceneObject::CreateDormant("root");
+    const auto hand = SceneObject::Create("Hand", SceneObject::Create("Arm", root));
+    const auto diarist = ComponentRegistry::AddTo(*root, "Diarist").As<Diarist>();
+    const auto configure = [&](const char* json) {
+        ComponentRegistry::Configure(*diarist, "Diarist", Json::Parse(json));
+    };
+    configure(R"({"companion": "Hand", "mood": "0.5", "enabled": false})");
+    EXPECT_EQ(diarist->companion, hand);
+    EXPECT_EQ(diarist->mood, 0.5f);
+    EXPECT_THROW(configure(R"({"moood": 1})"), Fault);
+    root->Wake();
+    EXPECT_EQ(ReadDiary(), "root.wake");
+}
+
+}  // namespace
+}  // namespace tarnwick
