@@ -1,7 +1,5 @@
 #include "support/TestSupport.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -50,17 +48,6 @@ bool WasWarned(std::string_view containing) {
     return std::ranges::any_of(Log::Recent(Log::Level::WARNING), [&](const std::string& line) {
         return Text::Contains(line, containing);
     });
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-XXXXXX";
-    if (!mkdtemp(pattern.data())) Fail("cannot make the folder {0}", pattern);
-    _path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/data/TempFolder.h"
+
 // Every test starts with no globals, an empty store in memory and the random seed 1, on an English
 // device that asks no time server, and fails if it leaves an error in the log.
 namespace tarnwick {
@@ -18,18 +20,5 @@ void RunSeconds(double seconds);
 // Fails unless errors were logged and all of them contain the text; then forgets them.
 void ExpectErrors(std::string_view containing);
 bool WasWarned(std::string_view containing);
-
-// An empty folder that is removed with this object.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 }  // namespace tarnwick

@@ -4,14 +4,12 @@
 #include <thread>
 #include <utility>
 
-#include "engine/platform/Screen.h"
-
 namespace tarnwick {
 
-float FramePacer::WaitForNextFrame() {
-    constexpr auto PERIOD = Steady::duration(std::chrono::seconds(1)) / Screen::FRAME_RATE;
+float FramePacer::WaitForNextFrame(int framesPerSecond) {
+    const auto period = Steady::duration(std::chrono::seconds(1)) / framesPerSecond;
     // A frame that is a little late is made up for by the next; a stall is not.
-    _due = std::max(_due + PERIOD, Steady::now() - PERIOD / 2);
+    _due = std::max(_due + period, Steady::now() - period / 2);
     std::this_thread::sleep_until(_due);
     const Steady::time_point now = Steady::now();
     return std::chrono::duration<float>(now - std::exchange(_lastStart, now)).count();

@@ -4,11 +4,11 @@
 
 namespace tarnwick {
 
-// Holds a loop to the screen's frame rate by sleeping.
+// Holds a loop to a frame rate by sleeping.
 class FramePacer {
 public:
     // Returns when the next frame is due, with the seconds since the last one began.
-    float WaitForNextFrame();
+    float WaitForNextFrame(int framesPerSecond);
 
 private:
     using Steady = std::chrono::steady_clock;

@@ -1,0 +1,40 @@
+#include "app/Application.h"
+
+#include "app/Scenes.h"
+#include "engine/core/Fault.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/system/Settings.h"
+
+namespace tarnwick {
+namespace {
+
+void RequireResources() {
+    for (const char* folder : {"Data", "UI"}) {
+        if (Resources::List(folder).empty())
+            Fail("the game's resources are missing from {0}", Resources::Root().string());
+    }
+}
+
+} // namespace
+
+std::filesystem::path Application::SaveFile() { return Settings::DataFolder() / "save.db"; }
+
+Application::Application() {
+    RequireResources();
+    Engine::SetTargetFrameRate(Screen::FRAME_RATE);
+    RegisterScenes();
+    Scenes::Load(FIRST_SCENE);
+}
+
+Application::~Application() { Engine::Shutdown(); }
+
+void Application::Step(double realSeconds) {
+    Input::inst()->BeginFrame();
+    Engine::Step(realSeconds);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,41 @@
+#include "app/Compositor.h"
+
+#include "engine/core/Fault.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SceneDrawing.h"
+#include "engine/gl/FrameStats.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Vec4 EMPTY_COLOR{0.11f, 0.1f, 0.2f, 1};
+
+} // namespace
+
+const RenderTarget& Compositor::DrawFrame(Vec2i pixelSize) {
+    return Draw(pixelSize, Camera::main() ? DrawWorld : WorldPainter());
+}
+
+const RenderTarget& Compositor::Draw(Vec2i pixelSize, const WorldPainter& world, Vec2 uiSize,
+                                     const UiPainter& ui) {
+    FrameStats::current() = {};
+    if (!_picture || _picture->size() != pixelSize) {
+        _samples.emplace(pixelSize, RenderTarget::Kind::MULTISAMPLED);
+        _picture.emplace(pixelSize, RenderTarget::Kind::FLAT);
+    }
+    if (world) {
+        _samples->Bind();
+        Guard("drawing the world", world);
+        _samples->ResolveTo(*_picture);
+    } else {
+        _picture->Clear(EMPTY_COLOR);
+    }
+    if (ui) {
+        _canvas.Begin(*_picture, uiSize);
+        Guard("drawing the UI", [&] { ui(_canvas); });
+        _canvas.End();
+    }
+    return *_picture;
+}
+
+} // namespace tarnwick
