@@ -13,13 +13,11 @@ namespace tarnwick {
 namespace {
 
 void RequireResources() {
-    for (const char* folder : {"Data", "UI"}) {
-        if (Resources::List(folder).empty())
-            Fail("the game's resources are missing from {0}", Resources::Root().string());
-    }
+    if (Resources::List("Data").empty())
+        Fail("the game's resources are missing from {0}", Resources::Root().string());
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path Application::SaveFile() { return Settings::DataFolder() / "save.db"; }
 
@@ -37,4 +35,4 @@ void Application::Step(double realSeconds) {
     Engine::Step(realSeconds);
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick
