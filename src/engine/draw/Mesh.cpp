@@ -111,7 +111,7 @@ Geometry Mesh::Build(bool closeUp) const {
         const Surface body = Placed(primitive, closeUp ? CLOSE_UP_DETAIL : 1);
         Append(geometry, primitive.faceted ? Faceted(body) : body, primitive,
                primitive.lit && !body.flat ? TOON : UNLIT);
-        if (primitive.ink && !body.flat) hulls.push_back(Hull(body));
+        if (primitive.ink && body.closed) hulls.push_back(Hull(body));
     }
     for (const Surface& hull : hulls) Append(geometry, hull, {}, INK);
     return geometry;

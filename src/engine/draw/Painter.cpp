@@ -59,7 +59,7 @@ out vec4 result;
 const vec3 SHADE = vec3(0.66, 0.66, 0.84);
 
 void main() {
-    float lit = clamp((paint.a - 0.17) * 12.0, 0.0, 1.0);
+    float lit = clamp((paint.a - 0.06) * 12.0, 0.0, 1.0);
     float sheen = clamp((paint.a - 0.9) * 2.0, 0.0, 0.07);
     result = vec4(paint.rgb * mix(SHADE, vec3(1.0), lit) * (1.0 + sheen), opacity);
 })";
@@ -87,7 +87,7 @@ out vec4 result;
 void main() { result = texture(picture, place) * tint; })";
 
 // Right, up and forward of the view: the light comes over the viewer's left shoulder.
-constexpr Vec3 LIGHT_IN_VIEW{-0.55f, 0.62f, -0.56f};
+constexpr Vec3 LIGHT_IN_VIEW{-0.54f, 0.46f, -0.7f};
 constexpr size_t QUAD_VERTICES = 4;
 constexpr std::array<uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 // Texels for each unit of a picture's own size.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
@@ -11,11 +10,10 @@
 namespace tarnwick {
 namespace {
 
-constexpr float HALF_TURN = std::numbers::pi_v<float>;
+constexpr float HALF_TURN = Math::PI;
 constexpr float QUARTER_TURN = HALF_TURN / 2;
 // Two stretches of a profile that turn by more than some 50 degrees meet in a visible edge.
 constexpr float SMOOTH_JOINT_COSINE = 0.64f;
-constexpr Vec3 SKY{0, 1, 0};
 
 // Radii and heights, from the bottom up.
 using Profile = std::vector<Vec2>;
@@ -25,7 +23,7 @@ int SidesFor(float width, float detail) {
     constexpr float SIDES_AT_UNIT_WIDTH = 14;
     const int pairs =
         static_cast<int>(std::lround(SIDES_AT_UNIT_WIDTH * detail * std::sqrt(width) / 2));
-    return std::clamp(pairs * 2, 6, 48);
+    return std::clamp(pairs * 2, detail > 1 ? 12 : 6, 48);
 }
 
 Vec2 OnCircle(float angle) { return {std::cos(angle), std::sin(angle)}; }
@@ -221,8 +219,22 @@ Surface Prism(const Primitive& shape, float) {
     return surface;
 }
 
+// A shallow lens that faces +z, with no back: an eye or a marking for a handful of triangles.
+Surface Spot(const Primitive& shape, float detail) {
+    const int sides = std::max(8, SidesFor(std::max(shape.size.x, shape.size.y), 1.5f * detail));
+    Surface surface =
+        Spun({{0.5f, -0.5f}, {0, 0.5f}}, {shape.size.x, shape.size.z, shape.size.y}, sides);
+    for (auto& point : surface.points) {
+        std::swap(point.position.y, point.position.z);
+        point.normal = Math::FORWARD;
+    }
+    surface.closed = false;
+    return surface;
+}
+
 Surface Disc(const Primitive& shape, float detail) {
     Surface surface = Spun({{0.5f, 0}, {0, 0}}, shape.size, SidesOf(shape, detail));
+    surface.closed = false;
     surface.flat = true;
     return surface;
 }
@@ -233,13 +245,13 @@ Surface Checker(const Primitive& shape, float) {
     const auto corner = [&](int column, int row) {
         return Vec3(float(column) / cells.x - 0.5f, 0, float(row) / cells.y - 0.5f) * shape.size;
     };
-    Surface surface{.flat = true};
+    Surface surface{.closed = false, .flat = true};
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
             AddQuad(surface,
                     {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                      corner(column, row + 1)},
-                    SKY, (row + column) % 2);
+                    Math::UP, (row + column) % 2);
         }
     }
     return surface;
@@ -261,7 +273,8 @@ struct Kind {
 constexpr Kind KINDS[] = {{"ball", Ball},         {"dome", Dome},       {"cone", Cone},
                           {"cylinder", Cylinder}, {"capsule", Capsule}, {"torus", Torus},
                           {"lathe", Lathe},       {"box", Box},         {"prism", Prism},
-                          {"disc", Disc},         {"quad", Checker},    {"checker", Checker}};
+                          {"spot", Spot},         {"disc", Disc},       {"quad", Checker},
+                          {"checker", Checker}};
 
 }  // namespace
 

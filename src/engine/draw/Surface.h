@@ -26,7 +26,9 @@ struct Surface {
 
     std::vector<Point> points;
     std::vector<std::array<uint32_t, 3>> triangles;
-    // It has no thickness, and so neither shade nor outline.
+    // Only what has a back can have an outline.
+    bool closed = true;
+    // It lies on the ground, and takes no shade.
     bool flat = false;
 };
 

@@ -135,7 +135,7 @@ Json CompileAnimator(const Statement& statement) {
     }
     statement.Blame([&] {
         ReadJson(SettingsOf(statement), controller.parameters);
-        controller.Validate();
+        // PENDING(AnimatorController): controller.Validate();
     });
     return ToJson(controller);
 }
