@@ -1,6 +1,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Permissions.h"
@@ -19,10 +20,13 @@
 namespace tarnwick {
 namespace {
 
-// Points the resources at an empty folder.
+// Points the resources at a folder that holds the texts and nothing else.
 class BareResources : public testing::Test {
 protected:
-    BareResources() { Resources::SetRoot(_folder.path()); }
+    BareResources() {
+        std::filesystem::copy(Resources::Root() / "Langue", _folder.path() / "Langue");
+        Resources::SetRoot(_folder.path());
+    }
     ~BareResources() override { Resources::SetRoot({}); }
 
     void Write(const std::string& path, std::string_view text) {
@@ -45,6 +49,26 @@ TEST(StartUp, LargeScreensAreCappedInTheirOwnShape) {
         {{720, 1600}, {720, 1600}},  {{1080, 1280}, {1080, 1280}},
     };
     for (const auto& [screen, render] : cases) EXPECT_EQ(GameInit::RenderSizeFor(screen), render);
+}
+
+TEST(StartUp, TheFirstSceneLoadsOnceStorageIsPermitted) {
+    Permissions::SetGranted(GameInit::STORAGE_PERMISSION, false);
+    RegisterScenes();
+    Scenes::Load(FIRST_SCENE);
+    RunFrames(10);
+    EXPECT_EQ(Permissions::RequestCount(), 1);
+    EXPECT_EQ(GameManager::inst()->dataLoadProgress, 0);
+
+    Message::Send(MsgType::THIRD_DEPENDENCES_OVER);
+    EXPECT_TRUE(GameModel::inst()->thirdDependencesOver);
+
+    Permissions::SetGranted(GameInit::STORAGE_PERMISSION, true);
+    RunFrames(68);
+    EXPECT_TRUE(GameManager::inst()->dataLoadedComplete);
+
+    Scenes::Load("BarScene");
+    RunFrames();
+    EXPECT_TRUE(GameManager::inst() && Core::inst() && GameInit::inst());
 }
 
 TEST(StartUp, TablesLoadOneAFrameAndTheSavedStateAfterThem) {
