@@ -24,6 +24,7 @@
 #include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/items/DropData.h"
+#include "game/items/ItemManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
 
@@ -31,7 +32,7 @@ namespace tarnwick {
 
 // The long-lived managers. Each starts its work when it is made, in this order.
 struct GameManager::Managers {
-    // PENDING(ItemManager): ItemManager itemMgr;
+    ItemManager itemMgr;
     // PENDING(TimeRewardManager): TimeRewardManager timeRewardMgr;
     // PENDING(StoreManager): StoreManager storeMgr;
     ActivitySectionManager activitySectionMgr;

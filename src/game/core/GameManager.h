@@ -120,8 +120,6 @@ public:
 
     // --- Profile, settings and level (GameManagerPlayer.cpp) ---
 
-    static constexpr const char* DEFAULT_PLAYER_NAME = "Player0001";
-
     std::string GetPlayerName() const;
     void SetPlayerName(const std::string& playerName);
     // Item ids.

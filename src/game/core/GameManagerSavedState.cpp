@@ -6,6 +6,7 @@
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/items/ItemModel.h"
+#include "game/items/PlayerInfoTool.h"
 #include "game/items/TalentModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
@@ -89,7 +90,7 @@ void GameManager::WriteStartingValues() {
     Prefs::SetInt(PrefsKey::POWER_COUNT_DOWN, 0);
     SetPlayerLv(1);
     SetExperience(0);
-    if (GetPlayerName().empty()) SetPlayerName(DEFAULT_PLAYER_NAME);
+    if (GetPlayerName().empty()) SetPlayerName(PlayerInfoTool::DEFAULT_OFFLINE_PLAYER_NAME);
     SetSoundOff(false);
     SetMusicOff(false);
 }
@@ -123,8 +124,9 @@ bool GameManager::OnRemoteDataSyncOK() {
 }
 
 void GameManager::AdoptRestoredAccount() {
-    if (const std::string name = GetPlayerName(); name.empty() || name == DEFAULT_PLAYER_NAME) {
-        // PENDING(PlayerInfoTool): SetPlayerName(PlayerInfoTool::GetInitNameByFirebaseUid());
+    if (const std::string name = GetPlayerName();
+        name.empty() || name == PlayerInfoTool::DEFAULT_OFFLINE_PLAYER_NAME) {
+        SetPlayerName(PlayerInfoTool::GetInitNameByFirebaseUid());
     }
     AdoptAdUserId();
 }
