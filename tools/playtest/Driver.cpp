@@ -28,6 +28,7 @@ constexpr const char* FIRST_CLOCK = "2025-03-12T12:00:00";
 Driver::Driver(std::filesystem::path saveFile) : _saveFile(std::move(saveFile)) {
     // Nothing leaves the machine, unless a test has named a server of its own.
     setenv("TARNWICK_TIME_SERVERS", "off", false);
+    setenv("TARNWICK_URL_OPENER", "true", false);
     Prefs::Open(_saveFile);
     Clock::Set(DateTime::Parse(FIRST_CLOCK));
     Resources::ForgetMissed();

@@ -62,7 +62,7 @@ void Canvas::Parts::EmitGlyphs(const ShapedSpan& span, float outlineWidth, const
         return glm::mix(topShade, bottomShade, std::clamp(along, 0.0f, 1.0f));
     };
     for (const ShapedGlyph& glyph : span.glyphs) {
-        const float size = glyph.size * scale, outline = outlineWidth * scale;
+        const float size = glyph.size * scale, outline = (outlineWidth + glyph.swell) * scale;
         const RasterKey key(uint64_t{reinterpret_cast<uintptr_t>(glyph.face)}, uint64_t{glyph.index},
                             size, outline);
         const AtlasEntry entry = atlas.Get(key, [&] { return PaintGlyph(glyph, size, outline); });

@@ -68,8 +68,6 @@ void SetFace(cairo_t* cr, int height, const ShapeStyle& style, const Look& look)
 void PaintLip(cairo_t* cr, glm::ivec2 size, const ShapeStyle& style, const Path& outline) {
     const double rise = style.lipHeight + style.inkWidth;
     cairo_save(cr);
-    cairo_rectangle(cr, 0, size.y / 2, size.x, size.y);
-    cairo_clip(cr);
     cairo_rectangle(cr, -1, -size.y, size.x + 2, 3 * size.y);
     cairo_translate(cr, 0, -rise);
     outline(cr);

@@ -16,6 +16,8 @@ struct ShapedGlyph {
     unsigned index;
     Vec2 pen;
     float size;
+    // How much thicker than its face it is drawn, on every side.
+    float swell;
 };
 
 // What one line shows of one run.

@@ -25,6 +25,10 @@ constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 
+// The game's face is light even at its boldest; swollen by this many ems it matches those behind it.
+constexpr const char* OWN_FAMILY = "Quicksand";
+constexpr float OWN_FAMILY_SWELL = 0.016f;
+
 constexpr const char* OBJECT_REPLACEMENT = "\xef\xbf\xbc";
 
 int ToPango(float length) { return pango_units_from_double(length); }
@@ -35,7 +39,14 @@ std::string FamiliesFor(const std::string& language) {
                          : language.starts_with("ko") ? "KR"
                          : language == "zh-TW" || language == "zh-HK" || language == "zh-Hant" ? "TC"
                                                                                                : "SC";
-    return std::string("Quicksand,Noto Sans,Noto Sans Thai,Noto Sans CJK ") + region;
+    return OWN_FAMILY + std::string(",Noto Sans,Noto Sans Thai,Noto Sans CJK ") + region;
+}
+
+bool IsOwnFamily(PangoFont* font) {
+    PangoFontDescription* description = pango_font_describe(font);
+    const bool isOwn = g_strcmp0(pango_font_description_get_family(description), OWN_FAMILY) == 0;
+    pango_font_description_free(description);
+    return isOwn;
 }
 
 uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
@@ -213,6 +224,7 @@ private:
 
     std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
         cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
+        const float swell = face && IsOwnFamily(item.item->analysis.font) ? size * OWN_FAMILY_SWELL : 0;
         std::vector<ShapedGlyph> glyphs;
         for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
             const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));
@@ -220,7 +232,7 @@ private:
             _text.missingGlyphCount += isMissing;
             // Glyph 0 is a face's own sign for a letter that it lacks.
             if (face && info.glyph != PANGO_GLYPH_EMPTY)
-                glyphs.push_back({face, isMissing ? 0 : info.glyph, pen + offset, size});
+                glyphs.push_back({face, isMissing ? 0 : info.glyph, pen + offset, size, swell});
             pen.x += FromPango(info.geometry.width);
         }
         return glyphs;
