@@ -8,6 +8,7 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Udp.h"
 #include "engine/system/Worker.h"
+#include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
@@ -41,8 +42,7 @@ struct NetworkClock {
 NetworkClock& State() { return GlobalState<NetworkClock>(); }
 
 bool ReportsDeviceClock() {
-    // PENDING(GameManager): && GameManager::inst() && GameManager::inst()->cheat
-    return State().useLocalTime;
+    return State().useLocalTime && GameManager::inst() && GameManager::inst()->cheat;
 }
 
 // "host" or "host:port"; nothing if the player has turned the queries off.
