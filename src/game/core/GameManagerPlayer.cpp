@@ -20,10 +20,12 @@ bool IsTrue(std::string_view key) { return Prefs::GetString(key) == "true"; }
 void SetWord(std::string_view key, bool value) { Prefs::SetString(key, value ? "true" : "false"); }
 
 void ReportLevelUp(const GameManager& game, int level) {
+    // PENDING(AnalysticsUtil): constexpr SectionGroup MODE = SectionGroup::NORMAL_MODE;
     // PENDING(AnalysticsUtil): AnalysticsUtil::CollectPlayerLvUp(level,
-    // TalentModel::inst()->talentTotalLv(), game.GetBestSectionId(SectionGroup::NORMAL_MODE),
-    // game.GetSectionPassInfo(SectionGroup::NORMAL_MODE).passMapCount, game.totalGetCoin(),
-    // game.totalUseCoin());
+    // PENDING(AnalysticsUtil): TalentModel::inst()->talentTotalLv(),
+    // PENDING(AnalysticsUtil): game.GetBestSectionId(MODE),
+    // PENDING(AnalysticsUtil): game.GetSectionPassInfo(MODE).passMapCount,
+    // PENDING(AnalysticsUtil): game.totalGetCoin(), game.totalUseCoin());
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ int GameManager::AddExperience(int addExp) {
         const int diamonds = gained * MainDefine::PLAYER_UPGRADE_ADD_DIAMOND;
         ChangeDiamond(diamonds);
         // PENDING(AnalysticsUtil): AnalysticsUtil::CollectGainMoneyEvent(MT_DIAMOND, diamonds,
-        // PLAYER_LEVEL_UP_GAIN_DIAMOND);
+        // PENDING(AnalysticsUtil): PLAYER_LEVEL_UP_GAIN_DIAMOND);
     }
     SetExperience(experience);
     return gained;

@@ -54,14 +54,17 @@ void AdoptAdUserId() {
     // PENDING(AdLabor): const std::string saved = Prefs::GetString(PrefsKey::AD_MAXSDK_USER_ID);
     // PENDING(AdLabor): if (saved == AdLabor::lastMaxUserId()) return;
     // PENDING(AdLabor): if (saved.empty()) return Prefs::SetString(PrefsKey::AD_MAXSDK_USER_ID,
-    // AdLabor::lastMaxUserId()); PENDING(AdLabor): AdLabor::SetLastMaxUserId(saved);
+    // PENDING(AdLabor): AdLabor::lastMaxUserId());
+    // PENDING(AdLabor): AdLabor::SetLastMaxUserId(saved);
     // PENDING(ADTrader): ADTrader::SetMaxSdkUserId(saved);
     // PENDING(AnalysticsUtil): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
 }
 
 void RebuildMainScreen() {
-    // PENDING(MainInit): if a scene object named "Main" exists, destroy its MainInit and add a new
-    // one.
+    // PENDING(MainInit): const auto main = World::inst()->FindByName("Main");
+    // PENDING(MainInit): if (!main) return;
+    // PENDING(MainInit): if (const auto old = main->Find<MainInit>()) old->DestroyComponent();
+    // PENDING(MainInit): main->Add<MainInit>();
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void LoadEnemyData(Path path) {
         const std::string& name = row.behaviorTreeName;
         if (game.dicEnemyExternalBehavior.Contains(name)) continue;
         // PENDING(TreeAsset): game.dicEnemyExternalBehavior.Set(name,
-        // AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
+        // PENDING(TreeAsset): AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
     }
 }
 
