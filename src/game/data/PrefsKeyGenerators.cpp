@@ -38,10 +38,10 @@ List<std::string> EquipGiftKeys(std::string_view baseKey) {
 List<std::string> BattleMapKeys(std::string_view baseKey) {
     List<std::string> keys;
     if (!GameManager::inst()) return keys;
-    for (const auto& [id, section] : GameManager::inst()->dicSectionData) {
-        for (const std::string& mapSet : section.lstBattleMapDataSectionId) {
-            const std::string key = Format(baseKey, mapSet);
-            if (!keys.Contains(key)) keys.Add(key);
+    for (const auto& [sectionId, section] : GameManager::inst()->dicSectionData) {
+        for (const std::string& mapSectionId : section.lstBattleMapDataSectionId) {
+            std::string key = Format(baseKey, mapSectionId);
+            if (!keys.Contains(key)) keys.Add(std::move(key));
         }
     }
     return keys;

@@ -10,6 +10,7 @@
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
 #include "support/TestSupport.h"
+#include "support/game/ModelTest.h"
 
 namespace tarnwick {
 namespace {
@@ -102,6 +103,15 @@ TEST_F(NetworkClockTest, ABadAnswerMovesOnToTheNextServerTenBeatsLater) {
     EXPECT_FALSE(TimeManager::IsRemoteTimeInit());
     EXPECT_EQ(TimeManager::GetRemoteUtcTimeStamp(), 0u);
     EXPECT_NEAR(TimeManager::GetAnyUtcTime(), TimeTool::GetUtcSecond(), 1);
+}
+
+using DeveloperClock = ModelTest;
+
+TEST_F(DeveloperClock, ReportsTheDevicesTimeOnlyInDeveloperMode) {
+    TimeManager::SetUseLocalTime(true);
+    EXPECT_FALSE(TimeManager::IsRemoteTimeInit());
+    game().cheat = true;
+    EXPECT_NEAR(TimeManager::GetRemoteUtcTimeStamp(), TimeTool::GetUtcSecond(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/data/PrefsKey.h"
 
+#include "game/battle/runtime/SectionData.h"
 #include "support/TestSupport.h"
+#include "support/game/ModelTest.h"
 
 namespace tarnwick {
 namespace {
@@ -31,6 +33,16 @@ TEST(PrefsKeyTest, OnlyALetterOneBarAndANameMakeAnUploadKey) {
     }
     EXPECT_EQ(PrefsKeyStruct::ConstructUploadKey("PowerCount", NONE), "");
     EXPECT_TRUE(WasWarned("undefined datatype : 0"));
+}
+
+using PerItemKeys = ModelTest;
+
+TEST_F(PerItemKeys, NameAMapSectionOnceHoweverManySectionsUseIt) {
+    for (auto& [id, section] : game().dicSectionData) section.lstBattleMapDataSectionId = {};
+    game().dicSectionData[901].lstBattleMapDataSectionId = {"b", "a"};
+    game().dicSectionData[902].lstBattleMapDataSectionId = {"a", "c"};
+    const PrefsKeyStruct& key = PrefsKey::BATTLE_MAP_FILTER_INFO;
+    EXPECT_THAT(key.generateKeys(key), testing::ElementsAre(key.For("b"), key.For("a"), key.For("c")));
 }
 
 }  // namespace

@@ -1,40 +1,42 @@
 #include "engine/data/Files.h"
-#include "engine/data/Resources.h"
-#include "engine/system/Process.h"
-#include "game/data/LangueModel.h"
+#include "engine/data/Xml.h"
+#include "pack/Packer.h"
+#include "pack/Steps.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
 namespace {
 
-// Runs the packer on a few texts, and has the game read what it made.
-class PackTexts : public testing::Test {
+class PackTextsTest : public testing::Test {
 protected:
-    PackTexts() { Resources::SetRoot(_output.path()); }
-    ~PackTexts() override { Resources::SetRoot({}); }
-
     void Write(const std::string& name, std::string_view lines) const {
         Files::Write(_assets.path() / "texts" / (name + ".txt"), lines);
     }
-    Process::Result Pack() const {
-        const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        return Process::Run({programs / "pack", _assets.path(), _output.path()});
+
+    std::vector<std::string> Pack() const {
+        Packer packer(_assets.path(), _output.path());
+        PackTexts(packer);
+        return packer.Finish();
     }
-    static std::string In(const char* code, std::string_view source) {
-        LangueModel::inst()->SetLangueCode(code);
-        LangueModel::inst()->Init();
-        return LangueModel::inst()->Translation(source);
+
+    std::string In(const std::string& code, std::string_view source) const {
+        const auto table = Files::Read(_output.path() / "Langue" / (code + "_code"));
+        const XmlNode root = XmlNode::Parse(table.value(), code);
+        for (const XmlNode& entry : root.children) {
+            if (entry.Require("original") == source) return entry.text;
+        }
+        return "(no entry)";
     }
 
     TempFolder _assets;
     TempFolder _output;
 };
 
-TEST_F(PackTexts, EitherColumnIsASourceAndTheFirstWordingHolds) {
+TEST_F(PackTextsTest, EitherColumnIsASourceAndTheFirstWordingHolds) {
     Write("Armoury", "# gear\nCommon | 普通 | de=Gewöhnlich\r\n\n\\sA\\|B\\n<\"&\"> | 甲\\s");
     Write("GameText", "Normal | 普通");
     Write("modes", "Normal | 正常");
-    Pack();
+    ASSERT_THAT(Pack(), testing::IsEmpty());
 
     EXPECT_EQ(In("en_US", "普通"), "Normal");
     EXPECT_EQ(In("en_US", "Common"), "Common");
@@ -46,13 +48,11 @@ TEST_F(PackTexts, EitherColumnIsASourceAndTheFirstWordingHolds) {
     EXPECT_EQ(In("en_US", "甲 "), " A|B\n<\"&\">");
 }
 
-TEST_F(PackTexts, AMalformedLineIsReportedWithItsPlace) {
+TEST_F(PackTextsTest, AMalformedLineIsReportedWithItsPlace) {
     for (const char* line : {"Alone", "Empty |", "金币 | Coins", "{0} of {1} | {0}个", "A\\t | 甲",
                              "A | 甲 | xx=B", "A | 甲 | de", "A | 甲 | zh_CN=乙"}) {
         Write("shop", std::string("Fine | 好\n") + line);
-        const Process::Result result = Pack();
-        EXPECT_NE(result.status, 0) << line;
-        EXPECT_THAT(result.output, testing::HasSubstr("shop.txt:2: ")) << line;
+        EXPECT_THAT(Pack(), testing::ElementsAre(testing::HasSubstr("shop.txt:2: "))) << line;
     }
 }
 
