@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/ICommond.h"
+#include "game/heroes/HeroData.h"
+#include "game/heroes/HeroInfo.h"
+
+namespace tarnwick {
+
+// One step of a hero's awakening: a rank-up while its star has ranks left, then the star-up.
+class HeroAwakeCommond : public ICommond {
+public:
+    explicit HeroAwakeCommond(const std::string& heroId);
+
+    bool Excute() override;
+
+private:
+    bool ExcuteRankUp();
+    bool ExcuteStarUp();
+    bool TryPay(const std::string& itemId, int itemCount, int coins) const;
+
+    const HeroData& _heroData;
+    Shared<HeroInfo> _heroInfo;
+    const HeroAwakeCostData& _cost;
+};
+
+}  // namespace tarnwick

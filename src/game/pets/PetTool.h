@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/pets/PetInfo.h"
+
+namespace tarnwick {
+
+// CAN_UP, or the first obstacle found.
+enum class PetUpCheckResult {
+    CAN_UP,
+    PET_LOCKED,
+    LV_MAX,
+    PLAYER_LV_LIMIT,
+    PET_STAR_LIMIT,
+    STAR_MAX,
+    PET_LV_LIMIT,
+    COIN_NOT_ENOUGH,
+    MATERIAL_NOT_ENOUGH,
+};
+
+// All that a pet's levels and stars have cost.
+struct PetResetRefund {
+    int coinCount = 0;
+    int upgradeMaterialCount = 0;
+    int awakeMaterialCount = 0;
+};
+
+// Whether pets can grow, for red dots and hints. Without `checkCoin` coins count as enough.
+class PetTool {
+public:
+    static PetUpCheckResult CanUpgrade(const PetInfo& petInfo, bool checkCoin);
+    static PetUpCheckResult CanAwake(const PetInfo& petInfo, bool checkCoin);
+    static bool CanUpgradeOrAwake(const PetInfo& petInfo, bool checkCoin);
+    static bool HasCanUpgradeOrAwakePet(bool checkCoin);
+    static bool HasCanUpgradePetInBattle(bool checkCoin);
+    static bool HasCanUpgradeOrAwakePetInBattle(bool checkCoin);
+    static bool HasPetUpgradeBefore();
+    static PetResetRefund GetResetReturnItemCount(int petId);
+};
+
+}  // namespace tarnwick
