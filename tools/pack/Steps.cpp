@@ -21,6 +21,8 @@ constexpr Step STEPS[] = {
     PackPictures,
 
     PackTemplates,
+
+    PackUi,
 };
 // clang-format on
 

@@ -21,6 +21,8 @@ void PackPictures(Packer& packer);
 
 void PackTemplates(Packer& packer);
 
+void PackUi(Packer& packer);
+
 void PackPlainFiles(Packer& packer);
 
 }  // namespace tarnwick

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Global.h"
+#include "engine/core/List.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "widgets/UiEvent.h"
+
+namespace tarnwick {
+
+class Canvas;
+class Container;
+class TextInput;
+class UiRoot;
+struct InputEvent;
+
+// The toolkit's link to the frame loop: it hands input to widgets, runs what moves, and draws the
+// panels of the world with the root above them. Its units are the root's: 1080 by 1920, y down.
+class Stage : public Owner, public Global<Stage> {
+public:
+    Stage();
+
+    Ref<UiRoot> root() const { return _root; }
+    // Under the root, and never touched: what WorldPanel components show.
+    Ref<Container> worldLayer() const { return _worldLayer; }
+
+    // From and to the pixels of the logical screen, y down, in which Input speaks.
+    static Vec2 FromScreen(Vec2 point);
+    static Vec2 ToScreen(Vec2 point);
+    // Where the main camera sees a point of the world; the origin if there is no camera.
+    static Vec2 FromWorld(Vec3 point);
+
+    // The widget that a touch there would reach; the root if no other.
+    Ref<Widget> HitTest(Vec2 point) const;
+    // Of the touch that is being handled, or the last one.
+    Ref<Widget> touchTarget() const { return _touchTarget; }
+    Vec2 touchPosition() const { return _touchPosition; }
+    // Whether the listeners of a click are running.
+    bool IsClicking() const { return _clicking; }
+
+    Ref<TextInput> focus() const { return _focus; }
+    void SetFocus(const Ref<TextInput>& input);
+
+    // After so much real time, and at the earliest in the next frame.
+    static RoutineHandle CallLater(float seconds, Action action);
+
+    // Takes this frame's input, then sends onUpdate and onLateUpdate.
+    void Update();
+    void Handle(const InputEvent& input);
+    void Draw(Canvas& canvas) const;
+
+    // Every frame, whatever the time scale. What follows other widgets uses the second.
+    Signal<> onUpdate;
+    Signal<> onLateUpdate;
+
+private:
+    using Chain = List<Ref<Widget>>;
+    struct Touch {
+        UiEvent event;
+        // The widgets that saw it begin, from the target up.
+        Chain followers;
+    };
+
+    static Chain ChainOf(Ref<Widget> target);
+    static void Deliver(const Ref<Widget>& widget, TouchPhase phase, UiEvent& event);
+    void BeginTouch(int finger, Vec2 position);
+    void MoveTouch(int finger, Vec2 position);
+    void EndTouch(int finger, Vec2 position, bool mayClick);
+    bool IsClick(const UiEvent& event) const;
+    void Click(UiEvent event);
+    void TurnWheel(Vec2 position, float notches) const;
+    void PressKey(const InputEvent& input);
+
+    Ref<UiRoot> _root;
+    Ref<Container> _worldLayer;
+    std::map<int, Touch> _touches;
+    Ref<Widget> _touchTarget;
+    Vec2 _touchPosition{0, 0};
+    Ref<TextInput> _focus;
+    bool _clicking = false;
+};
+
+}  // namespace tarnwick

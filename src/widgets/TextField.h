@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/canvas/TextLayout.h"
+#include "widgets/Widget.h"
+#include "widgets/text/Markup.h"
+
+namespace tarnwick {
+
+// A text with bracket markup and variables. Its size is right as soon as it has changed.
+class TextField : public Widget {
+public:
+    TextField() : TextField(Markup::BRACKETS) {}
+
+    // With its variables filled in, and its markup.
+    std::string text() const override;
+    void SetText(const std::string& text) override;
+    // Fills {name} in the package's text, or in one that was set; a text or a number.
+    TextField& SetVar(const std::string& variable, FormatArgument value);
+
+    Color color() const { return _paint.color; }
+    void SetColor(Color color);
+    float fontSize() const { return _format.size; }
+    void SetFontSize(float size);
+    // Empty is UiSettings::defaultFont.
+    void SetFont(const std::string& font);
+
+    // Of the letters, whatever the size of the field.
+    float textWidth() const { return _layout.size().x; }
+    float textHeight() const { return _layout.size().y; }
+    const TextLayout& textLayout() const { return _layout; }
+
+    bool SetAttribute(const Attribute& attribute) override;
+
+protected:
+    explicit TextField(Markup markup);
+
+    virtual std::vector<TextRun> Runs() const;
+    Vec2 Arrange(const Room& room) override;
+    bool IsEmpty() const override { return _text.empty(); }
+    void DrawContent(Canvas& canvas) const override;
+    // Where the layout's top left corner lies in the field.
+    Vec2 textOrigin() const;
+
+private:
+    bool SetFormatAttribute(const Attribute& attribute);
+
+    std::string _text;
+    TextVariables _variables;
+    // A text set from code has variables only once one is set: players' names may hold braces.
+    bool _hasVariables = false;
+    Markup _markup;
+    TextFormat _format;
+    TextPaint _paint;
+    std::optional<float> _outlineWidth;
+    Padding _padding;
+    Vec2 _alignment{0.5f, 0.5f};
+    TextLayout _layout;
+    // The width within which the layout aligned its lines.
+    float _layoutWidth = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Global.h"
+
+namespace tarnwick {
+
+// What the game tells the toolkit.
+struct UiSettings : Global<UiSettings> {
+    // From a package's English text to the player's language. Components ask as they are built.
+    std::function<std::string(const std::string& english)> translate;
+    // For texts that are laid out from now on; empty is the game's own face.
+    std::string defaultFont;
+    // Plays the sounds of buttons and transitions, by resource path.
+    Callback<const std::string&> playSound;
+    std::string buttonSound;
+    bool buttonSoundEnabled = true;
+};
+
+}  // namespace tarnwick
