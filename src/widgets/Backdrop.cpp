@@ -44,10 +44,12 @@ void Backdrop::SetAttribute(const Attribute& attribute) {
             {{"box", Kind::BOX}, {"ellipse", Kind::ELLIPSE}, {"spotlight", Kind::SPOTLIGHT}});
     } else {
         const List<float> numbers = attribute.AsNumbers();
-        if (numbers.Count() < 6 || numbers.Count() % 2) attribute.Reject("takes three or more pairs");
+        if (numbers.Count() < 6 || numbers.Count() % 2)
+            attribute.Reject("takes three or more pairs");
         kind = Kind::POLYGON;
         points.clear();
-        for (int i = 0; i < numbers.Count(); i += 2) points.emplace_back(numbers[i], numbers[i + 1]);
+        for (int i = 0; i < numbers.Count(); i += 2)
+            points.emplace_back(numbers[i], numbers[i + 1]);
     }
 }
 
@@ -86,7 +88,7 @@ void Backdrop::DrawSpotlight(Canvas& canvas, const Rect& hole) const {
 
     const float radius = std::min({style.radius, hole.width / 2, hole.height / 2});
     if (radius <= 0) return;
-    for (const Vec2 side : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& side : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 corner = side * Vec2(hole.width, hole.height);
         const Vec2 inward = (1.f - 2.f * side) * radius;
         std::vector<Vec2> wedge{corner};

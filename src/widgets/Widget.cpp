@@ -25,7 +25,7 @@ bool IsInvertible(const Affine& transform) {
 Rect BoundsOf(const Affine& transform, Vec2 size) {
     Vec2 low = transform.origin;
     Vec2 high = low;
-    for (const Vec2 corner : {Vec2(size.x, 0), Vec2(0, size.y), size}) {
+    for (const Vec2& corner : {Vec2(size.x, 0), Vec2(0, size.y), size}) {
         low = glm::min(low, transform.Apply(corner));
         high = glm::max(high, transform.Apply(corner));
     }
