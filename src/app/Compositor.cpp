@@ -4,16 +4,19 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SceneDrawing.h"
 #include "engine/gl/FrameStats.h"
+#include "widgets/Placement.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr Vec4 EMPTY_COLOR{0.11f, 0.1f, 0.2f, 1};
 
-} // namespace
+}  // namespace
 
 const RenderTarget& Compositor::DrawFrame(Vec2i pixelSize) {
-    return Draw(pixelSize, Camera::main() ? DrawWorld : WorldPainter());
+    return Draw(pixelSize, Camera::main() ? DrawWorld : WorldPainter(),
+                {DESIGN_WIDTH, DESIGN_HEIGHT}, [](Canvas& canvas) { Stage::inst()->Draw(canvas); });
 }
 
 const RenderTarget& Compositor::Draw(Vec2i pixelSize, const WorldPainter& world, Vec2 uiSize,
@@ -38,4 +41,4 @@ const RenderTarget& Compositor::Draw(Vec2i pixelSize, const WorldPainter& world,
     return *_picture;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -3,18 +3,24 @@
 #include "engine/draw/Template.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Driver.h"
+#include "widgets/Stage.h"
+#include "widgets/UiRoot.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr Vec2i PICTURE_SIZE{Screen::WIDTH, Screen::HEIGHT};
+// Long enough for the transitions that play by themselves to end.
+constexpr double COMPONENT_SETTLE_SECONDS = 1.5;
+constexpr ShapeStyle COMPONENT_GROUND{.top = Color::Hex(0x5a6a9c), .bottom = Color::Hex(0x39446e)};
 
 FrameStats Save(const RenderTarget& picture, const std::string& file) {
     picture.Read().SavePng(file);
     return FrameStats::current();
 }
 
-} // namespace
+}  // namespace
 
 FrameStats Driver::Shot(const std::string& file) {
     OpenDisplay();
@@ -28,4 +34,19 @@ FrameStats Driver::ShowTemplate(const std::string& path, const std::string& file
     return Save(Compositor::inst()->Draw(PICTURE_SIZE, [&] { DrawTemplateSheet(*source); }), file);
 }
 
-} // namespace tarnwick
+FrameStats Driver::ShowComponent(const std::string& name, const std::string& file) {
+    OpenDisplay();
+    const Ref<Container> component = UiPackage::Create("ui://" + name);
+    UiRoot::inst()->AddChild(component);
+    component->Center();
+    Wait(COMPONENT_SETTLE_SECONDS);
+    const RenderTarget& picture =
+        Compositor::inst()->Draw(PICTURE_SIZE, {}, UiRoot::inst()->size(), [&](Canvas& canvas) {
+            canvas.DrawBox(UiRoot::inst()->bounds(), COMPONENT_GROUND);
+            component->Draw(canvas);
+        });
+    component->Dispose();
+    return Save(picture, file);
+}
+
+}  // namespace tarnwick
