@@ -7,7 +7,7 @@ define enemy name= n=1 animator=Walker width=0.9
     use enemyModel animator=$animator width=$width
       content
     node HeadBar
-      # PENDING(UIEnemyHeadBar): the UI panel with the enemy's head bar
+      # PENDING(UIEnemyHeadBar): WorldPanel component=Battle/EnemyHeadBar
     node SelectTag active=false
       SpriteRenderer picture=Sprite/Target size=1.6 center=0,0.014,0 flat=true color=$danger order=-8
     node EliteTag at=0,0.012,0 turn=90,0,0 active=false

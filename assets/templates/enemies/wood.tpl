@@ -8,7 +8,7 @@ use enemy name=Slime n=$n animator=Hopper
   node Body
     ball $jelly+0.12 fade=$jelly*0.85 size=1.1,0.92,1.05 at=0,0.43,0
     spot $jelly+0.75 size=0.24,0.14,0.03 at=0.27,0.83,0.1 turn=-60,70,0 lit=false
-    use eyes at=0.2,0.59,0.45 size=0.23 tilt=22 brow=18
+    use eyes at=0.19,0.58,0.43 size=0.23 tilt=28 brow=18
     spot $jelly*0.35 size=0.2,0.12,0.04 at=0,0.38,0.53
     node Head at=0,0.86,-0.05
       mirror

@@ -38,6 +38,13 @@ constexpr Panel PANELS[] = {
     {{540, 270}, {330, 490}, 15, 215},
 };
 
+// For what would be lost in those, such as a floor.
+constexpr float WIDEST_FIGURE = 8;
+constexpr Panel WIDE_PANELS[] = {
+    {{360, 750}, {710, 1030}, BATTLE_PITCH, 0},
+    {{360, 120}, {710, 220}, 0, 180},
+};
+
 void ClearTo(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -91,7 +98,11 @@ void DrawWorld() {
 
 void DrawSheet(const SceneObject& object) {
     ClearTo(SHEET_COLOR);
-    for (const Panel& panel : PANELS) DrawPanel(object, panel);
+    DrawList measured({});
+    GatherRenderers(object, measured);
+    using Panels = std::span<const Panel>;
+    const bool wide = measured.extent().size().x > WIDEST_FIGURE;
+    for (const Panel& panel : wide ? Panels(WIDE_PANELS) : Panels(PANELS)) DrawPanel(object, panel);
 }
 
 void DrawTemplateSheet(const Template& source) {
