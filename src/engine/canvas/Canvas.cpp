@@ -87,9 +87,10 @@ bool Canvas::IsVisible(const Rect& rect) const {
 }
 
 void Canvas::DrawBox(const Rect& rect, const ShapeStyle& style, const Fill& fill) {
-    const bool isBlank = style.top.a <= 0 && style.bottom.a <= 0 && style.inkWidth <= 0;
-    if (isBlank || !IsVisible(rect)) return;
-    const Parts::Placement placement = _parts->Place(rect, true);
+    const bool isHollow = style.top.a <= 0 && style.bottom.a <= 0;
+    if ((isHollow && style.inkWidth <= 0) || !IsVisible(rect)) return;
+    Parts::Placement placement = _parts->Place(rect, true);
+    placement.isHollow = isHollow;
     const ShapeStyle look = InPixels(style, placement.pixelsPerUnit, placement.size);
     const float glossHeight =
         std::round(std::min(rect.height * GLOSS_SHARE, TALLEST_GLOSS) * placement.pixelsPerUnit);

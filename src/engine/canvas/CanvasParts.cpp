@@ -139,6 +139,7 @@ void Canvas::Parts::EmitSliced(const AtlasEntry& entry, const Placement& placeme
     const Vec2 corner = entry.corner;
     for (int slice = 0; slice < across.count * down.count; ++slice) {
         const int x = slice % across.count, y = slice / across.count;
+        if (placement.isHollow && x == 1 && y == 1) continue;
         const Patch whole({across.at[x], down.at[y]}, {across.at[x + 1], down.at[y + 1]},
                           corner + Vec2(across.texel[x], down.texel[y]),
                           corner + Vec2(across.texel[x + 1], down.texel[y + 1]), color, color);

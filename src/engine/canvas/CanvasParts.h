@@ -39,6 +39,8 @@ struct Canvas::Parts {
         glm::ivec2 size;
         float pixelsPerUnit;
         Affine toTarget;
+        // Nothing shows between the borders, so those pixels need not be blended.
+        bool isHollow = false;
     };
 
     Bounds BoundsOf(const Rect& rect) const;

@@ -4,7 +4,10 @@
 
 #include "engine/data/Resources.h"
 #include "engine/gl/FrameStats.h"
+#include "engine/gl/GpuBuffer.h"
 #include "engine/gl/RenderTarget.h"
+#include "engine/gl/Shader.h"
+#include "engine/gl/VertexArray.h"
 #include "support/DrawingTest.h"
 
 namespace tarnwick {
@@ -108,6 +111,33 @@ TEST_F(CanvasTest, PicturesAreUprightAndAMissingOneIsReported) {
     EXPECT_EQ(At(48, 52), BLUE);
     EXPECT_THAT(Resources::Missed(), testing::Contains("Absent.svg"));
     Resources::SetRoot({});
+}
+
+TEST_F(CanvasTest, AModelLiesInDrawingOrderUnderTheTransformAndTheClip) {
+    const Shader shader("layout(location = 0) in vec2 at; uniform mat4 toClip;"
+                        "void main() { gl_Position = toClip * vec4(at, 0.0, 1.0); }",
+                        "out vec4 color; void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }");
+    GpuBuffer corners;
+    corners.Upload(std::array{Vec2(0, 0), Vec2(60, 0), Vec2(0, 60)});
+    VertexArray triangle;
+    triangle.SetVertices(corners, sizeof(Vec2), {{0, 2, 0}});
+
+    Paint([&] {
+        canvas.DrawBox(EVERYWHERE, RED_BOX);
+        canvas.Clip({0, 0, 60, 90});
+        canvas.Transform(Affine::Translation({20, 10}));
+        canvas.Draw3D({0, 0, 60, 60}, [&](const CanvasView& view) {
+            shader.Use();
+            shader.Set("toClip", view.toClip);
+            triangle.Draw(3);
+        });
+        canvas.DrawBox({0, 0, 5, 5}, ShapeStyle::Flat({0, 0, 1, 1}));
+    });
+    EXPECT_EQ(At(22, 12), BLUE);
+    EXPECT_EQ(At(55, 12), GREEN);
+    EXPECT_EQ(At(22, 60), GREEN);
+    EXPECT_EQ(At(55, 60), RED);
+    EXPECT_EQ(At(65, 12), RED);
 }
 
 TEST_F(CanvasTest, NewNumbersThatPulseRasteriseNothing) {
