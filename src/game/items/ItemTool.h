@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/ads/AnalysticsTypes.h"
 #include "game/items/DropInfo.h"
 #include "game/items/ItemTypes.h"
 
@@ -22,17 +23,17 @@ struct GiveItemResult {
 // The one way by which items and currencies reach the player, and the words and colours for them.
 class ItemTool {
 public:
-    // As an analytics reason: record nothing.
-    static constexpr int NO_LOG = -1;
-
     // Conversions and merging rewrite the caller's records, so a list shown afterwards shows what
     // was really given. With topBarEffect, coins, diamonds and energy fly to the top bar.
-    static GiveItemResult GetAllDropItems(const DropList& lstDropInfo, int logGainMoney = NO_LOG,
-                                          int logGainMaterial = NO_LOG, bool topBarEffect = false,
-                                          float topBarEffectDelay = 0,
-                                          bool showConvertPetDebrisTip = true);
-    static GiveItemResult GiveItem(const Shared<DropInfo>& dropInfo, int logMoneyUsage = NO_LOG,
-                                   int logGainMaterial = NO_LOG, bool topBarEffect = false);
+    // The two reasons are for analytics; NONE reports nothing.
+    static GiveItemResult GetAllDropItems(
+        const DropList& lstDropInfo, GAIN_MONEY_USAGE logGainMoney = GAIN_MONEY_USAGE::NONE,
+        GAIN_MATERIAL_TYPE logGainMaterial = GAIN_MATERIAL_TYPE::NONE, bool topBarEffect = false,
+        float topBarEffectDelay = 0, bool showConvertPetDebrisTip = true);
+    static GiveItemResult GiveItem(const Shared<DropInfo>& dropInfo,
+                                   GAIN_MONEY_USAGE logMoneyUsage = GAIN_MONEY_USAGE::NONE,
+                                   GAIN_MATERIAL_TYPE logGainMaterial = GAIN_MATERIAL_TYPE::NONE,
+                                   bool topBarEffect = false);
 
     // Adds later drops of an item into its first record, and leaves out unknown items.
     static DropList MergeDropInfos(const DropList& lstDropInfo);

@@ -13,7 +13,7 @@ namespace {
 
 // How a grant shows and records its coins, diamonds and energy.
 struct MoneyOptions {
-    int logGainMoney;
+    GAIN_MONEY_USAGE logGainMoney;
     bool topBarEffect;
     float topBarEffectDelay;
 };
@@ -120,13 +120,13 @@ bool AddToSameItem(const DropList& drops, const DropInfo& drop) {
 
 }  // namespace
 
-GiveItemResult ItemTool::GiveItem(const Shared<DropInfo>& dropInfo, int logMoneyUsage,
-                                  int logGainMaterial, bool topBarEffect) {
+GiveItemResult ItemTool::GiveItem(const Shared<DropInfo>& dropInfo, GAIN_MONEY_USAGE logMoneyUsage,
+                                  GAIN_MATERIAL_TYPE logGainMaterial, bool topBarEffect) {
     return GetAllDropItems({dropInfo}, logMoneyUsage, logGainMaterial, topBarEffect);
 }
 
-GiveItemResult ItemTool::GetAllDropItems(const DropList& lstDropInfo, int logGainMoney,
-                                         int logGainMaterial, bool topBarEffect,
+GiveItemResult ItemTool::GetAllDropItems(const DropList& lstDropInfo, GAIN_MONEY_USAGE logGainMoney,
+                                         GAIN_MATERIAL_TYPE logGainMaterial, bool topBarEffect,
                                          float topBarEffectDelay, bool showConvertPetDebrisTip) {
     DropList drops = lstDropInfo;
     DropTool::OpenGifts(drops);
@@ -142,7 +142,7 @@ GiveItemResult ItemTool::GetAllDropItems(const DropList& lstDropInfo, int logGai
     if (showConvertPetDebrisTip && pets.convertedDebris()) {
         // PENDING(GameTool): GameTool::ShowGameTip(GameText::CONVERTED_PET_DEBRIS()); light style
     }
-    if (logGainMaterial != NO_LOG) {
+    if (logGainMaterial != GAIN_MATERIAL_TYPE::NONE) {
         // PENDING(AnalysticsUtil):
         // AnalysticsUtil::CollectGainMaterialEvent(logGainMaterial, result.lstDropInfo);
     }

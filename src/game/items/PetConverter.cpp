@@ -7,9 +7,6 @@ namespace tarnwick {
 
 namespace {
 
-// PENDING(AnalysticsUtil): use MATERIAL_GAIN_PET_SUMMON_CONVERT of GAIN_MATERIAL_TYPE.
-constexpr int MATERIAL_GAIN_PET_SUMMON_CONVERT = 27;
-
 int CrystalsForDebris(const PetConverter::Pet& pet, int debrisCount) {
     return Math::Saturate(int64_t{debrisCount} * pet.crystalsPerDebris);
 }
@@ -60,7 +57,8 @@ void PetConverter::ConvertHeldDebris() {
         if (held < 1) continue;
         ItemModel::inst()->UseItem(pet.debrisItemId, held);
         ItemTool::GiveItem(DropInfo::Create(CRYSTAL_ITEM_ID, CrystalsForDebris(pet, held)),
-                           ItemTool::NO_LOG, MATERIAL_GAIN_PET_SUMMON_CONVERT);
+                           GAIN_MONEY_USAGE::NONE,
+                           GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_SUMMON_CONVERT);
         _convertedDebris = true;
     }
 }

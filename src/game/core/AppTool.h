@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tarnwick {
+
+// The game as its app store knows it.
+class AppTool {
+public:
+    static constexpr const char* IDENTIFIER = "org.tarnwick.game";
+
+    // Opens the page on which the player can rate it.
+    static void OpenScorePage();
+};
+
+}  // namespace tarnwick
