@@ -4,6 +4,7 @@
 
 #include "engine/core/List.h"
 #include "engine/data/JsonFields.h"
+#include "game/battle/runtime/MapGrid.h"
 
 namespace tarnwick {
 
@@ -35,6 +36,8 @@ struct BattleMapEnemyData {
 
 // One grid map, as stored in "Data/BattleMapData/{0}". The hero enters at line 0.
 struct BattleMapData {
+    MapSize size() const { return BattleDefine::LST_MAP_SIZE[mapSizeIndex]; }
+
     std::string name;
     int mapSizeIndex = 0;
     // By column, then by line.

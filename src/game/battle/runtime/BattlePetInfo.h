@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/battle/runtime/BattleObjectInfoBase.h"
+
+namespace tarnwick {
+
+// One pet in a battle.
+struct BattlePetInfo : BattleObjectInfoBase {
+    BattleObjectType battleObjectType() const override { return BattleObjectType::PET; }
+
+    int petId = 0;
+    // Counts and amounts; for a kind that is only on or off, being present is on.
+    Map<SkillStrengthenBulletType, float> dicStrengthenBulletInfo;
+};
+
+}  // namespace tarnwick
