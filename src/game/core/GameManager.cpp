@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/scene/Engine.h"
+#include "game/bar/BarModel.h"
+#include "game/bar/TexasHoldemPokerModel.h"
 #include "game/battle/enemies/AttackAlarmData.h"
 #include "game/battle/enemies/AttackChargeData.h"
 #include "game/battle/enemies/AttackShootData.h"
@@ -98,9 +100,9 @@ void GameManager::OnUpdate() {
 void GameManager::DayChangeHandle() {
     // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetDailyGift();
     // PENDING(StoreModel): StoreModel::inst()->ResetFreeCoinTimes();
-    // PENDING(BarModel): BarModel::inst()->SetBarEnterCountToday(0);
+    BarModel::inst()->SetBarEnterCountToday(0);
     GameModel::inst()->ResetSweepedCount();
-    // PENDING(TexasHoldemPokerModel): TexasHoldemPokerModel::inst()->SetPlayedTimesToday(0);
+    TexasHoldemPokerModel::inst()->SetPlayedTimesToday(0);
     // PENDING(ResetDailyQuestsCommond): ResetDailyQuestsCommond().Excute();
 }
 

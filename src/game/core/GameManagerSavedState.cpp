@@ -1,4 +1,7 @@
 #include "engine/core/Log.h"
+#include "game/bar/BarModel.h"
+#include "game/bar/RouletteModel.h"
+#include "game/bar/TexasHoldemPokerModel.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -35,12 +38,12 @@ void LoadModels() {
     // PENDING(MatchTokenModel): MatchTokenModel::inst()->LoadMatchTokenInfo();
     // PENDING(DailyGiftModel): DailyGiftModel::inst()->LoadDailyGiftInfo();
     // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
-    // PENDING(RouletteModel): RouletteModel::inst()->LoadRouletteInfo();
+    RouletteModel::inst()->LoadRouletteInfo();
     ActivitySectionModel::inst()->LoadActivitySectionInfo();
     // PENDING(SignInModel): SignInModel::inst()->LoadSignInInfo();
     // PENDING(DiamondMemberModel): DiamondMemberModel::inst()->LoadDiamondMemberInfo();
-    // PENDING(BarModel): BarModel::inst()->LoadBarInfo();
-    // PENDING(TexasHoldemPokerModel): TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
+    BarModel::inst()->LoadBarInfo();
+    TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
     ExpeditionModel::inst()->LoadExpeditionInfo();
     // PENDING(PetModel): PetModel::inst()->LoadPetInfo();
     // PENDING(QuestModel): QuestModel::inst()->LoadQuestInfo();

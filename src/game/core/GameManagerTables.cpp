@@ -1,3 +1,5 @@
+#include "game/bar/BarModel.h"
+#include "game/bar/RouletteModel.h"
 #include "game/battle/enemies/AttackAlarmData.h"
 #include "game/battle/enemies/AttackChargeData.h"
 #include "game/battle/enemies/AttackShootData.h"
@@ -207,12 +209,12 @@ constexpr Loader LOADERS[] = {
     // PENDING(StoreModel): {"Data/GoodsData", By<&StoreModel::LoadGoodsData>},
     // PENDING(StoreModel): {"Data/ThemeGiftData", By<&StoreModel::LoadThemeGiftData>},
     // PENDING(StoreModel): {"Data/ShopData", By<&StoreModel::LoadShopData>},
-    // PENDING(RouletteModel): {"Data/RouletteData", By<&RouletteModel::LoadRouletteData>},
+    {"Data/RouletteData", By<&RouletteModel::LoadRouletteData>},
     // PENDING(ChiefWheelModel): {"Data/ChiefWheelData", By<&ChiefWheelModel::LoadChiefWheelData>},
     // PENDING(BossWheelModel): {"Data/BossWheelData", By<&BossWheelModel::LoadBossWheelData>},
     // PENDING(SignInModel): {"Data/SignInRewardData", By<&SignInModel::LoadSignInData>},
-    // PENDING(BarModel): {"Data/BarNpcDialogData", By<&BarModel::LoadBarNpcDialogData>},
-    // PENDING(BarModel): {"Data/BarMysteryShopData", By<&BarModel::LoadBarMysteryShopData>},
+    {"Data/BarNpcDialogData", By<&BarModel::LoadBarNpcDialogData>},
+    {"Data/BarMysteryShopData", By<&BarModel::LoadBarMysteryShopData>},
     {"Data/ExpeditionData", By<&ExpeditionModel::LoadExpeditionData>},
     {"Data/ExpeditionMapData", By<&ExpeditionModel::LoadExpeditionMapData>},
     {"Data/ExpeditionMapSectionData", By<&ExpeditionModel::LoadExpeditionMapSectionData>},

@@ -1,0 +1,136 @@
+#include "engine/core/Text.h"
+#include "game/bar/BarModel.h"
+#include "game/bar/RouletteDefine.h"
+#include "game/bar/RouletteModel.h"
+#include "game/bar/RouletteTool.h"
+#include "game/bar/TexasHoldemPokerModel.h"
+#include "support/game/ModelTest.h"
+
+namespace tarnwick {
+namespace {
+
+using Bar = ModelTest;
+
+TEST_F(Bar, ALineIsSaidOnceAndVisitsCountByTheDay) {
+    BarModel::inst()->EnterBar();
+    BarModel::inst()->ShowDialog(
+        BarModel::inst()->GetFirstDialogData(BarNpcType::WAITER)->dialogId);
+    Restart();
+    EXPECT_EQ(BarModel::inst()->barEnterCountToday(), 1);
+    EXPECT_EQ(BarModel::inst()->GetFirstDialogData(BarNpcType::WAITER), nullptr);
+    RestartAfter(TimeSpan::FromDays(1));
+    EXPECT_EQ(BarModel::inst()->barEnterCountToday(), 0);
+}
+
+class Poker : public ModelTest {
+protected:
+    static TexasHoldemPokerModel& poker() { return *TexasHoldemPokerModel::inst(); }
+
+    // "As Th": the Ace of spades and the Ten of hearts.
+    static List<int> Deal(std::string_view cards) {
+        List<int> positions;
+        for (const std::string& card : Text::Words(cards)) {
+            positions.Add(poker().lstBothPokerCardData.Count());
+            poker().lstBothPokerCardData.Add(
+                {static_cast<PokerSuit>(std::string_view("shdc").find(card[1])),
+                 static_cast<int>(std::string_view(" A23456789TJQK").find(card[0]))});
+        }
+        return positions;
+    }
+};
+
+TEST_F(Poker, JudgesHands) {
+    using enum TexasHoldemPokerCardType;
+    const struct {
+        const char* self;
+        const char* dealer;
+        TexasHoldemPokerCardType type;
+        bool wins;
+        int validCards;
+    } cases[] = {
+        {"Qs As Ks", "9h 8h 7h", ROYAL_FLUSH, true, 3},
+        {"As 2s 3s 4s 5s", "2h 3h 4h 5h 6h", STRAIGHT_FLUSH, false, 5},
+        {"As 2h 3s 4s 5s", "2d 3h 4h 5h 6h", STRAIGHT, false, 5},
+        {"2s 2h 2d As Ah", "Ks Kh Kd Qs Qh", FULL_HOUSE, false, 5},
+        {"4s 4h 4d 4c", "As Ah Ad Ks", FOUR_OF_A_KIND, true, 4},
+        {"9s 9h 3d 3c Ks", "As Ah Kd 7c 2s", TWO_PAIR, true, 4},
+        {"9s 9h Kd", "9d 9c Qs", PAIR, true, 3},
+        {"Ks 9h 4d", "Qs 9d 7c", HIGH_CARD, true, 1},
+        {"Ks 9h 4d", "Kh 9d 4c", HIGH_CARD, true, 5},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.self);
+        poker().lstSelfPokerCardIndex = Deal(each.self);
+        poker().lstAdversePokerCardIndex = Deal(each.dealer);
+        poker().openedCardCount = poker().lstSelfPokerCardIndex.Count();
+        poker().CompareCardType();
+        EXPECT_EQ(poker().currSelfCardType, each.type);
+        EXPECT_EQ(poker().currIsWin, each.wins);
+        EXPECT_EQ(poker().currSelfValidCardCount, each.validCards);
+    }
+}
+
+TEST_F(Poker, EachDeckGivesThreeWinsOfFiveAcrossRestartsAndDamage) {
+    Prefs::SetInt("TexasHoldemPokerFirstTime", 0);
+    for (const char* damaged : {"{}", R"({"lstCardIndexPool":[52],"lstWin":[]})",
+                                R"({"lstCardIndexPool":[0,1,2,3,4,5,6,7,8,9]})"}) {
+        Prefs::SetString("TexasHoldemPokerCardPoolInfo", damaged);
+        int wins = 0;
+        for (int game = 0; game < 10; ++game) {
+            poker().LoadTexasHoldemPokerInfo();
+            poker().Init(0);
+            poker().CompareCardType();
+            wins += poker().currIsWin;
+        }
+        EXPECT_EQ(wins, 6) << damaged;
+    }
+}
+
+class Roulette : public ModelTest {
+protected:
+    static RouletteModel& wheel() { return *RouletteModel::inst(); }
+};
+
+TEST_F(Roulette, EveryBoardIsFullAndItsSlotsImproveAsTheyPay) {
+    for (int visit = 0; visit < 30; ++visit) {
+        Clock::Advance(1);
+        wheel().InitSuperRouletteSlot(RouletteType::SUPER);
+        ASSERT_EQ(wheel().dicRouletteInfo.Count(), wheel().dicRouletteData.Count());
+    }
+    wheel().dicRouletteInfo[101] = {.itemId = "110", .itemCnt = 5, .baseCnt = 5};
+    wheel().dicRouletteInfo[102] = {.itemId = "1001", .itemCnt = 1};
+    for (int win = 0; win < 5; ++win) {
+        for (const int slot : {0, 1}) wheel().UpgradeNextRouletteReward(RouletteType::SUPER, slot);
+    }
+    EXPECT_EQ(wheel().GetRouletteSlotItemCnt(RouletteType::SUPER, 0), 30);
+    EXPECT_EQ(wheel().GetRouletteSlotItemId(RouletteType::SUPER, 1), "1004");
+}
+
+TEST_F(Roulette, PricesClimbAndFullLuckForcesAMultiplier) {
+    for (const auto [spins, price] : {std::pair{15, 200},
+                                      {16, 300},
+                                      {30, 600},
+                                      {31, 700},
+                                      {42, 1000},
+                                      {43, 1200},
+                                      {99, 3000}}) {
+        wheel().superTempRouletteUseCnt = spins;
+        EXPECT_EQ(wheel().GetSuperRouletteUseDiamondCnt(), price);
+    }
+    wheel().superLuckValue = 100;
+    EXPECT_THAT(
+        RouletteTool::CalcRouletteDropSlot(RouletteType::SUPER, true),
+        testing::AnyOf(RouletteDefine::SUPER_ROLL_2X_SLOT, RouletteDefine::SUPER_ROLL_4X_SLOT));
+    EXPECT_EQ(wheel().superLuckValue, 0);
+}
+
+TEST_F(Roulette, TheSameDayOfAnotherYearIsANewDay) {
+    wheel().UpdateSuperRouletteOpenTime();
+    wheel().superRouletteTodayEnter = 3;
+    RestartAfter(TimeSpan::FromDays(365));
+    wheel().UpdateSuperRouletteOpenTime();
+    EXPECT_EQ(wheel().GetSuperRouletteRemainOpenCount(), 3);
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,54 @@
+#include "game/bar/BarModel.h"
+#include "game/bar/RouletteModel.h"
+#include "game/battle/runtime/SectionData.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionTool.h"
+#include "game/references/References.h"
+
+namespace tarnwick {
+namespace {
+
+TEST_F(References, Expeditions) {
+    const ExpeditionModel& model = *ExpeditionModel::inst();
+    for (int floor = 0; floor < model.lstExpeditionData.Count(); ++floor) {
+        SCOPED_TRACE(floor);
+        const auto& layout = model.lstExpeditionMapData[floor % model.lstExpeditionMapData.Count()];
+        ASSERT_EQ(layout.Count(), model.lstExpeditionData[floor].Count());
+        EXPECT_TRUE(ExpeditionTool::IsEnemyGrid(layout.back()[0].gridType));
+        for (int line = 0; line < layout.Count(); ++line) {
+            for (int column = 0; column < layout[line].Count(); ++column) {
+                const ExpeditionGridType type = layout[line][column].gridType;
+                ExpectDropOrNone(model.lstExpeditionData[floor][line][column].dropId);
+                EXPECT_EQ(model.lstExpeditionMapSectionData[floor].Contains(type),
+                          ExpeditionTool::IsEnemyGrid(type));
+            }
+        }
+    }
+    for (const auto& [group, rows] : model.dicExpeditionRewardData) {
+        for (const auto& row : rows) ExpectFixedDrop(row.dropId);
+    }
+    for (const auto& row : Expedition2Model::inst()->lstMapData) ExpectDrop(row.dropId);
+    for (const auto& row : Expedition2Model::inst()->lstSeasonRewardData) {
+        ExpectFixedDrop(row.dropId);
+    }
+}
+
+TEST_F(References, Bar) {
+    const BarModel& bar = *BarModel::inst();
+    EXPECT_EQ(bar.dicNpcFirstDialogData.Count(), static_cast<int>(BarNpcType::MASKED_MAN));
+    for (const auto& [id, line] : bar.dicNpcDialogData) {
+        ExpectDropOrNone(line.dropId);
+        for (const std::string& next : {line.answer1DialogId, line.answer2DialogId}) {
+            EXPECT_TRUE(next.empty() || bar.dicNpcDialogData.Contains(next)) << id;
+        }
+    }
+    for (const SectionData* row : *game().GetSectionDatasByGroup(SectionGroup::NORMAL_MODE)) {
+        const BarMysteryShopData& shop = bar.dicMysteryShopData.At(row->section);
+        for (const int dropId : {shop.dropId1, shop.dropId2, shop.dropId3}) ExpectDrop(dropId);
+    }
+    for (const auto& [id, slot] : RouletteModel::inst()->dicRouletteData) ExpectDrop(slot.dropId);
+}
+
+}  // namespace
+}  // namespace tarnwick
