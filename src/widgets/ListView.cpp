@@ -44,7 +44,7 @@ bool ListView::SetAttribute(const Attribute& attribute) {
 }
 
 ScrollPane& ListView::pane() const {
-    if (!scrollPane()) Fail("{0} does not scroll; in a package, write scroll first", Describe());
+    if (!scrollPane()) Fail("{0} does not scroll", Describe());
     return *scrollPane();
 }
 

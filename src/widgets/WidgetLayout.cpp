@@ -45,7 +45,7 @@ void Widget::SetSize(Vec2 size) {
 }
 
 void Widget::SetLength(Axis axis, std::optional<Length> length) {
-    const bool grew = _placement.grow > 0 && _parent && _parent->layout().mainAxis() == axis;
+    const bool grew = _placement.grow > 0 && _room.size[axis] && !_placement.IsRelative(axis);
     if (_placement.size[axis] == length && !grew) return;
     const bool wasRelative = _placement.IsRelative(axis);
     if (grew) _placement.grow = 0;

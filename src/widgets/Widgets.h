@@ -12,6 +12,7 @@
 #include "widgets/TextInput.h"
 #include "widgets/UiRoot.h"
 #include "widgets/UiSettings.h"
+#include "widgets/UiTweens.h"
 #include "widgets/Window.h"
 #include "widgets/WorldPanel.h"
 #include "widgets/package/UiPackage.h"

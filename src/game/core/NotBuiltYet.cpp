@@ -1,13 +1,12 @@
 #include "game/core/NotBuiltYet.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 
 void NotBuiltYet(std::string_view className) {
-    // PENDING(Stage): if (!Stage::inst()->IsClicking()) return; in place of the next line
-    if (!Input::inst()->Happened(InputEvent::Type::TOUCH_END)) return;
+    if (!Stage::inst()->IsClicking()) return;
     Log::Info("{0} is not built yet", className);
     // PENDING(GameTool): GameTool::ShowGameTip(GameText::COMMONG_SOON(), GameTipBgStyle::Light);
 }

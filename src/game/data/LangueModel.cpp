@@ -10,6 +10,7 @@
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueTool.h"
 #include "game/data/PrefsKey.h"
+#include "widgets/UiSettings.h"
 
 namespace tarnwick {
 
@@ -28,8 +29,8 @@ void LangueModel::LoadLangueText() { Load(_codeTexts, CODE_TEXTS_PATH, "code"); 
 
 void LangueModel::LoadUIText() {
     Load(_uiTexts, UI_TEXTS_PATH, "ui");
-    // PENDING(UiSettings): UiSettings::inst()->translate = [](const std::string& english) {
-    //     return inst()->LookUp(inst()->_uiTexts, english); };
+    UiSettings::inst()->translate = [](const std::string& english) {
+        return inst()->LookUp(inst()->_uiTexts, english); };
 }
 
 void LangueModel::SetLangueCode(std::string code) {

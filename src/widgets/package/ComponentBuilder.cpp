@@ -279,12 +279,17 @@ void ComponentBuilder::AddElement(const XmlNode& node, Container& parent) {
     --widget->_layoutHolds;
 }
 
-// A style comes first wherever it is written, so that the element's own attributes hold.
+// A style comes first wherever it is written, so that the element's own attributes hold; then those
+// that others depend on.
 void ComponentBuilder::ApplyAttributes(Widget& widget, const XmlNode& node,
                                        const std::string& package) const {
-    if (node.Has("style")) Apply(widget, {"style", node.Require("style"), package, &_component});
+    static constexpr std::string_view FIRST[] = {"style", "scroll", "item"};
+    for (const std::string_view name : FIRST) {
+        const std::string* value = node.FindAttribute(name);
+        if (value) Apply(widget, {std::string(name), *value, package, &_component});
+    }
     for (const auto& [name, value] : node.attributes) {
-        if (name == "name" || name == "style" || name == "slot") continue;
+        if (name == "name" || name == "slot" || std::ranges::count(FIRST, name)) continue;
         if (node.name == "component" && (name == "kind" || name == "extends")) continue;
         Apply(widget, {name, value, package, &_component});
     }

@@ -7,6 +7,7 @@
 #include "game/data/LangueDefine.h"
 #include "game/data/PrefsKey.h"
 #include "support/TestSupport.h"
+#include "widgets/UiSettings.h"
 
 namespace tarnwick {
 namespace {
@@ -41,7 +42,7 @@ TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
     EXPECT_EQ(Prefs::GetString(PrefsKey::LANGUE_CODE), "zh_CN");
     EXPECT_EQ(GameText::BAR_DIALOG_POKER_NO_PLAY_TIMES(), "你今天玩太多次了，明天再来吧！");
     EXPECT_EQ(GameText::TEXAS_HOLDEM_POKER_CARD_TYPE_FLUSH(), "同花");
-    // PENDING(UiSettings): EXPECT_EQ(UiSettings::inst()->translate("Claim"), "领取");
+    EXPECT_EQ(UiSettings::inst()->translate("Claim"), "领取");
 
     for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
         model.ChangeLangue(std::string(language.langueCode));

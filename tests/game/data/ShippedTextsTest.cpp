@@ -4,6 +4,8 @@
 #include "game/data/GameText.h"
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
+#include "widgets/UiSettings.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -56,15 +58,14 @@ TEST_P(ShippedTexts, OfTheTables) {
     EXPECT_GT(count, 0);
 }
 
-// PENDING(UiPackage): switch this test on
-// TEST_P(ShippedTexts, OfThePackages) {
-//     ASSERT_THAT(UiPackage::AllNames(), testing::Not(testing::IsEmpty()));
-//     for (const std::string& package : UiPackage::AllNames()) {
-//         for (const std::string& text : UiPackage::TextsOf(package)) {
-//             UiSettings::inst()->translate(text);
-//         }
-//     }
-// }
+TEST_P(ShippedTexts, OfThePackages) {
+    ASSERT_THAT(UiPackage::AllNames(), testing::Not(testing::IsEmpty()));
+    for (const std::string& package : UiPackage::AllNames()) {
+        for (const std::string& text : UiPackage::TextsOf(package)) {
+            UiSettings::inst()->translate(text);
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::Values("en_US", "zh_CN"));
 

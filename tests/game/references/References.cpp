@@ -4,6 +4,7 @@
 #include "game/items/DropData.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -62,8 +63,8 @@ void References::ExpectFixedDrop(int dropId) {
     EXPECT_TRUE(IsFixed(dropId)) << "drop " << dropId << " is left to chance";
 }
 
-void References::ExpectPicture([[maybe_unused]] const std::string& url) {
-    // PENDING(UiPackage): EXPECT_TRUE(UiPackage::HasPicture(url)) << "no picture " << url;
+void References::ExpectPicture(const std::string& url) {
+    EXPECT_TRUE(UiPackage::HasPicture(url)) << "no picture " << url;
 }
 
 void References::ExpectTemplate(const std::string& path) {
