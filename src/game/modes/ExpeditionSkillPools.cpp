@@ -29,14 +29,13 @@ void ExpeditionSkillPools::Refill(int battleLevelDataId) {
     const int levelCount = GameManager::inst()->dicBattleLevelData.At(battleLevelDataId).Count();
     const auto& builds = GameConfig::inst()->lstExpeditionPriorityUpgradeSkillGroupProbability;
     const int build = Extensions::RollIndex(builds, &SkillGroupProbability::probability);
-    *this = {
-        .lstPriorityBattleLv = List<int>(levelCount - 1, 1),
-        .lstPriorityUpgradeSkill = UnlockedSkillsOf(builds[build].skillGroup),
-        .lstUpgradeSkill = UnlockedSkillsOf(SkillDefine::NORMAL_UPGRADE_SKILL_GROUP),
-        .lstAngelSkill = UnlockedSkillsOf(SkillDefine::NORMAL_ANGEL_SKILL_GROUP),
-        .lstDevilSkill = UnlockedSkillsOf(SkillDefine::NORMAL_DEVIL_SKILL_GROUP),
-        .lstLuckyStarSkill = UnlockedSkillsOf(SkillDefine::LUCKT_STAR_SKILL_GROUP),
-    };
+    *this = {};
+    lstPriorityBattleLv = List<int>(levelCount - 1, 1);
+    lstPriorityUpgradeSkill = UnlockedSkillsOf(builds[build].skillGroup);
+    lstUpgradeSkill = UnlockedSkillsOf(SkillDefine::NORMAL_UPGRADE_SKILL_GROUP);
+    lstAngelSkill = UnlockedSkillsOf(SkillDefine::NORMAL_ANGEL_SKILL_GROUP);
+    lstDevilSkill = UnlockedSkillsOf(SkillDefine::NORMAL_DEVIL_SKILL_GROUP);
+    lstLuckyStarSkill = UnlockedSkillsOf(SkillDefine::LUCKT_STAR_SKILL_GROUP);
 }
 
 }  // namespace tarnwick
