@@ -22,19 +22,21 @@ void RunLoop(Display& display) {
     FramePacer pacer;
     double unplayedSeconds = 0;
     while (!Engine::IsQuitRequested()) {
-        unplayedSeconds +=
-            pacer.WaitForNextFrame(display.hasFocus() ? Engine::TargetFrameRate() : PAUSED_FRAME_RATE);
+        unplayedSeconds += pacer.WaitForNextFrame(display.hasFocus() ? Engine::TargetFrameRate()
+                                                                     : PAUSED_FRAME_RATE);
         display.Poll(*Input::inst());
         if (display.quitRequested()) return;
         Engine::SetPaused(!display.hasFocus());
         if (display.hasFocus()) Application::Step(std::exchange(unplayedSeconds, 0));
-        if (!display.isMinimised()) display.Present(Compositor::inst()->DrawFrame(display.pixelSize()));
+        if (!display.isMinimised())
+            display.Present(Compositor::inst()->DrawFrame(display.pixelSize()));
     }
 }
 
 int Play() {
     Prefs::Open(Application::SaveFile());
     Display display(Display::Kind::WINDOW, "Tarnwick");
+    // PENDING(Audio): Audio::OpenDevice();
     Random::Seed(std::random_device()());
     const Application game;
     Log::Info("The window is open: {0} by {1}", display.pixelSize().x, display.pixelSize().y);
@@ -43,8 +45,8 @@ int Play() {
     return Engine::ExitStatus();
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick
 
 int main() {
     int status = EXIT_FAILURE;
