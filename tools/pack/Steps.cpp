@@ -16,6 +16,10 @@ constexpr Step STEPS[] = {
 
     PackTexts,
 
+    PackSounds,
+
+    PackTrees,
+
     PackMaps,
 
     PackPictures,

@@ -15,6 +15,10 @@ void PackTables(Packer& packer);
 
 void PackTexts(Packer& packer);
 
+void PackSounds(Packer& packer);
+
+void PackTrees(Packer& packer);
+
 void PackMaps(Packer& packer);
 
 void PackPictures(Packer& packer);

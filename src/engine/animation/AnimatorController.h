@@ -87,12 +87,20 @@ struct AnimatorTransition {
 
 // It begins in its first state. Layers after the first add their motion, times their weight.
 struct AnimatorLayer {
+    // Null when it has none of that name.
+    const AnimatorState* FindState(std::string_view name) const;
+
     float weight = 1;
     List<AnimatorState> states;
     // The first that fits is taken.
     List<AnimatorTransition> transitions;
     JSON_FIELDS(weight, states, transitions)
 };
+
+// A state may be named with its layer before it, as in "Base Layer.Die".
+inline std::string_view WithoutLayer(std::string_view state) {
+    return state.substr(state.rfind('.') + 1);
+}
 
 // The states and clips of one kind of figure: the JSON resource "<path>.animator".
 struct AnimatorController {

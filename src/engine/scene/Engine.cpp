@@ -11,9 +11,11 @@
 namespace tarnwick::Engine {
 namespace {
 
-constexpr std::array PHASE_NAMES{"input",           "a fixed step", "physics",
-                                 "behaviour trees", "tweens",       "animation",
-                                 "effects",         "the UI",       "audio"};
+constexpr std::array PHASE_NAMES{"input",           "the start of a fixed step",
+                                 "a fixed step",    "physics",
+                                 "behaviour trees", "tweens",
+                                 "animation",       "effects",
+                                 "the UI",          "audio"};
 static_assert(PHASE_NAMES.size() == static_cast<size_t>(Phase::COUNT));
 
 struct State {
@@ -68,6 +70,7 @@ void Step(double realSeconds) {
     Run(Phase::INPUT);
 
     while (Time::NextFixedStep()) {
+        Run(Phase::BEFORE_FIXED_STEP);
         behaviours.FixedStep();
         Run(Phase::FIXED_STEP);
         Run(Phase::PHYSICS);

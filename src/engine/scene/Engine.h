@@ -10,7 +10,8 @@ namespace tarnwick {
 enum class Phase {
     // A requested scene loads; new behaviours start; posted work runs.
     INPUT,
-    // For each fixed step that is due: the behaviours' fixed step, then these two.
+    // For each fixed step that is due: this, the behaviours' fixed step, then the next two.
+    BEFORE_FIXED_STEP,
     FIXED_STEP,
     PHYSICS,
     // The behaviours' update.

@@ -48,7 +48,9 @@ public:
     Tween OnUpdate(std::function<void()> action) const;
     Tween OnComplete(std::function<void()> action) const;
 
-protected:
+private:
+    friend class Sequence;
+
     std::weak_ptr<detail::Timeline> _timeline;
 };
 

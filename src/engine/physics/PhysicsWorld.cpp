@@ -1,0 +1,228 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+
+namespace tarnwick {
+namespace {
+
+// A longer move in one step, 200 units a second, is a leap that touches nothing on the way.
+constexpr float LONGEST_SWEEP = 4;
+// Keeps the tree's sums finite.
+constexpr float WORLD_REACH = 1e6f;
+
+// The ground that a volume has covered on its way.
+b2AABB AreaOf(const Volume& volume, Vec3 motion) {
+    const Bounds bounds = volume.bounds();
+    const Vec3 min = glm::min(bounds.min, bounds.min - motion);
+    const Vec3 max = glm::max(bounds.max, bounds.max - motion);
+    return {{min.x, min.z}, {max.x, max.z}};
+}
+
+// False also for what is no number.
+bool IsInWorld(const Volume& volume) {
+    return Math::SqrLength(volume.center) + Math::SqrLength(volume.halfSize) <
+           WORLD_REACH * WORLD_REACH;
+}
+
+}  // namespace
+
+List<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length) {
+    return PhysicsWorld::inst()->RaycastAll(origin, direction, length);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    Engine::On(Phase::BEFORE_FIXED_STEP).Add(this, &PhysicsWorld::BeginStep);
+    Engine::On(Phase::PHYSICS).Add(this, &PhysicsWorld::EndStep);
+}
+
+int PhysicsWorld::Add(Collider& collider) {
+    if (_freeSlots.empty()) {
+        _freeSlots.push_back(static_cast<int>(_entries.size()));
+        _entries.emplace_back();
+    }
+    const int slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    _entries[slot].collider = &collider;
+    _entries[slot].serial = ++_lastSerial;
+    MarkMoved(slot);
+    return slot;
+}
+
+void PhysicsWorld::Remove(int slot) {
+    Entry& entry = _entries[slot];
+    if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
+    entry = {.moved = entry.moved};
+    _freeSlots.push_back(slot);
+}
+
+void PhysicsWorld::MarkMoved(int slot) {
+    if (!std::exchange(_entries[slot].moved, true)) _moved.push_back(slot);
+}
+
+void PhysicsWorld::FollowMoves() {
+    for (const int slot : _moved) {
+        _entries[slot].moved = false;
+        if (_entries[slot].collider) Follow(slot);
+    }
+    _moved.clear();
+}
+
+void PhysicsWorld::Follow(int slot) {
+    Entry& entry = _entries[slot];
+    const Vec3 before = entry.volume.center;
+    entry.volume = entry.collider->volume();
+    if (!IsInWorld(entry.volume)) entry.volume = Volume::Point(Vec3(WORLD_REACH));
+
+    if (!entry.group) {
+        entry.body = entry.collider->body();
+        entry.group = &GroupOf(entry.body->tag);
+        entry.place = entry.group->Add(slot);
+    } else if (_inStep) {
+        entry.motion += entry.volume.center - before;
+        if (Math::SqrLength(entry.motion) > LONGEST_SWEEP * LONGEST_SWEEP) entry.motion = Vec3(0);
+        _swept.push_back(slot);
+    }
+    entry.group->SetArea(entry.place, AreaOf(entry.volume, entry.motion));
+}
+
+ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
+    const auto found = std::ranges::find(_groups, tag, &ColliderGroup::tag);
+    return found != _groups.end() ? *found : _groups.emplace_back(tag);
+}
+
+List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length) {
+    List<RayHit> hits;
+    direction = Math::Normalized(direction);
+    if (direction == Vec3(0) || !(length > 0) || _entries.empty()) return hits;
+    FollowMoves();
+
+    const Vec3 ray = direction * std::min(length, WORLD_REACH);
+    const b2AABB area = AreaOf(Volume::Point(origin + ray), ray);
+    const auto test = [&](int slot) {
+        const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
+        if (!inside || inside->begin < 0 || inside->begin > length) return;
+        hits.Add({_entries[slot].collider, origin + direction * inside->begin, inside->begin});
+    };
+    const auto largest = std::ranges::max_element(
+        _groups, {}, [](const ColliderGroup& group) { return group.members().size(); });
+    for (ColliderGroup& group : _groups) {
+        if (&group == &*largest) {
+            group.Scan(area, test);
+        } else {
+            group.Search(area, test);
+        }
+    }
+    if (hits.Count() > 1) hits.Sort([](auto& a, auto& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+// What was moved before the step has been put there, and is not swept.
+void PhysicsWorld::BeginStep() {
+    FollowMoves();
+    _inStep = true;
+}
+
+void PhysicsWorld::EndStep() {
+    FollowMoves();
+    _inStep = false;
+    FindContacts();
+    for (const int slot : _swept) _entries[slot].motion = Vec3(0);
+    _swept.clear();
+    SendNotices();
+}
+
+void PhysicsWorld::FindContacts() {
+    _lastContacts.swap(_contacts);
+    _contacts.clear();
+    for (auto first = _groups.begin(); first != _groups.end(); ++first) {
+        if (first->tag().empty()) FindContacts(*first, *first);
+        for (auto second = first + 1; second != _groups.end(); ++second) {
+            const bool firstIsLarger = first->members().size() >= second->members().size();
+            FindContacts(firstIsLarger ? *first : *second, firstIsLarger ? *second : *first);
+        }
+    }
+    std::ranges::sort(_contacts, {}, &Contact::key);
+}
+
+void PhysicsWorld::FindContacts(const ColliderGroup& many, ColliderGroup& few) {
+    if (few.members().empty()) return;
+    for (const ColliderGroup::Member& member : many.members()) {
+        few.Search(member.area, [&](int slot) {
+            if (&many != &few || member.slot < slot) Test(member.slot, slot);
+        });
+    }
+}
+
+void PhysicsWorld::Test(int slot, int otherSlot) {
+    if (_entries[slot].serial > _entries[otherSlot].serial) std::swap(slot, otherSlot);
+    const Entry& older = _entries[slot];
+    const Entry& newer = _entries[otherSlot];
+    if (older.body == newer.body) return;
+
+    // Backwards in time, from where they are now (0) to where they were as the step began (1).
+    const auto touching = WhenTouching(older.volume, newer.motion - older.motion, newer.volume);
+    if (!touching || touching->end < 0) return;
+    const bool touchNow = touching->begin <= 0;
+    // What touched already as the step began is only leaving, like a bullet off a wall.
+    if (!touchNow && touching->end >= 1) return;
+
+    Contact contact{{slot, older.serial, older.volume.center},
+                    {otherSlot, newer.serial, newer.volume.center}};
+    contact.isNew = !std::ranges::binary_search(_lastContacts, contact.key(), {}, &Contact::key);
+    contact.time = Math::Clamp01(1 - touching->end);
+    _contacts.push_back(contact);
+}
+
+// An earlier notice has put one of them elsewhere: a bounced bullet never gets behind the wall.
+bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
+    const Entry& older = _entries[contact.older.slot];
+    const Entry& newer = _entries[contact.newer.slot];
+    const Volume olderNow = older.collider->volume();
+    const Volume newerNow = newer.collider->volume();
+    const bool displaced =
+        olderNow.center != contact.older.center || newerNow.center != contact.newer.center;
+    return displaced && !WhenTouching(olderNow, Vec3(0), newerNow);
+}
+
+void PhysicsWorld::SendNotices() {
+    for (const Contact& last : _lastContacts) {
+        if (!std::ranges::binary_search(_contacts, last.key(), {}, &Contact::key)) {
+            Notify(last, &Behaviour::OnTriggerExit);
+        }
+    }
+    _queue = _contacts;
+    std::ranges::sort(_queue, {},
+                      [](const Contact& each) { return std::pair(each.time, each.key()); });
+    for (const Contact& contact : _queue) {
+        if (!IsPresent(contact.older) || !IsPresent(contact.newer)) continue;
+        if (contact.isNew && WasTurnedAway(contact)) {
+            _contacts.erase(std::ranges::lower_bound(_contacts, contact.key(), {}, &Contact::key));
+        } else {
+            Notify(contact, contact.isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
+        }
+    }
+}
+
+// The second side hears of it even if the first has pooled itself in answer.
+void PhysicsWorld::Notify(const Contact& contact, Notice notice) {
+    if (!IsPresent(contact.older) || !IsPresent(contact.newer)) return;
+    Collider& older = *_entries[contact.older.slot].collider;
+    Notify(contact.older, *_entries[contact.newer.slot].collider, notice);
+    Notify(contact.newer, older, notice);
+}
+
+void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
+    if (!IsPresent(side)) return;
+    const auto tell = [&](Component& component) {
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        if (!behaviour || !behaviour->IsRunning()) return;
+        GuardStep(component, "trigger", [&] { (behaviour->*notice)(other); });
+    };
+    const SceneObject& object = _entries[side.slot].collider->object();
+    const SceneObject* body = _entries[side.slot].body.Get();
+    object.ForComponents(tell);
+    if (body && body != &object) body->ForComponents(tell);
+}
+
+}  // namespace tarnwick

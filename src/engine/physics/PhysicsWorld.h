@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Global.h"
+#include "engine/physics/ColliderGroup.h"
+#include "engine/physics/Physics.h"
+
+namespace tarnwick {
+
+class Behaviour;
+
+// Keeps the running colliders, finds their contacts after each fixed step and sends the notices.
+// Game code uses Collider.h and Physics.h.
+class PhysicsWorld : public Owner, public Global<PhysicsWorld> {
+public:
+    PhysicsWorld();
+
+    // The collider's slot, until it is removed.
+    int Add(Collider& collider);
+    void Remove(int slot);
+    void MarkMoved(int slot);
+
+    List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length);
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        // New for each enabling, so that a pooled collider comes back a stranger; 0 when free.
+        uint32_t serial = 0;
+        Ref<SceneObject> body;
+        ColliderGroup* group = nullptr;
+        int place = 0;
+        Volume volume;
+        // How it came here during the present fixed step.
+        Vec3 motion{0};
+        bool moved = false;
+    };
+
+    struct Side {
+        int slot;
+        uint32_t serial;
+        Vec3 center;
+    };
+
+    struct Contact {
+        uint64_t key() const { return uint64_t{older.serial} << 32 | newer.serial; }
+
+        Side older;
+        Side newer;
+        // When in the step they met, from 0 to 1.
+        float time = 0;
+        bool isNew = false;
+    };
+
+    using Notice = void (Behaviour::*)(Collider&);
+
+    void BeginStep();
+    void EndStep();
+
+    void FollowMoves();
+    void Follow(int slot);
+    ColliderGroup& GroupOf(const std::string& tag);
+
+    void FindContacts();
+    void FindContacts(const ColliderGroup& many, ColliderGroup& few);
+    void Test(int slot, int otherSlot);
+
+    bool IsPresent(Side side) const { return _entries[side.slot].serial == side.serial; }
+    bool WasTurnedAway(const Contact& contact) const;
+    void SendNotices();
+    void Notify(const Contact& contact, Notice notice);
+    void Notify(Side side, Collider& other, Notice notice);
+
+    std::vector<Entry> _entries;
+    std::vector<int> _freeSlots;
+    std::vector<int> _moved;
+    std::vector<int> _swept;
+    std::deque<ColliderGroup> _groups;
+    // This step's and the last step's, each in the order of their keys.
+    std::vector<Contact> _contacts;
+    std::vector<Contact> _lastContacts;
+    std::vector<Contact> _queue;
+    uint32_t _lastSerial = 0;
+    bool _inStep = false;
+};
+
+}  // namespace tarnwick
