@@ -11,7 +11,6 @@ constexpr Color INK = Color::Hex(0x1c1a33);
 // The lip of a fill that names none is its bottom colour in shade.
 constexpr Color LIP_SHADE{0.66f, 0.66f, 0.74f, 1};
 constexpr float SPOTLIGHT_REACH = 2 * DESIGN_HEIGHT;
-constexpr int CORNER_SEGMENTS = 16;
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void Backdrop::DrawBox(Canvas& canvas, Rect rect, Fill fill) const {
     canvas.DrawBox(rect, style, fill);
 }
 
-// Four slabs round the hole, and a wedge in each of its corners to round it.
+// Four slabs round the hole, and inside it the part of a ring that rounds its corners.
 void Backdrop::DrawSpotlight(Canvas& canvas, const Rect& hole) const {
     const ShapeStyle shade = ShapeStyle::Flat(style.top);
     const float reach = SPOTLIGHT_REACH;
@@ -88,16 +87,12 @@ void Backdrop::DrawSpotlight(Canvas& canvas, const Rect& hole) const {
 
     const float radius = std::min({style.radius, hole.width / 2, hole.height / 2});
     if (radius <= 0) return;
-    for (const Vec2& side : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 corner = side * Vec2(hole.width, hole.height);
-        const Vec2 inward = (1.f - 2.f * side) * radius;
-        std::vector<Vec2> wedge{corner};
-        for (int i = 0; i <= CORNER_SEGMENTS; ++i) {
-            const float angle = Math::PI / 2 * static_cast<float>(i) / CORNER_SEGMENTS;
-            wedge.push_back(corner + inward * (1.f - Vec2(std::sin(angle), std::cos(angle))));
-        }
-        canvas.DrawPolygon(wedge, shade);
-    }
+    ShapeStyle ring = ShapeStyle::Flat(CLEAR, 2 * radius);
+    ring.ink = style.top;
+    ring.inkWidth = radius;
+    const Canvas::Scope scope(canvas);
+    canvas.Clip(hole);
+    canvas.DrawBox({-radius, -radius, hole.width + 2 * radius, hole.height + 2 * radius}, ring);
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "widgets/Graph.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/UiHolder.h"
 #include "widgets/Stage.h"
@@ -23,6 +24,8 @@ void Graph::SetObject(const Ref<SceneObject>& object) {
         Stage::inst()->onLateUpdate.Add(this, &Graph::PlaceHolder);
     }
     _holder->Hold(_object);
+    for (const Ref<Animator>& animator : _object->FindAllInChildren<Animator>())
+        animator->unscaled = true;
     PlaceHolder();
 }
 

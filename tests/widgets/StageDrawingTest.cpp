@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/UiHolder.h"
@@ -41,7 +42,8 @@ TEST_F(StageDrawing, AFullScreenIsAFewCallsAndIsRasterisedOnce) {
 }
 
 TEST_F(StageDrawing, NewNumbersNeedNoNewLetters) {
-    const auto number = UiTest::Show(R"(<component name="Main" kind="label"><rich name="title" font="60"/></component>)");
+    const auto number = UiTest::Show(
+        R"(<component name="Main" kind="label"><rich name="title" font="60"/></component>)");
     number->SetText("-0123456789");
     Draw();
     const int rasterised = canvas.rasterisedCount();
@@ -53,13 +55,17 @@ TEST_F(StageDrawing, NewNumbersNeedNoNewLetters) {
 }
 
 TEST(SceneWidgets, AGraphOwnsTheObjectThatItShows) {
-    const auto graph = UiTest::Show(R"(<component name="Main"><graph name="holder" xy="100 200" size="200"/></component>)")
-                           ->Get<Graph>("holder");
+    const auto graph =
+        UiTest::Show(
+            R"(<component name="Main"><graph name="holder" xy="100 200" size="200"/></component>)")
+            ->Get<Graph>("holder");
     const auto first = SceneObject::Create("first");
     const auto second = SceneObject::Create("second");
+    const auto animator = second->Add<Animator>();
     graph->SetObject(first);
     graph->SetObject(second);
     EXPECT_FALSE(first);
+    EXPECT_TRUE(animator->unscaled);
     graph->SetX(300);
     RunFrames();
     EXPECT_LT(Math::Length(UiHolder::WorldToStage(second->position()) - Vec2(400, 300)), 0.1f);

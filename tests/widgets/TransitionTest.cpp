@@ -121,5 +121,18 @@ TEST_F(Transitions, ABarKeepsAnyValueAndRunsToAnother) {
     EXPECT_EQ(TakeStory(), "done");
 }
 
+TEST_F(Transitions, FramesAndTweensMoveWhileTheGameStandsStill) {
+    Time::SetScale(0);
+    const auto reel = Show(R"(<component name="Main">
+        <frames name="reel" frames="Coin Diamond Energy" fps="10"/></component>)")
+                          ->Get<FrameAnimation>("reel");
+    reel->onPlayEnd.Add(done);
+    UiTweens::Move(reel, {30, 40}, 0.2f);
+    RunSeconds(0.45);
+    EXPECT_EQ(reel->url(), "ui://Theme/Diamond");
+    EXPECT_EQ(reel->position(), Vec2(30, 40));
+    EXPECT_EQ(TakeStory(), "done");
+}
+
 }  // namespace
 }  // namespace tarnwick
