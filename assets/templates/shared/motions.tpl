@@ -44,7 +44,7 @@ define flinch
 
 # Falls on its back, and stays there.
 define topple
-  move Rig 0:0 0.25:0,0.45,-0.1:OutQuad 0.7:0,0.28,-0.2:OutBounce
+  move Rig 0:0 0.25:0,0.45,0.1:OutQuad 0.7:0,0.28,0.55:OutBounce
   turn Rig 0:0 0.6:-88,0,0:OutQuad
   mirror
     turn Arm$side 0:0 0.4:0,0,75:OutBack

@@ -135,7 +135,7 @@ Json CompileAnimator(const Statement& statement) {
     }
     statement.Blame([&] {
         ReadJson(SettingsOf(statement), controller.parameters);
-        // PENDING(AnimatorController): controller.Validate();
+        controller.Validate();
     });
     return ToJson(controller);
 }
