@@ -29,6 +29,7 @@
 #include "game/items/ItemManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/heroes/HeroAssets.h"
 
 namespace tarnwick {
 
@@ -76,7 +77,7 @@ void GameManager::InitAtOnce() {
 
 void GameManager::LoadAssets() {
     // PENDING(CommonAssets): CommonAssets::inst()->LoadAssets();
-    // PENDING(HeroAssets): HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
+    HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
 }
 
 void GameManager::StartManagers() {

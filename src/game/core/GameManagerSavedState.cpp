@@ -14,6 +14,9 @@
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/heroes/HeroModel.h"
+#include "game/equipment/EquipModel.h"
+#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 namespace {
@@ -26,8 +29,8 @@ constexpr int STARTING_POWER = 20;
 // clang-format off
 void LoadModels() {
     GameModel::inst()->LoadGameInfo();
-    // PENDING(HeroModel): HeroModel::inst()->LoadHeroInfo();
-    // PENDING(EquipModel): EquipModel::inst()->LoadEquipInfo();
+    HeroModel::inst()->LoadHeroInfo();
+    EquipModel::inst()->LoadEquipInfo();
     ItemModel::inst()->LoadItemInfo();
     TalentModel::inst()->LoadTalentInfo();
     // PENDING(TimeRewardModel): TimeRewardModel::inst()->LoadTimeRewardInfo();
@@ -45,7 +48,7 @@ void LoadModels() {
     BarModel::inst()->LoadBarInfo();
     TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
     ExpeditionModel::inst()->LoadExpeditionInfo();
-    // PENDING(PetModel): PetModel::inst()->LoadPetInfo();
+    PetModel::inst()->LoadPetInfo();
     // PENDING(QuestModel): QuestModel::inst()->LoadQuestInfo();
     Expedition2Model::inst()->LoadExpedition2Info();
     SkillModel::inst()->ForgetShowedSkills();

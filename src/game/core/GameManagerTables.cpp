@@ -31,6 +31,9 @@
 #include "game/items/TalentModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/heroes/HeroModel.h"
+#include "game/equipment/EquipModel.h"
+#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 namespace {
@@ -176,13 +179,13 @@ constexpr Loader LOADERS[] = {
     {"Data/SectionAtackCorrectionFactor", LoadSectionAtackCorrectionFactorData},
     {"Data/SectionDynamicCorrectionFactorData", LoadSectionDynamicCorrectionFactorData},
     {"Data/BattleLevelData", LoadBattleLevelData},
-    // PENDING(HeroModel): {"Data/HeroData", By<&HeroModel::LoadHeroData>},
-    // PENDING(HeroModel): {"Data/HeroUpgradeData", By<&HeroModel::LoadHeroUpgradeData>},
-    // PENDING(HeroModel): {"Data/HeroAwakeCostData", By<&HeroModel::LoadHeroAwakeCostData>},
-    // PENDING(HeroModel): {"Data/HeroAwakeAttributeData", By<&HeroModel::LoadHeroAwakeAttributeData>},
-    // PENDING(HeroModel): {"Data/HeroFetterData", By<&HeroModel::LoadHeroFetterData>},
-    // PENDING(EquipModel): {"Data/EquipData", By<&EquipModel::LoadEquipData>},
-    // PENDING(EquipModel): {"Data/EquipUpgradeData", By<&EquipModel::LoadEquipUpgradeData>},
+    {"Data/HeroData", By<&HeroModel::LoadHeroData>},
+    {"Data/HeroUpgradeData", By<&HeroModel::LoadHeroUpgradeData>},
+    {"Data/HeroAwakeCostData", By<&HeroModel::LoadHeroAwakeCostData>},
+    {"Data/HeroAwakeAttributeData", By<&HeroModel::LoadHeroAwakeAttributeData>},
+    {"Data/HeroFetterData", By<&HeroModel::LoadHeroFetterData>},
+    {"Data/EquipData", By<&EquipModel::LoadEquipData>},
+    {"Data/EquipUpgradeData", By<&EquipModel::LoadEquipUpgradeData>},
     {"Data/ItemData", By<&ItemModel::LoadItemData>},
     {"Data/TalentData", By<&TalentModel::LoadTalentData>},
     {"Data/TalentUpgradeData", By<&TalentModel::LoadTalentUpgradeData>},
@@ -220,10 +223,10 @@ constexpr Loader LOADERS[] = {
     {"Data/ExpeditionMapSectionData", By<&ExpeditionModel::LoadExpeditionMapSectionData>},
     {"Data/ExpeditionHeroCountAttributeData", By<&ExpeditionModel::LoadExpeditionHeroCountAttributeData>},
     {"Data/ExpeditionRewardData", By<&ExpeditionModel::LoadExpeditionRewardData>},
-    // PENDING(PetModel): {"Data/PetData", By<&PetModel::LoadPetData>},
-    // PENDING(PetModel): {"Data/PetUpgradeData", By<&PetModel::LoadPetUpgradeData>},
-    // PENDING(PetModel): {"Data/PetAwakeAttributeData", By<&PetModel::LoadPetAwakeAttributeData>},
-    // PENDING(PetModel): {"Data/PetAwakeCostData", By<&PetModel::LoadPetAwakeCostData>},
+    {"Data/PetData", By<&PetModel::LoadPetData>},
+    {"Data/PetUpgradeData", By<&PetModel::LoadPetUpgradeData>},
+    {"Data/PetAwakeAttributeData", By<&PetModel::LoadPetAwakeAttributeData>},
+    {"Data/PetAwakeCostData", By<&PetModel::LoadPetAwakeCostData>},
     {"BehaviorTrees/Pet/PetUniversal", LoadPetExternalBehavior},
     {"Data/Test_CharLevelAttribute", [](Path) { NotBuiltYet("TestModel"); }},
     // PENDING(QuestModel): {"Data/QuestData", By<&QuestModel::LoadQuestData>},

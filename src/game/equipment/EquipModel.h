@@ -83,6 +83,8 @@ public:
 
     // The parts with at least one empty slot. Slots still locked count as empty.
     Map<EquipPart, bool> GetEmptySlotParts() const;
+    // Whether any slot of the part is occupied.
+    bool WearsPart(EquipPart part) const;
     int GetEmptySlotCount() const;
     // The occupied ones.
     int GetEquipSlotCount() const;
@@ -112,6 +114,8 @@ public:
 
     bool CanCompound(const Shared<EquipInfo>& piece) const;
     bool HasCanCompoundEquip() const;
+    // The source whose line and level a merge keeps: the first of the highest level.
+    static Shared<EquipInfo> GetCompoundKeeper(const EquipList& sources);
     // The piece that these would become; empty when the item catalogue lacks it.
     Shared<EquipInfo> GetComppoundEquipInfo(const EquipList& sources) const;
     OnceCompoundPlan GetOnceCompoundEquipInfo() const;
@@ -127,6 +131,7 @@ public:
     int lastUpgradeEquipAddLv = 0;
 
 private:
+    bool FillSlots(const EquipList& saved);
     bool Admit(const Shared<EquipInfo>& piece);
     void RemoveEquip(const Shared<EquipInfo>& piece);
     void TryUnlockNewEquipGrid(const std::string& equipId);
@@ -135,8 +140,6 @@ private:
 
     // Saved pieces that the tables do not know. They are only written back, with the bag.
     EquipList _unknownPieces;
-    // Loading took pieces out of the saved slots, so the two lists must next be written together.
-    bool _slotsDifferFromSave = false;
 };
 
 }  // namespace tarnwick

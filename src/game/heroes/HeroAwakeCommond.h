@@ -5,6 +5,7 @@
 #include "game/core/ICommond.h"
 #include "game/heroes/HeroData.h"
 #include "game/heroes/HeroInfo.h"
+#include "game/items/Price.h"
 
 namespace tarnwick {
 
@@ -18,9 +19,8 @@ public:
 private:
     bool ExcuteRankUp();
     bool ExcuteStarUp();
-    bool TryPay(const std::string& itemId, int itemCount, int coins) const;
+    bool TryPay(const Price& price) const;
 
-    const HeroData& _heroData;
     Shared<HeroInfo> _heroInfo;
     const HeroAwakeCostData& _cost;
 };

@@ -2,6 +2,9 @@
 #include "game/items/DropTool.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/EquipDefine.h"
+#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 
@@ -34,14 +37,11 @@ EquipPart PartOfRandomPiece(const ItemData& item) {
 }
 
 // In slot order.
-List<const ItemData*> WornItemsOf([[maybe_unused]] EquipPart part) {
+List<const ItemData*> WornItemsOf(EquipPart part) {
     List<const ItemData*> worn;
-    // PENDING(EquipModel):
-    // for (const auto& piece : EquipModel::inst()->lstEquippedEquipInfo) {
-    //     if (piece && Must(EquipModel::inst()->GetEquipData(piece->equipId)).equipPart == part) {
-    //         worn.Add(&Must(ItemModel::inst()->GetItemData(piece->itemId)));
-    //     }
-    // }
+    for (const auto& piece : EquipModel::inst()->GetWornEquipInfoList()) {
+        if (piece->part() == part) worn.Add(&Must(ItemModel::inst()->GetItemData(piece->itemId)));
+    }
     return worn;
 }
 
@@ -59,10 +59,9 @@ const ItemData* SameLineIn(ItemQuality quality, const ItemData& piece) {
 DropList DropTool::ReplaceAllAwakeItemToTargetHero(const DropList& dropInfos,
                                                    const std::string& heroId) {
     Map<std::string, std::string> debrisIds;
-    // PENDING(HeroModel):
-    // for (const auto& [id, hero] : HeroModel::inst()->dicHeroData) {
-    //     debrisIds.Set(id, hero.debrisItemId);
-    // }
+    for (const auto& [id, hero] : HeroModel::inst()->dicHeroData) {
+        debrisIds.Set(id, hero.debrisItemId);
+    }
     if (!debrisIds.Contains(heroId)) return dropInfos;
     List<std::string> replacedIds = debrisIds.Values();
     replacedIds.Add(ItemDefine::RANDOM_HERO_AWAKE_MAT_ID);
@@ -71,8 +70,7 @@ DropList DropTool::ReplaceAllAwakeItemToTargetHero(const DropList& dropInfos,
 
 DropList DropTool::ReplaceAllEquipUpItemToTargetPart(const DropList& dropInfos,
                                                      EquipPart equipPart) {
-    // PENDING(EquipDefine): const auto& materialIds = EquipDefine::DIC_EQUIP_UPGRADE_MATERIAL_ID;
-    const Map<EquipPart, std::string> materialIds;
+    const auto& materialIds = EquipDefine::DIC_EQUIP_UPGRADE_MATERIAL_ID;
     if (!materialIds.Contains(equipPart)) return dropInfos;
     List<std::string> replacedIds = materialIds.Values();
     replacedIds.Add(ItemDefine::RANDOM_EQUIP_UPGRADE_MAT_ID);

@@ -9,6 +9,7 @@
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
+#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 
@@ -23,17 +24,14 @@ bool GiveUnlessHeld(const Shared<DropInfo>& drop) {
     return true;
 }
 
-Shared<DropInfo> HeadOfHero([[maybe_unused]] const std::string& heroId) {
-    // PENDING(HeroModel): in place of the next line:
-    // const HeroData& hero = Must(HeroModel::inst()->GetHeroData(heroId));
-    // return DropInfo::Create(hero.unlockHeroGetPlayerHeadId, 1);
-    return DropInfo::Create(ItemDefine::DEFAULT_PLAYER_HEAD_ID, 1);
+Shared<DropInfo> HeadOfHero(const std::string& heroId) {
+    const HeroData& hero = Must(HeroModel::inst()->GetHeroData(heroId));
+    return DropInfo::Create(hero.unlockHeroGetPlayerHeadId, 1);
 }
 
 void GiveHeadsOfHeroes() {
-    // PENDING(HeroModel): loop over HeroModel::inst()->GetHeroInfoList(true), with hero->heroId.
-    for (const char* heroId : {"1003"}) {
-        const auto head = HeadOfHero(heroId);
+    for (const auto& hero : HeroModel::inst()->GetHeroInfoList(true)) {
+        const auto head = HeadOfHero(hero->heroId);
         // The head that everyone starts with is no news.
         if (GiveUnlessHeld(head) && head->dropItemId == ItemDefine::DEFAULT_PLAYER_HEAD_ID) {
             ItemModel::inst()->ClearItemNewTag(head->dropItemId);
@@ -65,8 +63,7 @@ void StopWearing(const std::string& itemId) {
 ItemManager::ItemManager() {
     GivePlayerHeadAndHeadFrame();
     CheckExpirationItems();
-    // PENDING(HeroModel):
-    // HeroModel::inst()->AddListener(HeroEvent::HERO_UNLOCK, this, &ItemManager::OnHeroUnlock);
+    HeroModel::inst()->AddListener(HeroEvent::HERO_UNLOCK, this, &ItemManager::OnHeroUnlock);
     TimeManager::Add(EXPIRY_CHECK_INTERVAL, {this, &ItemManager::OnSecondUpdate}, true);
 }
 

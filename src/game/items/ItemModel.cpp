@@ -4,6 +4,7 @@
 #include "game/items/DropInfo.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/QualityStyle.h"
+#include "game/equipment/EquipModel.h"
 
 namespace tarnwick {
 
@@ -108,10 +109,8 @@ std::string ItemModel::GetItemBgIcon(const std::string& itemId) const {
 
 std::string ItemModel::GetItemEquipPartIcon(const std::string& itemId) const {
     if (!IsOfType(itemId, ItemType::EQUIP)) return "";
-    // PENDING(EquipModel): in place of the next line:
-    // const EquipData* equip = EquipModel::inst()->GetEquipData(GetItemData(itemId)->equipId());
-    // const std::string_view name = equip ? PartPictureName(equip->equipPart) : "";
-    const std::string_view name = PartPictureName(EquipPart::NONE);
+    const EquipData* equip = EquipModel::inst()->GetEquipData(GetItemData(itemId)->equipId());
+    const std::string_view name = equip ? PartPictureName(equip->equipPart) : "";
     return name.empty() ? "" : Format(ItemDefine::EQUIP_BG_ICON_PATH, name);
 }
 

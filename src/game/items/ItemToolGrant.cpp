@@ -6,6 +6,8 @@
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/PetConverter.h"
+#include "game/equipment/EquipModel.h"
+#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 
@@ -56,17 +58,16 @@ int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) 
     return 0;
 }
 
-void GiveEquipment([[maybe_unused]] const ItemData& item, [[maybe_unused]] int count) {
-    // PENDING(EquipModel):
-    // if (!EquipModel::inst()->GetEquipData(item.equipId())) {
-    //     Log::Error("缺少装备模板数据:{0}", item.itemParam);
-    //     return;
-    // }
-    // List<Shared<EquipInfo>> pieces;
-    // while (pieces.Count() < count) {
-    //     pieces.Add(EquipInfo::CreateDefaultEquipInfo(item.itemId, item.equipId()));
-    // }
-    // EquipModel::inst()->GetNewEquips(pieces);
+void GiveEquipment(const ItemData& item, int count) {
+    if (!EquipModel::inst()->GetEquipData(item.equipId())) {
+        Log::Error("缺少装备模板数据:{0}", item.itemParam);
+        return;
+    }
+    List<Shared<EquipInfo>> pieces;
+    while (pieces.Count() < count) {
+        pieces.Add(EquipInfo::CreateDefaultEquipInfo(item.itemId, item.equipId()));
+    }
+    EquipModel::inst()->GetNewEquips(pieces);
 }
 
 // Hands one merged drop to the model that owns its kind.
@@ -93,7 +94,7 @@ GiveItemResult GiveDrop(const Shared<DropInfo>& drop, const MoneyOptions& option
                 GiveCurrency(static_cast<CurrencyType>(item->itemParam), count, options);
             break;
         case ItemType::PET:
-            // PENDING(PetModel): PetModel::inst()->UnlockPet(item->itemParam, true, false);
+            PetModel::inst()->UnlockPet(item->itemParam, true, false);
             break;
         default: Log::Error("未处理的物品类型:{0}", item->itemType);
     }

@@ -2,6 +2,7 @@
 
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
+#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 
@@ -14,13 +15,11 @@ int CrystalsForDebris(const PetConverter::Pet& pet, int debrisCount) {
 }  // namespace
 
 PetConverter::PetConverter() {
-    // PENDING(PetModel):
-    // for (const auto& [petId, info] : PetModel::inst()->dicPetInfo) {
-    //     const PetData* data = PetModel::inst()->dicPetData.Find(petId);
-    //     if (!data) continue;
-    //     _pets.Add({petId, info->unlocked, data->petDebrisId, data->petConvertStarUpMaterialCount,
-    //                data->petDebrisConvertStarUpMaterialCount});
-    // }
+    for (const auto& [petId, info] : PetModel::inst()->dicPetInfo) {
+        const PetData& data = PetModel::inst()->dicPetData.At(petId);
+        _pets.Add({petId, info->unlocked, data.petDebrisId, data.petConvertStarUpMaterialCount,
+                   data.petDebrisConvertStarUpMaterialCount});
+    }
 }
 
 void PetConverter::ConvertDrops(const DropList& drops) {

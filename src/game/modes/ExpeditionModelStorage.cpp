@@ -3,6 +3,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/data/Tables.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 namespace {
@@ -129,7 +130,7 @@ void ExpeditionModel::CheckRun(const ExpeditionRun& saved) const {
 }
 
 void ExpeditionModel::MatchHeroesToTable() {
-    const List<std::string> heroIds;  // PENDING(HeroModel): = the ids of the hero table, in order
+    const List<std::string> heroIds = HeroModel::inst()->dicHeroData.Keys();
     const auto isUnknown = [&](const std::string& heroId) { return !heroIds.Contains(heroId); };
     for (const std::string& heroId : dicHeroInfo.Keys().Where(isUnknown))
         dicHeroInfo.Remove(heroId);

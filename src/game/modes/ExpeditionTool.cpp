@@ -6,6 +6,7 @@
 #include "game/core/Message.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/heroes/HeroModel.h"
 
 namespace tarnwick::ExpeditionTool {
 namespace {
@@ -55,7 +56,7 @@ SectionMode GetGridSectionMode(ExpeditionGridType type) {
 
 bool HasAliveHero() {
     return ExpeditionModel::inst()->dicHeroInfo.Values().Any([](const auto& hero) {
-        return hero->isAlive;  // PENDING(HeroModel): && the hero hero->heroId is unlocked
+        return hero->isAlive && HeroModel::inst()->IsHeroUnlocked(hero->heroId);
     });
 }
 

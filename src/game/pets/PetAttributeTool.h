@@ -15,7 +15,7 @@ class PetAttributeTool {
 public:
     static float GetBaseAtk(const PetInfo& petInfo);
     static float GetBaseAttribute(const PetInfo& petInfo, AttributeType type);
-    static List<SelectSkillInfo> GetBasePassiveSkill(const PetInfo& petInfo);
+    static List<Shared<SelectSkillInfo>> GetBasePassiveSkill(const PetInfo& petInfo);
     // One line of the pet windows, headed by those whom it serves.
     static std::string GetAttributeDesc(AttributeType type, float value, bool allPets,
                                         bool addHeroes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/ICommond.h"
+#include "game/items/Price.h"
 #include "game/pets/PetInfo.h"
 
 namespace tarnwick {
@@ -11,6 +12,8 @@ public:
     explicit PetCommond(int petId);
 
 protected:
+    bool TryPay(const Price& price) const;
+
     int _petId;
     Shared<PetInfo> _petInfo;
 };

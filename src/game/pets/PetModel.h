@@ -49,6 +49,7 @@ public:
     void ClearAllNewTag();
     void SetAllViewed();
 
+    const PetAwakeAttributeData& GetAwakeAttributeData(int petId, int star) const;
     int GetPetLvMax() const { return lstPetUpgradeData.Count() - 1; }
     List<Shared<PetInfo>> GetUnlockedPets() const;
     int GetUnlockedPetCount() const { return GetUnlockedPets().Count(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/Price.h"
 #include "game/pets/PetInfo.h"
 
 namespace tarnwick {
@@ -27,6 +28,10 @@ struct PetResetRefund {
 // Whether pets can grow, for red dots and hints. Without `checkCoin` coins count as enough.
 class PetTool {
 public:
+    // Of the next level, and of the next star.
+    static Price GetUpgradePrice(const PetInfo& petInfo);
+    static Price GetAwakePrice(const PetInfo& petInfo);
+
     static PetUpCheckResult CanUpgrade(const PetInfo& petInfo, bool checkCoin);
     static PetUpCheckResult CanAwake(const PetInfo& petInfo, bool checkCoin);
     static bool CanUpgradeOrAwake(const PetInfo& petInfo, bool checkCoin);

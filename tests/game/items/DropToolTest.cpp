@@ -136,18 +136,15 @@ TEST_F(DropToolTest, OffersAreAimedAtWhatThePlayerHas) {
     EXPECT_EQ(TextOf(DropTool::ReplaceRandomEquipToEquipedEquip(pieces)),
               "200x5 301x1 1024x1 331x1");
     EXPECT_EQ(TextOf(pieces), "200x5 301x1 331x1 331x1");
-    // PENDING(EquipModel): the starting crossbow is worn:
-    // EXPECT_EQ(TextOf(DropTool::ReplaceRandomEquipToEquipedEquip(Drops("340x1"))), "1003x1");
+    EXPECT_EQ(TextOf(DropTool::ReplaceRandomEquipToEquipedEquip(Drops("340x1"))), "1003x1");
 
     const DropList mixed = Drops("101x5 11001x2 103x2 310x1 120x3 200x100");
     EXPECT_EQ(DropTool::ReplaceAllEquipUpItemToTargetPart(mixed, EquipPart::NONE), mixed);
     EXPECT_EQ(DropTool::ReplaceAllAwakeItemToTargetHero(mixed, "999"), mixed);
-    // PENDING(EquipDefine):
-    // EXPECT_EQ(TextOf(DropTool::ReplaceAllEquipUpItemToTargetPart(mixed, EquipPart::HAT)),
-    //           "11001x2 120x3 200x100 103x8");
-    // PENDING(HeroModel):
-    // EXPECT_EQ(TextOf(DropTool::ReplaceAllAwakeItemToTargetHero(mixed, "1002")),
-    //           "101x5 103x2 310x1 200x100 11002x5");
+    EXPECT_EQ(TextOf(DropTool::ReplaceAllEquipUpItemToTargetPart(mixed, EquipPart::HAT)),
+              "11001x2 120x3 200x100 103x8");
+    EXPECT_EQ(TextOf(DropTool::ReplaceAllAwakeItemToTargetHero(mixed, "1002")),
+              "101x5 103x2 310x1 200x100 11002x5");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "game/items/PetConverter.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
+#include "game/equipment/EquipModel.h"
+#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 namespace {
@@ -30,8 +32,17 @@ TEST_F(ItemGrantTest, PaysEachCurrencyIntoItsOwnBalance) {
                                                  before[3] + 2, before[4] + 3));
     EXPECT_EQ(Held("200"), 0);
     // PENDING(AchievementRewardModel): add the keys "202" and "203" to this test.
-    // PENDING(EquipModel): test that "1002x2" puts two new pieces into the equipment bag.
-    // PENDING(PetModel): test that "12001x1" unlocks the pet, and gives crystals the second time.
+}
+
+TEST_F(ItemGrantTest, PiecesAndPetsGoToTheirOwnModels) {
+    Give("1002x2 12001x1");
+    EXPECT_EQ(EquipModel::inst()->GetEquipCount("1002"), 2);
+    const PetInfo& pet = *PetModel::inst()->dicPetInfo.At(2001);
+    EXPECT_TRUE(pet.unlocked && pet.isNew && !pet.isViewed);
+    EXPECT_EQ(Held("1002") + Held("12001") + Held("114"), 0);
+
+    Give("12001x1");
+    EXPECT_EQ(Held("114"), PetModel::inst()->dicPetData.At(2001).petConvertStarUpMaterialCount);
 }
 
 TEST_F(ItemGrantTest, ReportsTheLevelsThatExperienceGained) {

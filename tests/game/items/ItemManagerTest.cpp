@@ -3,6 +3,7 @@
 #include "game/items/ItemModel.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
+#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 namespace {
@@ -15,9 +16,8 @@ protected:
 TEST_F(ItemManagerTest, TheFirstHeadIsGivenWithoutANewTag) {
     EXPECT_EQ(items().GetItemCount("10001"), 1);
     EXPECT_FALSE(items().HasNewItem(ItemType::PLAYER_HEAD));
-    // PENDING(HeroModel): a hero's head comes with the hero, and is new:
-    // HeroModel::inst()->UnlockNewHero("1001");
-    // EXPECT_TRUE(items().ItemIsNew("10002"));
+    HeroModel::inst()->UnlockNewHero("1001");
+    EXPECT_TRUE(items().ItemIsNew("10002"));
 }
 
 TEST_F(ItemManagerTest, TheHeadOfAPassedSectionIsMadeUpForAtTheStart) {

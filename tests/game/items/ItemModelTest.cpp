@@ -108,8 +108,7 @@ TEST_F(ItemModelTest, DescribesQualitiesAndUnknownItems) {
     EXPECT_EQ(items().GetItemBgIcon("200"), "ui://Common/令牌-非装备框");
     EXPECT_EQ(items().GetItemIcon("999") + items().GetItemBgIcon("") + items().GetItemName("999"),
               "");
-    // PENDING(EquipModel):
-    // EXPECT_EQ(items().GetItemEquipPartIcon("2011"), "ui://Common/装备图标-左小图-帽子");
+    EXPECT_EQ(items().GetItemEquipPartIcon("2011"), "ui://Common/装备图标-左小图-帽子");
     EXPECT_EQ(items().GetItemEquipPartIcon("7011"), "");
 }
 

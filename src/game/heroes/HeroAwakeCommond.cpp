@@ -1,0 +1,57 @@
+#include "game/heroes/HeroAwakeCommond.h"
+
+#include "game/heroes/HeroDefine.h"
+#include "game/heroes/HeroModel.h"
+#include "game/heroes/HeroTool.h"
+#include "game/ads/AnalysticsUtil.h"
+#include "game/core/SoundTool.h"
+
+namespace tarnwick {
+
+HeroAwakeCommond::HeroAwakeCommond(const std::string& heroId)
+    : _heroInfo(HeroModel::inst()->dicHeroInfo.At(heroId)),
+      _cost(HeroModel::inst()->GetHeroAwakeCostData(_heroInfo->heroStar)) {}
+
+bool HeroAwakeCommond::Excute() {
+    // PENDING(GuideTool): GuideTool::SetGuideComplete("HeroAwake");
+    if (!(_cost.IsRankUpNext(_heroInfo->heroRank) ? ExcuteRankUp() : ExcuteStarUp())) return false;
+    const HeroInfo& hero = *_heroInfo;
+    AnalysticsUtil::CollectHeroStarUp(hero.heroId, hero.heroLv, hero.heroStar, hero.heroRank);
+    SoundTool::inst()->PlaySoundEffect("Sound/Common/Upgrade");
+    return true;
+}
+
+bool HeroAwakeCommond::ExcuteRankUp() {
+    const Price price = HeroTool::GetAwakePrice(*_heroInfo);
+    if (!TryPay(price)) return false;
+    HeroModel::inst()->HeroRankUp(*_heroInfo);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_RANK_UP, USE_MATERIAL_TYPE::MATERIAL_USE_HERO_RANK_UP);
+    return true;
+}
+
+bool HeroAwakeCommond::ExcuteStarUp() {
+    if (_heroInfo->heroLv < _cost.needHeroLv) {
+        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv), GameTipBgStyle::Dark);
+        return false;
+    }
+    if (_heroInfo->heroStar >= HeroDefine::HERO_AWAKE_STAR_MAX) {
+        // PENDING(GameTool): GameTool::ShowGameTip(GameText::STAR_MAX(), GameTipBgStyle::Light);
+        return false;
+    }
+    const Price price = HeroTool::GetAwakePrice(*_heroInfo);
+    if (!TryPay(price)) return false;
+    const Shared<HeroInfo> before = _heroInfo->Clone();
+    HeroModel::inst()->HeroStarUp(*_heroInfo);
+    // PENDING(HeroStarUpSuccessWindow): open it with (before, _heroInfo).
+    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_STAR_UP, USE_MATERIAL_TYPE::MATERIAL_USE_HERO_STAR_UP);
+    return true;
+}
+
+bool HeroAwakeCommond::TryPay(const Price& price) const {
+    return price.TryPay([&] {
+        // PENDING(PurchaseWindowTool): return PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(_heroInfo);
+        return false;
+    });
+}
+
+}  // namespace tarnwick

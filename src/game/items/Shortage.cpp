@@ -1,0 +1,33 @@
+#include "game/items/Shortage.h"
+
+#include "game/core/GameManager.h"
+#include "game/items/ItemDefine.h"
+#include "game/items/ItemModel.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool Lacks([[maybe_unused]] const std::string& itemId, int needCount, int ownedCount,
+           const std::function<bool()>& queueOffer) {
+    if (ownedCount >= needCount) return false;
+    if (queueOffer && queueOffer()) return true;
+    // PENDING(GetItemWayWindow): open it with (itemId, needCount, ownedCount).
+    return true;
+}
+
+}  // namespace
+
+bool Shortage::OfItem(const std::string& itemId, int needCount,
+                      const std::function<bool()>& queueOffer) {
+    return Lacks(itemId, needCount, ItemModel::inst()->GetItemCount(itemId), queueOffer);
+}
+
+bool Shortage::OfCoins(int needCount) {
+    return Lacks(ItemDefine::COIN_ITEM_ID, needCount, GameManager::inst()->GetCoin(), [] {
+        // PENDING(PurchaseWindowTool): return PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow();
+        return false;
+    });
+}
+
+}  // namespace tarnwick
