@@ -1,11 +1,11 @@
 #include "game/equipment/EquipModel.h"
 
 #include "engine/core/Log.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/items/ItemModel.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
@@ -22,7 +22,8 @@ EquipList SlotsOfNewGame() {
 
 void ReportFirstPutOn() {
     if (Prefs::GetInt(PrefsKey::PUT_ON_EQUIP_FIRST_TIME, 1) != 1) return;
-    AnalysticsUtil::CollectFirstEquip();
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectFirstEquip();
     Prefs::SetInt(PrefsKey::PUT_ON_EQUIP_FIRST_TIME, 0);
 }
 
@@ -37,7 +38,8 @@ void EquipModel::LoadEquipUpgradeData(std::string_view dataPath) {
 }
 
 void EquipModel::LoadEquipInfo() {
-    const auto slots = LoadSaved<EquipList>(PrefsKey::EQUIPED_EQUIP_INFO_LIST).value_or(SlotsOfNewGame());
+    const auto slots =
+        LoadSaved<EquipList>(PrefsKey::EQUIPED_EQUIP_INFO_LIST).value_or(SlotsOfNewGame());
     const auto bag = LoadSavedOrNew<EquipList>(PrefsKey::UNEQUIPED_EQUIP_INFO_LIST);
     _unknownPieces.clear();
     lstUnequippedEquipInfo = bag.Where([&](const auto& piece) { return piece && Admit(piece); });

@@ -88,7 +88,8 @@ Map<EquipPart, bool> EquipModel::GetEmptySlotParts() const {
 
 bool EquipModel::WearsPart(EquipPart part) const {
     for (int slot = 0; slot < lstEquippedEquipInfo.Count(); ++slot) {
-        if (lstEquippedEquipInfo[slot] && EquipDefine::LST_EQUIP_SLOT_PART[slot] == part) return true;
+        if (lstEquippedEquipInfo[slot] && EquipDefine::LST_EQUIP_SLOT_PART[slot] == part)
+            return true;
     }
     return false;
 }
@@ -158,7 +159,8 @@ List<int> EquipModel::GetLowestEquipUpgradeMaterialId(int count, EquipPart exclu
         const EquipPart part = piece->part();
         if (part == excludePart) continue;
         const Rank rank = {piece->equipLv, UpgradePriority(part), part};
-        Rank* held = lowest.Find([&](const Rank& each) { return std::get<EquipPart>(each) == part; });
+        Rank* held =
+            lowest.Find([&](const Rank& each) { return std::get<EquipPart>(each) == part; });
         if (held) *held = std::min(*held, rank);
         // A part that has been pushed out does not come back with its second slot.
         if (!met.Contains(part)) lowest.Add(rank);
@@ -182,8 +184,8 @@ bool EquipModel::SortEquipByEquipPart(const Shared<EquipInfo>& a, const Shared<E
 
 bool EquipModel::SortEquipByQuality(const Shared<EquipInfo>& a, const Shared<EquipInfo>& b) {
     const auto rank = [](const EquipInfo& piece) {
-        return std::tuple(Descending(piece.quality()), inst()->WearsPart(piece.part()), piece.part(),
-                          -piece.equipLv, piece.equipId);
+        return std::tuple(Descending(piece.quality()), inst()->WearsPart(piece.part()),
+                          piece.part(), -piece.equipLv, piece.equipId);
     };
     return rank(*a) < rank(*b);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
@@ -10,7 +11,6 @@
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/Price.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
@@ -39,7 +39,9 @@ const std::string& MaterialOf(const EquipInfo& piece) {
     return EquipDefine::DIC_EQUIP_UPGRADE_MATERIAL_ID.At(piece.part());
 }
 
-int LevelCapOf(const EquipInfo& piece) { return EquipDefine::DIC_EQUIP_LEVEL_MAX.At(piece.quality()); }
+int LevelCapOf(const EquipInfo& piece) {
+    return EquipDefine::DIC_EQUIP_LEVEL_MAX.At(piece.quality());
+}
 
 int WhitePiecesIn(const EquipInfo& piece) {
     const ItemData* item = ItemModel::inst()->GetItemData(piece.itemId);
@@ -63,10 +65,13 @@ void Upgrade(const Shared<EquipInfo>& piece, const OnceUpgradePlan& plan) {
     ItemModel::inst()->UseItem(price.itemId, price.itemCount);
     GameManager::inst()->ChangeCoin(-price.coinCount);
     EquipModel::inst()->UpgradeEquip(piece, plan.level);
-    AnalysticsUtil::CollectGameUpgrdeEquipEvent(piece->equipId, plan.level);
-    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_EQUIP_UPGRADE, USE_MATERIAL_TYPE::MATERIAL_USE_EQUIP_UPGRADE);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectGameUpgrdeEquipEvent(piece->equipId, plan.level);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_EQUIP_UPGRADE,
+                 USE_MATERIAL_TYPE::MATERIAL_USE_EQUIP_UPGRADE);
     if (TakeFirstTime(PrefsKey::EQUIP_UPGRADE_FIRST_TIME)) {
-        AnalysticsUtil::CollectFirstEquipUpgrade();
+        // PENDING(AnalysticsUtil):
+        // AnalysticsUtil::CollectFirstEquipUpgrade();
     }
 }
 
@@ -87,7 +92,8 @@ struct MergeRefund {
         for (const auto& [materialId, count] : materials) {
             drops.Add(DropInfo::Create(materialId, Math::Saturate(count)));
         }
-        ItemTool::GetAllDropItems(drops, GAIN_MONEY_USAGE::NONE, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EQUIP_COMPOUND);
+        ItemTool::GetAllDropItems(drops, GAIN_MONEY_USAGE::NONE,
+                                  GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EQUIP_COMPOUND);
         GameManager::inst()->ChangeCoin(Math::Saturate(coins));
     }
 
@@ -109,9 +115,12 @@ void Merge(const EquipList& results, const EquipList& sources) {
     const EquipList toWear = ResultsToWear(results, sources);
     EquipModel::inst()->OnceCompoundEquip(results, sources);
     refund.Give();
-    AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, Math::Saturate(refund.coins), GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_COMPOUND);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, Math::Saturate(refund.coins),
+    // GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_COMPOUND);
     if (TakeFirstTime(PrefsKey::EQUIP_COMPOUND_FIRST_TIME)) {
-        AnalysticsUtil::CollectFirstEquipCompose();
+        // PENDING(AnalysticsUtil):
+        // AnalysticsUtil::CollectFirstEquipCompose();
     }
     for (const auto& result : toWear) Message::Send(MsgType::READY_PUT_ON_EQUIP, result);
 }
@@ -135,7 +144,8 @@ bool EquipTool::CanUpgrade(const Shared<EquipInfo>& piece, bool checkCoin) {
     if (!piece || !ItemModel::inst()->GetItemData(piece->itemId)) return false;
     if (piece->equipLv >= LevelCapOf(*piece)) return false;
     const EquipUpgradeData& step = StepTo(piece->equipLv + 1);
-    return Price{MaterialOf(*piece), step.upgradeMaterialCount, step.upgradeCoin}.IsAffordable(checkCoin);
+    return Price{MaterialOf(*piece), step.upgradeMaterialCount, step.upgradeCoin}.IsAffordable(
+        checkCoin);
 }
 
 bool EquipTool::HasCanUpgradeEquip(bool checkCoin) {
@@ -167,12 +177,14 @@ void EquipTool::OnceUpgradeEquip(Shared<EquipInfo> piece) {
 
 void EquipTool::CompoundEquip(EquipList sources, Shared<EquipInfo> result) {
     Merge({result}, sources);
-    AnalysticsUtil::CollectGameCompoundEquipEvent(result->equipId, result->equipLv);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectGameCompoundEquipEvent(result->equipId, result->equipLv);
 }
 
 void EquipTool::OnceCompoundEquip(EquipList results, EquipList sources) {
     Merge(results, sources);
-    AnalysticsUtil::CollectGameOnceCompoundEquipEvent(results);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectGameOnceCompoundEquipEvent(results);
 }
 
 int EquipTool::GetEquipLevelReturnMaterialCount(const EquipInfo& piece) {
@@ -187,9 +199,12 @@ void EquipTool::ResetEquip(Shared<EquipInfo> piece, const std::string& materialI
                            int materialCount, int coinCount) {
     const auto material = DropInfo::Create(materialId, materialCount);
     EquipModel::inst()->EquipReset(piece);
-    ItemTool::GiveItem(material, GAIN_MONEY_USAGE::NONE, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EQUIP_DECOMPOSE);
+    ItemTool::GiveItem(material, GAIN_MONEY_USAGE::NONE,
+                       GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EQUIP_DECOMPOSE);
     GameManager::inst()->ChangeCoin(coinCount);
-    AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, coinCount, GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_DECOMPOSE);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, coinCount,
+    // GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_DECOMPOSE);
 }
 
 int EquipTool::GetEquipQualityReturnMaterialCount(const EquipInfo& piece) {
@@ -201,11 +216,13 @@ int EquipTool::GetEquipQualityReturnCoinCount(const EquipInfo& piece) {
 }
 
 int EquipTool::GetEquipDecomposeMaterialCount(const EquipInfo& piece) {
-    return Math::SaturatingAdd(GetEquipQualityReturnMaterialCount(piece), GetEquipLevelReturnMaterialCount(piece));
+    return Math::SaturatingAdd(GetEquipQualityReturnMaterialCount(piece),
+                               GetEquipLevelReturnMaterialCount(piece));
 }
 
 int EquipTool::GetEquipDecomposeCoinCount(const EquipInfo& piece) {
-    return Math::SaturatingAdd(GetEquipQualityReturnCoinCount(piece), GetEquipLevelReturnCoinCount(piece));
+    return Math::SaturatingAdd(GetEquipQualityReturnCoinCount(piece),
+                               GetEquipLevelReturnCoinCount(piece));
 }
 
 int EquipTool::GetEquipDiamondValueByQuality(ItemQuality quality) {

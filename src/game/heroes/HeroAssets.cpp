@@ -15,8 +15,8 @@ void HeroAssets::LoadHeroAssets(std::string_view folder) {
         const std::string stem = Format("{0}/{1}_", folder, hero.resourceName);
         dicHeroModel[heroId] = AssetManager::Load<Template>(stem + "UI");
         for (const WeaponType type : {NONE, TWO_GUNS, SINGLE_GUN, LONG_GUN}) {
-            dicHeroAnimatorControllers[heroId][type] =
-                AssetManager::Load<AnimatorController>(stem + std::to_string(static_cast<int>(type)));
+            dicHeroAnimatorControllers[heroId][type] = AssetManager::Load<AnimatorController>(
+                stem + std::to_string(static_cast<int>(type)));
         }
     }
 }

@@ -1,10 +1,10 @@
 #include "game/heroes/HeroAwakeCommond.h"
 
+#include "game/ads/AnalysticsUtil.h"
+#include "game/core/SoundTool.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
-#include "game/ads/AnalysticsUtil.h"
-#include "game/core/SoundTool.h"
 
 namespace tarnwick {
 
@@ -15,9 +15,11 @@ HeroAwakeCommond::HeroAwakeCommond(const std::string& heroId)
 bool HeroAwakeCommond::Excute() {
     // PENDING(GuideTool): GuideTool::SetGuideComplete("HeroAwake");
     if (!(_cost.IsRankUpNext(_heroInfo->heroRank) ? ExcuteRankUp() : ExcuteStarUp())) return false;
-    const HeroInfo& hero = *_heroInfo;
-    AnalysticsUtil::CollectHeroStarUp(hero.heroId, hero.heroLv, hero.heroStar, hero.heroRank);
-    SoundTool::inst()->PlaySoundEffect("Sound/Common/Upgrade");
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectHeroStarUp(_heroInfo->heroId, _heroInfo->heroLv,
+    // _heroInfo->heroStar, _heroInfo->heroRank);
+    // PENDING(SoundTool):
+    // SoundTool::inst()->PlaySoundEffect("Sound/Common/Upgrade");
     return true;
 }
 
@@ -25,13 +27,16 @@ bool HeroAwakeCommond::ExcuteRankUp() {
     const Price price = HeroTool::GetAwakePrice(*_heroInfo);
     if (!TryPay(price)) return false;
     HeroModel::inst()->HeroRankUp(*_heroInfo);
-    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_RANK_UP, USE_MATERIAL_TYPE::MATERIAL_USE_HERO_RANK_UP);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_RANK_UP,
+                 USE_MATERIAL_TYPE::MATERIAL_USE_HERO_RANK_UP);
     return true;
 }
 
 bool HeroAwakeCommond::ExcuteStarUp() {
     if (_heroInfo->heroLv < _cost.needHeroLv) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv), GameTipBgStyle::Dark);
+        // PENDING(GameTool):
+        // GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv),
+        // GameTipBgStyle::Dark);
         return false;
     }
     if (_heroInfo->heroStar >= HeroDefine::HERO_AWAKE_STAR_MAX) {
@@ -43,13 +48,15 @@ bool HeroAwakeCommond::ExcuteStarUp() {
     const Shared<HeroInfo> before = _heroInfo->Clone();
     HeroModel::inst()->HeroStarUp(*_heroInfo);
     // PENDING(HeroStarUpSuccessWindow): open it with (before, _heroInfo).
-    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_STAR_UP, USE_MATERIAL_TYPE::MATERIAL_USE_HERO_STAR_UP);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_STAR_UP,
+                 USE_MATERIAL_TYPE::MATERIAL_USE_HERO_STAR_UP);
     return true;
 }
 
 bool HeroAwakeCommond::TryPay(const Price& price) const {
     return price.TryPay([&] {
-        // PENDING(PurchaseWindowTool): return PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(_heroInfo);
+        // PENDING(PurchaseWindowTool): return
+        // PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(_heroInfo);
         return false;
     });
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
 #include "game/data/Tables.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroTool.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
@@ -168,7 +168,8 @@ void HeroModel::UnlockNewHero(const std::string& heroId) {
     if (!hero) return;
     hero->unlocked = true;
     SaveAndSend(HeroEvent::HERO_UNLOCK, hero->heroId);
-    AnalysticsUtil::CollectHeroUnlock(hero->heroId, heroPageSource);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectHeroUnlock(hero->heroId, heroPageSource);
 }
 
 void HeroModel::RemoveHero(const std::string& heroId) {

@@ -1,9 +1,9 @@
 #include "game/items/Price.h"
 
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/items/ItemModel.h"
 #include "game/items/Shortage.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
@@ -20,8 +20,10 @@ bool Price::TryPay(const std::function<bool()>& queueItemOffer) const {
 }
 
 void Price::Report(USE_GOLD_USAGE goldUsage, USE_MATERIAL_TYPE materialUse) const {
-    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_GOLD, coinCount, goldUsage);
-    AnalysticsUtil::CollectUseMaterialEvent(materialUse, itemId, itemCount);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_GOLD, coinCount, goldUsage);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectUseMaterialEvent(materialUse, itemId, itemCount);
 }
 
 }  // namespace tarnwick

@@ -36,12 +36,16 @@ List<Bonus> LevelBonuses(const PetInfo& petInfo) {
         if (pet.petLv >= level) bonuses.Add({type, value});
     };
     const PetData& own = PetModel::inst()->dicPetData.At(petInfo.petId);
-    addFrom(petInfo, PetDefine::PET_LV_EXTRA_ATTRIBUTE2_UNLOCK_LEVEL, own.lvExtraAttributeType2, own.lvExtraAttributeValue2);
-    addFrom(petInfo, PetDefine::PET_LV_EXTRA_ATTRIBUTE4_UNLOCK_LEVEL, own.lvExtraAttributeType4, own.lvExtraAttributeValue4);
+    addFrom(petInfo, PetDefine::PET_LV_EXTRA_ATTRIBUTE2_UNLOCK_LEVEL, own.lvExtraAttributeType2,
+            own.lvExtraAttributeValue2);
+    addFrom(petInfo, PetDefine::PET_LV_EXTRA_ATTRIBUTE4_UNLOCK_LEVEL, own.lvExtraAttributeType4,
+            own.lvExtraAttributeValue4);
     for (const PetInfo* pet : Team(petInfo)) {
         const PetData& row = PetModel::inst()->dicPetData.At(pet->petId);
-        addFrom(*pet, PetDefine::PET_LV_EXTRA_ATTRIBUTE1_UNLOCK_LEVEL, row.lvExtraAttributeType1, row.lvExtraAttributeValue1);
-        addFrom(*pet, PetDefine::PET_LV_EXTRA_ATTRIBUTE3_UNLOCK_LEVEL, row.lvExtraAttributeType3, row.lvExtraAttributeValue3);
+        addFrom(*pet, PetDefine::PET_LV_EXTRA_ATTRIBUTE1_UNLOCK_LEVEL, row.lvExtraAttributeType1,
+                row.lvExtraAttributeValue1);
+        addFrom(*pet, PetDefine::PET_LV_EXTRA_ATTRIBUTE3_UNLOCK_LEVEL, row.lvExtraAttributeType3,
+                row.lvExtraAttributeValue3);
     }
     return bonuses;
 }
@@ -58,7 +62,9 @@ List<Bonus> BonusesOfStars(const PetInfo& pet, F counts) {
 
 // The pet's own stars, then those by which any pet gives to all.
 List<Bonus> StarBonuses(const PetInfo& petInfo) {
-    const auto isForAll = [](int star) { return GameConfig::inst()->dicAllPetAttributePetStar.Contains(star); };
+    const auto isForAll = [](int star) {
+        return GameConfig::inst()->dicAllPetAttributePetStar.Contains(star);
+    };
     List<Bonus> bonuses = BonusesOfStars(petInfo, std::not_fn(isForAll));
     for (const PetInfo* pet : Team(petInfo)) bonuses.AddRange(BonusesOfStars(*pet, isForAll));
     return bonuses;
@@ -82,7 +88,9 @@ float Compound(const List<Bonus>& bonuses, AttributeType type) {
 
 std::string ScopeOf(bool allPets, bool addHeroes) {
     if (!allPets && !addHeroes) return "";
-    const std::string scope = !addHeroes ? GameText::ALL_PET() : allPets ? GameText::ALL_HERO_AND_PET() : GameText::ALL_HERO();
+    const std::string scope = !addHeroes ? GameText::ALL_PET()
+                              : allPets  ? GameText::ALL_HERO_AND_PET()
+                                         : GameText::ALL_HERO();
     return "[color=#ffcc00]" + scope + "[/color]";
 }
 
@@ -104,7 +112,8 @@ float PetAttributeTool::GetBaseAttribute(const PetInfo& petInfo, AttributeType t
 List<Shared<SelectSkillInfo>> PetAttributeTool::GetBasePassiveSkill(const PetInfo& petInfo) {
     List<Shared<SelectSkillInfo>> skills;
     const auto add = [&](int skillId, SkillSource source) {
-        if (SkillModel::inst()->GetSkillData(skillId)) skills.Add(SelectSkillInfo::Create(skillId, source));
+        if (SkillModel::inst()->GetSkillData(skillId))
+            skills.Add(SelectSkillInfo::Create(skillId, source));
     };
     const auto addAmong = [&](const List<Bonus>& bonuses, SkillSource source) {
         for (const Bonus& bonus : bonuses) {
@@ -112,7 +121,8 @@ List<Shared<SelectSkillInfo>> PetAttributeTool::GetBasePassiveSkill(const PetInf
         }
     };
     const PetData& row = PetModel::inst()->dicPetData.At(petInfo.petId);
-    for (const int skillId : {row.passiveSkill1, row.passiveSkill2, row.passiveSkill3, row.passiveSkill4}) {
+    for (const int skillId :
+         {row.passiveSkill1, row.passiveSkill2, row.passiveSkill3, row.passiveSkill4}) {
         add(skillId, SkillSource::PET_PASSIVE_SKILL);
     }
     addAmong(LevelBonuses(petInfo), SkillSource::PET_UPGRADE_UNLOCK_ATTRIBUTE);
@@ -121,7 +131,9 @@ List<Shared<SelectSkillInfo>> PetAttributeTool::GetBasePassiveSkill(const PetInf
     return skills;
 }
 
-std::string PetAttributeTool::GetAttributeDesc([[maybe_unused]] AttributeType type, [[maybe_unused]] float value, bool allPets, bool addHeroes) {
+std::string PetAttributeTool::GetAttributeDesc([[maybe_unused]] AttributeType type,
+                                               [[maybe_unused]] float value, bool allPets,
+                                               bool addHeroes) {
     // PENDING(AttributeTool): in place of the next line:
     // const std::string line = AttributeTool::GetAttributeDesc(type, value, false);
     const std::string line;
@@ -131,8 +143,9 @@ std::string PetAttributeTool::GetAttributeDesc([[maybe_unused]] AttributeType ty
 
 bool PetAttributeTool::IsAdd2Attribute(AttributeType type) {
     // PENDING(AttributeTool): return AttributeTool::IsAdd2Attribute(type);
-    return type == DODGE || type == DAMAGE_REDUCTION_RATIO || type == COLLIDE_DAMAGE_REDUCTION_RATIO ||
-           type == BULLET_DAMAGE_REDUCTION_RATIO || type == TRAP_DAMAGE_REDUCTION_RATIO;
+    return type == DODGE || type == DAMAGE_REDUCTION_RATIO ||
+           type == COLLIDE_DAMAGE_REDUCTION_RATIO || type == BULLET_DAMAGE_REDUCTION_RATIO ||
+           type == TRAP_DAMAGE_REDUCTION_RATIO;
 }
 
 float PetAttributeTool::GetDefaultAtrribute(AttributeType type) {

@@ -1,20 +1,22 @@
 #include "game/pets/PetCommonds.h"
 
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/Shortage.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
-PetCommond::PetCommond(int petId) : _petId(petId), _petInfo(PetModel::inst()->dicPetInfo.At(petId)) {}
+PetCommond::PetCommond(int petId)
+    : _petId(petId), _petInfo(PetModel::inst()->dicPetInfo.At(petId)) {}
 
 bool PetCommond::TryPay(const Price& price) const {
     return price.TryPay([&] {
-        // PENDING(PurchaseWindowTool): return PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(_petInfo);
+        // PENDING(PurchaseWindowTool): return
+        // PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(_petInfo);
         return false;
     });
 }
@@ -25,14 +27,18 @@ bool PetSummonCommond::Excute() {
     if (Shortage::OfItem(row.petDebrisId, NEEDED)) return false;
 
     const int owned = ItemModel::inst()->GetItemCount(row.petDebrisId);
-    const int crystals = Math::Saturate(int64_t{owned - NEEDED} * row.petDebrisConvertStarUpMaterialCount);
+    const int crystals =
+        Math::Saturate(int64_t{owned - NEEDED} * row.petDebrisConvertStarUpMaterialCount);
     PetModel::inst()->UnlockPet(_petId, /*isNew=*/false, /*isViewed=*/true);
     if (owned > NEEDED) {
         ItemTool::GiveItem(DropInfo::Create(PetDefine::PET_AWAKE_MATERIAL_ID, crystals),
-                           GAIN_MONEY_USAGE::NONE, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_SUMMON_CONVERT);
+                           GAIN_MONEY_USAGE::NONE,
+                           GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_SUMMON_CONVERT);
     }
     ItemModel::inst()->UseItem(row.petDebrisId, owned);
-    AnalysticsUtil::CollectUseMaterialEvent(USE_MATERIAL_TYPE::MATERIAL_USE_PET_SUMMON, row.petDebrisId, owned);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectUseMaterialEvent(USE_MATERIAL_TYPE::MATERIAL_USE_PET_SUMMON,
+    // row.petDebrisId, owned);
     // PENDING(NewPetWindow): open it with (_petId, crystals).
     return true;
 }
@@ -45,20 +51,24 @@ bool PetUpgradeCommond::Excute() {
         return false;
     }
     if (level >= GameManager::inst()->GetPlayerLv()) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::REACH_MAX_PET_LEVEL_LIMIT(), GameTipBgStyle::Light);
+        // PENDING(GameTool): GameTool::ShowGameTip(GameText::REACH_MAX_PET_LEVEL_LIMIT(),
+        // GameTipBgStyle::Light);
         return false;
     }
     const int needStar = model.lstPetUpgradeData[level].needPetStar;
     if (_petInfo->petStar < needStar) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_AWAKE_PET_TIP(needStar), GameTipBgStyle::Light);
+        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_AWAKE_PET_TIP(needStar),
+        // GameTipBgStyle::Light);
         return false;
     }
     const Price price = PetTool::GetUpgradePrice(*_petInfo);
     if (!TryPay(price)) return false;
 
     model.PetUpgrade(_petId, level + 1);
-    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_UPGRADE, USE_MATERIAL_TYPE::MATERIAL_USE_PET_UPGRADE);
-    AnalysticsUtil::CollectPetUpgrade(_petId, level + 1);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_UPGRADE,
+                 USE_MATERIAL_TYPE::MATERIAL_USE_PET_UPGRADE);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectPetUpgrade(_petId, level + 1);
     return true;
 }
 
@@ -67,7 +77,8 @@ bool PetAwakeCommond::Excute() {
     const int star = _petInfo->petStar;
     const int needLevel = model.lstPetAwakeCostData[star].needPetLv;
     if (_petInfo->petLv < needLevel) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_UPGRADE_PET_TIP(needLevel), GameTipBgStyle::Dark);
+        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_UPGRADE_PET_TIP(needLevel),
+        // GameTipBgStyle::Dark);
         return false;
     }
     if (star >= PetDefine::PET_STAR_MAX) {
@@ -79,8 +90,10 @@ bool PetAwakeCommond::Excute() {
 
     model.PetStarUp(_petId, star + 1);
     // PENDING(PetStarUpSuccessWindow): open it with (_petInfo).
-    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_STAR_UP, USE_MATERIAL_TYPE::MATERIAL_USE_PET_STAR_UP);
-    AnalysticsUtil::CollectPetStarUp(_petId, star + 1);
+    price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_STAR_UP,
+                 USE_MATERIAL_TYPE::MATERIAL_USE_PET_STAR_UP);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectPetStarUp(_petId, star + 1);
     return true;
 }
 
@@ -93,7 +106,8 @@ bool PetResetCommond::Excute() {
         DropInfo::Create(PetDefine::PET_AWAKE_MATERIAL_ID, refund.awakeMaterialCount),
     };
     materials.RemoveIf([](const auto& drop) { return drop->dropItemCount == 0; });
-    ItemTool::GetAllDropItems(materials, GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_PET_RESET, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_RESET);
+    ItemTool::GetAllDropItems(materials, GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_PET_RESET,
+                              GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_RESET);
     // PENDING(GetItemWindow): open the reward window with (materials).
     GameManager::inst()->ChangeCoin(refund.coinCount, /*showEffect=*/true);
     return true;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
 #include "game/data/Tables.h"
-#include "game/ads/AnalysticsUtil.h"
 
 namespace tarnwick {
 
@@ -32,7 +32,8 @@ void PetModel::LoadPetInfo() {
 
 void PetModel::LoadRecords() {
     _savedPetInfo = LoadSavedOrNew<decltype(_savedPetInfo)>(PrefsKey::PET_INFO);
-    const auto newIds = dicPetData.Keys().Where([&](int petId) { return !_savedPetInfo.Get(petId); });
+    const auto newIds =
+        dicPetData.Keys().Where([&](int petId) { return !_savedPetInfo.Get(petId); });
     for (const int petId : newIds) _savedPetInfo.Set(petId, MakeShared<PetInfo>());
 
     dicPetInfo.clear();
@@ -72,7 +73,9 @@ void PetModel::SaveAndSend(PetEvent petEvent, int petId) const {
     SendEvent(petEvent, petId);
 }
 
-bool PetModel::petFunctionUnlocked() const { return Prefs::HasKey(PrefsKey::PET_FUNCTION_UNLOCKED); }
+bool PetModel::petFunctionUnlocked() const {
+    return Prefs::HasKey(PrefsKey::PET_FUNCTION_UNLOCKED);
+}
 
 void PetModel::UnlockPetFunction() {
     if (petFunctionUnlocked()) return;
@@ -94,7 +97,8 @@ void PetModel::UnlockPet(int petId, bool isNew, bool isViewed) {
     pet.isViewed = isViewed;
     pet.unlocked = true;
     SaveAndSend(PetEvent::UNLOCK_PET, petId);
-    AnalysticsUtil::CollectPetUnlock(petId);
+    // PENDING(AnalysticsUtil):
+    // AnalysticsUtil::CollectPetUnlock(petId);
 }
 
 void PetModel::PetUpgrade(int petId, int newLv) {
@@ -157,7 +161,8 @@ bool PetModel::HasEmptyBattleGrid() const {
 }
 
 bool PetModel::HasUnlockedNotInBattlePet() const {
-    return GetUnlockedPets().Any([&](const auto& pet) { return !lstBattlePet.Contains(pet->petId); });
+    return GetUnlockedPets().Any(
+        [&](const auto& pet) { return !lstBattlePet.Contains(pet->petId); });
 }
 
 }  // namespace tarnwick
