@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/Compositor.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Prefs.h"
@@ -36,7 +37,7 @@ void RunLoop(Display& display) {
 int Play() {
     Prefs::Open(Application::SaveFile());
     Display display(Display::Kind::WINDOW, "Tarnwick");
-    // PENDING(Audio): Audio::OpenDevice();
+    Audio::OpenDevice();
     Random::Seed(std::random_device()());
     const Application game;
     Log::Info("The window is open: {0} by {1}", display.pixelSize().x, display.pixelSize().y);

@@ -29,7 +29,7 @@ public:
     ~Animator() override;
 
     const AnimatorController* controller() const { return _controller; }
-    // Starts over, unless it is the present one. Without a controller it does nothing.
+    // Starts over, unless it is the present one. The controller must outlive it; null stops it.
     void SetController(const AnimatorController* controller);
 
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }

@@ -57,9 +57,10 @@ const AudioClip* AudioClip::Load(const std::string& path) {
 
     const auto bytes =
         Resources::ReadText(path + (Resources::Exists(path + ".ogg") ? ".ogg" : ".wav"));
-    const float length = bytes ? LengthOf(*bytes) : 0;
+    if (!bytes) return nullptr;
+    const float length = LengthOf(*bytes);
     if (length <= 0) {
-        Log::Warning("The sound \"{0}\" is missing or damaged", path);
+        Log::Warning("The sound \"{0}\" is damaged", path);
         return nullptr;
     }
     AudioClip& clip = clips[path];

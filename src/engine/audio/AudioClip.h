@@ -10,7 +10,7 @@ namespace tarnwick {
 // A sound or a piece of music: the resource "<path>.wav" or "<path>.ogg".
 class AudioClip {
 public:
-    // Loaded once and kept. Null, with a warning and a recorded miss, when there is none.
+    // Loaded once and kept. Null, and a recorded miss, when there is none.
     static const AudioClip* Load(const std::string& path);
 
     const std::string& path() const { return _path; }

@@ -75,6 +75,7 @@ void PhysicsWorld::Follow(int slot) {
     if (!IsInWorld(entry.volume)) entry.volume = Volume::Point(Vec3(WORLD_REACH));
 
     if (!entry.group) {
+        entry.rigidBody = entry.collider->rigidBody();
         entry.body = entry.collider->body();
         entry.group = &GroupOf(entry.body->tag);
         entry.place = entry.group->Add(slot);
@@ -214,12 +215,16 @@ void PhysicsWorld::Notify(const Contact& contact, Notice notice) {
 
 void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     if (!IsPresent(side)) return;
+    const Component* collider = _entries[side.slot].collider;
+    const Component* rigidBody = _entries[side.slot].rigidBody.Get();
     const auto tell = [&](Component& component) {
+        // A cast that fails is the dearest part of a notice.
+        if (&component == collider || &component == rigidBody) return;
         auto* behaviour = dynamic_cast<Behaviour*>(&component);
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, "trigger", [&] { (behaviour->*notice)(other); });
     };
-    const SceneObject& object = _entries[side.slot].collider->object();
+    const SceneObject& object = collider->object();
     const SceneObject* body = _entries[side.slot].body.Get();
     object.ForComponents(tell);
     if (body && body != &object) body->ForComponents(tell);

@@ -29,6 +29,7 @@ private:
         // New for each enabling, so that a pooled collider comes back a stranger; 0 when free.
         uint32_t serial = 0;
         Ref<SceneObject> body;
+        Ref<RigidBody> rigidBody;
         ColliderGroup* group = nullptr;
         int place = 0;
         Volume volume;

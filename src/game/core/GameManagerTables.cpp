@@ -1,3 +1,4 @@
+#include "engine/trees/TreeAsset.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
 #include "game/battle/enemies/AttackAlarmData.h"
@@ -74,13 +75,13 @@ void LoadEnemyData(Path path) {
     for (const auto& [id, row] : game.dicEnemyData) {
         const std::string& name = row.behaviorTreeName;
         if (game.dicEnemyExternalBehavior.Contains(name)) continue;
-        // PENDING(TreeAsset): game.dicEnemyExternalBehavior.Set(name,
-        // PENDING(TreeAsset): AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
+        game.dicEnemyExternalBehavior.Set(name,
+        AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
     }
 }
 
 void LoadPetExternalBehavior(Path path) {
-    // PENDING(TreeAsset): Game().petExternalBehavior = AssetManager::Load<TreeAsset>(path);
+    Game().petExternalBehavior = AssetManager::Load<TreeAsset>(path);
 }
 
 void LoadSectionDynamicCorrectionFactorData(Path path) {

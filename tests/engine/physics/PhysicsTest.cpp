@@ -1,0 +1,144 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "support/TestSupport.h"
+
+namespace tarnwick {
+namespace {
+
+// Flies at a pace a step, and notes "+" for entering, "=" for staying and "-" for leaving.
+class Probe : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        notes += "+" + other.body().name;
+        if (onEnter) onEnter();
+    }
+    void OnTriggerStay(Collider& other) override { notes += "=" + other.body().name; }
+    void OnTriggerExit(Collider& other) override { notes += "-" + other.body().name; }
+
+    Vec3 pace{0};
+    std::function<void()> onEnter;
+    std::string notes;
+
+private:
+    void OnFixedStep() override { object().Translate(pace); }
+};
+
+template <class Shape = BoxCollider, class... Size>
+Ref<Probe> Place(const std::string& name, const std::string& tag, Vec3 position, Size... size) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->tag = tag;
+    object->SetPosition(position);
+    object->Add<Shape>(size...);
+    return object->Add<Probe>();
+}
+
+void Steps(int count = 1) {
+    while (count-- > 0) Engine::Step(Time::FIXED_STEP * 1.0001);
+}
+
+std::string NamesHit(Vec3 origin, Vec3 direction, float length) {
+    std::string names;
+    for (const RayHit& hit : Physics::RaycastAll(origin, direction, length)) names += hit.object().name;
+    return names;
+}
+
+TEST(PhysicsTest, BothSidesHearOfEnteringStayingAndLeavingButKinDoNot) {
+    const auto hero = Place<CapsuleCollider>("H", "Player", {0, 0, -9});
+    const auto trap = Place("T", "Trap", {0, 0, 0});
+    Place("U", "Trap", {0, 0, -1});
+    Steps();
+    hero->object().SetPosition({0, 0, 0.9f});
+    Steps(2);
+    hero->object().SetPosition({0, 4, 0.9f});
+    Steps(2);
+    EXPECT_EQ(hero->notes, "+T=T-T");
+    EXPECT_EQ(trap->notes, "+H=H-H");
+}
+
+TEST(PhysicsTest, PoolingForgetsContactsAndDropsQueuedNotices) {
+    const auto first = Place("A", "Enemy", {0, 0, 0});
+    const auto second = Place("B", "Enemy", {0.1f, 0, 0});
+    const auto bullet = Place<SphereCollider>("b", "Bullet", {0, 0, 0});
+    bullet->onEnter = [&] { bullet->object().SetActive(false); };
+    Steps();
+    bullet->object().SetActive(true);
+    Steps(2);
+    EXPECT_EQ(bullet->notes, "+A+A");
+    EXPECT_EQ(first->notes, "+b+b");
+    EXPECT_EQ(second->notes, "");
+}
+
+TEST(PhysicsTest, AFastBulletEntersWhatItPassesNearestFirst) {
+    Place("F", "Enemy", {0, 0, 2}, Vec3(1, 1, 0.1f));
+    Place("N", "Obstacle", {0, 0, 1}, Vec3(1, 1, 0.1f));
+    Place("Beside", "Enemy", {0.7f, 0, 1.5f});
+    const auto bullet = Place<SphereCollider>("b", "Bullet", {0, 0, 0}, 0.1f);
+    bullet->pace = {0, 0, 3};
+    Steps(2);
+    EXPECT_EQ(bullet->notes, "+N+F-F-N");
+}
+
+TEST(PhysicsTest, ABouncedBulletMeetsNeitherWhatIsBehindTheWallNorItsNextStone) {
+    Place("W", "Obstacle", {0, 0, 1.5f});
+    Place("Next", "Obstacle", {1, 0, 1.5f});
+    const auto behind = Place("E", "Enemy", {0, 0, 2.6f});
+    const auto bullet = Place<SphereCollider>("b", "Bullet", {0.3f, 0, 0}, 0.1f);
+    bullet->pace = {0, 0, 2.5f};
+    bullet->onEnter = [&] {
+        bullet->object().SetPosition({0.5f, 0, 1});
+        bullet->pace = -bullet->pace;
+    };
+    Steps(3);
+    EXPECT_EQ(bullet->notes, "+W-W");
+    EXPECT_EQ(behind->notes, "");
+}
+
+TEST(PhysicsTest, ARigidBodyHearsForItsChildrenAndSpeaksForThem) {
+    const Ref<SceneObject> body = SceneObject::Create("Body");
+    body->Add<RigidBody>();
+    const auto listener = body->Add<Probe>();
+    SceneObject::Create("Arm", body)->Add<BoxCollider>();
+    const auto leg = SceneObject::Create("Leg", body)->Add<BoxCollider>();
+    leg->SetCenter({0.8f, 0, 0});
+    const auto visitor = Place("V", "", {1.5f, 0, 0});
+    Steps();
+    EXPECT_EQ(listener->notes, "+V");
+    EXPECT_EQ(visitor->notes, "+Body");
+    EXPECT_EQ(leg->Find<Probe>(), listener);
+}
+
+TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
+    Place("I", "Enemy", {0, 0, 0});
+    const auto wall = Place("W", "Obstacle", {0, 0, 5});
+    Place<SphereCollider>("S", "Enemy", {0, 0, 3});
+    Place("High", "Enemy", {0, 2, 4});
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, {0, 0, 7}, 10), "SW");
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, {0, 0, 7}, 4.4f), "S");
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, {0, 0, 0}, 10), "");
+
+    wall->object().SetPosition({2, 0, 3});
+    wall->object().SetEulerAngles({0, 45, 0});
+    wall->object().SetLocalScale({0.01f, 1, 8});
+    const List<RayHit> hits = Physics::RaycastAll({0, 0.3f, 0}, Math::FORWARD, 2);
+    ASSERT_EQ(hits.Count(), 1);
+    EXPECT_NEAR(hits[0].point.z, 1, 0.01);
+
+    wall->object().Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
+}
+
+TEST(VolumeTest, ShapesTouchByTheirOutlinesNotByTheirBounds) {
+    const Volume box{.halfSize = Vec3(1)};
+    const auto ball = [](float at) { return Volume{{at, 0, at}, Vec3(1), {1, 0}, true}; };
+    const auto diamond = [](float at) { return Volume{{at, 0, at}, Vec3(1), Math::Normalized(Vec2(1, 1))}; };
+    for (const auto shape : {+ball, +diamond}) {
+        EXPECT_TRUE(WhenTouching(shape(1.69f), Vec3(0), box));
+        EXPECT_FALSE(WhenTouching(box, Vec3(0), shape(1.72f)));
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
