@@ -2,9 +2,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/Core.h"
+#include "game/core/GameAudioControl.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
 #include "game/core/OrvelMainThreadDispatcher.h"
+#include "game/core/SoundControll.h"
 
 namespace tarnwick {
 namespace {
@@ -20,7 +22,8 @@ void BuildFirstScene() {
     Place<OrvelMainThreadDispatcher>();
     Place<GameManager>();
     // PENDING(FGUIInit): Place<FGUIInit>();
-    // PENDING(GameAudioControl): Place<GameAudioControl>();
+    Place<GameAudioControl>();
+    Place<SoundControll>()->object().KeepAcrossScenes();
     // PENDING(Preload): Place<Preload>();
     Place<GameInit>();
 }

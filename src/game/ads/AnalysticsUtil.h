@@ -46,7 +46,7 @@ public:
     using Id = const std::string&;
     using Drops = const List<Shared<DropInfo>>&;
 
-    // Callers report the taps on an ad button only up to this count.
+    // Later taps on an ad button go unreported.
     static constexpr int AD_CLICK_COUNT_MAX = 15;
 
     // Until this, events are lost, except for the few that wait for SendTempEvents.
@@ -150,7 +150,7 @@ public:
                                        int clickCount);
     static void CollectFreeAdCharClickEvent(const std::string& scnName);
     // Also adds what the ad paid to the revenue totals.
-    static void CollectAD(const std::string& strEvent, const AdEventInfo& info);
+    static void CollectAD(const std::string& strEvent, const AdEventInfo& ad);
     static void NotifyAdLtvTopPercent(int stage);
     static void NotifyRecycleAdRevenue(float adRevenue);
 

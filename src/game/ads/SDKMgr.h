@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/runtime/BattleTypes.h"
 #include "game/core/Singleton.h"
 
 namespace tarnwick {
@@ -31,7 +32,7 @@ public:
     int TotalSkillAttackDamages = 0;
     int TotalKilledTimes = 0;
     int killedEnemies = 0;  // since the last map was passed
-    int Cause = 0;          // a BattleFinishType
+    BattleFinishType Cause = BattleFinishType::NONE;
 };
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
@@ -60,7 +61,7 @@ void GameInit::OnStart() {
 
 Routine GameInit::InitGame() {
     co_await WaitForStoragePermission();
-    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectNewPlayerLoadEvent(LOAD_THIRDSDK_INIT_START);
+    AnalysticsUtil::CollectNewPlayerLoadEvent(NEW_PLAYER_LOAD_PROGRESS::LOAD_THIRDSDK_INIT_START);
     // PENDING(ThirdInit): ThirdInit::inst()->Init(object());
     // PENDING(FGUIInit): FGUIInit::inst()->Init();
     GameManager::inst()->Init();
@@ -68,10 +69,10 @@ Routine GameInit::InitGame() {
 }
 
 void GameInit::OnDependencesOver() {
-    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectNewPlayerLoadEvent(LOAD_THIRDSDK_INIT_END);
+    AnalysticsUtil::CollectNewPlayerLoadEvent(NEW_PLAYER_LOAD_PROGRESS::LOAD_THIRDSDK_INIT_END);
     GameModel::inst()->thirdDependencesOver = true;
     InitAdBroker();
-    // PENDING(AnalysticsUtil): AnalysticsUtil::SendTempEvents();
+    AnalysticsUtil::SendTempEvents();
     // PENDING(LoginController): LoginController::inst()->OnDependencesOver();
 }
 

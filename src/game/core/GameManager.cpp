@@ -22,14 +22,15 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionDynamicCorrectionFactorData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
+#include "game/core/CommonAssets.h"
 #include "game/core/GameModel.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
+#include "game/heroes/HeroAssets.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
-#include "game/heroes/HeroAssets.h"
 
 namespace tarnwick {
 
@@ -76,7 +77,7 @@ void GameManager::InitAtOnce() {
 }
 
 void GameManager::LoadAssets() {
-    // PENDING(CommonAssets): CommonAssets::inst()->LoadAssets();
+    CommonAssets::inst()->LoadAssets();
     HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
 }
 

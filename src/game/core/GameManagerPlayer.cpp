@@ -1,3 +1,4 @@
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/PlayerLvData.h"
@@ -18,15 +19,6 @@ void SetAndAnnounce(std::string_view key, Prefs::Value value, MsgType message) {
 // The two audio switches are saved as words.
 bool IsTrue(std::string_view key) { return Prefs::GetString(key) == "true"; }
 void SetWord(std::string_view key, bool value) { Prefs::SetString(key, value ? "true" : "false"); }
-
-void ReportLevelUp(const GameManager& game, int level) {
-    // PENDING(AnalysticsUtil): constexpr SectionGroup MODE = SectionGroup::NORMAL_MODE;
-    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectPlayerLvUp(level,
-    // PENDING(AnalysticsUtil): TalentModel::inst()->talentTotalLv(),
-    // PENDING(AnalysticsUtil): game.GetBestSectionId(MODE),
-    // PENDING(AnalysticsUtil): game.GetSectionPassInfo(MODE).passMapCount,
-    // PENDING(AnalysticsUtil): game.totalGetCoin(), game.totalUseCoin());
-}
 
 }  // namespace
 
@@ -93,15 +85,15 @@ int GameManager::AddExperience(int addExp) {
     int level = start;
     while (level < GetPlayerMaxLv() && experience >= GetExperienceMax(level)) {
         experience -= GetExperienceMax(level);
-        ReportLevelUp(*this, ++level);
+        AnalysticsUtil::CollectPlayerLvUp(++level);
     }
     const int gained = level - start;
     if (gained > 0) {
         SetPlayerLv(level);
         const int diamonds = gained * MainDefine::PLAYER_UPGRADE_ADD_DIAMOND;
         ChangeDiamond(diamonds);
-        // PENDING(AnalysticsUtil): AnalysticsUtil::CollectGainMoneyEvent(MT_DIAMOND, diamonds,
-        // PENDING(AnalysticsUtil): PLAYER_LEVEL_UP_GAIN_DIAMOND);
+        AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_DIAMOND, diamonds,
+                                              GAIN_MONEY_USAGE::PLAYER_LEVEL_UP_GAIN_DIAMOND);
     }
     SetExperience(experience);
     return gained;

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
 #include "game/bar/TexasHoldemPokerModel.h"
@@ -8,14 +9,14 @@
 #include "game/data/DataVersionUpdateTool.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/PlayerInfoTool.h"
 #include "game/items/TalentModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
-#include "game/heroes/HeroModel.h"
-#include "game/equipment/EquipModel.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -63,7 +64,7 @@ void AdoptAdUserId() {
     // PENDING(AdLabor): AdLabor::lastMaxUserId());
     // PENDING(AdLabor): AdLabor::SetLastMaxUserId(saved);
     // PENDING(ADTrader): ADTrader::SetMaxSdkUserId(saved);
-    // PENDING(AnalysticsUtil): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
+    // PENDING(AdLabor): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
 }
 
 void RebuildMainScreen() {

@@ -22,8 +22,7 @@ EquipList SlotsOfNewGame() {
 
 void ReportFirstPutOn() {
     if (Prefs::GetInt(PrefsKey::PUT_ON_EQUIP_FIRST_TIME, 1) != 1) return;
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectFirstEquip();
+    AnalysticsUtil::CollectFirstEquip();
     Prefs::SetInt(PrefsKey::PUT_ON_EQUIP_FIRST_TIME, 0);
 }
 

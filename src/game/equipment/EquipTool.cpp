@@ -65,13 +65,11 @@ void Upgrade(const Shared<EquipInfo>& piece, const OnceUpgradePlan& plan) {
     ItemModel::inst()->UseItem(price.itemId, price.itemCount);
     GameManager::inst()->ChangeCoin(-price.coinCount);
     EquipModel::inst()->UpgradeEquip(piece, plan.level);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectGameUpgrdeEquipEvent(piece->equipId, plan.level);
+    AnalysticsUtil::CollectGameUpgrdeEquipEvent(piece->equipId, plan.level);
     price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_EQUIP_UPGRADE,
                  USE_MATERIAL_TYPE::MATERIAL_USE_EQUIP_UPGRADE);
     if (TakeFirstTime(PrefsKey::EQUIP_UPGRADE_FIRST_TIME)) {
-        // PENDING(AnalysticsUtil):
-        // AnalysticsUtil::CollectFirstEquipUpgrade();
+        AnalysticsUtil::CollectFirstEquipUpgrade();
     }
 }
 
@@ -115,12 +113,10 @@ void Merge(const EquipList& results, const EquipList& sources) {
     const EquipList toWear = ResultsToWear(results, sources);
     EquipModel::inst()->OnceCompoundEquip(results, sources);
     refund.Give();
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, Math::Saturate(refund.coins),
-    // GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_COMPOUND);
+    AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, Math::Saturate(refund.coins),
+                                          GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_COMPOUND);
     if (TakeFirstTime(PrefsKey::EQUIP_COMPOUND_FIRST_TIME)) {
-        // PENDING(AnalysticsUtil):
-        // AnalysticsUtil::CollectFirstEquipCompose();
+        AnalysticsUtil::CollectFirstEquipCompose();
     }
     for (const auto& result : toWear) Message::Send(MsgType::READY_PUT_ON_EQUIP, result);
 }
@@ -177,14 +173,12 @@ void EquipTool::OnceUpgradeEquip(Shared<EquipInfo> piece) {
 
 void EquipTool::CompoundEquip(EquipList sources, Shared<EquipInfo> result) {
     Merge({result}, sources);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectGameCompoundEquipEvent(result->equipId, result->equipLv);
+    AnalysticsUtil::CollectGameCompoundEquipEvent(result->equipId, result->equipLv);
 }
 
 void EquipTool::OnceCompoundEquip(EquipList results, EquipList sources) {
     Merge(results, sources);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectGameOnceCompoundEquipEvent(results);
+    AnalysticsUtil::CollectGameOnceCompoundEquipEvent(results);
 }
 
 int EquipTool::GetEquipLevelReturnMaterialCount(const EquipInfo& piece) {
@@ -202,9 +196,8 @@ void EquipTool::ResetEquip(Shared<EquipInfo> piece, const std::string& materialI
     ItemTool::GiveItem(material, GAIN_MONEY_USAGE::NONE,
                        GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EQUIP_DECOMPOSE);
     GameManager::inst()->ChangeCoin(coinCount);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, coinCount,
-    // GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_DECOMPOSE);
+    AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, coinCount,
+                                          GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_EQUIP_DECOMPOSE);
 }
 
 int EquipTool::GetEquipQualityReturnMaterialCount(const EquipInfo& piece) {

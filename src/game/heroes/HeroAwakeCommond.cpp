@@ -15,11 +15,9 @@ HeroAwakeCommond::HeroAwakeCommond(const std::string& heroId)
 bool HeroAwakeCommond::Excute() {
     // PENDING(GuideTool): GuideTool::SetGuideComplete("HeroAwake");
     if (!(_cost.IsRankUpNext(_heroInfo->heroRank) ? ExcuteRankUp() : ExcuteStarUp())) return false;
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectHeroStarUp(_heroInfo->heroId, _heroInfo->heroLv,
-    // _heroInfo->heroStar, _heroInfo->heroRank);
-    // PENDING(SoundTool):
-    // SoundTool::inst()->PlaySoundEffect("Sound/Common/Upgrade");
+    AnalysticsUtil::CollectHeroStarUp(_heroInfo->heroId, _heroInfo->heroLv, _heroInfo->heroStar,
+                                      _heroInfo->heroRank);
+    SoundTool::inst()->PlaySoundEffect("Sound/Common/Upgrade");
     return true;
 }
 

@@ -168,8 +168,7 @@ void HeroModel::UnlockNewHero(const std::string& heroId) {
     if (!hero) return;
     hero->unlocked = true;
     SaveAndSend(HeroEvent::HERO_UNLOCK, hero->heroId);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectHeroUnlock(hero->heroId, heroPageSource);
+    AnalysticsUtil::CollectHeroUnlock(hero->heroId, heroPageSource);
 }
 
 void HeroModel::RemoveHero(const std::string& heroId) {

@@ -1,12 +1,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
+#include "game/equipment/EquipModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/PetConverter.h"
-#include "game/equipment/EquipModel.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -20,19 +21,21 @@ struct MoneyOptions {
     float topBarEffectDelay;
 };
 
+void ReportGain(MONEY_TYPE type, int count, GAIN_MONEY_USAGE usage) {
+    if (usage != GAIN_MONEY_USAGE::NONE) AnalysticsUtil::CollectGainMoneyEvent(type, count, usage);
+}
+
 // Returns the player levels gained.
 int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) {
     GameManager& game = *GameManager::inst();
     switch (currency) {
         case CurrencyType::COIN:
             game.ChangeCoin(count, options.topBarEffect, options.topBarEffectDelay);
-            // PENDING(AnalysticsUtil): unless options.logGainMoney is ItemTool::NO_LOG:
-            // AnalysticsUtil::CollectGainMoneyEvent(MT_GOLD, count, options.logGainMoney);
+            ReportGain(MONEY_TYPE::MT_GOLD, count, options.logGainMoney);
             break;
         case CurrencyType::DIAMOND:
             game.ChangeDiamond(count, options.topBarEffect, options.topBarEffectDelay);
-            // PENDING(AnalysticsUtil): unless options.logGainMoney is ItemTool::NO_LOG:
-            // AnalysticsUtil::CollectGainMoneyEvent(MT_DIAMOND, count, options.logGainMoney);
+            ReportGain(MONEY_TYPE::MT_DIAMOND, count, options.logGainMoney);
             break;
         case CurrencyType::BLUEKEY:
             // PENDING(AchievementRewardModel): AchievementRewardModel::inst()->blueKeyCount +=
@@ -93,9 +96,7 @@ GiveItemResult GiveDrop(const Shared<DropInfo>& drop, const MoneyOptions& option
             result.upgradeLv =
                 GiveCurrency(static_cast<CurrencyType>(item->itemParam), count, options);
             break;
-        case ItemType::PET:
-            PetModel::inst()->UnlockPet(item->itemParam, true, false);
-            break;
+        case ItemType::PET: PetModel::inst()->UnlockPet(item->itemParam, true, false); break;
         default: Log::Error("未处理的物品类型:{0}", item->itemType);
     }
     return result;
@@ -144,8 +145,7 @@ GiveItemResult ItemTool::GetAllDropItems(const DropList& lstDropInfo, GAIN_MONEY
         // PENDING(GameTool): GameTool::ShowGameTip(GameText::CONVERTED_PET_DEBRIS()); light style
     }
     if (logGainMaterial != GAIN_MATERIAL_TYPE::NONE) {
-        // PENDING(AnalysticsUtil):
-        // AnalysticsUtil::CollectGainMaterialEvent(logGainMaterial, result.lstDropInfo);
+        AnalysticsUtil::CollectGainMaterialEvent(logGainMaterial, result.lstDropInfo);
     }
     return result;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Text.h"
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
+#include "game/data/DirtyWord.h"
 #include "game/data/GameText.h"
 #include "game/data/GlobalDef.h"
 
@@ -81,8 +83,8 @@ void TakeName(const std::string& name, int cost) {
     game.SetPlayerNameChangeCount(Math::SaturatingAdd(game.GetPlayerNameChangeCount(), 1));
     if (cost == 0) return;
     game.ChangeDiamond(-cost);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectUseGoldEvent(MT_DIAMOND, cost, USAGE_CHANGE_PLAYER_NAME, 0);
+    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, cost,
+                                        USE_GOLD_USAGE::USAGE_CHANGE_PLAYER_NAME);
 }
 
 // Deletes the name's reservation if it is this account's. A failure goes unreported.
@@ -119,8 +121,7 @@ bool PlayerInfoTool::ExistDirtyName(std::string_view name) {
     // PENDING(RmtCfg): const std::string remoteList = RmtCfg::FetchRmtValue("dirtyword");
     const std::string remoteList;
     if (!remoteList.empty()) return Text::Split(remoteList, ',').Contains(lowered);
-    // PENDING(DirtyWord): return whether DirtyWord::DEFAULT_DIRTY_NAMES contains `lowered`.
-    return false;
+    return DirtyWord::DEFAULT_DIRTY_NAMES().contains(lowered);
 }
 
 std::string PlayerInfoTool::GetNameRefusal(const std::string& newName) {

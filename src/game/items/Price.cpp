@@ -20,10 +20,8 @@ bool Price::TryPay(const std::function<bool()>& queueItemOffer) const {
 }
 
 void Price::Report(USE_GOLD_USAGE goldUsage, USE_MATERIAL_TYPE materialUse) const {
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_GOLD, coinCount, goldUsage);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectUseMaterialEvent(materialUse, itemId, itemCount);
+    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_GOLD, coinCount, goldUsage);
+    AnalysticsUtil::CollectUseMaterialEvent(materialUse, itemId, itemCount);
 }
 
 }  // namespace tarnwick

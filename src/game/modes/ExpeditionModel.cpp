@@ -1,5 +1,6 @@
 #include "game/modes/ExpeditionModel.h"
 
+#include "game/ads/AnalysticsUtil.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameConfig.h"
@@ -27,8 +28,7 @@ void ExpeditionModel::GoToNextGrid() {
     lstSelectGridIndex.Add(std::exchange(nextGridColumnIndex, NO_GRID));
     SaveExpeditionInfo();
     SendEvent(ExpeditionEvent::GO_TO_NEXT_GRID);
-    // PENDING(AnalysticsUtil): the event of the expedition grid reached: currFloorIndex, and from
-    // GetCurGridExpeditionData(mapData) its gridNumber, gridLine and mapData->gridType
+    AnalysticsUtil::CollectGoToExpeditionGridEvent();
 }
 
 void ExpeditionModel::GoToNextFloor() {
@@ -45,8 +45,7 @@ void ExpeditionModel::GoToNextFloor() {
     }
     ResetExpeditionGridInfo();
     SendEvent(ExpeditionEvent::GO_TO_NEXT_FLOOR);
-    // PENDING(AnalysticsUtil): the expedition floor-start event for currFloorIndex (with the player
-    // level, the best normal and hero section ids and the count of unlocked heroes)
+    AnalysticsUtil::CollectGoToExpeditionFloorEvent(currFloorIndex);
 }
 
 const ExpeditionData* ExpeditionModel::GetCurGridExpeditionData(

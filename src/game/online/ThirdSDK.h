@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ads/EventParams.h"
 #include "game/online/IZorvFirebaseAuth.h"
 #include "game/online/IZorvFirebaseDatabase.h"
 #include "game/online/IZorvFirebaseFirestore.h"
@@ -46,6 +47,9 @@ public:
 
     // Names of analytics events that go nowhere, joined by commas.
     static void SetIgnoreEvent(const std::string& names);
+    static void SendAnalyticsEvent(const std::string& name, const EventParams& params);
+    static void SendFacebookAnalyticsEvent(const std::string& name, const EventParams& params);
+    static void SendAdjustRevenueEvent(const std::string& eventToken, double revenue);
 };
 
 }  // namespace tarnwick

@@ -36,9 +36,8 @@ bool PetSummonCommond::Excute() {
                            GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_SUMMON_CONVERT);
     }
     ItemModel::inst()->UseItem(row.petDebrisId, owned);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectUseMaterialEvent(USE_MATERIAL_TYPE::MATERIAL_USE_PET_SUMMON,
-    // row.petDebrisId, owned);
+    AnalysticsUtil::CollectUseMaterialEvent(USE_MATERIAL_TYPE::MATERIAL_USE_PET_SUMMON,
+                                            row.petDebrisId, owned);
     // PENDING(NewPetWindow): open it with (_petId, crystals).
     return true;
 }
@@ -67,8 +66,7 @@ bool PetUpgradeCommond::Excute() {
     model.PetUpgrade(_petId, level + 1);
     price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_UPGRADE,
                  USE_MATERIAL_TYPE::MATERIAL_USE_PET_UPGRADE);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectPetUpgrade(_petId, level + 1);
+    AnalysticsUtil::CollectPetUpgrade(_petId, level + 1);
     return true;
 }
 
@@ -92,8 +90,7 @@ bool PetAwakeCommond::Excute() {
     // PENDING(PetStarUpSuccessWindow): open it with (_petInfo).
     price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_STAR_UP,
                  USE_MATERIAL_TYPE::MATERIAL_USE_PET_STAR_UP);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectPetStarUp(_petId, star + 1);
+    AnalysticsUtil::CollectPetStarUp(_petId, star + 1);
     return true;
 }
 

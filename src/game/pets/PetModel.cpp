@@ -97,8 +97,7 @@ void PetModel::UnlockPet(int petId, bool isNew, bool isViewed) {
     pet.isViewed = isViewed;
     pet.unlocked = true;
     SaveAndSend(PetEvent::UNLOCK_PET, petId);
-    // PENDING(AnalysticsUtil):
-    // AnalysticsUtil::CollectPetUnlock(petId);
+    AnalysticsUtil::CollectPetUnlock(petId);
 }
 
 void PetModel::PetUpgrade(int petId, int newLv) {

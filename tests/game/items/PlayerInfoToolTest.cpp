@@ -19,13 +19,14 @@ TEST_F(PlayerInfoToolTest, RefusesANameForTheFirstRuleThatItBreaks) {
              {"a name that is too long", tooLong},
              {"Player0001", GameText::PLAYER_NAME_CHANGE_TIP2()},
              {"Wren ", badCharacter},
+             {"STUpid", GameText::PLAYER_NAME_EXIST_DIRTY_WORD()},
+             {"stupid1", ""},
              {"a_b", badCharacter},
              {"../b", badCharacter},
              {"六个汉字而已", badCharacter},
          }) {
         EXPECT_EQ(PlayerInfoTool::GetNameRefusal(name), refusal) << name;
     }
-    // PENDING(DirtyWord): add a forbidden name in capitals, and the same inside a longer name.
 }
 
 TEST_F(PlayerInfoToolTest, NothingChangesWithoutAnAccount) {

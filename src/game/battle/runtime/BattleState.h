@@ -9,6 +9,7 @@
 #include "game/battle/runtime/BattlePetInfo.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
+#include "game/core/GameModel.h"
 #include "game/items/DropInfo.h"
 
 namespace tarnwick {

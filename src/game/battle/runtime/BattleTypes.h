@@ -36,7 +36,4 @@ enum class BattleGuideStep {
 
 enum class BattleGuideState { WAIT_COMPLETE, COMPLETE };
 
-// A side of the battle screen.
-enum class HandDirection { LEFT, RIGHT };
-
 }  // namespace tarnwick

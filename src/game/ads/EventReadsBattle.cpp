@@ -1,0 +1,102 @@
+#include "engine/core/Text.h"
+#include "game/ads/EventReads.h"
+#include "game/ads/EventSending.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/core/GameManager.h"
+#include "game/heroes/HeroModel.h"
+#include "game/pets/PetAttributeTool.h"
+#include "game/pets/PetModel.h"
+
+namespace tarnwick::analytics {
+namespace {
+
+BattleModel& Battle() { return *BattleModel::inst(); }
+
+Shared<HeroInfo> Hero() { return HeroModel::inst()->GetHeroInfo(Battle().mainHeroInfo->heroId); }
+
+// The main hero's values outside battle, cut to whole numbers.
+struct BaseValues {
+    int hp = 0;
+    int attack = 0;
+    int superSkill = 0;
+    int defence = 0;
+};
+
+BaseValues HeroBaseValues() {
+    // PENDING(AttributeTool): return GetBaseHp, GetBaseAtk, GetBaseSuperSkill and GetBaseDef of
+    // (*Hero(), false), each through static_cast<int>.
+    return {};
+}
+
+std::string PetKey(int slot) { return Format("petInfo{0}", slot + 1); }
+
+std::string PetSummary(int slot) {
+    const PetModel& pets = *PetModel::inst();
+    const int id = Battle().lstBattlePetInfo[slot]->petId;
+    const PetInfo& pet = *pets.dicPetInfo.At(id);
+    return Format("id:{0},qa:{1},lv:{2},star:{3},atk:{4}", id, pets.dicPetData.At(id).petQuality,
+                  pet.petLv, pet.petStar, static_cast<int>(PetAttributeTool::GetBaseAtk(pet)));
+}
+
+int64_t PetDamage(int slot) {
+    const List<float>& damage = Battle().lstPetTotalDamage;
+    return damage.HasIndex(slot) ? static_cast<int64_t>(damage[slot]) : 0;
+}
+
+}  // namespace
+
+int BattlesEntered() { return Battle().enterBattleCount; }
+int EnterCount(int section) { return Battle().GetSectionEnterCount(section); }
+
+bool InSectionBattle() {
+    return GameManager::inst()->IsBattling() && Battle().battleType == BattleType::SECTION_BATTLE;
+}
+
+int Section() { return GameManager::inst()->Section; }
+int SectionEnterCount() { return EnterCount(Section()); }
+int SectionWins() { return Battle().GetSectionInfo(Section()).successCount; }
+int SectionEnergyCost() { return Must(GameManager::inst()->GetSectionData(Section())).cosrPower; }
+int MapNumber() { return Battle().GetCurMapNumber(); }
+float MapDuration() { return Battle().currMapDuration(); }
+bool IsBossMap() { return Battle().IsBossNow(); }
+int BossesPassed() { return Battle().GetPassBossCount(); }
+
+int HeroId() { return ParseInt(Battle().mainHeroInfo->heroId); }
+int HeroLevel() { return Hero()->heroLv; }
+int HeroSkillValue() { return HeroBaseValues().superSkill; }
+
+int HeroRankUps() {
+    return HeroModel::inst()->GetHeroAwakeTotalRankUpCount(Hero()->heroStar) + Hero()->heroRank;
+}
+
+std::string SkillList() {
+    List<int> ids;
+    for (const auto& skill : Battle().mainHeroInfo->lstBattleSkill) ids.Add(skill->skillId);
+    return Text::Join(ids, " ");
+}
+
+void HeroAttributes(EventParams& params) {
+    const BaseValues base = HeroBaseValues();
+    Add(params, {{"hp", base.hp}, {"attack", base.attack}});
+    Add(params, {{"skillAttack", base.superSkill}, {"armor", base.defence}});
+}
+
+void Team(EventParams& params) {
+    params.Set("talentLevel", TalentLevel());
+    if (const Shared<HeroInfo> hero = Hero()) {
+        params.Set("unit", Format("{0} {1} {2} {3}", hero->heroId, hero->heroLv, hero->heroStar,
+                                  hero->heroRank));
+    }
+    params.Set("source", EquipBrief());
+    for (int slot = 0; slot < Battle().lstBattlePetInfo.Count(); ++slot) {
+        params.Set(PetKey(slot), Format("{0},dmg:{1}", PetSummary(slot), PetDamage(slot)));
+    }
+}
+
+void Pets(EventParams& params) {
+    for (int slot = 0; slot < Battle().lstBattlePetInfo.Count(); ++slot) {
+        params.Set(PetKey(slot), PetSummary(slot));
+    }
+}
+
+}  // namespace tarnwick::analytics
