@@ -26,11 +26,7 @@ void BarModel::LoadBarInfo() {
 
 bool BarModel::barUnlocked() const { return Prefs::HasKey(PrefsKey::BAR_UNLOCKED); }
 
-void BarModel::UnlockBar() {
-    if (barUnlocked()) return;
-    Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
-    SendEvent(BarEvent::UNLOCK_BAR);
-}
+void BarModel::UnlockBar() { UnlockOnce(PrefsKey::BAR_UNLOCKED, BarEvent::UNLOCK_BAR); }
 
 void BarModel::EnterBar() {
     SetBarEnterCountToday(Math::SaturatingAdd(barEnterCountToday(), 1));

@@ -29,6 +29,9 @@
 #include "game/heroes/HeroAssets.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemManager.h"
+#include "game/liveops/DailyGiftModel.h"
+#include "game/liveops/MatchTokenManager.h"
+#include "game/liveops/TimeRewardManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
 
@@ -37,10 +40,10 @@ namespace tarnwick {
 // The long-lived managers. Each starts its work when it is made, in this order.
 struct GameManager::Managers {
     ItemManager itemMgr;
-    // PENDING(TimeRewardManager): TimeRewardManager timeRewardMgr;
+    TimeRewardManager timeRewardMgr;
     // PENDING(StoreManager): StoreManager storeMgr;
     ActivitySectionManager activitySectionMgr;
-    // PENDING(MatchTokenManager): MatchTokenManager matchTokenMgr;
+    MatchTokenManager matchTokenMgr;
     // PENDING(GuideManager): GuideManager guideMgr;
 };
 
@@ -96,11 +99,11 @@ void GameManager::OnUpdate() {
         DayChangeHandle();
         if (now.dayOfWeek() == DayOfWeek::MONDAY) WeekChangeHandle();
     }
-    // PENDING(TimeRewardManager): _managers->timeRewardMgr.Update();
+    _managers->timeRewardMgr.Update();
 }
 
 void GameManager::DayChangeHandle() {
-    // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetDailyGift();
+    DailyGiftModel::inst()->ResetDailyGift();
     // PENDING(StoreModel): StoreModel::inst()->ResetFreeCoinTimes();
     BarModel::inst()->SetBarEnterCountToday(0);
     GameModel::inst()->ResetSweepedCount();
@@ -109,7 +112,7 @@ void GameManager::DayChangeHandle() {
 }
 
 void GameManager::WeekChangeHandle() {
-    // PENDING(DailyGiftModel): DailyGiftModel::inst()->ResetWeeklyGift();
+    DailyGiftModel::inst()->ResetWeeklyGift();
     Expedition2Model::inst()->ResetEnteredTimes();
 }
 

@@ -14,6 +14,13 @@
 #include "game/items/ItemModel.h"
 #include "game/items/PlayerInfoTool.h"
 #include "game/items/TalentModel.h"
+#include "game/liveops/AchievementRewardModel.h"
+#include "game/liveops/DailyGiftModel.h"
+#include "game/liveops/DiamondMemberModel.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/SignInModel.h"
+#include "game/liveops/TimeRewardManager.h"
+#include "game/liveops/TimeRewardModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
@@ -34,18 +41,18 @@ void LoadModels() {
     EquipModel::inst()->LoadEquipInfo();
     ItemModel::inst()->LoadItemInfo();
     TalentModel::inst()->LoadTalentInfo();
-    // PENDING(TimeRewardModel): TimeRewardModel::inst()->LoadTimeRewardInfo();
+    TimeRewardModel::inst()->LoadTimeRewardInfo();
     // PENDING(StoreModel): StoreModel::inst()->LoadStoreInfo();
-    // PENDING(AchievementRewardModel): AchievementRewardModel::inst()->LoadAchievementRewardInfo();
+    AchievementRewardModel::inst()->LoadAchievementRewardInfo();
     // PENDING(GuideModel): GuideModel::inst()->LoadGuideInfo();
     // PENDING(BattleModel): BattleModel::inst()->LoadBattleInfo();
-    // PENDING(MatchTokenModel): MatchTokenModel::inst()->LoadMatchTokenInfo();
-    // PENDING(DailyGiftModel): DailyGiftModel::inst()->LoadDailyGiftInfo();
+    MatchTokenModel::inst()->LoadMatchTokenInfo();
+    DailyGiftModel::inst()->LoadDailyGiftInfo();
     // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
     RouletteModel::inst()->LoadRouletteInfo();
     ActivitySectionModel::inst()->LoadActivitySectionInfo();
-    // PENDING(SignInModel): SignInModel::inst()->LoadSignInInfo();
-    // PENDING(DiamondMemberModel): DiamondMemberModel::inst()->LoadDiamondMemberInfo();
+    SignInModel::inst()->LoadSignInInfo();
+    DiamondMemberModel::inst()->LoadDiamondMemberInfo();
     BarModel::inst()->LoadBarInfo();
     TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
     ExpeditionModel::inst()->LoadExpeditionInfo();
@@ -86,8 +93,11 @@ void GameManager::ReadInfo() {
         SetFirstEnterTime(Clock::Now());
     }
     LoadModels();
+    // It may grant anything, so it waits until every model is loaded.
+    MatchTokenModel::inst()->CheckStartNextMatch();
+    TimeRewardManager::FillFastReward();
     RecordLogTime();
-    // PENDING(DailyGiftModel): DailyGiftModel::inst()->OnDataLoadFinish();
+    DailyGiftModel::inst()->OnDataLoadFinish();
 }
 
 void GameManager::WriteStartingValues() {

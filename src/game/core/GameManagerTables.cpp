@@ -27,13 +27,16 @@
 #include "game/data/GameConfig.h"
 #include "game/data/LangueModel.h"
 #include "game/data/Tables.h"
+#include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
+#include "game/liveops/AchievementRewardModel.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/SignInModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
-#include "game/heroes/HeroModel.h"
-#include "game/equipment/EquipModel.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -75,8 +78,8 @@ void LoadEnemyData(Path path) {
     for (const auto& [id, row] : game.dicEnemyData) {
         const std::string& name = row.behaviorTreeName;
         if (game.dicEnemyExternalBehavior.Contains(name)) continue;
-        game.dicEnemyExternalBehavior.Set(name,
-        AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
+        game.dicEnemyExternalBehavior.Set(
+            name, AssetManager::Load<TreeAsset>("BehaviorTrees/Enemy/" + name));
     }
 }
 
@@ -208,15 +211,15 @@ constexpr Loader LOADERS[] = {
     {"Data/DropData", LoadDropData},
     {"Data/DropData2", LoadDropData2},
     {"Data/PlayerLvData", LoadPlayerLvData},
-    // PENDING(AchievementRewardModel): {"Data/AchievementRewardData", By<&AchievementRewardModel::LoadAchievementRewardData>},
-    // PENDING(MatchTokenModel): {"Data/MatchTokenRewardData", By<&MatchTokenModel::LoadMatchTokenRewardData>},
+    {"Data/AchievementRewardData", By<&AchievementRewardModel::LoadAchievementRewardData>},
+    {"Data/MatchTokenRewardData", By<&MatchTokenModel::LoadMatchTokenRewardData>},
     // PENDING(StoreModel): {"Data/GoodsData", By<&StoreModel::LoadGoodsData>},
     // PENDING(StoreModel): {"Data/ThemeGiftData", By<&StoreModel::LoadThemeGiftData>},
     // PENDING(StoreModel): {"Data/ShopData", By<&StoreModel::LoadShopData>},
     {"Data/RouletteData", By<&RouletteModel::LoadRouletteData>},
     // PENDING(ChiefWheelModel): {"Data/ChiefWheelData", By<&ChiefWheelModel::LoadChiefWheelData>},
     // PENDING(BossWheelModel): {"Data/BossWheelData", By<&BossWheelModel::LoadBossWheelData>},
-    // PENDING(SignInModel): {"Data/SignInRewardData", By<&SignInModel::LoadSignInData>},
+    {"Data/SignInRewardData", By<&SignInModel::LoadSignInData>},
     {"Data/BarNpcDialogData", By<&BarModel::LoadBarNpcDialogData>},
     {"Data/BarMysteryShopData", By<&BarModel::LoadBarMysteryShopData>},
     {"Data/ExpeditionData", By<&ExpeditionModel::LoadExpeditionData>},

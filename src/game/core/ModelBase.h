@@ -31,6 +31,10 @@ public:
     void ClearAllEventListener() { _listeners.Clear(); }
     virtual void Dispose();
 
+protected:
+    // For a feature that the mere presence of a key opens: writes it and sends the event, once.
+    void UnlockOnce(std::string_view key, EventKey modelEvent) const;
+
 private:
     EventTable _listeners;
 };

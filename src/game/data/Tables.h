@@ -23,4 +23,15 @@ Map<Key, List<Row>> LoadGrouped(std::string_view path, Key Row::* key) {
     return table;
 }
 
+// Cuts the rows wherever the member changes its value.
+template <class Row>
+List<List<Row>> Runs(const List<Row>& rows, auto member) {
+    List<List<Row>> runs;
+    for (const Row& row : rows) {
+        if (runs.empty() || runs.back().back().*member != row.*member) runs.emplace_back();
+        runs.back().Add(row);
+    }
+    return runs;
+}
+
 }  // namespace tarnwick

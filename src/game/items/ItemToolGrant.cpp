@@ -8,6 +8,8 @@
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/PetConverter.h"
+#include "game/liveops/AchievementRewardModel.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -28,6 +30,7 @@ void ReportGain(MONEY_TYPE type, int count, GAIN_MONEY_USAGE usage) {
 // Returns the player levels gained.
 int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) {
     GameManager& game = *GameManager::inst();
+    AchievementRewardModel& keys = *AchievementRewardModel::inst();
     switch (currency) {
         case CurrencyType::COIN:
             game.ChangeCoin(count, options.topBarEffect, options.topBarEffectDelay);
@@ -38,11 +41,10 @@ int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) 
             ReportGain(MONEY_TYPE::MT_DIAMOND, count, options.logGainMoney);
             break;
         case CurrencyType::BLUEKEY:
-            // PENDING(AchievementRewardModel): AchievementRewardModel::inst()->blueKeyCount +=
-            // count;
+            keys.SetBlueKeyCount(Math::SaturatingAdd(keys.blueKeyCount(), count));
             break;
         case CurrencyType::PURPLEKEY:
-            // PENDING(AchievementRewardModel): the same with purpleKeyCount.
+            keys.SetPurpleKeyCount(Math::SaturatingAdd(keys.purpleKeyCount(), count));
             break;
         case CurrencyType::POWER:
             game.ChangePower(count, options.topBarEffect, options.topBarEffectDelay);
@@ -52,7 +54,7 @@ int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) 
         case CurrencyType::EXPERIENCE: return game.AddExperience(count);
         case CurrencyType::DAILY_QUEST_POINT:
             // PENDING(QuestModel): QuestModel::inst()->dailyQuestPoint += count;
-            // PENDING(MatchTokenModel): MatchTokenModel::inst()->AddMatchTokenExperience(count);
+            MatchTokenModel::inst()->AddMatchTokenExperience(count);
             break;
         case CurrencyType::NONE:
         case CurrencyType::RESTORE_HP_POTION: break;

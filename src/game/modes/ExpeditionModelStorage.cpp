@@ -2,22 +2,11 @@
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/data/Tables.h"
-#include "game/modes/ExpeditionModel.h"
 #include "game/heroes/HeroModel.h"
+#include "game/modes/ExpeditionModel.h"
 
 namespace tarnwick {
 namespace {
-
-// Cuts the rows wherever the member changes its value.
-template <class Row>
-List<List<Row>> Runs(const List<Row>& rows, auto member) {
-    List<List<Row>> runs;
-    for (const Row& row : rows) {
-        if (runs.empty() || runs.back().back().*member != row.*member) runs.emplace_back();
-        runs.back().Add(row);
-    }
-    return runs;
-}
 
 template <class Row>
 ExpeditionModel::Floors<Row> LoadFloors(std::string_view dataPath) {

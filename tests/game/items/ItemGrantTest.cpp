@@ -1,10 +1,10 @@
+#include "game/equipment/EquipModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/PetConverter.h"
+#include "game/pets/PetModel.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
-#include "game/equipment/EquipModel.h"
-#include "game/pets/PetModel.h"
 
 namespace tarnwick {
 namespace {
@@ -31,7 +31,6 @@ TEST_F(ItemGrantTest, PaysEachCurrencyIntoItsOwnBalance) {
     EXPECT_THAT(balances(), testing::ElementsAre(before[0] + 150, before[1] + 7, before[2] + 5,
                                                  before[3] + 2, before[4] + 3));
     EXPECT_EQ(Held("200"), 0);
-    // PENDING(AchievementRewardModel): add the keys "202" and "203" to this test.
 }
 
 TEST_F(ItemGrantTest, PiecesAndPetsGoToTheirOwnModels) {
