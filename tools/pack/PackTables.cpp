@@ -56,10 +56,4 @@ void PackTables(Packer& packer) {
     PackFolder(packer, "cfg", "cfg/");
 }
 
-void PackMaps(Packer& packer) {
-    packer.ForEach("maps", ".json", [&](const Source& source) {
-        packer.Write("Data/BattleMapData/" + source.file.stem().string(), source.ReadJson().Dump());
-    });
-}
-
 }  // namespace tarnwick

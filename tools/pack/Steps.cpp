@@ -20,11 +20,11 @@ constexpr Step STEPS[] = {
 
     PackTrees,
 
-    PackMaps,
-
     PackPictures,
 
     PackTemplates,
+
+    PackMaps,
 
     PackUi,
 };

@@ -12,6 +12,7 @@
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/items/DropTool.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/items/ItemModel.h"
 
 namespace tarnwick {
@@ -181,7 +182,7 @@ void RouletteModel::CompleteSuperRouletteGuessGuide() {
 }
 
 bool RouletteModel::IsOpenSuperRoulette() const {
-    const int battles = 0;  // PENDING(BattleModel): = BattleModel::inst()->enterBattleCount()
+    const int battles = BattleModel::inst()->enterBattleCount;
     const int best = GameManager::inst()->GetBestSectionData(SectionGroup::NORMAL_MODE)->section;
     if (best == 1 && battles < BATTLES_BEFORE_OPENING) return false;
     return GetSuperRouletteRemainOpenCount() > 0;

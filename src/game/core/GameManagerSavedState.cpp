@@ -23,6 +23,7 @@
 #include "game/liveops/TimeRewardModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
 
@@ -45,7 +46,7 @@ void LoadModels() {
     // PENDING(StoreModel): StoreModel::inst()->LoadStoreInfo();
     AchievementRewardModel::inst()->LoadAchievementRewardInfo();
     // PENDING(GuideModel): GuideModel::inst()->LoadGuideInfo();
-    // PENDING(BattleModel): BattleModel::inst()->LoadBattleInfo();
+    BattleModel::inst()->LoadBattleInfo();
     MatchTokenModel::inst()->LoadMatchTokenInfo();
     DailyGiftModel::inst()->LoadDailyGiftInfo();
     // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();

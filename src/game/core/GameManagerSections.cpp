@@ -7,6 +7,7 @@
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
 #include "game/data/JsonTool.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/data/PrefsKey.h"
 
 namespace tarnwick {
@@ -105,10 +106,8 @@ bool GameManager::IsSectionUnlocked(int section) const {
 }
 
 int GameManager::GetSectionMapBriefId(int section) const {
-    const List<int>& strips = dicSectionData.At(section).lstMapBriefDataId;
-    int entries = 0;
-    // PENDING(BattleModel): entries = BattleModel::inst()->GetSectionEnterCount(section);
-    return strips[Math::Clamp(entries, 0, strips.Count() - 1)];
+    const int entries = BattleModel::inst()->GetSectionEnterCount(section);
+    return dicSectionData.At(section).GetMapBriefId(entries);
 }
 
 int GameManager::GetSectionMapCount(int section) const {

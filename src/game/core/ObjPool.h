@@ -15,12 +15,17 @@ public:
     // `actReset`, which may be empty, prepares an object that is taken back out.
     ObjPool(std::function<T()> funNew, std::function<void(T&)> actReset, int initCount = 0)
         : _funNew(std::move(funNew)), _actReset(std::move(actReset)) {
-        for (int made = 0; made < initCount; ++made) Store(_funNew());
+        FillTo(initCount);
+    }
+
+    // Makes objects until that many wait.
+    void FillTo(int count) {
+        while (_stack.Count() < count) Store(Make());
     }
 
     // The object stored last or, when none waits, a new one, which is not reset.
     T Get() {
-        if (_stack.empty()) return _funNew();
+        if (_stack.empty()) return Make();
         T object = std::move(_stack.back());
         _stack.pop_back();
         if (_actReset) _actReset(object);
@@ -37,9 +42,16 @@ public:
     void Clear() { _stack.clear(); }
 
 private:
+    // There is always room for all that were made, so that storing never allocates.
+    T Make() {
+        if (++_madeCount > _stack.capacity()) _stack.reserve(2 * _madeCount);
+        return _funNew();
+    }
+
     std::function<T()> _funNew;
     std::function<void(T&)> _actReset;
     List<T> _stack;
+    size_t _madeCount = 0;
 };
 
 }  // namespace tarnwick

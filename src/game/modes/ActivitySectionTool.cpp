@@ -3,6 +3,7 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameText.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ActivitySectionModel.h"
 
 namespace tarnwick::ActivitySectionTool {
@@ -21,8 +22,8 @@ std::string GetActivitySectionDifficultyDesc(int sectionIndex) {
 bool HasUnlockedAndNotEnteredActivitySection() {
     const int best = GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE);
     const auto isUntried = [best](const SectionData* row) {
-        // PENDING(BattleModel): && BattleModel::inst()->GetSectionEnterCount(row->section) == 0
-        return best >= row->unlockNeedNormalSection;
+        return best >= row->unlockNeedNormalSection &&
+               BattleModel::inst()->GetSectionEnterCount(row->section) == 0;
     };
     return ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP.Any([&](SectionGroup group) {
         return ActivitySectionModel::inst()->GetActivitySectionInfo(group)->HasEntriesLeft() &&

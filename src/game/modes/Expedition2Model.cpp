@@ -1,6 +1,7 @@
 #include "game/modes/Expedition2Model.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleMapData.h"
 #include "game/core/GameManager.h"
 #include "game/core/RandomTool.h"
@@ -87,7 +88,7 @@ void Expedition2Model::ResetBattleInitInfo() {
 }
 
 void Expedition2Model::ResetSkillList() {
-    battleInitInfo->Refill(ExpeditionDefine::EXPEDITION2_BATTLE_LEVEL_DATA_ID);
+    battleInitInfo->Refill(BattleDefine::EXPEDITION2_BATTLE_LEVEL_DATA_ID);
 }
 
 void Expedition2Model::InitBattleProgressInfo(const std::string& mainHeroId) {

@@ -37,10 +37,6 @@ inline constexpr float RESTORE_HP_NPC_RESTORE_HP_RATIO = 0.5f;
 inline constexpr float REVIVE_NPC_RESTORE_HP_RATIO = 0.5f;
 inline constexpr int RECEIVE_HORN_NEED_DAILY_QUEST_POINT = 100;
 
-// Which table of battle levels each expedition uses.
-inline constexpr int EXPEDITION_BATTLE_LEVEL_DATA_ID = 101;
-inline constexpr int EXPEDITION2_BATTLE_LEVEL_DATA_ID = 102;
-
 // The map groups from which each kind of battle draws.
 extern const Map<ExpeditionGridType, List<std::string>> DIC_GRID_BATTLE_MAP_GROUP;
 

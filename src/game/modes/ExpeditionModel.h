@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/DateTime.h"
+#include "game/battle/runtime/BattleDefine.h"
 #include "game/core/ModelBase.h"
 #include "game/modes/ExpeditionData.h"
 #include "game/modes/ExpeditionDefine.h"
@@ -61,7 +62,7 @@ public:
     void ResetExpeditionGridInfo();
     void UpdateExpeditionRecord(int floor, float usedTime, float finalBossUsedTime);
 
-    void ResetSkillList() { Refill(ExpeditionDefine::EXPEDITION_BATTLE_LEVEL_DATA_ID); }
+    void ResetSkillList() { Refill(BattleDefine::EXPEDITION_BATTLE_LEVEL_DATA_ID); }
     int GetSkillAcquireCount(int skillId) const;
     void AddSkill(Shared<SelectSkillInfo> skill);
     void RemoveSkill(Shared<SelectSkillInfo> skill);

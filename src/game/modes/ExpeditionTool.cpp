@@ -5,6 +5,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/NotBuiltYet.h"
+#include "game/battle/runtime/BattleDefine.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/heroes/HeroModel.h"
 
@@ -13,11 +15,9 @@ namespace {
 
 using enum ExpeditionGridType;
 
-constexpr int NO_SECTION = -1;
-
 void EnterGridBattle() {
-    GameManager::inst()->Section = NO_SECTION;
-    // PENDING(BattleModel): BattleModel::inst()->EnterExpedition();
+    GameManager::inst()->Section = BattleDefine::NO_SECTION;
+    BattleModel::inst()->EnterExpedition();
     EventCenter::Broadcast(SelfEventType::MUSICINDEX, 0, false);
     // PENDING(WindowManager): WindowManager::CloseAllWindow();
     // PENDING(EnterBattleLoadWindow): open it, without the transition scene

@@ -59,10 +59,13 @@ private:
     template <class T>
     using ByPath = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
 
+    // Null, with an error, when there is none.
     Pool* FindPool(std::string_view path);
 
     ByPath<Pool> _pools;
     ByPath<const AudioClip*> _clips;
+    // By object id. Each object keeps its entry, so that changing it allocates nothing.
+    std::unordered_map<int, bool> _isWaiting;
 };
 
 }  // namespace tarnwick

@@ -164,28 +164,34 @@ public:
     bool gmInvincible = false;
 
 private:
-    int LastPassedMapIndex() const { return currMapPassed ? currMapIndex : currMapIndex - 1; }
+    int PassedSlotCount() const;
+    int StripWaveCount() const;
 
-    // The steps that the entries share.
+    // Forgets the last battle, and makes bare records of the hero and the pets.
     void BeginBattle(BattleType type, const std::string& heroId, int battleLevelDataId);
+    // These give those records their attributes, skill pools and passive skills.
     void PrepareUnits();
-    void PrepareHero(BattleHeroInfo& hero);
-    void GiveBaseSkills(BattleHeroInfo& hero);
-    bool InExpedition() const;
+    void PrepareHero(BattleHeroInfo& hero, bool expeditionRules);
 
-    void BeginSection(const SectionData& row);
+    void BeginSection(const SectionData& row, int mapBriefId);
     bool TryResume(const SectionData& row);
     void DrawFreshSection(const SectionData& row);
     void EaseAfterFailures(int section);
 
     void SetUpExpeditionStrip(ExpeditionGridType type, const ExpeditionBattleData& row,
-                              const ExpeditionGridInfo& map, const char* entryGroup);
+                              const ExpeditionGridInfo& drawn, const char* entryGroup);
     void SetUpExpedition2Floor();
-    void RollExpeditionDrops(int dropId, int dropEnergy);
+    void RollExpeditionDrops(int dropId);
 
+    // For strips that are put together at run time. A plain map is the first of its group.
+    static SectionMapBriefData NewSlot(std::string group, int enemyWave = 0, float interval = 0);
     void AddMap(SectionMapBriefData slot, const BattleMapData& map, BattleMapInfo info = {});
     void AddPlainMap(const char* group);
+    void LayOutStrip();
     static BattleMapInfo DrawWaves(const BattleMapData& map, const SectionMapBriefData& slot);
+    // Throws when there is none.
+    static const BattleMapData& ShippedMap(const std::string& mapSet, const std::string& group,
+                                           int index = 0);
 
     // What `lstBattleMapData` points at when the maps are not the shipped ones: those of a resumed
     // battle, or a test map.

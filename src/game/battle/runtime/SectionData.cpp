@@ -12,6 +12,10 @@ int SectionData::logicSequenceNumber() const {
     return sectionGroup == SectionGroup::HERO_MODE ? section - HERO_MODE_ID_BASE : section;
 }
 
+int SectionData::GetMapBriefId(int enterCount) const {
+    return lstMapBriefDataId[std::max(std::min(enterCount, lstMapBriefDataId.Count() - 1), 0)];
+}
+
 float SectionData::GetSectionEnemyDamage(EnemyType enemyType) const {
     switch (enemyType) {
         case EnemyType::NORMAL:

@@ -22,6 +22,8 @@ struct SectionData {
     // The number shown to the player.
     int logicSequenceNumber() const;
     float GetSectionEnemyDamage(EnemyType enemyType) const;
+    // The strip of maps that follows so many earlier entries.
+    int GetMapBriefId(int enterCount) const;
 
     std::string _sectionName;
     std::string _sectionDesc;
