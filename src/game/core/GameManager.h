@@ -32,6 +32,7 @@ struct SectionData;
 struct SectionDynamicCorrectionFactorData;
 struct SectionMapBriefData;
 struct SuperSkillData;
+enum class EnemyType;
 enum class SectionDynamicCorrectionFactorType;
 class TreeAsset;
 
@@ -186,6 +187,15 @@ public:
 
     // The section of the battle being entered or played.
     int Section = 1;
+
+    // --- How strong the enemies are (GameManagerDifficulty.cpp) ---
+
+    // In the current wave: the factor on an enemy's hit points, and what one hit of it does.
+    float GetBloodMultiply() const;
+    int GetMonsterDamage(EnemyType enemyType) const;
+    // How a section eases after so many failures in a row; 1 where the table says nothing.
+    float GetSectionDynamicCorrectionFactor(SectionDynamicCorrectionFactorType type, int section,
+                                            int consecutiveFailCount) const;
 
     // --- Tables (GameManagerTables.cpp); lists keep the order of the table ---
 
