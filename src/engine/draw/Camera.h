@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/JsonFields.h"
 #include "engine/scene/SceneObject.h"
 
@@ -27,6 +29,8 @@ public:
     float nearClip = 0.3f;
     float farClip = 150;
     Color backgroundColor{0, 0, 0, 1};
+    // Objects on this layer are not drawn, nor anything below them.
+    std::optional<int> hiddenLayer;
     JSON_FIELDS(orthographic, orthographicSize, fieldOfView, nearClip, farClip, backgroundColor)
 
 private:

@@ -51,6 +51,7 @@ void BattleAssets::ClearAllAssets() {
 }
 
 Ref<SceneObject> BattleAssets::GetGameObjectFromPool(std::string_view path) {
+    if (loadsOnDemand && !HasPool(path)) PreloadGameObject(std::string(path), 0);
     Pool* pool = FindPool(path);
     if (!pool) return nullptr;
     Ref<SceneObject> object = pool->objects.Get();
@@ -73,7 +74,7 @@ void BattleAssets::PushGameObjectToPool(std::string_view path, Ref<SceneObject> 
 
 const AudioClip* BattleAssets::GetPreloadedAudio(std::string_view path, bool loadIfNotFound) {
     if (const auto found = _clips.find(path); found != _clips.end()) return found->second;
-    if (!loadIfNotFound) {
+    if (!loadIfNotFound && !loadsOnDemand) {
         Log::Error("资源{0}没有预加载", path);
         return nullptr;
     }

@@ -46,6 +46,10 @@ public:
     // 0 for a path that has no pool.
     int GetWaitingCount(std::string_view path) const;
 
+    // For tools and tests, which ask for what no battle foresees: whatever was not preloaded is
+    // then loaded when it is first taken.
+    bool loadsOnDemand = false;
+
 private:
     struct Pool {
         const Template* prefab;

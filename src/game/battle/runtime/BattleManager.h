@@ -12,12 +12,12 @@
 namespace tarnwick {
 
 class BattleCameraBehaviour;
-class GComponent;
 class HeroBehaviour;
 class PetBehaviour;
 class SurprisePlayManagerBase;
 class SurroundObjectControl;
 class UIBattleFrame;
+class Widget;
 struct BattleHeroInfo;
 struct BattleObjectInfoBase;
 struct ExpeditionBattleProgress;
@@ -49,6 +49,8 @@ public:
 
     // Stops game time under a modal window or a waiting lesson, and else lets it run.
     void CheckTimeScale();
+    // For a dramatic moment, which CheckTimeScale ends. Time that is stopped stays so.
+    void SlowTime(float scale);
     // Resets what analytics counts for each map.
     void EnterMapInitParams();
     Ref<BattleCameraBehaviour> battleCamera() const;
@@ -87,6 +89,10 @@ public:
     void CreateMapAndObstacles(int mapIndex);
     void RemoveAllMApsAndObstacles();
     void CreateNpc(int mapIndex, NpcType npcType);
+    // These take an object from its pool into its container and set it up; empty without a pool.
+    Ref<SceneObject> PlaceFloor(const std::string& path, Vec3 center, int mapIndex);
+    Ref<SceneObject> PlaceObstacle(const std::string& path, Vec3 position, float yaw, int mapIndex,
+                                   bool isSurpriseMap = false);
 
     // --- Waves (BattleManagerWaves.cpp) ---
 
@@ -193,7 +199,7 @@ private:
     List<Ref<SceneObject>> _lstAssistantHeroSurroundObjCtrl;
     Ref<UIBattleFrame> _frmBattle;
     // The tutorial's overlay, in the battles that have one.
-    Ref<GComponent> _frmBattleGuide;
+    Ref<Widget> _frmBattleGuide;
     Ref<SurprisePlayManagerBase> _surprisePlayManager;
     List<Shared<WaitingEnemy>> _lstWaitCreateEnemyInfo;
     // By map index, where its assistants stand.
