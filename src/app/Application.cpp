@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Settings.h"
+#include "app/ServiceChoice.h"
 
 namespace tarnwick {
 namespace {
@@ -21,9 +22,10 @@ void RequireResources() {
 
 std::filesystem::path Application::SaveFile() { return Settings::DataFolder() / "save.db"; }
 
-Application::Application() {
+Application::Application(const std::filesystem::path& saveFile, Shared<LocalConditions> conditions) {
     RequireResources();
     Engine::SetTargetFrameRate(Screen::FRAME_RATE);
+    ChooseServices(saveFile.parent_path(), std::move(conditions));
     RegisterScenes();
     Scenes::Load(FIRST_SCENE);
 }

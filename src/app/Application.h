@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Shared.h"
+#include "services/local/LocalConditions.h"
+
 namespace tarnwick {
 
 // One run of the whole game, from its first scene to its quit step. It needs no window, and when
@@ -12,7 +15,7 @@ public:
     static std::filesystem::path SaveFile();
 
     // Throws a message for the player if the resources are missing.
-    Application();
+    Application(const std::filesystem::path& saveFile, Shared<LocalConditions> conditions);
     Application(const Application&) = delete;
     ~Application();
 

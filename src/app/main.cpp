@@ -39,7 +39,7 @@ int Play() {
     Display display(Display::Kind::WINDOW, "Tarnwick");
     Audio::OpenDevice();
     Random::Seed(std::random_device()());
-    const Application game;
+    const Application game(Application::SaveFile(), MakeShared<LocalConditions>());
     Log::Info("The window is open: {0} by {1}", display.pixelSize().x, display.pixelSize().y);
     RunLoop(display);
     Log::Info("Quitting");

@@ -31,16 +31,19 @@ struct Credential {
 // The player's online account.
 class Accounts {
 public:
+    // A failure may bring a fresh credential, where the one that was tried cannot be used twice.
+    using SignInReply = Reply<std::optional<Credential>>;
+
     virtual ~Accounts() = default;
 
     // Null when nobody is signed in. It lasts from one run to the next.
     virtual const Account* current() const = 0;
 
-    virtual void SignInAnonymously(Reply<> reply) = 0;
+    virtual void SignInAnonymously(SignInReply reply) = 0;
     // As the account that has this identity, or as a new one.
-    virtual void SignIn(const Credential& credential, Reply<> reply) = 0;
+    virtual void SignIn(const Credential& credential, SignInReply reply) = 0;
     // Gives the identity to the current account; fails if another account has it.
-    virtual void Link(const Credential& credential, Reply<> reply) = 0;
+    virtual void Link(const Credential& credential, SignInReply reply) = 0;
     virtual void SignOut() = 0;
 };
 

@@ -61,7 +61,7 @@ void Driver::Launch() {
     Errors();
     Engine::Shutdown();
     Random::Seed(_seed);
-    _game = std::make_unique<Application>();
+    _game = std::make_unique<Application>(_saveFile, _conditions);
 }
 
 void Driver::Stop() {

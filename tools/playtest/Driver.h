@@ -9,6 +9,8 @@
 #include "engine/data/Json.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/platform/Input.h"
+#include "engine/core/Shared.h"
+#include "services/local/LocalConditions.h"
 
 namespace tarnwick {
 
@@ -37,6 +39,9 @@ public:
     // Quits in good order, and reads the save anew from its file.
     void Stop();
     bool isRunning() const { return _game != nullptr; }
+
+    // Those of the local services, in this run and later ones.
+    LocalConditions& conditions() const { return *_conditions; }
 
     void RunFrames(int count);
     void Wait(double seconds);
@@ -77,6 +82,7 @@ private:
 
     std::filesystem::path _saveFile;
     uint64_t _seed = 1;
+    Shared<LocalConditions> _conditions = MakeShared<LocalConditions>();
     List<std::string> _errors;
     std::unique_ptr<Display> _display;
     std::unique_ptr<Application> _game;

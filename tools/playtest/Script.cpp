@@ -46,6 +46,29 @@ void DeletePreference(Line line) {
     Prefs::Commit();
 }
 
+void SetService(LocalConditions& conditions, const std::string& name, const std::string& outcome) {
+    using enum LocalConditions::Request;
+    struct Words {
+        std::string_view name;
+        LocalConditions::Request request;
+        // In the order of LocalConditions::Outcome.
+        List<std::string> outcomes;
+    };
+    const Words SERVICES[] = {{"ad", AD, {"rewarded", "skipped", "failed"}},
+                              {"purchase", PURCHASE, {"paid", "cancelled", "failed"}},
+                              {"signin", SIGN_IN, {"ok", "cancelled", "failed"}}};
+
+    if (name == "network" && (outcome == "up" || outcome == "down")) {
+        conditions.networkUp = outcome == "up";
+        return;
+    }
+    for (const Words& service : SERVICES) {
+        if (service.name != name || !service.outcomes.Contains(outcome)) continue;
+        return conditions.SetNext(service.request, LocalConditions::Outcome{service.outcomes.IndexOf(outcome)});
+    }
+    Fail("there is no service {0} with the outcome {1}", name, outcome);
+}
+
 Vec2 PointAt(Line line, int index) { return {line.Number(index), line.Number(index + 1)}; }
 
 struct Command {
@@ -94,7 +117,7 @@ const List<Command>& Commands() {
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},
         // PENDING(BattleManager): {"fight SECONDS", ...}: the bot, built on Driver::Touch and Tap.
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
-        // PENDING(LocalServices): {"service NAME OUTCOME", ...}: how the next request ends.
+        {"service NAME OUTCOME", [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
         {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},
         {"show TEMPLATE FILE", [](Driver& d, Line l) { return ToJson(d.ShowTemplate(l.Text(0), l.Text(1))); }},
         {"component NAME FILE", [](Driver& d, Line l) { return ToJson(d.ShowComponent(l.Text(0), l.Text(1))); }},

@@ -11,6 +11,9 @@
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GlobalDef.h"
+#include "game/online/LoginController.h"
+#include "game/online/ThirdInit.h"
+#include "game/online/ThirdSDK.h"
 
 namespace tarnwick {
 namespace {
@@ -62,7 +65,7 @@ void GameInit::OnStart() {
 Routine GameInit::InitGame() {
     co_await WaitForStoragePermission();
     AnalysticsUtil::CollectNewPlayerLoadEvent(NEW_PLAYER_LOAD_PROGRESS::LOAD_THIRDSDK_INIT_START);
-    // PENDING(ThirdInit): ThirdInit::inst()->Init(object());
+    ThirdInit::inst()->Init();
     // PENDING(FGUIInit): FGUIInit::inst()->Init();
     GameManager::inst()->Init();
     // PENDING(Preload): Preload::inst()->Init();
@@ -73,7 +76,7 @@ void GameInit::OnDependencesOver() {
     GameModel::inst()->thirdDependencesOver = true;
     InitAdBroker();
     AnalysticsUtil::SendTempEvents();
-    // PENDING(LoginController): LoginController::inst()->OnDependencesOver();
+    LoginController::inst()->OnDependencesOver();
 }
 
 void GameInit::InitAdBroker() {
@@ -83,12 +86,12 @@ void GameInit::InitAdBroker() {
 
 void GameInit::OnUpdate() {
     if (!GameModel::inst()->thirdDependencesOver) return;
-    // PENDING(ThirdSDK): ThirdSDK::inst()->GetAuthInterface()->Update();
+    ThirdSDK::GetAuthInterface()->Update();
 }
 
 void GameInit::OnPause(bool paused) {
     if (paused) return;
-    // PENDING(ThirdInit): ThirdInit::inst()->OnActive();
+    ThirdInit::inst()->OnActive();
 }
 
 }  // namespace tarnwick

@@ -12,6 +12,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
+#include "services/Device.h"
 
 namespace tarnwick {
 
@@ -113,7 +114,7 @@ void TimeManager::Init() {
 void TimeManager::InitRemoteUtcTimeAsync(bool bForceInit) {
     if (State().remoteSyncing || ReportsDeviceClock()) return;
     if (IsRemoteTimeInit() && !bForceInit) return;
-    // PENDING(Device): return unless the device reports the internet as reachable
+    if (!Device::Current().IsNetworkReachable()) return;
     const std::optional<std::string> server = NextServer();
     if (!server) return;
 

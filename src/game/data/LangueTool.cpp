@@ -2,6 +2,7 @@
 
 #include "engine/system/Locale.h"
 #include "game/data/LangueDefine.h"
+#include "game/online/ThirdSDK.h"
 
 namespace tarnwick {
 
@@ -12,11 +13,11 @@ constexpr std::string_view RECOGNISED[] = {
     LangueCode::ar, LangueCode::fr, LangueCode::de, LangueCode::id, LangueCode::it, LangueCode::ja,
     LangueCode::ko, LangueCode::pt, LangueCode::ru, LangueCode::es, LangueCode::th, LangueCode::vi};
 
-bool WritesTraditionalChinese(std::string_view region) {
+}  // namespace
+
+bool LangueTool::WritesTraditionalChinese(std::string_view region) {
     return region == "TW" || region == "HK" || region == "MO";
 }
-
-}  // namespace
 
 std::string LangueTool::GetSystemDefaultLangue() {
     const Locale device = Locale::OfDevice();
@@ -25,8 +26,7 @@ std::string LangueTool::GetSystemDefaultLangue() {
                                                                    : LangueCode::zh_CN);
     }
     if (std::ranges::count(RECOGNISED, device.language) > 0) return device.language;
-    // PENDING(ThirdSDK): const std::string country = ThirdSDK::GetCurFixedCountryCode();
-    const std::string country = device.region;
+    const std::string country = ThirdSDK::GetCurFixedCountryCode();
     return std::string(country == "MY" ? LangueCode::ms : LangueCode::en_US);
 }
 

@@ -9,6 +9,11 @@
 #include "game/data/DirtyWord.h"
 #include "game/data/GameText.h"
 #include "game/data/GlobalDef.h"
+#include "engine/core/Log.h"
+#include "game/items/PlayerNameDocData.h"
+#include "game/online/FirestoreModel.h"
+#include "game/online/RmtCfg.h"
+#include "services/Device.h"
 
 namespace tarnwick {
 
@@ -19,20 +24,9 @@ using ChangeNameResult = PlayerInfoTool::ChangeNameResult;
 constexpr int UUID_LENGTH = 12;
 constexpr int USER_ID_LENGTH_IN_NAME = 6;
 
-bool IsLoggedIn() {
-    // PENDING(ThirdSDK): return ThirdSDK::GetAuthInterface()->LoggedIn();
-    return false;
-}
+bool IsLoggedIn() { return ThirdSDK::GetAuthInterface()->LoggedIn(); }
 
-std::string UserId() {
-    // PENDING(ThirdSDK): return ThirdSDK::GetAuthInterface()->GetUserId();
-    return "";
-}
-
-bool IsNetworkReachable() {
-    // PENDING(ThirdSDK): false when the device reports no network.
-    return true;
-}
+std::string UserId() { return ThirdSDK::GetAuthInterface()->GetUserId(); }
 
 void ShowTip([[maybe_unused]] const std::string& tip) {
     // PENDING(GameTool): GameTool::ShowGameTip(tip); light style
@@ -67,7 +61,7 @@ bool MayChangeNameTo(const std::string& newName, int cost) {
         ShowTip(refusal);
     } else if (cost > 0 && GameManager::inst()->GetDiamond() < cost) {
         // PENDING(GameTool): GameTool::DiamondNotEnoughPopupStoreWindow(0);
-    } else if (!IsNetworkReachable()) {
+    } else if (!Device::Current().IsNetworkReachable()) {
         ShowTip(GameText::NET_NOT_CONNECTED());
     } else if (!IsLoggedIn()) {
         ShowTip(GameText::LOGIN_AUTHENTIC_FAIL());
@@ -88,19 +82,16 @@ void TakeName(const std::string& name, int cost) {
 }
 
 // Deletes the name's reservation if it is this account's. A failure goes unreported.
-[[maybe_unused]] void FreeName(const std::string& name) {
+void FreeName(const std::string& name) {
     // The name comes from the save, and is about to be used as a document's id.
     if (name.empty() || PlayerInfoTool::ExistBadChar(name)) return;
-    // PENDING(ThirdSDK): and take [[maybe_unused]] off this function.
-    // const auto deleteIfOurs = [name](const FirebaseFirestoreGetDataResult& read) {
-    //     PlayerNameDocData reservation;
-    //     reservation.Init(read.dicData);
-    //     if (!read.succeed || reservation.userId.empty() || reservation.userId != UserId())
-    //     return; ThirdSDK::GetFirebaseFirestoreInterface()->DeleteFile(
-    //         FirestoreModel::PLAYER_NAME_COLLECT, name, nullptr);
-    // };
-    // ThirdSDK::GetFirebaseFirestoreInterface()->GetData(FirestoreModel::PLAYER_NAME_COLLECT, name,
-    //                                                    {GameLifetime(), deleteIfOurs});
+    const auto deleteIfOurs = [name](const FirebaseFirestoreGetDataResult& read) {
+        PlayerNameDocData reservation;
+        reservation.Init(read.dicData);
+        if (!read.succeed || reservation.userId.empty() || reservation.userId != UserId()) return;
+        ThirdSDK::GetFirebaseFirestoreInterface()->DeleteFile(FirestoreModel::PLAYER_NAME_COLLECT, name, nullptr);
+    };
+    ThirdSDK::GetFirebaseFirestoreInterface()->GetData(FirestoreModel::PLAYER_NAME_COLLECT, name, {GameLifetime(), deleteIfOurs});
 }
 
 }  // namespace
@@ -118,8 +109,7 @@ bool PlayerInfoTool::ExistBadChar(std::string_view name) {
 
 bool PlayerInfoTool::ExistDirtyName(std::string_view name) {
     const std::string lowered = Text::ToLower(name);
-    // PENDING(RmtCfg): const std::string remoteList = RmtCfg::FetchRmtValue("dirtyword");
-    const std::string remoteList;
+    const std::string remoteList = RmtCfg::FetchRmtValue("dirtyword");
     if (!remoteList.empty()) return Text::Split(remoteList, ',').Contains(lowered);
     return DirtyWord::DEFAULT_DIRTY_NAMES().contains(lowered);
 }
@@ -149,30 +139,29 @@ void PlayerInfoTool::ChangeName(const std::string& newName, Action onChanged) {
     TryChangeName(GameManager::inst()->GetPlayerName(), newName, {GameLifetime(), finish});
 }
 
-void PlayerInfoTool::TryChangeName([[maybe_unused]] const std::string& oldName,
-                                   [[maybe_unused]] const std::string& newName,
+void PlayerInfoTool::TryChangeName(const std::string& oldName,
+                                   const std::string& newName,
                                    Callback<ChangeNameResult> callback) {
     if (!IsLoggedIn()) {
         callback(ChangeNameResult::NO_LOGIN);
         return;
     }
-    // PENDING(ThirdSDK):
-    // const auto answer = [=](const FirebaseFirestoreTryCreateFileResult& created) {
-    //     ChangeNameResult result = ChangeNameResult::OK;
-    //     if (!created.succeed) {
-    //         Log::Warning("TryChangeName failed, code={0}, msg={1}", created.errCode,
-    //                      created.errMsg);
-    //         result = ChangeNameResult::UNKNOWN_ERROR;
-    //     } else if (!created.isCreate) {
-    //         result = ChangeNameResult::NAME_ALREADY_EXIST;
-    //     } else {
-    //         FreeName(oldName);
-    //     }
-    //     ThirdThread::MainThreadRun(callback, result);
-    // };
-    // ThirdSDK::GetFirebaseFirestoreInterface()->TryCreateFile(
-    //     FirestoreModel::PLAYER_NAME_COLLECT, newName,
-    //     PlayerNameDocData{UserId()}.ToFirestoreData(), {GameLifetime(), answer});
+    const auto answer = [=](const FirebaseFirestoreTryCreateFileResult& created) {
+        ChangeNameResult result = ChangeNameResult::OK;
+        if (!created.succeed) {
+            Log::Warning("TryChangeName failed, code={0}, msg={1}", created.errCode,
+                         created.errMsg);
+            result = ChangeNameResult::UNKNOWN_ERROR;
+        } else if (!created.isCreate) {
+            result = ChangeNameResult::NAME_ALREADY_EXIST;
+        } else {
+            FreeName(oldName);
+        }
+        ThirdThread::MainThreadRun(callback, result);
+    };
+    ThirdSDK::GetFirebaseFirestoreInterface()->TryCreateFile(
+        FirestoreModel::PLAYER_NAME_COLLECT, newName,
+        PlayerNameDocData{UserId()}.ToFirestoreData(), {GameLifetime(), answer});
 }
 
 }  // namespace tarnwick

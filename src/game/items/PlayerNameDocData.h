@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/online/FireStoreData.h"
+
 namespace tarnwick {
 
 // The reservation of one player name in the online database. The name is the document's id.
@@ -9,9 +11,15 @@ struct PlayerNameDocData {
     static constexpr const char* USER_ID = "uid";
     static constexpr const char* CREATE_TIME = "ctime";
 
-    // PENDING(FireStoreData): ToFirestoreData() const gives the field map
-    // {USER_ID: userId, CREATE_TIME: a FireStoreData of type FSDT_SERVERTIME}.
-    // Init(fields) sets userId from USER_ID, or to "" when the map or that field is absent.
+    FirestoreFields ToFirestoreData() const {
+        return {{USER_ID, Json(userId)}, {CREATE_TIME, FireStoreData(FSDT_SERVERTIME, 0)}};
+    }
+
+    // A document that is missing, or names no holder, belongs to nobody.
+    void Init(const Json& firestoreData) {
+        const Json* holder = firestoreData.IsObject() ? firestoreData.Find(USER_ID) : nullptr;
+        userId = holder && holder->IsText() ? holder->AsText() : "";
+    }
 
     std::string userId;
 };

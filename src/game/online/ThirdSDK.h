@@ -14,6 +14,8 @@
 
 namespace tarnwick {
 
+using CheckSendAnalyticsEventCallback = bool (*)(const std::string& eventName);
+
 // The game's one door to the outside services. No call throws, and none answers before it returns.
 class ThirdSDK : public Global<ThirdSDK> {
 public:
@@ -47,9 +49,14 @@ public:
 
     // Names of analytics events that go nowhere, joined by commas.
     static void SetIgnoreEvent(const std::string& names);
+    // Events that come before their kit has started are lost.
     static void SendAnalyticsEvent(const std::string& name, const EventParams& params);
     static void SendFacebookAnalyticsEvent(const std::string& name, const EventParams& params);
+    // In US dollars.
     static void SendAdjustRevenueEvent(const std::string& eventToken, double revenue);
+    static void SendAdjustEvent(const std::string& eventToken);
+    static void SetAdjustConfig(const std::string& appToken);
+    static void SetAppsFlyerCheckEventCallback(CheckSendAnalyticsEventCallback callback);
 };
 
 }  // namespace tarnwick

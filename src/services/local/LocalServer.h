@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& deviceFolder() const { return _deviceFolder; }
     LocalConditions& conditions() const { return *_conditions; }
 
-    // Opened on first use, with the tables of LocalSchema.cpp; throws if that fails.
+    // Opened on first use, with its tables; throws if that fails.
     Database& database();
 
     // Texts that belong to this device but not to the save, so a cloud restore leaves them alone.
@@ -32,6 +32,8 @@ public:
     std::string DeviceValue(const std::string& key);
     void SetDeviceValue(const std::string& key, const std::string& value);
 
+    // Seconds since 1970.
+    static int64_t Now();
     // Letters and digits that this server has never handed out before.
     std::string NewId();
 

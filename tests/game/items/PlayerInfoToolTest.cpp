@@ -37,9 +37,6 @@ TEST_F(PlayerInfoToolTest, NothingChangesWithoutAnAccount) {
     RunFrames(2);
     EXPECT_EQ(game().GetPlayerName(), "Player0001");
     EXPECT_EQ(game().GetDiamond(), diamonds);
-    // PENDING(ThirdSDK): signed in to the local database, test that the first change is free, the
-    // second costs 100 and frees the old name, a taken name costs nothing, and an old name with a
-    // bad character is not looked up.
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "engine/data/Files.h"
+#include "engine/system/Process.h"
+#include "game/data/BrotliCompressor.h"
+#include "game/data/LangueModel.h"
+#include "game/data/PrefsKey.h"
+#include "game/online/FirebaseStorageWrapper.h"
+#include "game/online/RemoteSyncTool.h"
+#include "game/online/ThirdSDK.h"
+#include "services/local/LocalSchema.h"
+#include "support/game/OnlineTest.h"
+
+namespace tarnwick {
+namespace {
+
+using Store = std::map<std::string, Prefs::Value>;
+using enum RmtSyncDataType;
+
+Store WholeSave() {
+    Store store;
+    for (const std::string& key : Prefs::Keys()) store[key] = *Prefs::Get(key);
+    return store;
+}
+
+class CloudSaveTest : public OnlineTest {
+protected:
+    static RemoteSyncMetaResult Fetch() { return Await<RemoteSyncMetaResult>(RemoteSyncTool::FetchMetaData); }
+    static ServiceResult Upload(const RemoteSyncCustomMeta& meta = Fetch().meta) {
+        return Await<FirebaseStorageUploadResult>([&](auto done) { RemoteSyncTool::UploadData(meta, nullptr, done); });
+    }
+    static ServiceResult Download(const RemoteSyncCustomMeta& meta = Fetch().meta) {
+        return Await<FirebaseStorageDownloadResult>([&](auto done) { RemoteSyncTool::DownloadData(meta, nullptr, done); });
+    }
+    static void Plant(const std::string& bytes, const std::string& metadata) {
+        server().database().Execute("UPDATE objects SET bytes = ?, metadata = ?", {SqlBlob{bytes}, metadata});
+    }
+};
+
+TEST_F(CloudSaveTest, AnotherGameRestoresItKeyForKey) {
+    SignInWithProfile();
+    game().SetCoin(4321);
+    game().SetPlayerName("Wren \"旅人\"");
+    Prefs::SetFloat(PrefsKey::AD_TOTAL_PAID, 0.1f + 1e-8f);
+    Prefs::SetString(PrefsKey::LANGUE_CODE, "zh_CN");
+    ASSERT_EQ(RemoteSyncTool::GetSyncType(Fetch().meta), UPLOAD);
+    ASSERT_TRUE(Upload().succeed);
+    Store uploaded = WholeSave();
+
+    SwitchTo("second");
+    SignInWithProfile();
+    Prefs::SetInt(PrefsKey::FIRST_CLICK_TALENT_PAGE, 1);
+    const RemoteSyncCustomMeta meta = Fetch().meta;
+    RmtSyncDataReject reject{};
+    EXPECT_TRUE(RemoteSyncTool::CanSyncData(meta, reject));
+    EXPECT_EQ(RemoteSyncTool::GetSyncType(meta), DOWNLOAD);
+    ASSERT_TRUE(Download(meta).succeed);
+
+    uploaded["LangueCode"] = LangueModel::inst()->langueCode();
+    EXPECT_EQ(WholeSave(), uploaded);
+    EXPECT_EQ(RemoteSyncTool::GetSyncType(meta), UPLOAD);
+    ASSERT_TRUE(Upload().succeed);
+    EXPECT_EQ(Fetch().meta.syncId, 2);
+}
+
+TEST_F(CloudSaveTest, TheBlobOpensWithTheBrotliCommand) {
+    SignInWithProfile();
+    Upload();
+    const auto file = folder.path() / "blob.br";
+    Files::Write(file, CellText(server().database().Query("SELECT bytes FROM objects").at(0).at(0)));
+    const Process::Result opened = Process::Run({"brotli", "-dc", file});
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    const Json blob = Json::Parse(opened.output);
+    EXPECT_EQ(blob.At("I|FirebaseRemoteSyncId"), Json(1));
+    EXPECT_EQ(blob.At("S|FirebaseSyncUserId"), Json(ThirdSDK::GetAuthInterface()->GetUserId()));
+}
+
+TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
+    SignInWithProfile();
+    Upload();
+    Prefs::SetString("NotInTheTable", "mine");
+    const Store before = WholeSave();
+    const auto expectRefusal = [&](const std::string& bytes, const std::string& message) {
+        Plant(bytes, R"({"Compress":"1"})");
+        const ServiceResult result = Download();
+        EXPECT_FALSE(result.succeed);
+        EXPECT_EQ(result.errMsg, message);
+        EXPECT_EQ(WholeSave(), before);
+    };
+    expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6), "Failed to decompress remote data");
+    expectRefusal(std::string(FirebaseStorageWrapper::MAX_DOWNLOAD_BYTES + 1, 'x'), "the object is too large");
+    for (const auto& [text, message] : Map<std::string, std::string>{
+             {"{}", "Remote data is empty"},
+             {"[1]", "Remote data is empty"},
+             {R"({"I|CoinCount":)", "Remote data is empty"},
+             {R"({"X|CoinCount":1,"CoinCount":2})", "Remote data is empty"},
+             {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})", "Failed to overwrite local data"},
+             {R"({"I|CoinCount":4000000000})", "Failed to overwrite local data"},
+             {R"({"I|New":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})", "Failed to reload model data"},
+         }) {
+        SCOPED_TRACE(text);
+        expectRefusal(BrotliCompressor::Compress(text), message);
+    }
+}
+
+TEST_F(CloudSaveTest, AnInterruptedRestoreLeavesTheSaveAsItWas) {
+    SignInWithProfile();
+    Upload();
+    game().SetCoin(7);
+    const Store before = WholeSave();
+    const RemoteSyncCustomMeta meta = Fetch().meta;
+
+    conditions->networkUp = false;
+    EXPECT_FALSE(Download(meta).succeed);
+    EXPECT_FALSE(Fetch().succeed);
+    EXPECT_FALSE(Upload(meta).succeed);
+    EXPECT_EQ(WholeSave(), before);
+
+    conditions->networkUp = true;
+    conditions->delaySeconds = 1;
+    RemoteSyncTool::DownloadData(meta, nullptr, nullptr);
+    RunSeconds(0.5);
+    SwitchTo("first");
+    RunSeconds(1);
+    EXPECT_EQ(game().GetCoin(), 7);
+}
+
+TEST_F(CloudSaveTest, MetadataSaysWhetherTheBlobIsCompressedAndMustParse) {
+    SignInWithProfile();
+    Upload();
+    Plant(R"({"I|是否第一次进入游戏":1,"I|CoinCount":9})", R"({"IAPMoney":"10.5"})");
+    EXPECT_EQ(Fetch().meta.iapMoney, 10.5f);
+    EXPECT_TRUE(Download().succeed);
+    EXPECT_EQ(game().GetCoin(), 9);
+
+    for (const char* metadata : {R"({"IAPMoney":"10,5"})", R"({"SyncId":""})", "damaged"}) {
+        Plant("{}", metadata);
+        EXPECT_FALSE(Fetch().succeed) << metadata;
+    }
+}
+
+TEST_F(CloudSaveTest, TheFirstRuleThatIsBrokenRefuses) {
+    using enum RmtSyncDataReject;
+    SetRemoteValue("sync_data_limit_level", "5");
+    SignInWithProfile();
+    const auto objection = [](const RemoteSyncCustomMeta::Texts& texts) {
+        RmtSyncDataReject reject{};
+        RemoteSyncTool::CanSyncData(RemoteSyncCustomMeta(texts), reject);
+        return reject;
+    };
+    EXPECT_EQ(objection({}), CHAR_LEVEL_UNLOCK);
+    EXPECT_EQ(objection({{"SyncId", "1"}}), RmtSyncDataReject::NONE);
+    game().SetPlayerLv(5);
+    EXPECT_EQ(objection({{"DataVersion", "9999"}}), REMOTE_DATA_UPDATE_VERSION_HIGHER);
+    EXPECT_EQ(objection({{"DataVersion", "9999"}, {"GameVersion", "99.0"}}), REMOTE_GAME_VERSION_HIGHER);
+    EXPECT_EQ(objection({{"GameVersion", "99.0"}, {"FirebaseUserId", "x"}}), ACCOUNT_REMOTE_NOT_EQUAL);
+    Prefs::SetString(PrefsKey::FIRE_BASE_SYNC_USER_ID, "y");
+    EXPECT_EQ(objection({{"FirebaseUserId", "x"}}), ACCOUNT_LOCAL_CACHE_NOT_EQUAL);
+}
+
+TEST_F(CloudSaveTest, TheAutomaticUploadRunsOnceAtATimeAndNeverOverwritesANewerSave) {
+    const auto run = [&](LocalConditions::Outcome signIn) {
+        conditions->SetNext(LocalConditions::Request::SIGN_IN, signIn);
+        RemoteSyncTool::AutoUploadData();
+        RemoteSyncTool::AutoUploadData();
+        RunFrames(2);
+        EXPECT_FALSE(RemoteSyncTool::autoUploading());
+        return Fetch().meta;
+    };
+    GoOnline();
+    EXPECT_EQ(run(LocalConditions::Outcome::CANCEL).syncId, 0);
+    const RemoteSyncCustomMeta first = run(LocalConditions::Outcome::SUCCEED);
+    EXPECT_EQ(first.syncId, 1);
+
+    SwitchTo("second");
+    GoOnline();
+    game().SetCoin(7);
+    EXPECT_EQ(run(LocalConditions::Outcome::SUCCEED).syncSession, first.syncSession);
+    EXPECT_EQ(game().GetCoin(), 7);
+}
+
+}  // namespace
+}  // namespace tarnwick
