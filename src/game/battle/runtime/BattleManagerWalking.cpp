@@ -44,7 +44,7 @@ bool Search(const PlacedMap& map, FindPathGrid& nodes, Node& start, Node& target
         Node& current = **cheapest;
         open.erase(cheapest);
 
-        for (const Vec2i step : STEPS) {
+        for (const Vec2i& step : STEPS) {
             const Vec2i cell = Vec2i(current.column, current.line) + step;
             if (!size.Contains(cell.x, cell.y)) continue;
             Node& next = nodes[cell.x][cell.y];
