@@ -2,7 +2,7 @@
 template Perfabs/Wyv_zpgy
   use glow color=$gold size=1.3 time=2.4 loop=true
   node Rays
-    ParticleSystem picture=Sprite/Rays color=$gold+0.5 loop=true prewarm=true burst=1 duration=2
+    ParticleSystem picture=Sprite/Rays color=$gold+0.8 loop=true prewarm=true burst=1 duration=2
       lifetime=4 size=2.3 rotation=0,360 spin=18 sizes=[0.85 1 1.05]
       colors=[$white/0 $white/0.9 $white/0.9 $white/0]
   node Twinkles

@@ -23,8 +23,10 @@ struct BaseValues {
 };
 
 BaseValues HeroBaseValues() {
-    // PENDING(AttributeTool): return GetBaseHp, GetBaseAtk, GetBaseSuperSkill and GetBaseDef of
-    // (*Hero(), false), each through static_cast<int>.
+    // PENDING(AttributeTool): in place of the empty values, once its bodies exist:
+    // const auto whole = [](auto read) { return static_cast<int>(read(*Hero(), false)); };
+    // return {whole(AttributeTool::GetBaseHp), whole(AttributeTool::GetBaseAtk),
+    //         whole(AttributeTool::GetBaseSuperSkill), whole(AttributeTool::GetBaseDef)};
     return {};
 }
 
