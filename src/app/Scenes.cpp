@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/OrvelMainThreadDispatcher.h"
 #include "game/core/SoundControll.h"
+#include "game/core/Preload.h"
+#include "game/ui/FGUIInit.h"
 
 namespace tarnwick {
 namespace {
@@ -21,10 +23,10 @@ void BuildFirstScene() {
     Place<Core>();
     Place<OrvelMainThreadDispatcher>();
     Place<GameManager>();
-    // PENDING(FGUIInit): Place<FGUIInit>();
+    Place<FGUIInit>();
     Place<GameAudioControl>();
     Place<SoundControll>()->object().KeepAcrossScenes();
-    // PENDING(Preload): Place<Preload>();
+    Place<Preload>();
     Place<GameInit>();
 }
 

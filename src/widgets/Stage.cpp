@@ -22,9 +22,10 @@ Routine CallAfter(float seconds, Action action) {
 
 }  // namespace
 
-Stage::Stage() : _root(Widget::Make<UiRoot>()), _worldLayer(Widget::Make<Container>()) {
+Stage::Stage() : _root(Widget::Make<UiRoot>()), _worldLayer(Widget::Make<Container>()), _topLayer(Widget::Make<Container>()) {
+    _topLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     _worldLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    _root->_onStage = _worldLayer->_onStage = true;
+    _root->_onStage = _worldLayer->_onStage = _topLayer->_onStage = true;
     Engine::On(Phase::UI).Add(this, &Stage::Update);
 }
 
@@ -43,7 +44,8 @@ RoutineHandle Stage::CallLater(float seconds, Action action) {
 }
 
 Ref<Widget> Stage::HitTest(Vec2 point) const {
-    Widget* hit = _root->HitTest(point);
+    Widget* hit = _topLayer->HitTest(point);
+    if (!hit) hit = _root->HitTest(point);
     return hit ? Ref<Widget>(hit) : Ref<Widget>(_root);
 }
 
@@ -64,6 +66,7 @@ void Stage::Update() {
 void Stage::Draw(Canvas& canvas) const {
     _worldLayer->Draw(canvas);
     _root->Draw(canvas);
+    _topLayer->Draw(canvas);
 }
 
 void Stage::Handle(const InputEvent& input) {

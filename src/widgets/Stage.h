@@ -25,6 +25,9 @@ public:
     Ref<UiRoot> root() const { return _root; }
     // Under the root, and never touched: what WorldPanel components show.
     Ref<Container> worldLayer() const { return _worldLayer; }
+    // Above the root, and touched first, even while the root is untouchable: for what must block
+    // the whole game.
+    Ref<Container> topLayer() const { return _topLayer; }
 
     // From and to the pixels of the logical screen, y down, in which Input speaks.
     static Vec2 FromScreen(Vec2 point);
@@ -75,6 +78,7 @@ private:
 
     Ref<UiRoot> _root;
     Ref<Container> _worldLayer;
+    Ref<Container> _topLayer;
     std::map<int, Touch> _touches;
     Ref<Widget> _touchTarget;
     Vec2 _touchPosition{0, 0};

@@ -3,6 +3,7 @@
 #include "playtest/Driver.h"
 #include "playtest/WidgetSearch.h"
 #include "widgets/Widgets.h"
+#include "playtest/SampleWindows.h"
 
 namespace tarnwick {
 namespace {
@@ -99,8 +100,11 @@ List<std::string> Driver::windows() const {
 
 void Driver::Open(const std::string& windowClass) {
     RequireRunning();
-    // PENDING(WindowManager): open the registered window of this class name, then RunFrames(1).
-    Fail("no window is registered as {0}", windowClass);
+    if (!WindowManager::GetWindowInfo(windowClass)) Fail("no window is registered as {0}", windowClass);
+    const WindowManager::Factory factory = SampleWindows::FactoryOf(windowClass);
+    if (!factory) Fail("{0} has no SAMPLE_WINDOW line", windowClass);
+    if (!WindowManager::Open(windowClass, factory)) Fail("{0} did not open", windowClass);
+    RunFrames(1);
 }
 
 Widget& Driver::Find(const std::string& path) const { return *FindWidget(path); }

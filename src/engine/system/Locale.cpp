@@ -1,5 +1,8 @@
 #include "engine/system/Locale.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cstdlib>
 
 #include "engine/core/Text.h"
@@ -19,6 +22,14 @@ Locale Locale::OfDevice() {
         if (name && *name) return Parse(name);
     }
     return {};
+}
+
+std::string Locale::RegionNameOfDevice() {
+    const locale_t locale = newlocale(LC_ADDRESS_MASK, "", nullptr);
+    if (!locale) return {};
+    std::string name = nl_langinfo_l(_NL_ADDRESS_COUNTRY_NAME, locale);
+    freelocale(locale);
+    return name;
 }
 
 }  // namespace tarnwick

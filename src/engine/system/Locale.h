@@ -11,6 +11,8 @@ struct Locale {
     static Locale Parse(std::string_view name);
     // The one in which the user wants to read: LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
     static Locale OfDevice();
+    // What the system calls the device's region; empty if it does not know.
+    static std::string RegionNameOfDevice();
 
     std::string language;
     std::string region;

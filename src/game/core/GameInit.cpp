@@ -14,6 +14,9 @@
 #include "game/online/LoginController.h"
 #include "game/online/ThirdInit.h"
 #include "game/online/ThirdSDK.h"
+#include "game/core/Preload.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/FGUIInit.h"
 
 namespace tarnwick {
 namespace {
@@ -45,7 +48,7 @@ void GameInit::OnWake() {
     object().KeepAcrossScenes();
     Engine::SetTargetFrameRate(GlobalDef::FRAME_RATE);
     SetResolution();
-    // PENDING(WinTool): WinTool::RegisteWindows();
+    WinTool::RegisteWindows();
 }
 
 // The engine's logical screen has one size on every display, so it can only be checked.
@@ -66,9 +69,9 @@ Routine GameInit::InitGame() {
     co_await WaitForStoragePermission();
     AnalysticsUtil::CollectNewPlayerLoadEvent(NEW_PLAYER_LOAD_PROGRESS::LOAD_THIRDSDK_INIT_START);
     ThirdInit::inst()->Init();
-    // PENDING(FGUIInit): FGUIInit::inst()->Init();
+    FGUIInit::inst()->Init();
     GameManager::inst()->Init();
-    // PENDING(Preload): Preload::inst()->Init();
+    Preload::inst()->Init();
 }
 
 void GameInit::OnDependencesOver() {

@@ -34,6 +34,7 @@
 #include "game/liveops/TimeRewardManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/core/GameTool.h"
 
 namespace tarnwick {
 
@@ -118,7 +119,7 @@ void GameManager::WeekChangeHandle() {
 
 void GameManager::CheckGMBtnVisible() {
     if (!cheat) return;
-    // PENDING(GameTool): if (!GameTool::CanOpenGMBtn()) return;
+    if (!GameTool::CanOpenGMBtn()) return;
     NotBuiltYet("UIGMBtn");
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/core/GameTool.h"
 
 namespace tarnwick {
 namespace {
@@ -22,20 +23,11 @@ struct Currency {
     void (*fly)(int amount);
 };
 
-void FlyCoins(int amount) {
-    // PENDING(GameTool): GameTool::ShowFlyCoinEffect(amount);
-}
-void FlyDiamonds(int amount) {
-    // PENDING(GameTool): GameTool::ShowFlyDiamondEffect(amount);
-}
-void FlyPower(int amount) {
-    // PENDING(GameTool): GameTool::ShowFlyPowerEffect(amount);
-}
 
-constexpr Currency COINS{PrefsKey::OWN_COIN_COUNT, SelfEventType::UPDATECOIN, FlyCoins};
+constexpr Currency COINS{PrefsKey::OWN_COIN_COUNT, SelfEventType::UPDATECOIN, GameTool::ShowFlyCoinEffect};
 constexpr Currency DIAMONDS{PrefsKey::OWN_DIAMOND_COUNT, SelfEventType::UPDATE_DIAMOND,
-                            FlyDiamonds};
-constexpr Currency POWER{PrefsKey::OWN_POWER_COUNT, SelfEventType::UPDATEPOWER, FlyPower};
+                            GameTool::ShowFlyDiamondEffect};
+constexpr Currency POWER{PrefsKey::OWN_POWER_COUNT, SelfEventType::UPDATEPOWER, GameTool::ShowFlyPowerEffect};
 
 // Only the flight is ever delayed, and it ends with `owner`.
 void Change(const Owner* owner, const Currency& currency, int amount, bool showEffect,

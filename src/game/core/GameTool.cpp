@@ -14,6 +14,8 @@
 #include "game/data/GameText.h"
 #include "game/online/RmtCfg.h"
 #include "services/Device.h"
+#include "engine/system/Locale.h"
+#include "game/liveops/MatchTokenModel.h"
 
 namespace tarnwick {
 namespace {
@@ -83,9 +85,7 @@ int GameTool::CompareVersion(const std::string& vA, const std::string& vB) {
 }
 
 float GameTool::GetPlayerExperienceAddRatio() {
-    // PENDING(MatchTokenModel): const bool hasPass = MatchTokenModel::inst()->HasBuyMatchToken();
-    const bool hasPass = false;
-    return hasPass ? SEASON_PASS_EXPERIENCE_BONUS : 0;
+    return MatchTokenModel::inst()->HasBuyMatchToken() ? SEASON_PASS_EXPERIENCE_BONUS : 0;
 }
 
 bool GameTool::IsRemoveAdSubscribeOpen() { return BattleModel::inst()->enterBattleCount > 0; }
@@ -105,8 +105,7 @@ std::string GameTool::GetNumberBriefDesc(int number) {
 }
 
 std::string GameTool::GetSystemCountryCode(bool twoLetter) {
-    const Device& device = Device::Current();
-    return OrLogged(twoLetter ? device.countryCode() : device.countryName(), "GetSystemCountryCode");
+    return OrLogged(twoLetter ? Device::Current().countryCode() : Locale::RegionNameOfDevice(), "GetSystemCountryCode");
 }
 
 std::string GameTool::GetSystemISOCurrencyCode() {

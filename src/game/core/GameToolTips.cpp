@@ -5,12 +5,15 @@
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/ui/AskWindow.h"
+#include "game/ui/ParticleSystemTool.h"
 #include "game/ui/UIGameTipFrame.h"
 #include "game/ui/WindowManager.h"
 #include "services/Device.h"
 #include "widgets/Graph.h"
 #include "widgets/UiRoot.h"
 #include "widgets/UiTweens.h"
+#include "game/ui/BuyLoading.h"
+#include "widgets/Stage.h"
 
 // Tips and effects.
 namespace tarnwick {
@@ -81,7 +84,7 @@ void GameTool::ShowAskWindow(const std::string& content, Action confirmCallback)
 }
 
 void GameTool::ShowConnectingWindow() {
-    // PENDING(BuyLoading): put a BuyLoading on Stage::inst()->topLayer().
+    Stage::inst()->topLayer()->AddChild(BuyLoading::CreateInstance());
 }
 
 void GameTool::HideConnectingWindow() { EventCenter::Broadcast(SelfEventType::BUYLOADING); }
@@ -116,8 +119,7 @@ void GameTool::ShowEffect(const Ref<Container>& effectParent, const Template* ef
     effect->SetLocalEulerAngles(Vec3(0));
     effect->SetLocalScale(EFFECT_SCALE);
     if (!autoDispose) return;
-    // PENDING(ParticleSystemTool): const float seconds = ParticleSystemTool::GetParticleSystemTime(effect);
-    const float seconds = 1;
+    const float seconds = ParticleSystemTool::GetParticleSystemTime(*effect);
     TimeManager::Add(seconds, {holder, &Graph::Dispose}, 1);
 }
 

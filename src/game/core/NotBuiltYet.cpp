@@ -2,13 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "widgets/Stage.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 
 namespace tarnwick {
 
 void NotBuiltYet(std::string_view className) {
     if (!Stage::inst()->IsClicking()) return;
     Log::Info("{0} is not built yet", className);
-    // PENDING(GameTool): GameTool::ShowGameTip(GameText::COMMONG_SOON(), GameTipBgStyle::Light);
+    GameTool::ShowGameTip(GameText::COMMONG_SOON());
 }
 
 }  // namespace tarnwick

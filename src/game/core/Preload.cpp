@@ -43,7 +43,7 @@ struct SharedPackage {
 constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Common"},
     {"ItemIcon", true},
-    // PENDING(HeroHeadIcon): {"HeroHeadIcon", true},
+    {"HeroHeadIcon", true},
     // PENDING(HeroSkillIcon): {"HeroSkillIcon", true},
     // PENDING(BattleSkillIcon): {"BattleSkillIcon", true},
     // PENDING(MainInit): {"Main", false, true},

@@ -5,6 +5,8 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 
 namespace tarnwick {
 
@@ -32,13 +34,11 @@ bool HeroAwakeCommond::ExcuteRankUp() {
 
 bool HeroAwakeCommond::ExcuteStarUp() {
     if (_heroInfo->heroLv < _cost.needHeroLv) {
-        // PENDING(GameTool):
-        // GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv),
-        // GameTipBgStyle::Dark);
+        GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv), GameTipBgStyle::Dark);
         return false;
     }
     if (_heroInfo->heroStar >= HeroDefine::HERO_AWAKE_STAR_MAX) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::STAR_MAX(), GameTipBgStyle::Light);
+        GameTool::ShowGameTip(GameText::STAR_MAX());
         return false;
     }
     const Price price = HeroTool::GetAwakePrice(*_heroInfo);

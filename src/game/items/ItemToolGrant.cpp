@@ -11,6 +11,8 @@
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/pets/PetModel.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 
 namespace tarnwick {
 
@@ -144,7 +146,7 @@ GiveItemResult ItemTool::GetAllDropItems(const DropList& lstDropInfo, GAIN_MONEY
 
     pets.ConvertHeldDebris();
     if (showConvertPetDebrisTip && pets.convertedDebris()) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::CONVERTED_PET_DEBRIS()); light style
+        GameTool::ShowGameTip(GameText::CONVERTED_PET_DEBRIS());
     }
     if (logGainMaterial != GAIN_MATERIAL_TYPE::NONE) {
         AnalysticsUtil::CollectGainMaterialEvent(logGainMaterial, result.lstDropInfo);

@@ -14,6 +14,8 @@
 #include "game/online/FirestoreModel.h"
 #include "game/online/RmtCfg.h"
 #include "services/Device.h"
+#include "widgets/UiRoot.h"
+#include "game/core/GameTool.h"
 
 namespace tarnwick {
 
@@ -28,13 +30,9 @@ bool IsLoggedIn() { return ThirdSDK::GetAuthInterface()->LoggedIn(); }
 
 std::string UserId() { return ThirdSDK::GetAuthInterface()->GetUserId(); }
 
-void ShowTip([[maybe_unused]] const std::string& tip) {
-    // PENDING(GameTool): GameTool::ShowGameTip(tip); light style
-}
-
-void SetWaiting([[maybe_unused]] bool waiting) {
-    // PENDING(GameTool): the UI root is touchable unless `waiting`;
-    // waiting ? GameTool::ShowConnectingWindow() : GameTool::HideConnectingWindow();
+void SetWaiting(bool waiting) {
+    UiRoot::inst()->SetTouchable(!waiting);
+    waiting ? GameTool::ShowConnectingWindow() : GameTool::HideConnectingWindow();
 }
 
 bool IsAsciiLetterOrDigit(char c) {
@@ -58,13 +56,13 @@ int NameChangeCost() {
 // Tells the player what stands in the way, if anything does.
 bool MayChangeNameTo(const std::string& newName, int cost) {
     if (const std::string refusal = PlayerInfoTool::GetNameRefusal(newName); !refusal.empty()) {
-        ShowTip(refusal);
+        GameTool::ShowGameTip(refusal);
     } else if (cost > 0 && GameManager::inst()->GetDiamond() < cost) {
-        // PENDING(GameTool): GameTool::DiamondNotEnoughPopupStoreWindow(0);
+        GameTool::DiamondNotEnoughPopupStoreWindow(0);
     } else if (!Device::Current().IsNetworkReachable()) {
-        ShowTip(GameText::NET_NOT_CONNECTED());
+        GameTool::ShowGameTip(GameText::NET_NOT_CONNECTED());
     } else if (!IsLoggedIn()) {
-        ShowTip(GameText::LOGIN_AUTHENTIC_FAIL());
+        GameTool::ShowGameTip(GameText::LOGIN_AUTHENTIC_FAIL());
     } else {
         return true;
     }
@@ -131,7 +129,7 @@ void PlayerInfoTool::ChangeName(const std::string& newName, Action onChanged) {
     const auto finish = [=](ChangeNameResult result) {
         SetWaiting(false);
         if (result == ChangeNameResult::OK) TakeName(newName, cost);
-        ShowTip(TipFor(result));
+        GameTool::ShowGameTip(TipFor(result));
         if (result == ChangeNameResult::OK) onChanged();
     };
     SetWaiting(true);

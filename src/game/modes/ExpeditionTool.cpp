@@ -9,6 +9,7 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/heroes/HeroModel.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick::ExpeditionTool {
 namespace {
@@ -19,7 +20,7 @@ void EnterGridBattle() {
     GameManager::inst()->Section = BattleDefine::NO_SECTION;
     BattleModel::inst()->EnterExpedition();
     EventCenter::Broadcast(SelfEventType::MUSICINDEX, 0, false);
-    // PENDING(WindowManager): WindowManager::CloseAllWindow();
+    WindowManager::CloseAllWindow();
     // PENDING(EnterBattleLoadWindow): open it, without the transition scene
     Message::Send(MsgType::ENTER_BATTLE);
 }

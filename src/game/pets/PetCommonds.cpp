@@ -7,6 +7,8 @@
 #include "game/items/Shortage.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 
 namespace tarnwick {
 
@@ -46,18 +48,16 @@ bool PetUpgradeCommond::Excute() {
     PetModel& model = *PetModel::inst();
     const int level = _petInfo->petLv;
     if (level >= model.GetPetLvMax()) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::LEVEL_MAX(), GameTipBgStyle::Light);
+        GameTool::ShowGameTip(GameText::LEVEL_MAX());
         return false;
     }
     if (level >= GameManager::inst()->GetPlayerLv()) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::REACH_MAX_PET_LEVEL_LIMIT(),
-        // GameTipBgStyle::Light);
+        GameTool::ShowGameTip(GameText::REACH_MAX_PET_LEVEL_LIMIT());
         return false;
     }
     const int needStar = model.lstPetUpgradeData[level].needPetStar;
     if (_petInfo->petStar < needStar) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_AWAKE_PET_TIP(needStar),
-        // GameTipBgStyle::Light);
+        GameTool::ShowGameTip(GameText::NEED_AWAKE_PET_TIP(needStar));
         return false;
     }
     const Price price = PetTool::GetUpgradePrice(*_petInfo);
@@ -75,12 +75,11 @@ bool PetAwakeCommond::Excute() {
     const int star = _petInfo->petStar;
     const int needLevel = model.lstPetAwakeCostData[star].needPetLv;
     if (_petInfo->petLv < needLevel) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::NEED_UPGRADE_PET_TIP(needLevel),
-        // GameTipBgStyle::Dark);
+        GameTool::ShowGameTip(GameText::NEED_UPGRADE_PET_TIP(needLevel), GameTipBgStyle::Dark);
         return false;
     }
     if (star >= PetDefine::PET_STAR_MAX) {
-        // PENDING(GameTool): GameTool::ShowGameTip(GameText::STAR_MAX(), GameTipBgStyle::Light);
+        GameTool::ShowGameTip(GameText::STAR_MAX());
         return false;
     }
     const Price price = PetTool::GetAwakePrice(*_petInfo);

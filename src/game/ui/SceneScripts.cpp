@@ -46,7 +46,7 @@ void SetUIRect::ChangePosY(SceneObject& parent, std::string_view childName, floa
 }
 
 void BackImgMove::OnUpdate() {
-    object().Translate(object().right() * Time::deltaTime() * speed);
+    object().Translate(object().right() * Time::Delta() * speed);
     if (object().localPosition().x >= BACKGROUND_WIDTH) object().SetLocalPosition(Vec3(0));
 }
 
@@ -57,7 +57,7 @@ void MouseDownRotation::OnUpdate() {
         IsDrag = false;
     } else if (IsDrag) {
         const float moved = (x - _lastX) * POINTER_UNITS_PER_PIXEL;
-        object().Rotate({0, moved * Time::deltaTime() * TURN_SPEED, 0});
+        object().Rotate({0, moved * Time::Delta() * TURN_SPEED, 0});
     } else if (input.Happened(InputEvent::Type::TOUCH_BEGIN)) {
         IsDrag = LiesUnder(input.position());
     }

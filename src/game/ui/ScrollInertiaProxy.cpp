@@ -49,7 +49,7 @@ void ScrollInertiaProxy::OnTouchEnd() {
 }
 
 void ScrollInertiaProxy::OnUpdate() {
-    const float deltaTime = Time::unscaledDeltaTime();
+    const float deltaTime = Time::UnscaledDelta();
     if (!_pane || deltaTime <= 0) return;
     if (_pane->isDragged()) {
         const Vec2 current = (position() - _prePosition) / deltaTime;

@@ -1,0 +1,103 @@
+#include "engine/data/Prefs.h"
+#include "game/core/GameTool.h"
+#include "game/core/NotBuiltYet.h"
+#include "game/data/GameConfig.h"
+#include "game/data/GameText.h"
+#include "game/data/PrefsKey.h"
+#include "game/ui/GameTipFrame2Window.h"
+#include "game/ui/ScrollInertiaProxy.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/PlayTest.h"
+#include "widgets/Widgets.h"
+#include "widgets/package/UiPackage.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Dialogs : public PlayTest, public Owner {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(PrefsKey::IS_FIRST_ENTER_PLAYER, 1);
+        driver.Start();
+        WindowManager::CloseAllWindow();
+    }
+};
+
+TEST_F(Dialogs, EveryWayOutClosesTheQuestionButOnlyConfirmingCallsBack) {
+    int confirmed = 0;
+    const auto ask = [&] { GameTool::ShowAskWindow("Sure?", {this, [&] { ++confirmed; }}); };
+    for (const char* wayOut : {"tap btnCancel", "tap frame.btnClose", "drag 20 20 20 20 0"}) {
+        ask();
+        Do("tap txtContent");
+        ASSERT_EQ(TopWindow(), "AskWindow");
+        Do(wayOut);
+        EXPECT_THAT(driver.windows(), Not(Contains("AskWindow"))) << wayOut;
+    }
+    EXPECT_EQ(confirmed, 0);
+    ask();
+    Do("tap btnConfirm");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_THAT(driver.windows(), Not(Contains("AskWindow")));
+}
+
+TEST_F(Dialogs, AnAnswerMayCloseEveryWindowUnderItsOwnHandler) {
+    Do("open GameTipFrame2Window");
+    EXPECT_EQ(TextOf("txtTitle"), "Notice");
+    Do("drag 20 20 20 20 0");
+    const auto window = WindowManager::GetWindow<GameTipFrame2Window>();
+    window->onOK = &WindowManager::CloseAllWindow;
+    window->onCancel = {this, [] { ADD_FAILURE(); }};
+    Do("tap btnSure");
+    EXPECT_FALSE(window);
+}
+
+TEST_F(Dialogs, WhatIsNotBuiltAnswersOnlyATapWithAPassingTip) {
+    NotBuiltYet("Anything");
+    EXPECT_THROW(driver.Find("txtTip"), Fault);
+
+    GameTool::ShowAskWindow("Sure?", {this, [] { NotBuiltYet("Anything"); }});
+    Do("tap btnConfirm");
+    const Ref<Widget> tip = driver.Find("txtTip");
+    EXPECT_EQ(tip->text(), GameText::COMMONG_SOON());
+    driver.Wait(3);
+    EXPECT_FALSE(tip->IsShownOnStage());
+    GameTool::ShowGameTip("Again");
+    EXPECT_TRUE(tip->IsShownOnStage());
+}
+
+TEST_F(Dialogs, TheConnectingOverlayTakesEveryTapUntilItIsHidden) {
+    Do("open AskWindow");
+    GameTool::ShowConnectingWindow();
+    Do("drag 20 20 20 20 0");
+    EXPECT_THROW(Do("tap btnCancel"), Fault);
+    GameTool::HideConnectingWindow();
+    Do("tap btnCancel");
+}
+
+TEST_F(Dialogs, AFlickedListCoastsAtTheTunedRateUntilItIsTouched) {
+    UiPackage::AddPackageFromText("Test", R"(<package>
+        <component name="Long" size="100%" scroll="vertical"><graph size="100 50000"/></component>
+        </package>)");
+    const auto list = UiPackage::Create("ui://Test/Long");
+    UiRoot::inst()->AddChild(list);
+    GameConfig::inst()->scrollInertiaDecelerationRate = 0.135f;
+    ScrollInertiaProxy::Attach(list);
+    const auto travelInASecond = [&] {
+        const float before = list->scrollPane()->posY();
+        driver.Wait(1);
+        return list->scrollPane()->posY() - before;
+    };
+
+    Do("drag 360 1000 360 400 0.4");
+    const float first = travelInASecond();
+    ASSERT_GT(first, 100);
+    EXPECT_NEAR(travelInASecond() / first, 0.135f, 0.01f);
+    driver.TapAt({360, 600});
+    EXPECT_EQ(travelInASecond(), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
