@@ -80,7 +80,7 @@ TEST_F(DailyRewards, TheLadderIsClimbedAsFarAsThePlayerHasCome) {
         return claims;
     };
     EXPECT_EQ(claimAll(), 0);
-    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 1, 0, 4);
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 1, 0, 5);
     EXPECT_EQ(claimAll(), 3) << "both rungs of section 1, and the first of section 2 by its waves";
     Restart();
     EXPECT_EQ(AchievementRewardModel::inst()->achievementRewardIndex(), 3);

@@ -38,8 +38,6 @@ TEST_F(References, MapsKeepTheWalkGridRule) {
 
 TEST_F(References, MapSetsHaveTheGroupsThatTheirSectionsDraw) {
     for (const auto& [id, section] : game().dicSectionData) {
-        // PENDING(maps): drop this line once every section has its maps
-        if (id > 2) continue;
         List<std::string> needed{MapGroup::ENTRY, MapGroup::EXIT, MapGroup::CHARACTER};
         for (const int strip : section.lstMapBriefDataId) {
             for (const auto& slot : game().dicSectionMapBriefData.At(strip)) {
@@ -47,8 +45,9 @@ TEST_F(References, MapSetsHaveTheGroupsThatTheirSectionsDraw) {
             }
         }
         for (const std::string& mapSet : section.lstBattleMapDataSectionId) {
-            EXPECT_THAT(needed, testing::Each(testing::AnyOfArray(
-                                    game().dicBattleMapDataName.At(mapSet).Keys())))
+            EXPECT_THAT(
+                needed,
+                testing::Each(testing::AnyOfArray(game().dicBattleMapDataName.At(mapSet).Keys())))
                 << "section " << id << ", map set " << mapSet;
         }
     }
