@@ -1,13 +1,14 @@
 #include "app/Scenes.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/battle/runtime/BattleManager.h"
 #include "game/core/Core.h"
 #include "game/core/GameAudioControl.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
 #include "game/core/OrvelMainThreadDispatcher.h"
-#include "game/core/SoundControll.h"
 #include "game/core/Preload.h"
+#include "game/core/SoundControll.h"
 #include "game/ui/FGUIInit.h"
 
 namespace tarnwick {
@@ -34,13 +35,8 @@ void BuildMainScene() {
     // PENDING(MainInit): SceneObject::Create("Main")->Add<MainInit>();
 }
 
-void BuildBattleScene() {
-    // PENDING(BattleManager): the camera, the light and the battle manager.
-}
-
-void BuildBattleTransitionScene() {
-    // PENDING(BattleManager): what is shown between the tutorial and section 1.
-}
+// Empty: it lets one battle end, and clear its pools, before the next one fills them.
+void BuildBattleTransitionScene() {}
 
 void BuildBarScene() {}
 
@@ -50,8 +46,10 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry SCENES[] = {
-    {FIRST_SCENE, BuildFirstScene},    {"MainScene", BuildMainScene},
-    {"BattleScene", BuildBattleScene}, {"BattleTransitionScene", BuildBattleTransitionScene},
+    {FIRST_SCENE, BuildFirstScene},
+    {"MainScene", BuildMainScene},
+    {"BattleScene", BattleManager::BuildScene},
+    {"BattleTransitionScene", BuildBattleTransitionScene},
     {"BarScene", BuildBarScene},
 };
 

@@ -34,9 +34,9 @@ Json AllPreferences() {
 
 void SetPreference(Line line) {
     switch (line.Value(1).kind()) {
-    case Json::Kind::INTEGER: Prefs::SetInt(line.Text(0), line.Value(1).AsInt()); break;
-    case Json::Kind::REAL: Prefs::SetFloat(line.Text(0), line.Value(1).AsFloat()); break;
-    default: Prefs::SetString(line.Text(0), line.Text(1));
+        case Json::Kind::INTEGER: Prefs::SetInt(line.Text(0), line.Value(1).AsInt()); break;
+        case Json::Kind::REAL: Prefs::SetFloat(line.Text(0), line.Value(1).AsFloat()); break;
+        default: Prefs::SetString(line.Text(0), line.Text(1));
     }
     Prefs::Commit();
 }
@@ -64,7 +64,8 @@ void SetService(LocalConditions& conditions, const std::string& name, const std:
     }
     for (const Words& service : SERVICES) {
         if (service.name != name || !service.outcomes.Contains(outcome)) continue;
-        return conditions.SetNext(service.request, LocalConditions::Outcome{service.outcomes.IndexOf(outcome)});
+        return conditions.SetNext(service.request,
+                                  LocalConditions::Outcome{service.outcomes.IndexOf(outcome)});
     }
     Fail("there is no service {0} with the outcome {1}", name, outcome);
 }
@@ -73,7 +74,8 @@ Vec2 PointAt(Line line, int index) { return {line.Number(index), line.Number(ind
 
 struct Command {
     // A command that gives nothing answers null.
-    template <class F> Command(std::string_view usage, F action) : usage(Text::Words(usage)) {
+    template <class F>
+    Command(std::string_view usage, F action) : usage(Text::Words(usage)) {
         run = [action](Driver& driver, Line line) -> Json {
             if constexpr (std::is_void_v<decltype(action(driver, line))>) {
                 action(driver, line);
@@ -86,7 +88,8 @@ struct Command {
 
     bool Accepts(int argumentCount) const {
         const int most = usage.Count() - 1;
-        return argumentCount == most || (argumentCount == most - 1 && usage.back().starts_with('['));
+        return argumentCount == most ||
+               (argumentCount == most - 1 && usage.back().starts_with('['));
     }
 
     // The word, then the arguments' names; the last is optional if it is in brackets.
@@ -115,18 +118,21 @@ const List<Command>& Commands() {
         {"drag X1 Y1 X2 Y2 SECONDS",
          [](Driver& d, Line l) { d.Drag(PointAt(l, 0), PointAt(l, 2), l.Number(4)); }},
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},
-        // PENDING(BattleManager): {"fight SECONDS", ...}: the bot, built on Driver::Touch and Tap.
+        // PENDING(Bot): {"fight SECONDS", ...}: the bot, built on Driver::Touch and Tap.
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
-        {"service NAME OUTCOME", [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
+        {"service NAME OUTCOME",
+         [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
         {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},
-        {"show TEMPLATE FILE", [](Driver& d, Line l) { return ToJson(d.ShowTemplate(l.Text(0), l.Text(1))); }},
-        {"component NAME FILE", [](Driver& d, Line l) { return ToJson(d.ShowComponent(l.Text(0), l.Text(1))); }},
+        {"show TEMPLATE FILE",
+         [](Driver& d, Line l) { return ToJson(d.ShowTemplate(l.Text(0), l.Text(1))); }},
+        {"component NAME FILE",
+         [](Driver& d, Line l) { return ToJson(d.ShowComponent(l.Text(0), l.Text(1))); }},
         {"errors", [](Driver& d, Line) { return ToJson(d.Errors()); }},
     };
     return COMMANDS;
 }
 
-} // namespace
+}  // namespace
 
 Json RunCommand(Driver& driver, std::string_view text) {
     const CommandLine line(text);
@@ -153,4 +159,4 @@ bool RunScript(Driver& driver, std::istream& commands, std::ostream& answers) {
     return allSucceeded;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/Material.h"
 #include "engine/scene/Behaviour.h"
 
@@ -22,7 +24,7 @@ public:
 };
 
 // Adds the running renderers of an object and of all below it.
-void GatherRenderers(const SceneObject& root, DrawList& list);
+void GatherRenderers(const SceneObject& root, DrawList& list, std::optional<int> hiddenLayer = {});
 
 // The value at `t`, from 0 to 1, of keys that are spread evenly over that range.
 template <class T>

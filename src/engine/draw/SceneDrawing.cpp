@@ -91,7 +91,7 @@ void DrawWorld() {
     view.cull = camera->WorldToClip();
     DrawList list(view);
     for (const auto& root : World::inst()->Roots()) {
-        if (!UiHolder::Holds(*root)) GatherRenderers(*root, list);
+        if (!UiHolder::Holds(*root)) GatherRenderers(*root, list, camera->hiddenLayer);
     }
     GlobalState<Painter>().Paint(list, *view.cull);
 }

@@ -51,7 +51,7 @@ void BattleAssets::ClearAllAssets() {
 }
 
 Ref<SceneObject> BattleAssets::GetGameObjectFromPool(std::string_view path) {
-    if (loadsOnDemand && !HasPool(path)) PreloadGameObject(std::string(path), 0);
+    if (loadsOnDemand && !HasPool(path) && !PreloadGameObject(std::string(path), 0)) return nullptr;
     Pool* pool = FindPool(path);
     if (!pool) return nullptr;
     Ref<SceneObject> object = pool->objects.Get();

@@ -36,6 +36,8 @@ inline constexpr float DEVIL_REDUCE_HP_RATIO = 0.2f;
 inline constexpr float DEVIL_REVIVE_SKILL_REDUCE_HP_RATIO = 0.3f;
 inline constexpr int FORGING_CHANGE_SKILL_COST_DIAMOND = 30;
 
+// The yaw of what looks back along the strip.
+inline constexpr float FACING_HERO = 180;
 // Maps alive in the scene at once.
 inline constexpr int SCENE_MAP_COUNT = 5;
 inline constexpr float SURPRISE_PLAY_MAP_POS_X = 20;

@@ -5,9 +5,9 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Map.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleEnemyInfo.h"
-#include "game/battle/runtime/BattleTypes.h"
-#include "game/battle/runtime/NpcType.h"
 
 namespace tarnwick {
 
@@ -42,6 +42,11 @@ struct EnemySpawn {
 // side, sends the waves, and lets the hero on from map to map. `inst()` is empty outside a battle.
 class BattleManager : public Behaviour, public SceneSingleton<BattleManager> {
 public:
+    // The layer that the battle's camera does not draw.
+    static constexpr int HIDDEN_LAYER = 9;
+
+    // Makes the objects of "BattleScene".
+    static void BuildScene();
     // The object with the BattleCameraBehaviour.
     explicit BattleManager(Ref<SceneObject> mainCamera) : _mainCamera(std::move(mainCamera)) {}
 
@@ -88,6 +93,8 @@ public:
     // Also removes what has fallen behind. An index off the strip gets a bare floor.
     void CreateMapAndObstacles(int mapIndex);
     void RemoveAllMApsAndObstacles();
+    // Whether that map of the strip has a character standing on it.
+    static bool HasNpc(int mapIndex);
     void CreateNpc(int mapIndex, NpcType npcType);
     // These take an object from its pool into its container and set it up; empty without a pool.
     Ref<SceneObject> PlaceFloor(const std::string& path, Vec3 center, int mapIndex);
@@ -148,6 +155,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr int MAPS_TO_EACH_SIDE = BattleDefine::SCENE_MAP_COUNT / 2;
+
     struct WaitingEnemy {
         BattleEnemyInfo info;
         float scheduledAt = 0;
@@ -155,8 +164,11 @@ private:
 
     void OnUpdate() override;
 
+    static Wait WindowClosed(std::string windowType);
+    static Ref<SceneObject> TakeFromPool(const std::string& path, Ref<SceneObject> container,
+                                         Vec3 position, float yaw);
+
     void CreateScreens();
-    void CreateFog();
     void StartFirstMap();
     void RestoreExpeditionBattle(const ExpeditionBattleProgress& progress);
     void Subscribe();
@@ -169,7 +181,7 @@ private:
     void SetAssistantHerosToCurrMap();
     void HideAssistantHeros();
     void SetPetsToCurrMap();
-    void SetPetsBeside(Vec3 position);
+    void SetPetsBesideHero();
     Routine ShowHero();
     Routine StartChangeHero(std::string newHeroId);
 
@@ -182,12 +194,15 @@ private:
     void AnnounceWaveToUnits();
     void StartTimedWave();
     void OnEnemyRemove();
+    void RestoreEnemies(const ExpeditionBattleProgress& progress);
 
     Routine WaitSendPassEvent();
+    void MarkMapPassed();
     void CloseSurpriseRoom();
     void OnLeaveSurprisePlay();
 
     // BattleManagerSuperSkill.cpp
+    void FlashBackground();
     Routine StartUseSuperSkill(Shared<BattleHeroInfo> user);
     void UseSuperSkillCompleteHandle(Shared<BattleHeroInfo> user);
     Routine WaitShowSkillKilledCount(Shared<BattleHeroInfo> user);
@@ -204,6 +219,7 @@ private:
     List<Shared<WaitingEnemy>> _lstWaitCreateEnemyInfo;
     // By map index, where its assistants stand.
     Map<int, List<Vec3>> _dicAssistantHeroPos;
+    Tween _flash;
     // The real time at which the game last went to the background.
     float _gameStartPauseTime = 0;
 };

@@ -1,4 +1,5 @@
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/BattleDefine.h"
 
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
@@ -24,6 +25,24 @@ float BattleModel::gameDuration() const {
 
 float BattleModel::gameDurationWithoutPreBattle() const {
     return Time::RealNow() - gameStartRealTime - gameBackstageTime;
+}
+
+bool BattleModel::IsExpedition() const {
+    return battleType == BattleType::EXPEDITION_BATTLE ||
+           battleType == BattleType::EXPEDITION2_BATTLE;
+}
+
+bool BattleModel::IsTutorial() const {
+    return IsSectionBattle() && GameManager::inst()->Section == BattleDefine::TUTORIAL_SECTION;
+}
+
+bool BattleModel::IsBareTestMap() const {
+    return battleType == BattleType::TEST_BATTLE && battleMapDataSectionId == "1" &&
+           lstBattleMapData.front()->name == "T_1";
+}
+
+const SectionData& BattleModel::sectionData() const {
+    return GameManager::inst()->dicSectionData.At(GameManager::inst()->Section);
 }
 
 int BattleModel::GetCurMapNumber() const {

@@ -30,6 +30,18 @@ public:
     float gameDuration() const;
     float gameDurationWithoutPreBattle() const;
 
+    bool IsSectionBattle() const { return battleType == BattleType::SECTION_BATTLE; }
+    // Of either kind.
+    bool IsExpedition() const;
+    bool IsTutorial() const;
+    bool IsSurvival() const { return sectionMode == SectionMode::TIME_LIMIT_SURVIVE; }
+    // The test map that is shown without floor or obstacles.
+    bool IsBareTestMap() const;
+    // Throws unless this is a section battle.
+    const SectionData& sectionData() const;
+    const SectionMapBriefData& currMapBrief() const { return lstMapBriefData[currMapIndex]; }
+    const BattleMapInfo& currMapInfo() const { return lstBattleMapInfo[currMapIndex]; }
+
     float GetEnemyDamageValue(EnemyType enemyType) const { return dicEnemyDamage.At(enemyType); }
     // The number shown for the current map; 0 off the strip.
     int GetCurMapNumber() const;
@@ -168,7 +180,7 @@ private:
     int StripWaveCount() const;
 
     // Forgets the last battle, and makes bare records of the hero and the pets.
-    void BeginBattle(BattleType type, const std::string& heroId, int battleLevelDataId);
+    void BeginBattle(BattleType type, const std::string& heroId, int ladderId);
     // These give those records their attributes, skill pools and passive skills.
     void PrepareUnits();
     void PrepareHero(BattleHeroInfo& hero, bool expeditionRules);

@@ -1,4 +1,6 @@
 // Setting up a section battle or a test battle, and the steps that every entry shares.
+#include "engine/core/Log.h"
+#include "engine/data/Prefs.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleLevelData.h"
@@ -6,8 +8,6 @@
 #include "game/battle/runtime/SectionDynamicCorrectionFactorData.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
-#include "engine/core/Log.h"
-#include "engine/data/Prefs.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
@@ -42,11 +42,12 @@ float GetEnemyOutputCoefficient(int wave, int waveCount) {
 
 }  // namespace
 
-void BattleModel::BeginBattle(BattleType type, const std::string& heroId, int battleLevelDataId) {
+void BattleModel::BeginBattle(BattleType type, const std::string& heroId, int ladderId) {
     static_cast<BattleState&>(*this) = {};
     _battleGuideStep = BattleGuideStep::NONE;
     _battleGuideState = BattleGuideState::COMPLETE;
     battleType = type;
+    battleLevelDataId = ladderId;
     battleLvMax = GameManager::inst()->dicBattleLevelData.At(battleLevelDataId).Count() - 1;
 
     mainHeroInfo = MakeShared<BattleHeroInfo>();
@@ -73,8 +74,8 @@ void BattleModel::PrepareHero(BattleHeroInfo& hero, [[maybe_unused]] bool expedi
 
 void BattleModel::PrepareUnits() {
     // The expeditions bring the pools of their run.
-    const bool expedition = battleType == BattleType::EXPEDITION_BATTLE ||
-                            battleType == BattleType::EXPEDITION2_BATTLE;
+    const bool expedition =
+        battleType == BattleType::EXPEDITION_BATTLE || battleType == BattleType::EXPEDITION2_BATTLE;
     // PENDING(BattleModelAttributes): InitSharedAttribute();
     // PENDING(BattleModelSkills): InitSkill();
     for (const auto& hero : AllHeroes()) {

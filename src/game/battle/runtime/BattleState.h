@@ -67,6 +67,8 @@ struct BattleState {
 
     // --- Battle levels and skills ---
 
+    // The ladder of levels.
+    int battleLevelDataId = 0;
     int battleLvMax = 0;
     int currBattleLv = 1;
     // Within the current level.
