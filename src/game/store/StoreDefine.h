@@ -20,7 +20,6 @@ inline constexpr std::array CHEST_BLUE_ONCE_DROP_IDS = {42001, 42002, 42003, 420
                                                         42006, 42007, 42008, 42009, 42010};
 inline constexpr SectionDrops DIC_CHEST_BLUE_SECTION_DROP_ID = {{{0, 40001}, {6, 40011}}};
 inline constexpr char CHEST_BLUE_AD_SCENE[] = "scn_video_baoxiang";
-inline constexpr char BLUE_KEY_ITEM_ID[] = "202";
 
 inline constexpr int CHEST_PURPLE_COST = 300;
 inline constexpr int CHEST_PURPLE_CONTINUOUS_OPEN_COST = 280;
@@ -34,7 +33,6 @@ inline constexpr std::array CHEST_PURPLE_ONCE_GUARANTEED_DROP_ID = {41000, 41001
 inline constexpr SectionDrops DIC_CHEST_PURPLE_SECTION_DROP_ID = {{{0, 40002}, {6, 40012}}};
 inline constexpr SectionDrops DIC_CHEST_PURPLE_SECTION_GUARANTEED_DROP_ID = {
     {{0, 40004}, {6, 40014}}};
-inline constexpr char PURPLE_KEY_ITEM_ID[] = "203";
 
 inline constexpr int CHEST_PURPLE_GOLDEN_COST = 2600;
 inline constexpr int CHEST_PURPLE_GOLDEN_COST_INVALID = 3000;

@@ -1,0 +1,37 @@
+#include "game/store/chests/ChestRules.h"
+
+#include "game/ads/AnalysticsUtil.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
+
+namespace tarnwick::ChestRules {
+
+bool CheckDiamonds(int price, bool inStoreWindow) {
+    if (GameManager::inst()->GetDiamant() >= price) return true;
+    if (inStoreWindow) {
+        GameTool::DiamondNotEnoughScrollToItem();
+    } else {
+        GameTool::DiamondNotEnoughPopupStoreWindow();
+    }
+    return false;
+}
+
+void PayDiamonds(int price, USE_GOLD_USAGE usage, int reportedId) {
+    GameManager::inst()->ChangeDiamond(-price);
+    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, price, usage, reportedId);
+}
+
+int DropIdOfBestSection(const StoreDefine::SectionDrops& drops) {
+    const int bestSection = GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE);
+    int dropId = drops.front().dropId;
+    for (const StoreDefine::SectionDrop& drop : drops) {
+        if (drop.fromSectionId <= bestSection) dropId = drop.dropId;
+    }
+    return dropId;
+}
+
+int DropIdOfDraw(std::span<const int> firstDropIds, int drawsMade, int later) {
+    return drawsMade < std::ssize(firstDropIds) ? firstDropIds[std::max(drawsMade, 0)] : later;
+}
+
+}  // namespace tarnwick::ChestRules
