@@ -35,6 +35,8 @@
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/core/GameTool.h"
+#include "game/store/StoreModel.h"
+#include "game/store/StoreManager.h"
 
 namespace tarnwick {
 
@@ -42,7 +44,7 @@ namespace tarnwick {
 struct GameManager::Managers {
     ItemManager itemMgr;
     TimeRewardManager timeRewardMgr;
-    // PENDING(StoreManager): StoreManager storeMgr;
+    StoreManager storeMgr;
     ActivitySectionManager activitySectionMgr;
     MatchTokenManager matchTokenMgr;
     // PENDING(GuideManager): GuideManager guideMgr;
@@ -105,7 +107,7 @@ void GameManager::OnUpdate() {
 
 void GameManager::DayChangeHandle() {
     DailyGiftModel::inst()->ResetDailyGift();
-    // PENDING(StoreModel): StoreModel::inst()->ResetFreeCoinTimes();
+    StoreModel::inst()->ResetFreeCoinTimes();
     BarModel::inst()->SetBarEnterCountToday(0);
     GameModel::inst()->ResetSweepedCount();
     TexasHoldemPokerModel::inst()->SetPlayedTimesToday(0);

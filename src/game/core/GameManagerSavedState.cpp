@@ -26,6 +26,7 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
+#include "game/store/StoreModel.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +44,7 @@ void LoadModels() {
     ItemModel::inst()->LoadItemInfo();
     TalentModel::inst()->LoadTalentInfo();
     TimeRewardModel::inst()->LoadTimeRewardInfo();
-    // PENDING(StoreModel): StoreModel::inst()->LoadStoreInfo();
+    StoreModel::inst()->LoadStoreInfo();
     AchievementRewardModel::inst()->LoadAchievementRewardInfo();
     // PENDING(GuideModel): GuideModel::inst()->LoadGuideInfo();
     BattleModel::inst()->LoadBattleInfo();

@@ -38,6 +38,7 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
+#include "game/store/StoreModel.h"
 
 namespace tarnwick {
 namespace {
@@ -213,9 +214,9 @@ constexpr Loader LOADERS[] = {
     {"Data/PlayerLvData", LoadPlayerLvData},
     {"Data/AchievementRewardData", By<&AchievementRewardModel::LoadAchievementRewardData>},
     {"Data/MatchTokenRewardData", By<&MatchTokenModel::LoadMatchTokenRewardData>},
-    // PENDING(StoreModel): {"Data/GoodsData", By<&StoreModel::LoadGoodsData>},
-    // PENDING(StoreModel): {"Data/ThemeGiftData", By<&StoreModel::LoadThemeGiftData>},
-    // PENDING(StoreModel): {"Data/ShopData", By<&StoreModel::LoadShopData>},
+    {"Data/GoodsData", By<&StoreModel::LoadGoodsData>},
+    {"Data/ThemeGiftData", By<&StoreModel::LoadThemeGiftData>},
+    {"Data/ShopData", By<&StoreModel::LoadShopData>},
     {"Data/RouletteData", By<&RouletteModel::LoadRouletteData>},
     // PENDING(ChiefWheelModel): {"Data/ChiefWheelData", By<&ChiefWheelModel::LoadChiefWheelData>},
     // PENDING(BossWheelModel): {"Data/BossWheelData", By<&BossWheelModel::LoadBossWheelData>},

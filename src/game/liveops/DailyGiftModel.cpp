@@ -4,6 +4,7 @@
 #include "game/core/TimeTool.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/store/StoreModel.h"
 
 namespace tarnwick {
 
@@ -21,24 +22,23 @@ void DailyGiftModel::LoadDailyGiftInfo() {
 }
 
 void DailyGiftModel::DelayInitGoodsData() {
-    // PENDING(StoreModel): lstDailyGoodsData = FiltGiftData(<the goods of group DAILY_GIFT>);
-    // PENDING(StoreModel): lstWeeklyGoodsData = FiltGiftData(<the goods of group WEEKLY_GIFT>);
+    const StoreModel& store = *StoreModel::inst();
+    lstDailyGoodsData = FiltGiftData(store.GetGoodsDataByGroup(GoodsGroup::DAILY_GIFT));
+    lstWeeklyGoodsData = FiltGiftData(store.GetGoodsDataByGroup(GoodsGroup::WEEKLY_GIFT));
 }
 
 List<const GoodsData*> DailyGiftModel::FiltGiftData(const List<const GoodsData*>& lstGoodsData) {
     List<const GoodsData*> offered;
-    /* PENDING(GoodsData):
     const int best = GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE);
     for (const GoodsData* goods : lstGoodsData) {
         const GoodsData** kept = offered.Find(
-            [&](const GoodsData* other) { return other->currencyId == goods->currencyId; });
+            [&](const GoodsData* other) { return other->currencyId() == goods->currencyId(); });
         if (!kept) {
             offered.Add(goods);
         } else if (goods->unlockSection > (*kept)->unlockSection && best >= goods->unlockSection) {
             *kept = goods;
         }
     }
-    */
     return offered;
 }
 

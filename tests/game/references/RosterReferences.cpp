@@ -1,4 +1,5 @@
 #include "References.h"
+#include "game/store/StoreModel.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
@@ -49,8 +50,11 @@ TEST_F(References, EveryHeroHasItsItemsSkillsAndStars) {
         if (hero.heroUnlockType == HeroUnlockType::PASS_SECTION) {
             EXPECT_TRUE(game().GetSectionData(hero.unlockCondition));
         }
-        // PENDING(StoreModel): for IN_APP_PURCHASE and PASS_SECTION_OPEN_APP_PURCHASE,
-        // unlockCondition is a goods whose unlockHero is this hero.
+        if (hero.heroUnlockType == HeroUnlockType::IN_APP_PURCHASE ||
+            hero.heroUnlockType == HeroUnlockType::PASS_SECTION_OPEN_APP_PURCHASE) {
+            const auto& goods = StoreModel::inst()->dicGoodsData.At(ToText(hero.unlockCondition));
+            EXPECT_EQ(goods.unlockHero, heroId);
+        }
         // PENDING(SuperSkillData): EXPECT_TRUE(game().lstSuperSkillData.HasIndex(hero.superSkillId));
         // PENDING(HeroBehaviour): the templates and controllers under HERO_MODELS_PATH exist.
         for (const int skillId : {hero.passiveSkill1, hero.passiveSkill2}) ExpectSkill(skillId, HERO_SKILLS);

@@ -133,7 +133,7 @@ void BuyGoodsCommond::GiveItem() const {
     [[maybe_unused]] const GiveItemResult result = ItemTool::GiveItem(
         DropInfo::Create(goods.itemId, goods.itemCount), _logMoneyUsage, _logGainMaterial);
     // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(result);
-    const int costItem = goods.costsNothing() ? 0 : TryParseInt(goods.currencyId()).value_or(0);
+    const std::string costItem = goods.costsNothing() ? "0" : goods.currencyId();
     AnalysticsUtil::CollectBuyMainSoulStoneShopItem(goods.goodsId, goods.itemId, goods.itemCount,
                                                     goods.saleType, costItem, goods.cost());
 }
