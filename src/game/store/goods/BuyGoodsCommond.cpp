@@ -51,9 +51,9 @@ bool TryPayDiamonds(int cost) {
 
 bool TryPayCoins(int cost) {
     if (GameManager::inst()->GetCoin() < cost) {
-        if (!PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow()) {
-            GameTool::CoinNotEnoughPopupStoreWindow();
-        }
+        // PENDING(PurchaseWindowTool): if (PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow())
+        //     return false;
+        GameTool::CoinNotEnoughPopupStoreWindow();
         return false;
     }
     GameManager::inst()->ChangeCoin(-cost);
@@ -82,12 +82,9 @@ bool BuyGoodsCommond::Buy(const std::function<void()>& onGranted) const {
         return true;
     };
     switch (_goodsData->saleType) {
-        case SaleType::FREE:
-            return grant();
-        case SaleType::USE_CURRENCY:
-            return TryPayCurrency() && grant();
-        case SaleType::MATERIAL_EXCHANGE:
-            return TryPayMaterial() && grant();
+        case SaleType::FREE: return grant();
+        case SaleType::USE_CURRENCY: return TryPayCurrency() && grant();
+        case SaleType::MATERIAL_EXCHANGE: return TryPayMaterial() && grant();
         case SaleType::IAP:
         case SaleType::SUBSCRIBE:
             AwaitedPayment::inst()->Await(_goodsData->currencyId(), onGranted);
