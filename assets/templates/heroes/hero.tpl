@@ -5,7 +5,7 @@ define hero name= figure=
   template Perfabs/Player/$name tag=Player
     use heroModel figure=$figure
     node HeadBar at=0,2.9,0 scale=0.01
-      # PENDING(UIHeroHeadBar): WorldPanel component=Battle/HeroHeadBar
+      WorldPanel component=Battle/HeroHeadBar
     node MoveMarker
       SpriteRenderer picture=Sprite/Ring size=1.7 center=0,0.012,0 flat=true color=$white/0.55 order=-9
       node MoveTag
@@ -21,8 +21,8 @@ define hero name= figure=
         SpriteRenderer size=1.2,10 center=0,0,5 flat=true color=$friendly/0.35 order=-8
     CapsuleCollider center=0,1,0 radius=0.3 height=2
     RigidBody
-    # PENDING(HeroBehaviour): HeroBehaviour moveTag=@MoveTag shield=@Shield
-    # PENDING(HeroSkillShootController): HeroSkillShootController
+    HeroBehaviour moveTag=@MoveTag shield=@Shield
+    HeroSkillShootController
     use heroHands controller=${name}_2
 
   template Perfabs/Player/${name}_UI
@@ -55,7 +55,7 @@ define heroModel figure=
 
 define heroHands controller=
   Animator controller=Perfabs/Player/$controller
-  # PENDING(HeroWeaponHolder): HeroWeaponHolder weapon1Holder=@HandR weapon2Holder=@HandL
+  HeroWeaponHolder weapon1Holder=@HandR weapon2Holder=@HandL
 
 # The arms carry the weapon at `right` (a pitch) and `left`. A pair of guns fires twice in a clip.
 define heroStates pair= right= left= aimLeft=

@@ -33,7 +33,7 @@ void TrailRenderer::OnLateUpdate() {
     const Vec3 here = object().position();
     while (!_marks.empty() && Time::Now() - _marks.back().madeAt > time) _marks.pop_back();
     if (_marks.empty() || Math::Distance(here, _marks.front().position) > LEAST_STEP) {
-        _marks.push_front({here, Time::Now()});
+        _marks.Insert(0, {here, Time::Now()});
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/draw/Renderer.h"
 
 namespace tarnwick {
@@ -70,8 +68,8 @@ private:
     void OnDisable() override { Clear(); }
     void OnLateUpdate() override;
 
-    // The newest first.
-    std::deque<Mark> _marks;
+    // The newest first. They are few, and a list keeps its room from flight to flight.
+    List<Mark> _marks;
 };
 
 }  // namespace tarnwick

@@ -102,22 +102,18 @@ private:
     };
 
     void OnUpdate() override;
-    void OnLateUpdate() override;
 
     void InitWeapon();
     void InitHeadBar();
     void RegainSkills();
-    void Subscribe();
-    void Unsubscribe();
+    void SetListening(bool listening);
     void OnWeaponChange();
     void OnGMChangeHeadBarVisible();
     void ShowGetSkillEffect();
-    void OnRunAStep();
-    void DieMusic() const;
-    // A pooled effect that rides on the hero until it has played.
-    void WearEffect(std::string_view path, Vec3 localPosition, float scale);
+    void OnRunAStep() const;
 
     // HeroBehaviourMovement.cpp
+    void ShowGhostTrail(bool shown);
     bool IsDead() const;
     bool IsRolling() const;
     bool IsRootedBySuperSkill() const;
@@ -127,8 +123,10 @@ private:
     void UpdateMoveTag();
     void OnRollStart();
 
+    // HeroBehaviourAttack.cpp
     void StateCheck();
-    void MoveSelectTag(Ref<SceneObject> from, Ref<SceneObject> to) const;
+    void UpdateShooting();
+    void SetTarget(Ref<SceneObject> enemy);
     bool CanShootTarget() const;
     bool HasClearLineTo(Vec3 enemyPosition) const;
     Routine CreateBullet(Ref<SceneObject> target);
@@ -140,6 +138,8 @@ private:
     ElementType NextMissileElement();
     Routine LaunchMissiles(List<Ref<SceneObject>> enemies);
 
+    // HeroBehaviourHealth.cpp
+    void InitHp();
     void SetHpMax(int hpMax, int currHp);
     void SetCurrHp(int currHp);
     void UpdateTrailingBar();
@@ -149,6 +149,7 @@ private:
     void Die(float resultDelay);
     Routine OpenResultWindow(float delayTime);
 
+    // HeroBehaviourSkills.cpp
     void Trigger(SkillTriggerType trigger, std::string_view tag = {}, int objectId = 0);
     Ref<SceneObject> FindSingleTarget(SkillTargetType type, std::string_view tag,
                                       int objectId) const;

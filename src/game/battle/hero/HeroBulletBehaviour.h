@@ -29,8 +29,13 @@ public:
     void ClearAllTrails();
     // Where a jump from there leads: to the second nearest enemy, as the nearest is the one struck.
     static Ref<SceneObject> CountDistance(const SceneObject& from);
+    // That enemy, if a jump is left and it is within reach.
+    Ref<SceneObject> FindCatapultTarget(const SceneObject& from) const;
+    bool CanCatapult() const;
+    bool CanPierce() const;
+    bool CanBounce() const;
     // `isCatapulz`: this hit starts a jump.
-    void DamageToEnemy(SceneObject& enemy, bool isCatapulz);
+    void DamageToEnemy(SceneObject& enemyObject, bool isCatapulz);
     void OnTriggerEnter(Collider& other) override;
 
     BulletBrief bulletBrief;
@@ -55,6 +60,7 @@ private:
     void HitEnemy(SceneObject& enemy);
     bool TryCatapult();
     void HitWall(Collider& wall);
+    void BackOffFrom(const Collider& wall);
     void ExcuteWallBounce(Collider& wall);
     void Explode();
     // Returns what they add to the chance of a critical hit.
@@ -64,6 +70,7 @@ private:
     float _timer = 0;
     float _startMoveTime = 0;
     float _startTraceTime = 0;
+    Ref<Collider> _collider;
     List<Ref<TrailRenderer>> _trailRenderers;
     Ref<EnemyBehaviour> _targetEnemyBehaviour;
     // At the start of this fixed step, and whether it has bounced since.

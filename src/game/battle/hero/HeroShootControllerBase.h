@@ -12,6 +12,9 @@ namespace tarnwick {
 struct BattleHeroInfo;
 struct HeroShootData;
 
+// The template of that row of "Data/HeroBulletData", and the key of its pool.
+std::string HeroBulletPath(int bulletId);
+
 // What a shot may be given beside its row. All of it is optional.
 struct HeroShot {
     // For rows that find their target as SPECIFIED.
@@ -38,9 +41,8 @@ public:
 private:
     struct Chain;
 
-    Routine Shoot(int shootId, HeroShot shot);
+    Routine Shoot(int shootId, HeroShot given);
     Routine ShootNearToFar(const HeroShootData* row, Chain* chain);
-    int NextShootId(const HeroShootData& row) const;
     // The bullets of one target slot.
     Routine CreateBullet(const HeroShootData* row, Ref<SceneObject> firePos,
                          Ref<SceneObject> target);

@@ -13,6 +13,22 @@ Ref<SceneObject> AutoPushEffectToPool::Play(const std::string& path, Vec3 positi
     return effect;
 }
 
+Ref<SceneObject> AutoPushEffectToPool::PlayOn(SceneObject& parent, const std::string& path,
+                                              Vec3 localPosition, float localScale) {
+    const Ref<SceneObject> effect = Play(path, localPosition);
+    if (!effect) return nullptr;
+    effect->SetParent(parent, SceneObject::Keep::LOCAL_PLACE);
+    effect->SetLocalEulerAngles(Vec3(0));
+    effect->SetLocalScale(localScale);
+    return effect;
+}
+
+void AutoPushEffectToPool::RemoveAllOn(SceneObject& parent) {
+    for (const Ref<SceneObject>& child : parent.Children()) {
+        if (const auto effect = child->Find<AutoPushEffectToPool>()) effect->RemoveSelf();
+    }
+}
+
 void AutoPushEffectToPool::RemoveSelf() {
     StopAllRoutines();
     BattleAssets::inst()->PushGameObjectToPool(path, object());

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Template.h"
 #include "game/core/AssetManager.h"
+#include "game/core/SoundTool.h"
 
 namespace tarnwick {
 namespace {
@@ -85,6 +86,10 @@ const AudioClip* BattleAssets::GetPreloadedAudio(std::string_view path, bool loa
         Log::Error("找不到音频资源{0}", path);
     }
     return clip;
+}
+
+void BattleAssets::PlaySound(std::string_view path) {
+    SoundTool::inst()->PlaySoundEffect(GetPreloadedAudio(path));
 }
 
 const Template* BattleAssets::GetPrefab(std::string_view path) const {

@@ -39,6 +39,8 @@ public:
     void PushGameObjectToPool(std::string_view path, Ref<SceneObject> object);
     // Null for a missing clip. A path that was not preloaded is an error, unless it may be loaded.
     const AudioClip* GetPreloadedAudio(std::string_view path, bool loadIfNotFound = false);
+    // Plays a preloaded clip once.
+    void PlaySound(std::string_view path);
 
     bool HasPool(std::string_view path) const { return _pools.contains(path); }
     // To look at a template without making a copy. Null unless it is preloaded.
