@@ -1,7 +1,9 @@
 #include "game/battle/enemies/ObstacleBehaviourBase.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/runtime/BattleAssets.h"
+#include "game/battle/runtime/BattleModel.h"
 
 namespace tarnwick {
 
@@ -16,6 +18,17 @@ void ObstacleBehaviourBase::Init(const std::string& path, bool onSurpriseMap, in
 
 void ObstacleBehaviourBase::RemoveSelf() {
     BattleAssets::inst()->PushGameObjectToPool(prefabPath, object());
+}
+
+bool ObstacleBehaviourBase::IsHero(const Collider& other) { return other.tag() == "Player"; }
+
+bool ObstacleBehaviourBase::IsWithHero() const {
+    return isSurpriseMap == (BattleModel::inst()->currMapSurpriseType != SurprisePlayType::NONE);
+}
+
+int ObstacleBehaviourBase::MapsAhead() const {
+    const BattleModel& battle = *BattleModel::inst();
+    return mapIndex - (isSurpriseMap ? battle.currSurpriseMapIndex : battle.currMapIndex);
 }
 
 }  // namespace tarnwick

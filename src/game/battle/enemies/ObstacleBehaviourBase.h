@@ -19,6 +19,13 @@ public:
     bool isSurpriseMap = false;
     int mapIndex = 0;
     std::string prefabPath;
+
+protected:
+    static bool IsHero(const Collider& other);
+    // Whether it stands where the hero is: both on the strip, or both in a surprise room.
+    bool IsWithHero() const;
+    // How many maps it is ahead of the hero there.
+    int MapsAhead() const;
 };
 
 // Marks where an assistant hero stands.

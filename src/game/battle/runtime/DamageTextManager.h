@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Global.h"
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/core/Owner.h"
+#include "game/battle/runtime/DamageTextType.h"
+
+namespace tarnwick {
+
+class Container;
+class UIDamageTextFrame;
+
+// The numbers and words that float over whoever is hit or healed. The texts are reused, and there
+// come to be as many as ever flew at once.
+class DamageTextManager : public Global<DamageTextManager> {
+public:
+    static constexpr int DAMAGE_TEXT_POOL_INIT_COUNT = 20;
+
+    DamageTextManager();
+
+    // Makes some texts ahead of the first hits.
+    void Init();
+    // Ends every text, flying or idle.
+    void Dispose();
+    void ShowDamageText(Vec3 position, const std::string& content, DamageTextType damageTextType);
+
+    // The parent of the texts in flight.
+    const Container& layer() const { return *_damageTextParent; }
+    int idleCount() const { return _stkDamageTextPool.Count(); }
+
+private:
+    Ref<UIDamageTextFrame> TakeText();
+    void PutAway(Ref<UIDamageTextFrame> text);
+
+    List<Ref<UIDamageTextFrame>> _stkDamageTextPool;
+    Ref<Container> _damageTextParent;
+};
+
+}  // namespace tarnwick
