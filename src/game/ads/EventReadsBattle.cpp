@@ -1,6 +1,7 @@
 #include "engine/core/Text.h"
 #include "game/ads/EventReads.h"
 #include "game/ads/EventSending.h"
+#include "game/battle/hero/AttributeTool.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
 #include "game/heroes/HeroModel.h"
@@ -23,11 +24,9 @@ struct BaseValues {
 };
 
 BaseValues HeroBaseValues() {
-    // PENDING(AttributeTool): in place of the empty values, once its bodies exist:
-    // const auto whole = [](auto read) { return static_cast<int>(read(*Hero(), false)); };
-    // return {whole(AttributeTool::GetBaseHp), whole(AttributeTool::GetBaseAtk),
-    //         whole(AttributeTool::GetBaseSuperSkill), whole(AttributeTool::GetBaseDef)};
-    return {};
+    const auto whole = [](auto read) { return static_cast<int>(read(*Hero(), false)); };
+    return {whole(AttributeTool::GetBaseHp), whole(AttributeTool::GetBaseAtk),
+            whole(AttributeTool::GetBaseSuperSkill), whole(AttributeTool::GetBaseDef)};
 }
 
 std::string PetKey(int slot) { return Format("petInfo{0}", slot + 1); }

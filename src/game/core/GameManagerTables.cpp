@@ -8,6 +8,7 @@
 #include "game/battle/enemies/BulletData.h"
 #include "game/battle/enemies/EnemyAttackData.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroShootData.h"
 #include "game/battle/hero/SkillModel.h"
@@ -205,7 +206,7 @@ constexpr Loader LOADERS[] = {
     {"Data/SkillStackData", By<&SkillModel::LoadSkillStackData>},
     {"Data/SkillEffectData", By<&SkillModel::LoadSkillEffectData>},
     {"Data/SkillGroupData", By<&SkillModel::LoadSkillGroupData>},
-    // PENDING(BuffModel): {"Data/BuffData", By<&BuffModel::LoadBuffData>},
+    {"Data/BuffData", By<&BuffModel::LoadBuffData>},
     {"Data/SuperSkillData", LoadSuperSkillData},
     {"Data/HeroShootData", LoadHeroShootData},
     {"Data/HeroBulletData", LoadHeroBulletData},

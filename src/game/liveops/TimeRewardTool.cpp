@@ -1,5 +1,6 @@
 #include "game/liveops/TimeRewardTool.h"
 
+#include "game/battle/hero/AttributeTool.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/data/JsonTool.h"
@@ -22,7 +23,7 @@ const SectionData& Section() {
 }
 
 float Ratio(float passBonus = 0) {
-    const float talents = 1;     // PENDING(AttributeTool): = AttributeTool::GetTimeRewardRatio()
+    const float talents = AttributeTool::GetTimeRewardRatio();
     const bool supreme = false;  // PENDING(IAPCenter): = its supremeMemberSubscriptionValid
     return talents + passBonus + (supreme ? SUPREME_MEMBER_BONUS : 0);
 }

@@ -1,6 +1,7 @@
 #include "game/pets/PetAttributeTool.h"
 
-#include "game/battle/hero/SkillModel.h"
+#include "game/battle/hero/AttributeTool.h"
+#include "game/battle/hero/PassiveSkills.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
 #include "game/pets/PetModel.h"
@@ -14,11 +15,6 @@ using enum AttributeType;
 constexpr float DEFAULT_CRIT = 0.15f;
 constexpr float DEFAULT_CRIT_DAMAGE_RATIO = 1.5f;
 
-struct Bonus {
-    AttributeType type;
-    float value;
-};
-
 // Every pet of the table, with the given record in the place of its saved one.
 List<const PetInfo*> Team(const PetInfo& petInfo) {
     const PetModel& model = *PetModel::inst();
@@ -30,8 +26,8 @@ List<const PetInfo*> Team(const PetInfo& petInfo) {
 }
 
 // The pet's own level extras, then those that any pet gives to all.
-List<Bonus> LevelBonuses(const PetInfo& petInfo) {
-    List<Bonus> bonuses;
+List<AttributeBonus> LevelBonuses(const PetInfo& petInfo) {
+    List<AttributeBonus> bonuses;
     const auto addFrom = [&](const PetInfo& pet, int level, AttributeType type, float value) {
         if (pet.petLv >= level) bonuses.Add({type, value});
     };
@@ -51,8 +47,8 @@ List<Bonus> LevelBonuses(const PetInfo& petInfo) {
 }
 
 template <class F>
-List<Bonus> BonusesOfStars(const PetInfo& pet, F counts) {
-    List<Bonus> bonuses;
+List<AttributeBonus> BonusesOfStars(const PetInfo& pet, F counts) {
+    List<AttributeBonus> bonuses;
     for (int star = 1; star <= pet.petStar; ++star) {
         const auto& row = PetModel::inst()->GetAwakeAttributeData(pet.petId, star);
         if (counts(star)) bonuses.Add({row.starUpAttributeType, row.starUpAttributeValue});
@@ -61,29 +57,13 @@ List<Bonus> BonusesOfStars(const PetInfo& pet, F counts) {
 }
 
 // The pet's own stars, then those by which any pet gives to all.
-List<Bonus> StarBonuses(const PetInfo& petInfo) {
+List<AttributeBonus> StarBonuses(const PetInfo& petInfo) {
     const auto isForAll = [](int star) {
         return GameConfig::inst()->dicAllPetAttributePetStar.Contains(star);
     };
-    List<Bonus> bonuses = BonusesOfStars(petInfo, std::not_fn(isForAll));
+    List<AttributeBonus> bonuses = BonusesOfStars(petInfo, std::not_fn(isForAll));
     for (const PetInfo* pet : Team(petInfo)) bonuses.AddRange(BonusesOfStars(*pet, isForAll));
     return bonuses;
-}
-
-float Sum(const List<Bonus>& bonuses, AttributeType type) {
-    float sum = 0;
-    for (const Bonus& bonus : bonuses) {
-        if (bonus.type == type) sum += bonus.value;
-    }
-    return sum;
-}
-
-float Compound(const List<Bonus>& bonuses, AttributeType type) {
-    float rest = 1;
-    for (const Bonus& bonus : bonuses) {
-        if (bonus.type == type) rest *= 1 - bonus.value;
-    }
-    return 1 - rest;
 }
 
 std::string ScopeOf(bool allPets, bool addHeroes) {
@@ -110,42 +90,28 @@ float PetAttributeTool::GetBaseAttribute(const PetInfo& petInfo, AttributeType t
 }
 
 List<Shared<SelectSkillInfo>> PetAttributeTool::GetBasePassiveSkill(const PetInfo& petInfo) {
-    List<Shared<SelectSkillInfo>> skills;
-    const auto add = [&](int skillId, SkillSource source) {
-        if (SkillModel::inst()->GetSkillData(skillId))
-            skills.Add(SelectSkillInfo::Create(skillId, source));
-    };
-    const auto addAmong = [&](const List<Bonus>& bonuses, SkillSource source) {
-        for (const Bonus& bonus : bonuses) {
-            if (bonus.type == PASSIVE_SKILL) add(static_cast<int>(bonus.value), source);
-        }
-    };
+    PassiveSkills skills;
     const PetData& row = PetModel::inst()->dicPetData.At(petInfo.petId);
     for (const int skillId :
          {row.passiveSkill1, row.passiveSkill2, row.passiveSkill3, row.passiveSkill4}) {
-        add(skillId, SkillSource::PET_PASSIVE_SKILL);
+        skills.Add(skillId, SkillSource::PET_PASSIVE_SKILL);
     }
-    addAmong(LevelBonuses(petInfo), SkillSource::PET_UPGRADE_UNLOCK_ATTRIBUTE);
+    skills.AddAmong(LevelBonuses(petInfo), SkillSource::PET_UPGRADE_UNLOCK_ATTRIBUTE);
     // A star's skill stays with its pet, whichever star it is.
-    addAmong(BonusesOfStars(petInfo, [](int) { return true; }), SkillSource::PET_AWAKE_ATTRIBUTE);
-    return skills;
+    skills.AddAmong(BonusesOfStars(petInfo, [](int) { return true; }),
+                    SkillSource::PET_AWAKE_ATTRIBUTE);
+    return skills.list;
 }
 
-std::string PetAttributeTool::GetAttributeDesc([[maybe_unused]] AttributeType type,
-                                               [[maybe_unused]] float value, bool allPets,
+std::string PetAttributeTool::GetAttributeDesc(AttributeType type, float value, bool allPets,
                                                bool addHeroes) {
-    // PENDING(AttributeTool): in place of the next line:
-    // const std::string line = AttributeTool::GetAttributeDesc(type, value, false);
-    const std::string line;
+    const std::string line = AttributeTool::GetAttributeDesc(type, value, false);
     if (line.empty() && type != PASSIVE_SKILL) return "";
     return ScopeOf(allPets, addHeroes) + line;
 }
 
 bool PetAttributeTool::IsAdd2Attribute(AttributeType type) {
-    // PENDING(AttributeTool): return AttributeTool::IsAdd2Attribute(type);
-    return type == DODGE || type == DAMAGE_REDUCTION_RATIO ||
-           type == COLLIDE_DAMAGE_REDUCTION_RATIO || type == BULLET_DAMAGE_REDUCTION_RATIO ||
-           type == TRAP_DAMAGE_REDUCTION_RATIO;
+    return AttributeTool::IsAdd2Attribute(type);
 }
 
 float PetAttributeTool::GetDefaultAtrribute(AttributeType type) {
@@ -168,19 +134,19 @@ float PetAttributeTool::GetPetLvAttribute(const PetInfo& petInfo, AttributeType 
 }
 
 float PetAttributeTool::GetPetLvExtraAttribute(const PetInfo& petInfo, AttributeType type) {
-    return Sum(LevelBonuses(petInfo), type);
+    return AttributeShares(LevelBonuses(petInfo), type).sum();
 }
 
 float PetAttributeTool::GetPetLvExtraAttribute2(const PetInfo& petInfo, AttributeType type) {
-    return Compound(LevelBonuses(petInfo), type);
+    return AttributeShares(LevelBonuses(petInfo), type).compound();
 }
 
 float PetAttributeTool::GetPetAwakeExtraAttribute(const PetInfo& petInfo, AttributeType type) {
-    return Sum(StarBonuses(petInfo), type);
+    return AttributeShares(StarBonuses(petInfo), type).sum();
 }
 
 float PetAttributeTool::GetPetAwakeExtraAttribute2(const PetInfo& petInfo, AttributeType type) {
-    return Compound(StarBonuses(petInfo), type);
+    return AttributeShares(StarBonuses(petInfo), type).compound();
 }
 
 }  // namespace tarnwick

@@ -95,6 +95,8 @@ public:
     void EnterExpedition2(bool continuesRun);
     // Replaces the strip and its drops; all else carries over.
     void EnterExpedition2NextFloor();
+    // The row of the grid or floor being fought; null outside the expeditions.
+    const ExpeditionBattleData* GetExpeditionBattleData() const;
 
     // --- Drawing the maps (BattleModelMaps.cpp) ---
 

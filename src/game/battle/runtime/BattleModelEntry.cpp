@@ -1,10 +1,12 @@
 // Setting up a section battle or a test battle, and the steps that every entry shares.
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
+#include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleLevelData.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/SectionDynamicCorrectionFactorData.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
@@ -34,12 +36,6 @@ bool TakeFirstBattleMark(int section) {
     return true;
 }
 
-// The share of wave `wave`, counted from 1. The shares add up to 1 and grow slowly.
-// PENDING(BattleTool): this is BattleTool::GetEnemyOutputCoefficient; move it there
-float GetEnemyOutputCoefficient(int wave, int waveCount) {
-    return static_cast<float>(2 * wave + 98) / static_cast<float>(waveCount * (waveCount + 99));
-}
-
 }  // namespace
 
 void BattleModel::BeginBattle(BattleType type, const std::string& heroId, int ladderId) {
@@ -60,34 +56,33 @@ void BattleModel::BeginBattle(BattleType type, const std::string& heroId, int la
     lstPetCurrMapDamage.resize(lstBattlePetInfo.size());
 }
 
-void BattleModel::PrepareHero(BattleHeroInfo& hero, [[maybe_unused]] bool expeditionRules) {
-    // PENDING(BattleModelAttributes): InitHeroAttribute(hero);
+void BattleModel::PrepareHero(BattleHeroInfo& hero, bool expeditionRules) {
+    InitHeroAttribute(hero);
     hero.superSkillId = Must(HeroModel::inst()->GetHeroData(hero.heroId)).superSkillId;
     const List<SuperSkillData>& superSkills = GameManager::inst()->lstSuperSkillData;
     // PENDING(SuperSkillData): drop this test once the table has its rows
     if (!superSkills.empty()) hero.energyMax = superSkills[hero.superSkillId].energyMax;
-    // PENDING(AttributeTool): const HeroInfo& saved = *HeroModel::inst()->GetHeroInfo(hero.heroId);
-    // PENDING(AttributeTool): hero.lstInitBattleSkill =
-    //     AttributeTool::GetBasePassiveSkill(saved, expeditionRules);
-    // PENDING(BattleTool): BattleTool::InitSkillsFilterRandomSkills(hero, hero.lstInitBattleSkill);
+    const HeroInfo& saved = *HeroModel::inst()->GetHeroInfo(hero.heroId);
+    hero.lstInitBattleSkill = AttributeTool::GetBasePassiveSkill(saved, expeditionRules);
+    BattleTool::InitSkillsFilterRandomSkills(hero, hero.lstInitBattleSkill);
 }
 
 void BattleModel::PrepareUnits() {
     // The expeditions bring the pools of their run.
     const bool expedition =
         battleType == BattleType::EXPEDITION_BATTLE || battleType == BattleType::EXPEDITION2_BATTLE;
-    // PENDING(BattleModelAttributes): InitSharedAttribute();
-    // PENDING(BattleModelSkills): InitSkill();
+    InitSharedAttribute();
+    InitSkill();
     for (const auto& hero : AllHeroes()) {
-        // PENDING(BattleModelSkills): if (!expedition) InitSkillList(*hero);
+        if (!expedition) InitSkillList(*hero);
         PrepareHero(*hero, expedition);
     }
     for (const auto& pet : lstBattlePetInfo) {
-        // PENDING(BattleModelAttributes): InitPetAttribute(*pet);
+        InitPetAttribute(*pet);
         const PetInfo& saved = *PetModel::inst()->dicPetInfo.At(pet->petId);
         pet->lstInitBattleSkill = PetAttributeTool::GetBasePassiveSkill(saved);
     }
-    // PENDING(BattleTool): BattleTool::InitActiveHeroFetters();
+    BattleTool::InitActiveHeroFetters();
 }
 
 void BattleModel::LayOutStrip() {
@@ -155,13 +150,11 @@ void BattleModel::DrawFreshSection(const SectionData& row) {
     leftReviveTimes = noRevive ? 0 : BattleDefine::INIT_REVIVE_TIMES;
 }
 
-void BattleModel::EaseAfterFailures([[maybe_unused]] int section) {
+void BattleModel::EaseAfterFailures(int section) {
     using enum SectionDynamicCorrectionFactorType;
-    const auto factor = [&](SectionDynamicCorrectionFactorType) {
-        // PENDING(GetSectionDynamicCorrectionFactor): name the parameter `type`, and return
-        //     GameManager::inst()->GetSectionDynamicCorrectionFactor(
-        //         type, section, GetConsecutiveFailCount(section));
-        return 1.f;
+    const auto factor = [&](SectionDynamicCorrectionFactorType type) {
+        return GameManager::inst()->GetSectionDynamicCorrectionFactor(
+            type, section, GetConsecutiveFailCount(section));
     };
     leftDropHeartCount = Math::TruncateToInt(factor(DROP_HEARD_TIMES));
     monsterDamageDynamicCorrectionFactor = factor(MONSTER_DAMAGE);
@@ -205,7 +198,7 @@ void BattleModel::ChangeHero(const std::string& heroId) {
 Shared<BattleHeroInfo> BattleModel::CreateAssistantHeroInfo(const std::string& heroId) {
     const auto hero = MakeShared<BattleHeroInfo>();
     hero->heroId = heroId;
-    // PENDING(BattleModelSkills): InitSkillList(*hero);
+    InitSkillList(*hero);
     PrepareHero(*hero, false);
     return hero;
 }
@@ -236,7 +229,7 @@ void BattleModel::InitDropInfos(const DropList& drops) {
     const int waveCount = StripWaveCount();
     lstEnemyOutputCoefficient.clear();
     for (int wave = 1; wave <= waveCount; ++wave) {
-        lstEnemyOutputCoefficient.Add(GetEnemyOutputCoefficient(wave, waveCount));
+        lstEnemyOutputCoefficient.Add(BattleTool::GetEnemyOutputCoefficient(wave, waveCount));
     }
     lstWaveDropInfo.assign(waveCount, {});
     for (const auto& drop : drops) lstWaveDropInfo[Random::Range(0, waveCount)].Add(drop);

@@ -112,6 +112,17 @@ void BattleModel::EnterExpedition() {
     PrepareUnits();
 }
 
+const ExpeditionBattleData* BattleModel::GetExpeditionBattleData() const {
+    if (battleType == BattleType::EXPEDITION_BATTLE) {
+        const ExpeditionModel& run = *ExpeditionModel::inst();
+        const int line = run.lstSelectGridIndex.Count();
+        return &run.lstExpeditionData[run.currFloorIndex][line][run.nextGridColumnIndex];
+    }
+    if (battleType != BattleType::EXPEDITION2_BATTLE) return nullptr;
+    const Expedition2Model& run = *Expedition2Model::inst();
+    return &run.lstMapData[run.battleProgressInfo->floorIndex];
+}
+
 void BattleModel::SetUpExpedition2Floor() {
     const Expedition2Model& run = *Expedition2Model::inst();
     const int floorIndex = run.battleProgressInfo->floorIndex;

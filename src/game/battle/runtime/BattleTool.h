@@ -25,6 +25,7 @@ public:
     using Enemies = List<Ref<SceneObject>>;
     // As a count of enemies.
     static constexpr int ALL_ENEMIES = -1;
+    static constexpr float SKILL_BULLET_HEIGHT = 0.5f;
 
     // --- Attributes (BattleToolAttributes.cpp) ---
 
