@@ -24,19 +24,22 @@
 #include "game/battle/runtime/SectionMapBriefData.h"
 #include "game/core/CommonAssets.h"
 #include "game/core/GameModel.h"
+#include "game/core/GameTool.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/heroes/HeroAssets.h"
+#include "game/home/GuideManager.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemManager.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/MatchTokenManager.h"
+#include "game/liveops/QuestCommonds.h"
+#include "game/liveops/QuestTool.h"
 #include "game/liveops/TimeRewardManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
-#include "game/core/GameTool.h"
-#include "game/store/StoreModel.h"
 #include "game/store/StoreManager.h"
+#include "game/store/StoreModel.h"
 
 namespace tarnwick {
 
@@ -47,7 +50,7 @@ struct GameManager::Managers {
     StoreManager storeMgr;
     ActivitySectionManager activitySectionMgr;
     MatchTokenManager matchTokenMgr;
-    // PENDING(GuideManager): GuideManager guideMgr;
+    GuideManager guideMgr;
 };
 
 GameManager::GameManager() = default;
@@ -90,7 +93,7 @@ void GameManager::LoadAssets() {
 void GameManager::StartManagers() {
     _dayOfYear = Clock::Now().dayOfYear();
     _managers = std::make_unique<Managers>();
-    // PENDING(QuestTool): QuestTool::Init();
+    QuestTool::Init();
     dataLoadedComplete = true;
 }
 
@@ -111,7 +114,7 @@ void GameManager::DayChangeHandle() {
     BarModel::inst()->SetBarEnterCountToday(0);
     GameModel::inst()->ResetSweepedCount();
     TexasHoldemPokerModel::inst()->SetPlayedTimesToday(0);
-    // PENDING(ResetDailyQuestsCommond): ResetDailyQuestsCommond().Excute();
+    ResetDailyQuestsCommond().Excute();
 }
 
 void GameManager::WeekChangeHandle() {

@@ -4,6 +4,7 @@
 #include "game/bar/RouletteModel.h"
 #include "game/bar/TexasHoldemPokerModel.h"
 #include "game/battle/hero/SkillModel.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/data/DataVersionUpdateTool.h"
@@ -11,6 +12,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
+#include "game/home/GuideModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/PlayerInfoTool.h"
 #include "game/items/TalentModel.h"
@@ -18,15 +20,16 @@
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/QuestModel.h"
 #include "game/liveops/SignInModel.h"
 #include "game/liveops/TimeRewardManager.h"
 #include "game/liveops/TimeRewardModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
+#include "game/store/offers/PurchaseWindowModel.h"
 
 namespace tarnwick {
 namespace {
@@ -46,11 +49,11 @@ void LoadModels() {
     TimeRewardModel::inst()->LoadTimeRewardInfo();
     StoreModel::inst()->LoadStoreInfo();
     AchievementRewardModel::inst()->LoadAchievementRewardInfo();
-    // PENDING(GuideModel): GuideModel::inst()->LoadGuideInfo();
+    GuideModel::inst()->LoadGuideInfo();
     BattleModel::inst()->LoadBattleInfo();
     MatchTokenModel::inst()->LoadMatchTokenInfo();
     DailyGiftModel::inst()->LoadDailyGiftInfo();
-    // PENDING(PurchaseWindowModel): PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
+    PurchaseWindowModel::inst()->LoadPurchaseWindowInfo();
     RouletteModel::inst()->LoadRouletteInfo();
     ActivitySectionModel::inst()->LoadActivitySectionInfo();
     SignInModel::inst()->LoadSignInInfo();
@@ -59,7 +62,7 @@ void LoadModels() {
     TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
     ExpeditionModel::inst()->LoadExpeditionInfo();
     PetModel::inst()->LoadPetInfo();
-    // PENDING(QuestModel): QuestModel::inst()->LoadQuestInfo();
+    QuestModel::inst()->LoadQuestInfo();
     Expedition2Model::inst()->LoadExpedition2Info();
     SkillModel::inst()->ForgetShowedSkills();
 }

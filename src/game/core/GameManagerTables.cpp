@@ -23,7 +23,6 @@
 #include "game/core/AssetManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LangueModel.h"
@@ -35,11 +34,13 @@
 #include "game/items/TalentModel.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/QuestModel.h"
 #include "game/liveops/SignInModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
+#include "game/tools/TestModel.h"
 
 namespace tarnwick {
 namespace {
@@ -234,8 +235,8 @@ constexpr Loader LOADERS[] = {
     {"Data/PetAwakeAttributeData", By<&PetModel::LoadPetAwakeAttributeData>},
     {"Data/PetAwakeCostData", By<&PetModel::LoadPetAwakeCostData>},
     {"BehaviorTrees/Pet/PetUniversal", LoadPetExternalBehavior},
-    {"Data/Test_CharLevelAttribute", [](Path) { NotBuiltYet("TestModel"); }},
-    // PENDING(QuestModel): {"Data/QuestData", By<&QuestModel::LoadQuestData>},
+    {"Data/Test_CharLevelAttribute", By<&TestModel::LoadTestData>},
+    {"Data/QuestData", By<&QuestModel::LoadQuestData>},
     {"Data/Expedition2MapData", By<&Expedition2Model::LoadMapData>},
     {"Data/Expedition2SeasonRewardData", By<&Expedition2Model::LoadSeasonRewardData>},
 };

@@ -8,4 +8,7 @@ namespace tarnwick {
 // it shows the coming-soon tip; otherwise it does nothing. It always returns at once.
 void NotBuiltYet(std::string_view className);
 
+// The same mark for a rule that must not lead to the class: always true, and never a tip.
+inline bool NotBuiltYetQuietly(std::string_view /*className*/) { return true; }
+
 }  // namespace tarnwick

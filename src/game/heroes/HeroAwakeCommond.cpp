@@ -1,12 +1,14 @@
 #include "game/heroes/HeroAwakeCommond.h"
 
 #include "game/ads/AnalysticsUtil.h"
+#include "game/core/GameTool.h"
 #include "game/core/SoundTool.h"
+#include "game/data/GameText.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
-#include "game/core/GameTool.h"
-#include "game/data/GameText.h"
+#include "game/home/GuideTool.h"
+#include "game/store/offers/PurchaseWindowTool.h"
 
 namespace tarnwick {
 
@@ -15,7 +17,7 @@ HeroAwakeCommond::HeroAwakeCommond(const std::string& heroId)
       _cost(HeroModel::inst()->GetHeroAwakeCostData(_heroInfo->heroStar)) {}
 
 bool HeroAwakeCommond::Excute() {
-    // PENDING(GuideTool): GuideTool::SetGuideComplete("HeroAwake");
+    GuideTool::SetGuideComplete(GuideKey::HERO_AWAKE);
     if (!(_cost.IsRankUpNext(_heroInfo->heroRank) ? ExcuteRankUp() : ExcuteStarUp())) return false;
     AnalysticsUtil::CollectHeroStarUp(_heroInfo->heroId, _heroInfo->heroLv, _heroInfo->heroStar,
                                       _heroInfo->heroRank);
@@ -34,7 +36,8 @@ bool HeroAwakeCommond::ExcuteRankUp() {
 
 bool HeroAwakeCommond::ExcuteStarUp() {
     if (_heroInfo->heroLv < _cost.needHeroLv) {
-        GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv), GameTipBgStyle::Dark);
+        GameTool::ShowGameTip(GameText::NEED_UPGRADE_HERO_TIP(_cost.needHeroLv),
+                              GameTipBgStyle::Dark);
         return false;
     }
     if (_heroInfo->heroStar >= HeroDefine::HERO_AWAKE_STAR_MAX) {
@@ -52,11 +55,8 @@ bool HeroAwakeCommond::ExcuteStarUp() {
 }
 
 bool HeroAwakeCommond::TryPay(const Price& price) const {
-    return price.TryPay([&] {
-        // PENDING(PurchaseWindowTool): return
-        // PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(_heroInfo);
-        return false;
-    });
+    return price.TryPay(
+        [&] { return PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(*_heroInfo); });
 }
 
 }  // namespace tarnwick

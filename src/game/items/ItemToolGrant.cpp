@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 #include "game/equipment/EquipModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
@@ -10,9 +12,8 @@
 #include "game/items/PetConverter.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/QuestModel.h"
 #include "game/pets/PetModel.h"
-#include "game/core/GameTool.h"
-#include "game/data/GameText.h"
 
 namespace tarnwick {
 
@@ -55,7 +56,8 @@ int GiveCurrency(CurrencyType currency, int count, const MoneyOptions& options) 
         case CurrencyType::EXPEDITION_HORN: game.ChangeExpeditionHornCount(count); break;
         case CurrencyType::EXPERIENCE: return game.AddExperience(count);
         case CurrencyType::DAILY_QUEST_POINT:
-            // PENDING(QuestModel): QuestModel::inst()->dailyQuestPoint += count;
+            QuestModel::inst()->SetDailyQuestPoint(
+                Math::SaturatingAdd(QuestModel::inst()->dailyQuestPoint(), count));
             MatchTokenModel::inst()->AddMatchTokenExperience(count);
             break;
         case CurrencyType::NONE:

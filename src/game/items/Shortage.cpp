@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
+#include "game/store/offers/PurchaseWindowTool.h"
 
 namespace tarnwick {
 
@@ -24,10 +25,8 @@ bool Shortage::OfItem(const std::string& itemId, int needCount,
 }
 
 bool Shortage::OfCoins(int needCount) {
-    return Lacks(ItemDefine::COIN_ITEM_ID, needCount, GameManager::inst()->GetCoin(), [] {
-        // PENDING(PurchaseWindowTool): return PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow();
-        return false;
-    });
+    return Lacks(ItemDefine::COIN_ITEM_ID, needCount, GameManager::inst()->GetCoin(),
+                 PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow);
 }
 
 }  // namespace tarnwick

@@ -2,13 +2,14 @@
 
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/Shortage.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
-#include "game/core/GameTool.h"
-#include "game/data/GameText.h"
+#include "game/store/offers/PurchaseWindowTool.h"
 
 namespace tarnwick {
 
@@ -16,11 +17,8 @@ PetCommond::PetCommond(int petId)
     : _petId(petId), _petInfo(PetModel::inst()->dicPetInfo.At(petId)) {}
 
 bool PetCommond::TryPay(const Price& price) const {
-    return price.TryPay([&] {
-        // PENDING(PurchaseWindowTool): return
-        // PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(_petInfo);
-        return false;
-    });
+    return price.TryPay(
+        [&] { return PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(*_petInfo); });
 }
 
 bool PetSummonCommond::Excute() {

@@ -1,5 +1,6 @@
 #include "game/battle/runtime/SectionData.h"
 
+#include "game/core/GameManager.h"
 #include "game/data/GameText.h"
 
 namespace tarnwick {
@@ -10,6 +11,10 @@ std::string SectionData::rewardDesc_t() const { return GameText::_(_rewardDesc);
 
 int SectionData::logicSequenceNumber() const {
     return sectionGroup == SectionGroup::HERO_MODE ? section - HERO_MODE_ID_BASE : section;
+}
+
+int SectionData::indexInGroup() const {
+    return Must(GameManager::inst()->GetSectionDatasByGroup(sectionGroup)).IndexOf(this);
 }
 
 int SectionData::GetMapBriefId(int enterCount) const {

@@ -21,6 +21,8 @@ struct SectionData {
     std::string rewardDesc_t() const;
     // The number shown to the player.
     int logicSequenceNumber() const;
+    // Its position in the list of its group; for an activity, its difficulty.
+    int indexInGroup() const;
     float GetSectionEnemyDamage(EnemyType enemyType) const;
     // The strip of maps that follows so many earlier entries.
     int GetMapBriefId(int enterCount) const;

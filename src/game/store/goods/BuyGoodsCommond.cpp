@@ -51,8 +51,7 @@ bool TryPayDiamonds(int cost) {
 
 bool TryPayCoins(int cost) {
     if (GameManager::inst()->GetCoin() < cost) {
-        // PENDING(PurchaseWindowTool): if (PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow())
-        //     return false;
+        if (PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow()) return false;
         GameTool::CoinNotEnoughPopupStoreWindow();
         return false;
     }

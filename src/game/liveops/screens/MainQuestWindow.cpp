@@ -1,0 +1,106 @@
+#include "game/liveops/screens/MainQuestWindow.h"
+
+#include "game/core/GameTool.h"
+#include "game/home/MainModel.h"
+#include "game/items/DropTool.h"
+#include "game/items/ItemModel.h"
+#include "game/liveops/QuestCommonds.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
+#include "game/ui/FGUIExtend.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float FLY_BACK_SECONDS = 0.2f;
+
+}  // namespace
+
+void MainQuestWindow::InitModel() {
+    InitCurrShowQuestData();
+    QuestModel& model = *QuestModel::inst();
+    model.AddListener(QuestEvent::QUEST_STATE_CHANGE, this, &MainQuestWindow::OnQuestStateChange);
+    model.AddListener(QuestEvent::QUEST_CONDITION_VALUE_UPDATE, this,
+                      &MainQuestWindow::RefreshQuestConditionValue);
+}
+
+void MainQuestWindow::InitView() {
+    skin()->lstRewardItem->SetItemRenderer(this, &MainQuestWindow::RenderReward);
+    RefreshView();
+}
+
+void MainQuestWindow::InitControl() {
+    skin()->lstRewardItem->onClickItem.Add(this, &MainQuestWindow::OnRewardListClickItem);
+    skin()->btnGoTo->onClick.Add(this, &MainQuestWindow::OnGoToBtnClick);
+    skin()->btnConfirm->onClick.Add(this, &MainQuestWindow::OnConfirmBtnClick);
+    skin()->btnReward->onClick.Add(this, &MainQuestWindow::OnRewardBtnClick);
+}
+
+// Between a claim and the handing out of its follow-up the list is empty: what is shown stays.
+void MainQuestWindow::InitCurrShowQuestData() {
+    const auto quests = QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::MAIN);
+    if (quests.empty() || quests.front() == _currShowQuestData) return;
+    _currShowQuestData = quests.front();
+    _lstRewardDropInfo = DropTool::RollDropInfos(_currShowQuestData->questRewardDropId);
+}
+
+void MainQuestWindow::RefreshView() {
+    if (!_currShowQuestData) return;
+    skin()->txtQuestDesc->SetText(QuestTool::GetQuestDesc(*_currShowQuestData));
+    skin()->lstRewardItem->SetItemCount(_lstRewardDropInfo.Count());
+    RefreshQuestConditionValue();
+    RefreshQuestState();
+    skin()->ctrlShowGoTo->SetSelectedIndex(_currShowQuestData->showGoToBtn);
+}
+
+// PENDING(UIItemGrid2): make it the list's item (MainQuest.xml) and the type of `cell`; then
+// cell.ctrlGiftQuality->SetSelectedIndex(5); cell.SetItem(drop.dropItemId, drop.dropItemCount, -1);
+void MainQuestWindow::RenderReward(int index, Label& cell) {
+    const DropInfo& drop = *_lstRewardDropInfo[index];
+    const ItemQuality quality = Must(ItemModel::inst()->GetItemData(drop.dropItemId)).itemQuality;
+    cell.GetController("ctrlQuality")->SetSelectedIndex(std::max(static_cast<int>(quality), 0));
+    cell.SetIcon(ItemModel::inst()->GetItemIcon(drop.dropItemId));
+    cell.SetText(Format("x{0}", drop.dropItemCount));
+}
+
+void MainQuestWindow::RefreshQuestConditionValue() {
+    if (!_currShowQuestData) return;
+    const int target = _currShowQuestData->conditionValue;
+    const QuestInfo& info = QuestModel::inst()->GetQuestInfo(_currShowQuestData->questId);
+    skin()->pgbQuest->SetMax(target);
+    skin()->pgbQuest->SetValue(std::min(info.hasQuestConditionValue, target));
+}
+
+void MainQuestWindow::RefreshQuestState() {
+    const QuestInfo& info = QuestModel::inst()->GetQuestInfo(_currShowQuestData->questId);
+    skin()->ctrlQuestState->SetSelectedIndex(static_cast<int>(info.questState));
+}
+
+void MainQuestWindow::OnQuestStateChange() {
+    InitCurrShowQuestData();
+    RefreshView();
+}
+
+void MainQuestWindow::OnRewardListClickItem(int index) {
+    [[maybe_unused]] const DropInfo& drop = *_lstRewardDropInfo[index];
+    // PENDING(ItemInfoWindow): WindowManager::Open<ItemInfoWindow>(drop.dropItemId,
+    // drop.dropItemCount);
+}
+
+void MainQuestWindow::OnGoToBtnClick() {
+    if (_currShowQuestData) QuestTool::GoToQuest(*_currShowQuestData);
+}
+
+void MainQuestWindow::OnConfirmBtnClick() { Close(); }
+
+void MainQuestWindow::OnRewardBtnClick() {
+    if (_currShowQuestData) ReceiveQuestRewardCommond(*_currShowQuestData).Excute();
+}
+
+void MainQuestWindow::OnCloseBtnClick() {
+    const Vec2 button = FGUIExtend::StageToLocal(MainModel::inst()->mainQuestPosition, skin());
+    GameTool::MoveAndScaleUI(skin(), FLY_BACK_SECONDS, button, Vec2(0),
+                             {this, &MainQuestWindow::Close});
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,82 @@
+#include "game/liveops/screens/MainQuestWindow.h"
+
+#include "engine/data/Prefs.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/core/GameModel.h"
+#include "game/core/Message.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
+#include "game/store/offers/PurchaseWindowTool.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/ModelTest.h"
+
+namespace tarnwick {
+namespace {
+
+class MainQuestScreen : public ModelTest {
+    void SetUp() override {
+        ModelTest::SetUp();
+        WinTool::RegisteWindows();
+    }
+};
+
+void EnterABattle() {
+    ++BattleModel::inst()->enterBattleCount;
+    Message::Send(MsgType::ENTER_BATTLE);
+}
+
+TEST_F(MainQuestScreen, ItOpensForAWaitingClaimFromTheSecondBattleAndMovesOnAfterIt) {
+    EnterABattle();
+    PurchaseWindowTool::ShowMainPagePurchaseAutoPopupWindow(false);
+    EXPECT_FALSE(WindowManager::GetWindow<MainQuestWindow>());
+    EnterABattle();
+    PurchaseWindowTool::ShowMainPagePurchaseAutoPopupWindow(false);
+    const UIMainQuestFrame& skin = *WindowManager::GetWindow<MainQuestWindow>()->skin();
+    EXPECT_EQ(skin.pgbQuest->value(), 1);
+    EXPECT_TRUE(skin.btnReward->shown());
+
+    skin.btnReward->FireClick();
+    EXPECT_EQ(skin.txtQuestDesc->text(),
+              QuestTool::GetQuestDesc(QuestModel::inst()->GetQuestData(QuestId::MATCH_TOKEN)));
+    EXPECT_FALSE(skin.btnReward->shown());
+
+    bool sentToChests = false;
+    Message::AddListener(MsgType::GO_TO_STORE_EQUIP_CHEST, GameLifetime(),
+                         [&] { sentToChests = true; });
+    skin.btnGoTo->FireClick();
+    EXPECT_TRUE(sentToChests);
+    EXPECT_FALSE(WindowManager::HasWindowInStage());
+}
+
+TEST_F(MainQuestScreen, WithoutAQuestItPaysNothingAndStillCloses) {
+    Prefs::DeleteKey("QuestInfo");
+    game().ReadInfo();
+    const int coins = game().GetCoin();
+    const Ref<MainQuestWindow> window = WindowManager::Open<MainQuestWindow>();
+    window->skin()->btnReward->FireClick();
+    window->skin()->btnGoTo->FireClick();
+    EXPECT_EQ(game().GetCoin(), coins);
+
+    window->skin()
+        ->GetChild("frame")
+        .As<Container>()
+        ->GetChild("btnClose")
+        .As<Button>()
+        ->FireClick();
+    EXPECT_TRUE(window);
+    RunFrames(30);
+    EXPECT_FALSE(window);
+}
+
+TEST_F(MainQuestScreen, GoingToHeroModeWaitsUntilItIsOpen) {
+    const QuestData& quest = QuestModel::inst()->GetQuestData(QuestId::HERO_MODE);
+    QuestTool::GoToQuest(quest);
+    EXPECT_FALSE(game().IsHeroMode());
+    GameModel::inst()->UnlockHeroMode();
+    QuestTool::GoToQuest(quest);
+    EXPECT_TRUE(game().IsHeroMode());
+}
+
+}  // namespace
+}  // namespace tarnwick
