@@ -9,7 +9,7 @@ define setting texture= name= light= dark= verge= border= litter= water= shore=
     variant size=3 lines=23
     variant size=4 lines=21
     let length=$(lines*0.9) posts=$(floor(length/1.5))
-    # PENDING(BattleMapBehaviour): BattleMapBehaviour
+    BattleMapBehaviour
     checker $light fade=$dark size=9.9,$length cells=11,$lines
     repeat i=$lines
       let z=$((i+0.5)*0.9-length/2)
@@ -28,7 +28,7 @@ define setting texture= name= light= dark= verge= border= litter= water= shore=
 
   # Only the look of the line beside a door, which does the blocking.
   template Perfabs/Obstacles/$name/K_Hedge_1 tag=Obstacle
-    # PENDING(ObstacleBehaviour): ObstacleBehaviour obstacleType=0
+    ObstacleBehaviour obstacleType=0
     mirror
       quad $verge size=3.7,0.9 at=3.1,0.006,0
       repeat i=3
@@ -47,7 +47,7 @@ define setting texture= name= light= dark= verge= border= litter= water= shore=
 define blocks type= center= size=
   BoxCollider center=$center size=$size
   RigidBody
-  # PENDING(ObstacleBehaviour): ObstacleBehaviour obstacleType=$type
+  ObstacleBehaviour obstacleType=$type
 
 define wall path=
   template Perfabs/Obstacles/$path tag=Obstacle

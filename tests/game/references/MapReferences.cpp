@@ -1,4 +1,6 @@
 #include "References.h"
+#include "engine/draw/Template.h"
+#include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
 #include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/SectionData.h"
@@ -8,10 +10,11 @@
 namespace tarnwick {
 namespace {
 
-bool IsDecoration(const BattleMapObstacleData&) {
-    // PENDING(ObstacleBehaviour): the prototype of the obstacle's template is tagged "Obstacle",
-    //     and its ObstacleBehaviour has the type DECORATION
-    return false;
+bool IsDecoration(const BattleMapObstacleData& entry) {
+    const Template* prefab =
+        Template::Load(Format(BattleDefine::OBSTACLE_PREFAB_PATH, entry.group, entry.name));
+    if (!prefab || prefab->prototype().tag != "Obstacle") return false;
+    return prefab->prototype().Get<ObstacleBehaviour>()->obstacleType == ObstacleType::DECORATION;
 }
 
 TEST_F(References, MapsKeepTheWalkGridRule) {

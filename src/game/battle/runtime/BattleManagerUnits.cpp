@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/hero/BuffDefine.h"
+#include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -14,7 +15,6 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
-#include "game/core/SoundTool.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroAssets.h"
@@ -48,10 +48,6 @@ constexpr float PET_EFFECT_HEIGHT = 0.01f;
 constexpr float PET_EFFECT_SCALE = 0.5f;
 
 BattleModel& battle() { return *BattleModel::inst(); }
-
-void PlaySound(const char* path) {
-    SoundTool::inst()->PlaySoundEffect(BattleAssets::inst()->GetPreloadedAudio(path));
-}
 
 template <class Info>
 int PlaceIn(const List<Shared<Info>>& records, const BattleObjectInfoBase& info) {
@@ -229,13 +225,13 @@ Routine BattleManager::TransferHero(Vec3 transferPos) {
     co_await Seconds(BEAM_DELAY);
 
     AutoPushEffectToPool::Play(CREATE_HERO_EFFECT_PATH, hero->position());
-    PlaySound(HERO_SHOW_AUDIO1_PATH);
+    BattleAssets::inst()->PlaySound(HERO_SHOW_AUDIO1_PATH);
     co_await Seconds(BEAM_TIME);
 
     mainHero()->ChangeBodyScale();
     const auto animator = hero->FindInChildren<Animator>();
-    animator->Play("PlayerStay_run_shoot");
-    animator->SetBool("IsShoot", false);
+    animator->Play(HeroAnimation::STAND_OR_RUN);
+    animator->SetBool(HeroAnimation::IS_SHOOT, false);
 }
 
 Wait BattleManager::WindowClosed(std::string windowType) {
@@ -245,7 +241,7 @@ Wait BattleManager::WindowClosed(std::string windowType) {
 Routine BattleManager::ShowHero() {
     co_await TransferHero(hero->position());
     co_await Seconds(ENTRANCE_PAUSE);
-    if (!battle().IsExpedition()) PlaySound(HERO_SHOW_AUDIO2_PATH);
+    if (!battle().IsExpedition()) BattleAssets::inst()->PlaySound(HERO_SHOW_AUDIO2_PATH);
 
     if (battle().IsTutorial()) {
         // PENDING(HandDirectionSelectWindow): WindowManager::Open<HandDirectionSelectWindow>();
@@ -290,7 +286,7 @@ Routine BattleManager::StartChangeHero(std::string newHeroId) {
     MakeHero(battle().mainHeroInfo, hero);
     mainHero()->CreateBuff(battle().mainHeroInfo, BuffDefine::REVIVE_INVINCIBLE_BUFF_ID);
     battleCamera()->SetPlayerTransform(hero);
-    hero->FindInChildren<Animator>()->SetBool("IsDie", false);
+    hero->FindInChildren<Animator>()->SetBool(HeroAnimation::IS_DIE, false);
     hero->Get<CapsuleCollider>()->SetEnabled(true);
     co_await TransferHero(position);
 

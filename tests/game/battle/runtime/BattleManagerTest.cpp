@@ -1,0 +1,371 @@
+#include "engine/core/Time.h"
+#include "engine/data/Prefs.h"
+#include "engine/draw/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "game/battle/enemies/ObstacleBehaviourBase.h"
+#include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/HeroBulletData.h"
+#include "game/battle/hero/HeroShootData.h"
+#include "game/battle/hero/SuperSkillData.h"
+#include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/runtime/BattleMapBehaviour.h"
+#include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/PlacedMap.h"
+#include "game/core/Message.h"
+#include "game/data/GameConfig.h"
+#include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
+#include "game/modes/ExpeditionModel.h"
+#include "game/pets/PetModel.h"
+#include "game/ui/AskWindow.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/BattleTest.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int MAP_COUNT = 8;
+constexpr int BOSS = 9003;
+constexpr double BIRTH_SECONDS = 0.4;
+
+// A section whose strip is eight arenas. All but the two at its ends have two waves.
+class BattleManagerTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        _fight.lstEnemyData = {{{.enemyId = DUMMY, .gridLine = 16}},
+                               {{.enemyId = DUMMY, .gridLine = 16},
+                                {.enemyId = DUMMY, .gridColumn = 10, .gridLine = 16}}};
+        _quiet.lstEnemyData.clear();
+        GameConfig::inst()->battleExperiencePerMap = 0;
+        Prepare();
+    }
+
+    void Prepare(int section = 1) {
+        BattleModel& model = battle();
+        model.EnterSection(section);
+        model.lstMapBriefData.clear();
+        model.lstBattleMapData.clear();
+        model.lstBattleMapInfo.assign(MAP_COUNT, {.lstEnemyGroupIndex = {0, 1}});
+        for (int index = 0; index < MAP_COUNT; ++index) {
+            const bool fights = index > 0 && index < MAP_COUNT - 1;
+            model.lstMapBriefData.Add(
+                {.enemyWave = fights ? 2 : 0, .enemyWaveInterval = 5, .showMapNumber = index});
+            model.lstBattleMapData.Add(fights ? &_fight : &_quiet);
+        }
+        model.InitMapPosZList();
+        model.InitBattleMapFindPathNodeList();
+        model.InitDropInfos({});
+        model.waitSelectSkillTimes = 0;
+    }
+
+    static void Enter(int mapIndex) {
+        battle().currMapIndex = mapIndex;
+        Message::Send(MsgType::ENTER_MAP);
+    }
+    static void RemoveEnemies() {
+        for (const auto& enemy : manager().enemys->Children()) {
+            enemy->Destroy();
+            --manager().liveEnemyCount;
+            Message::Send(MsgType::ENEMY_REMOVE);
+        }
+    }
+    static void ClearWave() {
+        RunSeconds(BIRTH_SECONDS);
+        RemoveEnemies();
+    }
+    static List<int> Floors() {
+        List<int> indexes;
+        for (const auto& floor : manager().maps->Children()) {
+            indexes.Add(floor->Get<BattleMapBehaviour>()->mapIndex);
+        }
+        return indexes;
+    }
+    Shared<int> Count(MsgType type) {
+        const auto count = MakeShared<int>(0);
+        Message::AddListener(type, GameLifetime(), [count] { ++*count; });
+        return count;
+    }
+
+    BattleMapData _fight = Arena();
+    BattleMapData _quiet = Arena();
+};
+
+TEST_F(BattleManagerTest, AFreshBattleIsCountedAndOpensItsFirstDoorAfterTheEntrance) {
+    const auto doors = Count(MsgType::OPEN_MAP_DOOR);
+    LoadBattle();
+    EXPECT_EQ(battle().GetSectionEnterCount(1), 1);
+    EXPECT_TRUE(battle().currMapPassed);
+    EXPECT_LT(manager().hero->localScale().x, 0.1f);
+    EXPECT_EQ(*doors, 0);
+
+    RunSeconds(1);
+    EXPECT_EQ(manager().hero->position(), Vec3(0));
+    EXPECT_EQ(manager().hero->localScale().x, 1);
+    EXPECT_EQ(*doors, 1);
+    const Vec3 onScreen = Camera::main()->WorldToViewportPoint(Vec3(0));
+    EXPECT_NEAR(onScreen.y, 0.5f, 0.01f);
+}
+
+TEST_F(BattleManagerTest, TheStripMovesOnWithTheHeroAndItsFloorsAbut) {
+    StartBattle();
+    EXPECT_THAT(Floors(), ElementsAre(-2, -1, 0, 1, 2));
+    EXPECT_FLOAT_EQ(manager().maps->ChildAt(1)->position().z, -(15.3f + 23.4f) / 2);
+
+    for (int index = 1; index < MAP_COUNT - 1; ++index) Enter(index);
+    EXPECT_THAT(Floors(), ElementsAre(-2, -1, 4, 5, 6, 7, 8));
+    EXPECT_FLOAT_EQ(manager().maps->Children().back()->position().z, 7.5f * 15.3f + 23.4f / 2);
+    for (const auto& object : manager().obstacles->Children()) {
+        EXPECT_GE(object->Get<ObstacleBehaviourBase>()->mapIndex, 4) << object->name;
+    }
+}
+
+TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) {
+    battle().enterNotCompleteBattle = true;
+    battle().currMapIndex = 5;
+    battle().lstBattleMapInfo[5].npcType = NpcType::ANGEL;
+    const auto doors = Count(MsgType::OPEN_MAP_DOOR);
+    StartBattle();
+
+    EXPECT_THAT(Floors(), ElementsAre(3, 4, 5, 6, 7));
+    EXPECT_FLOAT_EQ(manager().hero->position().z, PlacedMap::Current().nearEdge() + 2.25f);
+    EXPECT_EQ(manager().liveEnemyCount, 0);
+    EXPECT_EQ(battle().GetSectionEnterCount(1), 0);
+    EXPECT_EQ(*doors, 1);
+}
+
+TEST_F(BattleManagerTest, EachClearedWaveBringsTheNextAndTheLastPassesTheMap) {
+    StartBattle();
+    const auto passes = Count(MsgType::PASS_MAP);
+    Enter(1);
+    EXPECT_EQ(manager().liveEnemyCount, 1);
+    EXPECT_EQ(manager().enemys->childCount(), 0);
+    RunSeconds(BIRTH_SECONDS);
+    EXPECT_LT(Math::Distance(manager().enemys->ChildAt(0)->position(),
+                             PlacedMap::Current().CellCenter(0, 16)),
+              0.01f);
+
+    // One that is still on its way holds the next wave back.
+    manager().CreateEnemy({.enemyId = DUMMY, .createDelay = 1});
+    ClearWave();
+    EXPECT_EQ(battle().currEnemyWaveIndex, 0);
+    ASSERT_EQ(manager().GetWaitingEnemies().Count(), 1);
+    EXPECT_NEAR(manager().GetWaitingEnemies()[0].createDelay, 1 - BIRTH_SECONDS, 0.05);
+    RunSeconds(0.7);
+    EXPECT_EQ(manager().GetWaitingEnemies().Count(), 1) << "in its birth effect";
+    ClearWave();
+    EXPECT_EQ(manager().liveEnemyCount, 2);
+    EXPECT_EQ(*passes, 0);
+
+    ClearWave();
+    EXPECT_EQ(*passes, 1);
+    EXPECT_EQ(battle().totalEnemyWaveIndex, 1);
+    EXPECT_TRUE(Prefs::HasKey(PrefsKey::BATTLE_PROGRESS_INFO));
+}
+
+TEST_F(BattleManagerTest, ChallengeWavesComeByTheClock) {
+    battle().sectionMode = SectionMode::CHALLENGE;
+    StartBattle();
+    Enter(1);
+    RunSeconds(4.9);
+    EXPECT_EQ(manager().liveEnemyCount, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(manager().liveEnemyCount, 3);
+    RunSeconds(6);
+    EXPECT_EQ(battle().currEnemyWaveIndex, 1);
+}
+
+TEST_F(BattleManagerTest, ASurvivalMapIsPassedByTheClockAlone) {
+    battle().sectionMode = SectionMode::TIME_LIMIT_SURVIVE;
+    game().dicEnemyData.At(DUMMY).createInterval = 0;
+    StartBattle();
+    Enter(1);
+    ClearWave();
+    RunSeconds(BattleTool::GetCurrMapLimitTime() - 1);
+    EXPECT_FALSE(battle().currMapPassed);
+    RunUntil([] { return battle().currMapPassed; });
+}
+
+TEST_F(BattleManagerTest, ABossIsShownOnceTheHeroIsInsideAndItsDefeatIsRecorded) {
+    AddEnemy(BOSS).enemyType = EnemyType::BOSS;
+    _fight.lstEnemyData[0][0].enemyId = BOSS;
+    battle().lstMapBriefData[1].enemyWave = 1;
+    battle().lstBattleMapInfo[1].isBossMap = true;
+    StartBattle();
+    Enter(1);
+    RunSeconds(1);
+    EXPECT_EQ(battle().bossShowStage, 1);
+    EXPECT_EQ(manager().liveBossCount, 1);
+    EXPECT_GT(battle().bossHpMax, 0);
+
+    for (const auto& box : manager().obstacles->FindAllInChildren<Collider>())
+        box->SetEnabled(false);
+    manager().hero->SetPosition(PlacedMap::Current().center);
+    RunFrames(2);
+    EXPECT_EQ(battle().bossShowStage, 2);
+    RunUntil([] { return battle().bossShowStage == 0; }, 4);
+
+    RemoveEnemies();
+    EXPECT_EQ(battle().GetSectionInfo(1).passStage, 1);
+}
+
+TEST_F(BattleManagerTest, AMapWithoutWavesIsPassedAFrameLaterWithoutExperience) {
+    GameConfig::inst()->battleExperiencePerMap = 10;
+    battle().lstMapBriefData[1].enemyWave = 0;
+    StartBattle();
+    const auto doors = Count(MsgType::OPEN_MAP_DOOR);
+    Enter(1);
+    EXPECT_FALSE(battle().currMapPassed);
+    RunFrames(2);
+    EXPECT_TRUE(battle().currMapPassed);
+    EXPECT_EQ(*doors, 1);
+    EXPECT_EQ(battle().currBattleExperience, 0);
+}
+
+TEST_F(BattleManagerTest, ExperienceCarriesOverEachLevelUpToTheLast) {
+    StartBattle();
+    auto& ladder = game().dicBattleLevelData.At(battle().battleLevelDataId);
+    ladder[1].upgradeExperience = 60;
+    ladder[2].upgradeExperience = 40;
+    battle().battleLvMax = 3;
+    GameConfig::inst()->battleExperiencePerMap = 105;
+
+    manager().AddBattleExperienceHandle();
+    EXPECT_EQ(battle().currBattleExperience, 5);
+    manager().AddBattleExperienceHandle();
+    EXPECT_EQ(battle().currBattleLv, 3);
+    EXPECT_EQ(battle().currBattleExperience, 110);
+    EXPECT_EQ(battle().waitSelectSkillTimes, 2);
+}
+
+TEST_F(BattleManagerTest, TimeStandsStillUnderAModalWindowOrAWaitingLesson) {
+    StartBattle();
+    const auto window = WindowManager::Open<AskWindow>("", Action());
+    EXPECT_EQ(Time::Scale(), 0);
+    manager().SlowTime(0.2f);
+    EXPECT_EQ(Time::Scale(), 0);
+    WindowManager::Close(window);
+    RunUntil([] { return Time::Scale() == 1; });
+
+    battle().SetBattleGuideStep(BattleGuideStep::ROLL);
+    EXPECT_EQ(Time::Scale(), 0);
+    battle().SetBattleGuideState(BattleGuideState::COMPLETE);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleManagerTest, AnExpeditionSnapshotBringsBackItsEnemiesAndTheirWounds) {
+    AddEnemy(BOSS).enemyType = EnemyType::BOSS;
+    battle().currMapIndex = 1;
+    battle().currEnemyWaveIndex = battle().totalEnemyWaveIndex = 1;
+    ExpeditionModel::inst()->ResetExpeditionInfo(START());
+    ExpeditionModel::inst()->nextGridColumnIndex = 0;
+    battle().battleType = BattleType::EXPEDITION_BATTLE;
+    ExpeditionModel::inst()->SetExpeditionBattleProgress(
+        MakeShared<ExpeditionBattleProgress>(ExpeditionBattleProgress{
+            .heroPosX = 1,
+            .heroPosZ = 12,
+            .currEnemyWaveTime = 4,
+            .lstBattleEnemyInfo = {{.enemyId = BOSS, .enemyPosZ = 20, .enemyHpRatio = 0.25f},
+                                   {.enemyId = DUMMY, .enemyHpRatio = 1, .createDelay = 6}}}));
+    LoadBattle();
+    EXPECT_FLOAT_EQ(battle().bossHp, battle().bossHpMax / 4);
+    EXPECT_EQ(manager().hero->position(), Vec3(1, 0, 12));
+
+    RunSeconds(2);
+    EXPECT_EQ(manager().enemys->childCount(), 1);
+    RunSeconds(BIRTH_SECONDS);
+    EXPECT_EQ(manager().enemys->childCount(), 2);
+    EXPECT_NEAR(battle().usedExpeditionBattleTime, 2 + BIRTH_SECONDS, 0.1);
+}
+
+TEST_F(BattleManagerTest, AssistantsGetOneBodyEachAndHideOnAMapWithoutAPlaceForThem) {
+    StartBattle();
+    const auto assistant =
+        battle().CreateAssistantHeroInfo(HeroModel::inst()->dicHeroData.Keys()[1]);
+    EXPECT_FALSE(manager().GetBattleObject(*assistant));
+    battle().lstAssistantHeroInfo.Add(assistant);
+    Message::Send(MsgType::MULTIPLE_HERO_SELECT_HERO_COMPLETE);
+    Message::Send(MsgType::MULTIPLE_HERO_SELECT_HERO_COMPLETE);
+    ASSERT_EQ(manager().lstAssistantHero.Count(), 1);
+    EXPECT_EQ(manager().GetHeroBehaviour(*assistant)->battleHeroInfo, assistant);
+
+    Enter(1);
+    EXPECT_EQ(manager().GetHero(*assistant)->localScale(), Vec3(0));
+}
+
+TEST_F(BattleManagerTest, OnlyAPetThatIsLeftBehindIsFetched) {
+    const List<int> petIds = PetModel::inst()->dicPetData.Keys();
+    for (int slot = 0; slot < 2; ++slot) {
+        PetModel::inst()->lstBattlePet[slot] = petIds[slot];
+    }
+    Prepare();
+    LoadBattle();
+    EXPECT_NEAR(manager().lstPet[0]->position().x, -1, 0.1f);
+    EXPECT_NEAR(manager().lstPet[1]->position().x, 1, 0.1f);
+
+    const float limit = battle().lstMapPosZ[1] - 8.5f;
+    manager().hero->SetPosition({0, 0, 10});
+    manager().lstPet[0]->SetPosition({3, 0, limit});
+    manager().lstPet[1]->SetPosition({3, 0, limit - 0.1f});
+    Enter(1);
+    EXPECT_EQ(manager().lstPet[0]->position(), Vec3(3, 0, limit));
+    EXPECT_EQ(manager().lstPet[1]->position(), Vec3(1, 0, 10));
+}
+
+TEST_F(BattleManagerTest, AnotherHeroTakesThePlaceOfTheFallenOne) {
+    // PENDING(HeroBulletData): drop this once the table has the blast of a revival
+    game().dicHeroBulletData[2018];
+    StartBattle();
+    const auto revivals = Count(MsgType::HERO_REVIVE);
+    const Ref<SceneObject> fallen = manager().hero;
+    fallen->SetPosition({2, 0, 1});
+    manager().ChangeHero(HeroModel::inst()->dicHeroData.Keys()[1]);
+    RunSeconds(0.5);
+
+    EXPECT_FALSE(fallen->activeSelf());
+    EXPECT_EQ(manager().hero->position(), Vec3(2, 0, 1));
+    EXPECT_TRUE(hero().invincible());
+    EXPECT_EQ(*revivals, 1);
+}
+
+TEST_F(BattleManagerTest, ASuperSkillShieldsTheHeroUntilItIsOver) {
+    constexpr int EMPTY_SHOT = 9000;
+    game().dicHeroBulletData[EMPTY_SHOT];
+    game().dicHeroShootData[EMPTY_SHOT] = {
+        .shootId = EMPTY_SHOT, .bulletId = EMPTY_SHOT, .shootCompleteWaitTime = 1};
+    StartArena();
+    game().lstSuperSkillData[heroInfo().superSkillId] = {.shootId = EMPTY_SHOT};
+    Message::Send(MsgType::USE_SUPER_SKILL, battle().mainHeroInfo);
+    EXPECT_TRUE(hero().invincible());
+    RunUntil([] { return battle().usingSuperSkillHeroCount == 0; }, 20);
+
+    EXPECT_FALSE(heroInfo().usingSuperSkill);
+    EXPECT_FALSE(hero().invincible());
+    EXPECT_EQ(manager().maps->ChildAt(0)->layer, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(Camera::main()->backgroundColor, Color::Hex(0));
+}
+
+TEST_F(BattleManagerTest, TenBattlesLeaveNothingBehind) {
+    const auto play = [this] {
+        Prepare();
+        StartBattle();
+        Enter(1);
+        ClearWave();
+        LeaveBattle();
+        RunFrames(2);
+        return std::array{World::inst()->ObjectCount(), Routines::Count(), Tweens::Count(),
+                          WindowManager::windowOpenCallback().Count()};
+    };
+    const auto afterFirst = play();
+    for (int count = 2; count < 10; ++count) play();
+    EXPECT_EQ(play(), afterFirst);
+    EXPECT_FALSE(BattleManager::inst());
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX), 10);
+}
+
+}  // namespace
+}  // namespace tarnwick
