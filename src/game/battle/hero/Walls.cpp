@@ -1,6 +1,7 @@
 #include "game/battle/hero/Walls.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/battle/enemies/EnemyBulletBehaviour.h"
 
 namespace tarnwick::Walls {
 
@@ -23,9 +24,8 @@ bool BlocksBullet(const SceneObject& thing) {
 
 bool DestroysHeroBullet(const SceneObject& thing) {
     if (thing.tag != "EnemyBullet") return false;
-    // PENDING(EnemyBulletBehaviour): const auto bullet = thing.Find<EnemyBulletBehaviour>();
-    // return bullet && bullet->canDestroyPlayerBullet;
-    return false;
+    const auto bullet = thing.Find<EnemyBulletBehaviour>();
+    return bullet && bullet->canDestroyPlayerBullet;
 }
 
 }  // namespace tarnwick::Walls

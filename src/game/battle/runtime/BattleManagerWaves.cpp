@@ -1,6 +1,7 @@
 // Sending the waves of a map, and bringing each enemy into the world.
 #include "engine/core/Time.h"
 #include "engine/draw/ParticleSystem.h"
+#include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
@@ -219,7 +220,7 @@ void BattleManager::KillAllEnemies() {
     }
     for (const auto& bullet : bullets->Children()) {
         if (bullet->tag != "EnemyBullet") continue;
-        // PENDING(EnemyBulletBehaviour): bullet->Get<EnemyBulletBehaviour>()->RemoveSelf(false);
+        bullet->Get<EnemyBulletBehaviour>()->RemoveSelf(false);
     }
 }
 

@@ -42,6 +42,7 @@ public:
     const SectionMapBriefData& currMapBrief() const { return lstMapBriefData[currMapIndex]; }
     const BattleMapInfo& currMapInfo() const { return lstBattleMapInfo[currMapIndex]; }
 
+    Vec3 currMapCentre() const { return {0, 0, lstMapPosZ[currMapIndex]}; }
     float GetEnemyDamageValue(EnemyType enemyType) const { return dicEnemyDamage.At(enemyType); }
     // The number shown for the current map; 0 off the strip.
     int GetCurMapNumber() const;

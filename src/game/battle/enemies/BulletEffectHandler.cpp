@@ -1,0 +1,36 @@
+#include "game/battle/enemies/BulletEffectHandler.h"
+
+#include "game/battle/enemies/AttackShootData.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/core/GameManager.h"
+
+namespace tarnwick {
+
+void BulletEffectHandler::Init(BulletEffectType type, int value, int createrId,
+                               EnemyType createrEnemyType,
+                               Callback<EnemyBulletBehaviour&> onCreateBullet) {
+    if (type == BulletEffectType::CREATE_ENEMY) {
+        BattleManager::inst()->CreateEnemy({.enemyId = value,
+                                            .createPos = Math::OnGround(object().position()),
+                                            .isSummonEnemy = true});
+    }
+    const AttackShootData* pattern = GameManager::inst()->dicAttackShootData.Find(value);
+    if (type != BulletEffectType::SHOOT || !pattern) return;
+    _createrId = createrId;
+    _createrEnemyType = createrEnemyType;
+    _onCreateBullet = std::move(onCreateBullet);
+    _volley = std::make_unique<BulletVolley>(*pattern, 0);
+    _volley->Aim({object()}, object());
+    _volley->Start();
+}
+
+void BulletEffectHandler::OnUpdate() {
+    if (!_volley || _volley->IsSpent()) return object().Destroy();
+    _volley->LaunchDue(_createrId, _createrEnemyType, _onCreateBullet);
+}
+
+void BulletEffectHandler::OnDestroy() {
+    if (_volley) _volley->RemoveBullets();
+}
+
+}  // namespace tarnwick

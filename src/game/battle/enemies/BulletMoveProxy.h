@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "game/battle/enemies/ValueChange.h"
+
+namespace tarnwick {
+
+class Collider;
+class EnemyBulletBehaviour;
+
+// Moves one enemy bullet for one flight, and ends that flight when the bullet lands or comes home.
+class BulletMoveProxyBase {
+public:
+    BulletMoveProxyBase(const BulletData& data, EnemyBulletBehaviour& bullet);
+    virtual ~BulletMoveProxyBase() = default;
+
+    // One fixed step, with all speeds less by that ratio.
+    void Step(float slowRatio);
+    virtual void ExcuteWallBounce(Collider& wall) = 0;
+
+protected:
+    // The distances of this step; for an orbit, `forward` is in degrees.
+    virtual void Move(float forward, float side) = 0;
+    bool IsBelowGround() const;
+    void ReportMissingTarget() const;
+
+    const BulletData& _data;
+    EnemyBulletBehaviour& _bullet;
+    // How far the collider reaches below the bullet's centre.
+    float _centerToBottom;
+
+private:
+    ValueChange _forwardVelocity;
+    ValueChange _sideVelocity;
+    float _waitTimer = 0;
+    bool _moveStarted = false;
+};
+
+// Null for a bullet that stays where it is.
+std::unique_ptr<BulletMoveProxyBase> MakeBulletMoveProxy(const BulletData& data,
+                                                         EnemyBulletBehaviour& bullet);
+
+}  // namespace tarnwick

@@ -1,0 +1,278 @@
+#include "game/battle/enemies/EnemyBulletBehaviour.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/draw/LineRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/battle/enemies/BulletEffectHandler.h"
+#include "game/battle/enemies/BulletMoveProxy.h"
+#include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/Walls.h"
+#include "game/battle/runtime/AutoPushEffectToPool.h"
+#include "game/battle/runtime/BattleAssets.h"
+#include "game/battle/runtime/BattleDefine.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/BattleTool.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/data/GameConfig.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(EnemyBulletBehaviour);
+
+namespace {
+
+constexpr float ELITE_SCALE = 1.3f;
+constexpr float NO_MOTION = 0.00001f;
+
+// Ends every bullet in flight when the last boss dies. One listener serves them all, since a
+// thousand of their own would make each shot cost as much as the whole storm.
+struct BossDeathWatch : Owner {
+    BossDeathWatch() {
+        Message::AddListener(MsgType::KILL_ALL_BOSS, this, &BossDeathWatch::OnKillAllBoss);
+    }
+
+    void OnKillAllBoss() {
+        if (!BattleManager::inst()) return;
+        for (const auto& child : BattleManager::inst()->bullets->Children()) {
+            const auto bullet = child->Find<EnemyBulletBehaviour>();
+            if (bullet && bullet->IsRunning()) bullet->RemoveSelf(true);
+        }
+    }
+};
+
+Ref<SceneObject> ShowEffect(const std::string& name, Vec3 position) {
+    return AutoPushEffectToPool::Play(Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, name),
+                                      position);
+}
+
+}  // namespace
+
+EnemyBulletBehaviour::EnemyBulletBehaviour() = default;
+EnemyBulletBehaviour::~EnemyBulletBehaviour() = default;
+
+void EnemyBulletBehaviour::OnWake() {
+    GlobalState<BossDeathWatch>();
+    _collider = object().Find<Collider>();
+    for (const auto& line : object().FindAllInChildren<LineRenderer>())
+        _lines.Add({line, line->widthMultiplier});
+    for (const auto& trail : object().FindAllInChildren<TrailRenderer>())
+        _trails.Add({trail, trail->widthMultiplier});
+}
+
+void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEnemyType) {
+    const BulletData& data = GameManager::inst()->dicBulletData.At(bulletId);
+    _flight = {.data = &data};
+    this->createrId = createrId;
+    this->createrEnemyType = createrEnemyType;
+    canDestroyPlayerBullet = data.canDestroyPlayerBullet;
+    followCreater = data.followCreater;
+    destroyWhenCreaterDestroy = data.destroyWhenCreaterDestroy;
+    wallBounceCount = data.wallBounceCount;
+    activeTimer = 0;
+    isBack = false;
+    lastPosition = object().position();
+
+    if (_collider) _collider->SetEnabled(true);
+    ClearAllTrails();
+    UpdateBulletScale({data.scaleX1, data.scaleY1, data.scaleZ1});
+    if (!data.fireEffectName.empty()) {
+        ShowEffect(data.fireEffectName, lastPosition)->SetRotation(object().rotation());
+    }
+    _moveProxy = MakeBulletMoveProxy(data, *this);
+    initCallback.Send();
+    if (const auto animator = object().Find<Animator>()) {
+        animator->SetTrigger("Show");
+        animator->Update(0);
+    }
+}
+
+void EnemyBulletBehaviour::RemoveSelf(bool triggerDestroyEffect) {
+    const BulletData* data = std::exchange(_flight.data, nullptr);
+    if (triggerDestroyEffect && data) FireEffect(data->destroyEffectType, data->destroyEffectValue);
+    ++_flightNumber;
+    _lstCreatedBullet.clear();
+    BattleAssets::inst()->PushGameObjectToPool(prefabPath, object());
+    std::exchange(destroyCallback, {}).Send(*this);
+}
+
+void EnemyBulletBehaviour::CreateExplosion() {
+    if (!_flight.data || _flight.data->explosionEffectName.empty()) return;
+    ShowEffect(_flight.data->explosionEffectName, object().position())
+        ->SetLocalScale(_flight.data->explositonEffectScale);
+}
+
+void EnemyBulletBehaviour::Explode() {
+    CreateExplosion();
+    RemoveSelf(true);
+}
+
+// The point may outlive this flight, and must not hand its bullets to the next.
+void EnemyBulletBehaviour::FireEffect(BulletEffectType type, int value) {
+    if (type == BulletEffectType::NONE) return;
+    const auto point = SceneObject::Create("BulletEffectHandler");
+    point->SetPosition(object().position());
+    point->SetRotation(object().rotation());
+    const auto onCreateBullet = [this, flight = _flightNumber](EnemyBulletBehaviour& bullet) {
+        if (flight != _flightNumber || !bullet.followCreater) return;
+        _lstCreatedBullet.Add(bullet);
+        bullet.destroyCallback.Add(
+            this, [this](EnemyBulletBehaviour& gone) { _lstCreatedBullet.Remove(&gone); });
+    };
+    point->Add<BulletEffectHandler>()->Init(type, value, createrId, createrEnemyType,
+                                            {this, onCreateBullet});
+}
+
+void EnemyBulletBehaviour::OnUpdate() {
+    const BulletData* data = _flight.data;
+    if (!data) return;
+    const bool effectsLeft = data->bulletEffectTriggerTimesMax == -1 ||
+                             _flight.effectCount < data->bulletEffectTriggerTimesMax;
+    if (effectsLeft && _flight.effectTimer >= data->bulletEffectTriggerInterval) {
+        FireEffect(data->bulletEffectType, data->bulletEffectValue);
+        ++_flight.effectCount;
+        _flight.effectTimer -= data->bulletEffectTriggerInterval;
+    }
+    if (activeTimer >= data->activeTimeMax) return RemoveSelf(true);
+    if (activeTimer >= data->colliderActiveTimeMax && _collider) _collider->SetEnabled(false);
+    activeTimer += Time::Delta();
+    _flight.effectTimer += Time::Delta();
+}
+
+void EnemyBulletBehaviour::OnFixedStep() {
+    if (!_flight.data) return;
+    const float slowRatio = BattleTool::GetBattleAttribute(
+        *BattleModel::inst()->mainHeroInfo, AttributeType::ENEMY_BULLET_SPEED_SLOW_RATIO);
+    const Vec3 before = object().position();
+    const int flight = _flightNumber;
+    if (_moveProxy) _moveProxy->Step(slowRatio);
+    if (flight != _flightNumber) return;
+
+    lastPosition = object().position();
+    _flight.bouncedThisStep = false;
+    StepScale(slowRatio);
+    const Vec3 step = lastPosition - before;
+    Turn(step);
+    if (Math::SqrLength(step) <= NO_MOTION) return;
+    for (const auto& follower : _lstCreatedBullet) {
+        if (follower) follower->Follow(step);
+    }
+}
+
+void EnemyBulletBehaviour::Follow(Vec3 offset) {
+    object().Translate(offset);
+    targetPos += offset;
+}
+
+void EnemyBulletBehaviour::StepScale(float slowRatio) {
+    const BulletData& data = *_flight.data;
+    const auto slowed = [slowRatio](float interval) {
+        return slowRatio >= 1 ? std::numeric_limits<float>::max() : interval / (1 - slowRatio);
+    };
+    auto& [x, y, z] = _flight.scale;
+    x.UpdateLoopChangeValue(data.scaleX1, data.scaleX2, slowed(data.scaleXChangeInterval),
+                            data.scaleXChangeLoopType);
+    y.UpdateLoopChangeValue(data.scaleY1, data.scaleY2, slowed(data.scaleYChangeInterval),
+                            data.scaleYChangeLoopType);
+    z.UpdateLoopChangeValue(data.scaleZ1, data.scaleZ2, slowed(data.scaleZChangeInterval),
+                            data.scaleZChangeLoopType);
+    UpdateBulletScale({x.current, y.current, z.current});
+}
+
+void EnemyBulletBehaviour::UpdateBulletScale(Vec3 scale) {
+    if (createrEnemyType == EnemyType::ELITE) scale *= ELITE_SCALE;
+    if (isLineBullet) {
+        for (const auto& [line, width] : _lines) line->widthMultiplier = width * scale.x;
+        return;
+    }
+    object().SetLocalScale(scale);
+    for (const auto& [trail, width] : _trails) trail->widthMultiplier = width * scale.x;
+}
+
+void EnemyBulletBehaviour::Turn(Vec3 step) {
+    const BulletData& data = *_flight.data;
+    if (activeTimer < data.startMoveTime) return;
+    const Vec3 spin(data.rotateSpeedX, data.rotateSpeedY, data.rotateSpeedZ);
+    if (spin != Vec3(0)) return object().Rotate(spin * Time::FIXED_STEP);
+    if (data.moveType == BulletMoveType::NONE || Math::SqrLength(step) <= NO_MOTION) return;
+    // Most bullets fly straight, and already face their way.
+    constexpr float SAME_WAY = 0.999999f;
+    if (glm::dot(object().forward(), Math::Normalized(step)) < SAME_WAY) {
+        object().SetRotation(Math::LookRotation(step));
+    }
+}
+
+void EnemyBulletBehaviour::ClearAllTrails() {
+    for (const auto& trail : _trails) trail.renderer->Clear();
+}
+
+void EnemyBulletBehaviour::OnTriggerEnter(Collider& other) {
+    if (!_flight.data) return;
+    const BulletData& data = *_flight.data;
+    const std::string& tag = other.body().tag;
+    if (tag == "Player") {
+        const int flight = _flightNumber;
+        Hurt(*other.Find<HeroBehaviour>());
+        // What the hero does when hurt may already have ended this flight.
+        if (!data.throughPlayer && flight == _flightNumber) Explode();
+    } else if (tag == "Obstacle" || tag == "Trap") {
+        if (!data.throughWall) HitWall(other);
+    } else if (tag == "Shield") {
+        if (!data.throughWall && Random::Value() <= GameConfig::inst()->shieldResistProbability)
+            RemoveSelf(true);
+    } else if (IsStoppedBy(other)) {
+        Explode();
+    }
+}
+
+bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
+    const std::string& tag = other.body().tag;
+    if (tag == "Enemy") return isBack && other.body().id() == createrId;
+    if (!_flight.data->canBeDestroyedByPlayerSkillBullet) return false;
+    // PENDING(PetBehaviour): if (tag == "Pet") return other.Find<PetBehaviour>()-><its
+    // PetData>.canBlockEnemyBullet; PENDING(HeroBulletBehaviourBase): if (tag ==
+    // "PlayerPassiveSkillBullet") return other.Find<HeroBulletBehaviourBase>()-><its
+    // HeroBulletData>.canDestroyEnemyBullet;
+    return tag == "PlayerSkillButtle";
+}
+
+void EnemyBulletBehaviour::OnTriggerStay(Collider& other) {
+    if (!_flight.data || other.body().tag != "Player") return;
+    if (Time::Now() - _flight.lastDamageTime > _flight.data->damageInterval)
+        Hurt(*other.Find<HeroBehaviour>());
+}
+
+void EnemyBulletBehaviour::HitWall(Collider& wall) {
+    if (_flight.bouncedThisStep || !Walls::BlocksBullet(wall.body())) return;
+    if (_flight.bounces < wallBounceCount && !isLineBullet) return ExcuteWallBounce(wall);
+    if (!_flight.data->canBack || isBack) return Explode();
+    CreateExplosion();
+    isBack = true;
+}
+
+void EnemyBulletBehaviour::ExcuteWallBounce(Collider& wall) {
+    if (_moveProxy) _moveProxy->ExcuteWallBounce(wall);
+    _flight.bouncedThisStep = true;
+    ++_flight.bounces;
+    ClearAllTrails();
+}
+
+EnemyDamageType EnemyBulletBehaviour::GetDamageType() const {
+    return createrEnemyType == EnemyType::TRAP ? EnemyDamageType::BULLET | EnemyDamageType::TRAP
+                                               : EnemyDamageType::BULLET;
+}
+
+void EnemyBulletBehaviour::Hurt(HeroBehaviour& hero) {
+    _flight.lastDamageTime = Time::Now();
+    bool dodged = false;
+    const float base = BattleModel::inst()->GetEnemyDamageValue(createrEnemyType);
+    const int damage =
+        BattleTool::GetMonsterDamage(*hero.battleHeroInfo, base, GetDamageType(), dodged);
+    hero.SubtractBlood(damage, object().tag, createrId, GetDamageType(), dodged);
+}
+
+}  // namespace tarnwick

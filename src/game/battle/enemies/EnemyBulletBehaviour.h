@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "game/battle/enemies/EnemyDamageType.h"
+#include "game/battle/enemies/EnemyType.h"
+#include "game/battle/enemies/ValueChange.h"
+
+namespace tarnwick {
+
+class BulletMoveProxyBase;
+class HeroBehaviour;
+class LineRenderer;
+class TrailRenderer;
+
+// A bullet of an enemy or a trap, driven by one row of the bullet table. It is placed and aimed by
+// EnemyBulletCreater, may wait switched off, flies from Init on, and ends back in its pool.
+class EnemyBulletBehaviour : public Behaviour {
+public:
+    static constexpr const char* TAG = "EnemyBullet";
+
+    EnemyBulletBehaviour();
+    ~EnemyBulletBehaviour() override;
+
+    // `createrId` is the object id of the enemy behind it, or 0 for a trap.
+    void Init(int bulletId, int createrId, EnemyType createrEnemyType);
+    void RemoveSelf(bool triggerDestroyEffect);
+    void CreateExplosion();
+    // How most flights end: an explosion, and removal with the destroy effect.
+    void Explode();
+    void ExcuteWallBounce(Collider& wall);
+    void UpdateBulletScale(Vec3 scale);
+    void ClearAllTrails();
+    EnemyDamageType GetDamageType() const;
+    // Carries it, and what it aims at, along with whatever made it.
+    void Follow(Vec3 offset);
+
+    bool hasTargetPos = false;
+    Vec3 targetPos;
+    bool canDestroyPlayerBullet = false;
+    EnemyType createrEnemyType = EnemyType::NORMAL;
+    int createrId = 0;
+    // Sent once, when it is back in the pool, and then cleared.
+    Signal<EnemyBulletBehaviour&> destroyCallback;
+    bool followCreater = false;
+    bool destroyWhenCreaterDestroy = false;
+    // On its way back to its creator.
+    bool isBack = false;
+    // Where the last fixed step left it.
+    Vec3 lastPosition;
+    std::string prefabPath;
+    // Sent at every start.
+    Signal<> initCallback;
+    // Drawn by line renderers, which take the scale in the object's place; walls never bounce it.
+    bool isLineBullet = false;
+    int wallBounceCount = 0;
+    float activeTimer = 0;
+
+private:
+    template <class T>
+    struct Drawn {
+        Ref<T> renderer;
+        float width;
+    };
+
+    // What lasts for one flight.
+    struct Flight {
+        const BulletData* data = nullptr;
+        ValueChange scale[3];
+        float effectTimer = 0;
+        int effectCount = 0;
+        int bounces = 0;
+        bool bouncedThisStep = false;
+        float lastDamageTime = 0;
+    };
+
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnFixedStep() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+    void StepScale(float slowRatio);
+    void Turn(Vec3 step);
+    void HitWall(Collider& wall);
+    bool IsStoppedBy(Collider& other) const;
+    void Hurt(HeroBehaviour& hero);
+    void FireEffect(BulletEffectType type, int value);
+
+    Flight _flight;
+    // Tells this flight from earlier ones of the same pooled object.
+    int _flightNumber = 0;
+    // Outlives the flight, which it may end in the middle of its own step.
+    std::unique_ptr<BulletMoveProxyBase> _moveProxy;
+    List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
+    Ref<Collider> _collider;
+    List<Drawn<LineRenderer>> _lines;
+    List<Drawn<TrailRenderer>> _trails;
+};
+
+}  // namespace tarnwick

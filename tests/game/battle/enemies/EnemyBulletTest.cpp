@@ -1,0 +1,190 @@
+#include "game/battle/enemies/AttackShootData.h"
+#include "game/battle/enemies/BulletEffectHandler.h"
+#include "game/battle/enemies/EnemyBulletBehaviour.h"
+#include "game/battle/enemies/EnemyBulletCreater.h"
+#include "game/battle/hero/HeroBehaviour.h"
+#include "game/core/Message.h"
+#include "support/game/BattleTest.h"
+
+namespace tarnwick {
+namespace {
+
+using enum BulletCreateRangeType;
+
+MATCHER_P2(IsNear, point, tolerance, "") {
+    *result_listener << Format("({0}, {1}, {2})", arg.x, arg.y, arg.z);
+    return Math::Distance(arg, point) <= tolerance;
+}
+
+class EnemyBulletTest : public BattleTest {
+protected:
+    static constexpr int SHOT = 9001;
+    static constexpr int FRAGMENT = 9002;
+    static constexpr int PATTERN = 9001;
+
+    void SetUp() override {
+        BattleTest::SetUp();
+        StartArena();
+        // Past the protection that a hero arrives with.
+        RunSeconds(4);
+        for (const int id : {SHOT, FRAGMENT}) Reset(id);
+    }
+
+    static BulletData& Reset(int id = SHOT) {
+        return game().dicBulletData[id] = {.bulletId = id,
+                                           .moveType = BulletMoveType::NORMAL,
+                                           .forwardVelocity1 = 5,
+                                           .scaleX1 = 1,
+                                           .scaleY1 = 1,
+                                           .scaleZ1 = 1,
+                                           .damageInterval = 1,
+                                           .colliderActiveTimeMax = 9,
+                                           .activeTimeMax = 9,
+                                           .moveDistanceMax = 99,
+                                           .resourceName = "Orb"};
+    }
+
+    static Ref<EnemyBulletBehaviour> Fire(Vec3 from, float yaw, Vec3 target = {}) {
+        const auto bullet = EnemyBulletCreater::CreateBullet(SHOT);
+        bullet->object().SetPosition(from);
+        bullet->object().SetEulerAngles({0, yaw, 0});
+        bullet->hasTargetPos = true;
+        bullet->targetPos = target;
+        bullet->Init(SHOT, 0, EnemyType::NORMAL);
+        return bullet;
+    }
+
+    static Vec3 EndOf(const Ref<EnemyBulletBehaviour>& bullet) {
+        RunUntil([&] { return !bullet->IsRunning(); });
+        return bullet->object().position();
+    }
+
+    static int InFlight() {
+        return manager()
+            .bullets->Children()
+            .Where([](const auto& each) { return each->activeSelf(); })
+            .Count();
+    }
+};
+
+TEST_F(EnemyBulletTest, PatternsPlaceTheirSlots) {
+    const auto creater = SceneObject::Create("creater");
+    creater->SetPosition({1, 0, 4});
+    creater->SetEulerAngles({0, 90, 0});
+    hero().object().SetEulerAngles({0, 180, 0});
+    const auto bullet = SceneObject::Create("bullet");
+    // Slot 3 of 8, at the distance 2 and the pattern value 90.
+    const std::pair<BulletCreateRangeType, Vec3> cases[] = {
+        {FIRE_POS, {1, 0, 4}},
+        {FIRE_POS_2, {1, 0, 4}},
+        {SELF_SQUARE, {3, 1, 4}},
+        {TARGET_SQUARE, {2, 1, 0}},
+        {SELF_CIRCLE, {3, 1, 4}},
+        {TARGET_CIRCLE, {2, 1, 0}},
+        {MAP_FORWATD_OR_BACK_LINE, {90, 1, 5.4f}},
+        {SELF_FORWARD_BACK_LINE, {3, 1, -86}},
+        {SELF_LEFT_RIGHT_LINE, {91, 1, 2}},
+        {TARGET_FORWARD_BACK_LINE, {-90, 1, -2}},
+        {TARGET_LEFT_RIGHT_LINE, {-2, 1, -90}},
+        {MAP_FORWARD_BACK_LINE, {90, 1, 2}},
+        {MAP_LEFT_RIGHT_LINE, {2, 1, 90}},
+        {SELF_CENTER_MAP_FORWARD_BACK_LINE, {91, 1, 6}},
+        {SELF_CENTER_MAP_LEFT_RIGHT_LINE, {3, 1, 94}},
+        {TARGET_CENTER_MAP_FORWARD_BACK_LINE, {90, 1, 2}},
+        {TARGET_CENTER_MAP_LEFT_RIGHT_LINE, {2, 1, 90}}};
+    for (const auto& [rule, expected] : cases) {
+        const AttackShootData pattern{.bulletCreateRangeType = rule,
+                                      .bulletCreateRange1 = 2,
+                                      .bulletCreateRange2 = 2,
+                                      .bulletCreateCount = 8,
+                                      .bulletCreateIntervalParam1 = 30,
+                                      .bulletCreateYPos = 1};
+        EnemyBulletCreater::UpateBulletCreatePosAndDir(*bullet, pattern, *creater, *creater,
+                                                       hero().object(), 3);
+        EXPECT_THAT(bullet->position(), IsNear(expected, 0.01)) << static_cast<int>(rule);
+    }
+}
+
+TEST_F(EnemyBulletTest, MoversEndWhereTheyShould) {
+    const Vec3 start{3, 0.5f, 3};
+    EXPECT_THAT(EndOf(Fire(start, 90)), IsNear(Vec3(4.8f, 0.5f, 3), 0.2)) << "at the wall";
+
+    Reset().wallBounceCount = 1;
+    EXPECT_THAT(EndOf(Fire(start, 90)), IsNear(Vec3(-4.8f, 0.5f, 3), 0.2)) << "at the other wall";
+
+    Reset().moveType = BulletMoveType::PARABOLIC;
+    EXPECT_THAT(EndOf(Fire(start, 0, {-3, 0, 3})), IsNear(Vec3(-3, 0.2f, 3), 0.3))
+        << "on its target";
+
+    Reset().moveType = BulletMoveType::LIFT;
+    game().dicBulletData[SHOT].forwardVelocity1 = -5;
+    EXPECT_THAT(EndOf(Fire({3, 4, 3}, 0)), IsNear(Vec3(3, 0.2f, 3), 0.15)) << "on the ground";
+
+    Reset().moveType = BulletMoveType::CIRCLE;
+    game().dicBulletData[SHOT].sideVelocity1 = 1;
+    EXPECT_THAT(EndOf(Fire(start, 0, {2, 0.5f, 3})), IsNear(Vec3(2, 0.5f, 3), 0.05))
+        << "at its centre";
+
+    Reset().canBack = true;
+    EXPECT_THAT(EndOf(Fire(start, 90)), IsNear(Vec3(4.8f, 0.5f, 3), 0.2))
+        << "with nobody to return to";
+
+    Reset().traceRotateSpeed2 = 240;
+    EXPECT_THAT(EndOf(Fire(start, 270)), IsNear(Vec3(0, 0.5f, 0), 0.6)) << "on the hero";
+}
+
+TEST_F(EnemyBulletTest, ABeamHurtsTheHeroRoundAWall) {
+    Reset().resourceName = "Laser";
+    BulletData& laser = game().dicBulletData[SHOT];
+    laser.moveType = BulletMoveType::NONE;
+    laser.throughWall = laser.throughPlayer = true;
+    laser.activeTimeMax = 0.3f;
+    for (const int bounces : {0, 1}) {
+        laser.wallBounceCount = bounces;
+        const float before = hero().GetCurrHp();
+        EndOf(Fire({0, 0.5f, 4}, Math::YawOf({4.95f, 0, -2})));
+        EXPECT_EQ(hero().GetCurrHp() < before, bounces == 1);
+    }
+}
+
+TEST_F(EnemyBulletTest, FollowersBelongToOneFlightOnly) {
+    game().dicAttackShootData[PATTERN] = {.bulletId = FRAGMENT,
+                                          .bulletCreateRangeType = FIRE_POS_2,
+                                          .bulletCreateCount = 2,
+                                          .bulletCreateInterval = 0.5f};
+    game().dicBulletData[FRAGMENT].moveType = BulletMoveType::NONE;
+    game().dicBulletData[FRAGMENT].followCreater = true;
+    BulletData& carrier = game().dicBulletData[SHOT];
+    carrier.forwardVelocity1 = 1;
+    carrier.bulletEffectType = BulletEffectType::SHOOT;
+    carrier.bulletEffectValue = PATTERN;
+    carrier.bulletEffectTriggerTimesMax = 1;
+
+    const auto first = Fire({3, 0.5f, 0}, 0);
+    RunSeconds(0.3);
+    const auto early = manager().bullets->ChildAt(1), late = manager().bullets->ChildAt(2);
+    EXPECT_THAT(early->position(), IsNear(first->object().position(), 0.1));
+    first->RemoveSelf(false);
+    const Vec3 earlyAt = early->position(), lateAt = late->position();
+    carrier.bulletEffectType = BulletEffectType::NONE;
+    ASSERT_EQ(Fire({-3, 0.5f, 0}, 0), first);
+    RunSeconds(1);
+    EXPECT_TRUE(late->activeSelf());
+    EXPECT_EQ(early->position(), earlyAt);
+    EXPECT_EQ(late->position(), lateAt);
+}
+
+TEST_F(EnemyBulletTest, TheLastBossTakesAllBulletsAlongAndTheyBurst) {
+    game().dicAttackShootData[PATTERN] = {
+        .bulletId = FRAGMENT, .bulletCreateRangeType = FIRE_POS_2, .bulletCreateCount = 3};
+    game().dicBulletData[SHOT].destroyEffectType = BulletEffectType::SHOOT;
+    game().dicBulletData[SHOT].destroyEffectValue = PATTERN;
+    Fire({3, 0.5f, 0}, 0);
+    Message::Send(MsgType::KILL_ALL_BOSS);
+    EXPECT_EQ(InFlight(), 0);
+    RunFrames(2);
+    EXPECT_EQ(InFlight(), 3);
+}
+
+}  // namespace
+}  // namespace tarnwick
