@@ -1,5 +1,6 @@
 // What a skill effect does to an enemy, and the rings of bullets that skills fire.
 #include "game/battle/enemies/DamageSource.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroSkillShootController.h"
 #include "game/battle/hero/SkillData.h"
@@ -115,10 +116,9 @@ void BattleTool::HandlePetSkillEffectToSingleEnemy(Shared<BattlePetInfo> pet,
 void BattleTool::HandleDamageSkillToEnemy(Shared<BattleObjectInfoBase> attacker,
                                           const SkillEffectData& effect, Ref<SceneObject> enemy) {
     if (!enemy) return;
-    const auto hurt = [&]([[maybe_unused]] DamageSource source, [[maybe_unused]] int damage) {
-        // PENDING(EnemyBehaviour): and take the [[maybe_unused]] off.
-        // enemy->Get<EnemyBehaviour>()->ReduceBlood(attacker, source, damage, KnockBackParam::NONE,
-        //                                           0, false);
+    const auto hurt = [&](DamageSource source, int damage) {
+        enemy->Get<EnemyBehaviour>()->ReduceBlood(attacker, source, damage, KnockBackParam::NONE, 0,
+                                                  false);
     };
     const float rate = effect.skillEffectValue1;
     if (const auto hero = attacker.As<BattleHeroInfo>()) {
@@ -128,15 +128,13 @@ void BattleTool::HandleDamageSkillToEnemy(Shared<BattleObjectInfoBase> attacker,
     }
 }
 
-void BattleTool::HandleAddBuffSkillToEnemy([[maybe_unused]] Shared<BattleObjectInfoBase> creater,
+void BattleTool::HandleAddBuffSkillToEnemy(Shared<BattleObjectInfoBase> creater,
                                            const SkillEffectData& effect, Ref<SceneObject> enemy) {
     if (!enemy) return;
-    const auto add = [&]([[maybe_unused]] float buffId) {
-        // PENDING(EnemyBehaviour): and take the [[maybe_unused]] off.
-        // enemy->Get<EnemyBehaviour>()->CreateBuff(creater, Math::TruncateToInt(buffId));
-    };
-    add(effect.skillEffectValue1);
-    if (effect.skillEffectValue2 > 0) add(effect.skillEffectValue2);
+    EnemyBehaviour& body = *enemy->Get<EnemyBehaviour>();
+    body.CreateBuff(creater, Math::TruncateToInt(effect.skillEffectValue1));
+    if (effect.skillEffectValue2 > 0)
+        body.CreateBuff(creater, Math::TruncateToInt(effect.skillEffectValue2));
 }
 
 void BattleTool::HandleShootSkill(const BattleHeroInfo& hero, const SkillEffectData& effect,
