@@ -10,6 +10,8 @@ namespace {
 
 // Panels change their order only when their depths differ by a step.
 constexpr float DEPTH_STEPS_PER_UNIT = 4;
+// A panel keeps its own size, but vanishes with an object that is shrunk to this.
+constexpr float VANISHED_SCALE = 0.02f;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void WorldPanel::OnDestroy() {
 void WorldPanel::Follow() {
     const Ref<Camera> camera = Camera::main();
     const Vec3 size = object().worldScale();
-    _mount->SetVisible(camera && size.x != 0);
+    _mount->SetVisible(camera && std::abs(size.x) > VANISHED_SCALE);
     if (!camera) return;
     const Vec3 position = object().position();
     _mount->SetPosition(Stage::FromWorld(position));

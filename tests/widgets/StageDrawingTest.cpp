@@ -87,6 +87,11 @@ TEST(SceneWidgets, APanelFollowsItsObject) {
     unit->SetPosition({0, 1, 0});
     RunFrames();
     EXPECT_LT(bar->RectOnStage().y, 900);
+    unit->SetLocalScale(0.01f);
+    RunFrames();
+    EXPECT_FALSE(bar->IsShownOnStage());
+    unit->SetLocalScale(1);
+    RunFrames();
     unit->SetActive(false);
     EXPECT_FALSE(bar->IsShownOnStage());
     unit->Destroy();

@@ -83,7 +83,7 @@ Routine BattleManager::WaitShowSkillKilledCount(Shared<BattleHeroInfo> user) {
     co_await Seconds(SuperSkillOf(*user).skillDelayCheck);
     const int kills = GameManager::inst()->skillKilledCount;
     if (kills < LEAST_KILLS_FOR_BANNER) co_return;
-    // PENDING(UIBattleFrame): _frmBattle->ShowBattleKillText(kills, false);
+    // PENDING(UIBattleFrame): _frmBattle->ShowBattleKillText(false, kills);
 }
 
 }  // namespace tarnwick
