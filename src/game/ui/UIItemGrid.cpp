@@ -1,0 +1,49 @@
+#include "game/ui/UIItemGrid.h"
+
+#include "game/equipment/EquipModel.h"
+#include "game/items/ItemModel.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int NO_COUNT = -1;
+
+std::string CountText(int least, int most) {
+    if (least == NO_COUNT) return "";
+    if (most == NO_COUNT || most == least) return Format("x{0}", least);
+    return Format("x{0}~{1}", least, most);
+}
+
+void ShowQuality(ItemQuality quality, Widget& plainTile, Widget& qualityTile, Controller& pages) {
+    const bool plain = quality == ItemQuality::NONE;
+    plainTile.SetVisible(plain);
+    qualityTile.SetVisible(!plain);
+    if (!plain) pages.SetSelectedIndex(quality);
+}
+
+}  // namespace
+
+void UIItemGrid::SetItem(const std::string& itemId, int itemCountMin, int itemCountMax) {
+    const ItemData* item = ItemModel::inst()->GetItemData(itemId);
+    if (!item) return;
+    ShowQuality(item->itemQuality, *imgBg, *frmQuality, *frmQuality->ctrlQuality);
+    imgItemIcon->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
+    txtItemCount->SetText(CountText(itemCountMin, itemCountMax));
+
+    const bool isEquipment = item->itemType == ItemType::EQUIP;
+    frmEquipPart->SetVisible(isEquipment);
+    if (!isEquipment) return;
+    if (const EquipData* equip = EquipModel::inst()->GetEquipData(item->equipId())) {
+        frmEquipPart->ctrlEquipPart->SetSelectedIndex(equip->equipPart);
+    }
+}
+
+void UIItemGrid2::SetItem(const std::string& itemId, int itemCountMin, int itemCountMax) {
+    const ItemData* item = ItemModel::inst()->GetItemData(itemId);
+    if (!item) return;
+    ShowQuality(item->itemQuality, *imgItemBg, *imgItemQuality, *ctrlItemQuality);
+    imgItemIcon->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
+    txtItemCount->SetText(CountText(itemCountMin, itemCountMax));
+}
+
+}  // namespace tarnwick

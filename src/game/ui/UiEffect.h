@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+namespace tarnwick {
+
+class Graph;
+class SceneObject;
+class Template;
+
+// Puts a copy of an effect or a model into a graph, in place of what that held: unturned, at
+// `scale` stage units to one of its own and `depth` behind the stage. A missing template is a
+// fault.
+Ref<SceneObject> ShowInHolder(const Ref<Graph>& holder, const Template* prefab, float scale,
+                              float depth = 1000);
+
+}  // namespace tarnwick
