@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/battle/screens/UIHeroHeadBar.h"
+
+// What the windows of the map's characters have in common.
+namespace tarnwick {
+
+// The main hero's hit points, large.
+class UIAngelHeroHpBar : public Container {
+public:
+    UI_COMPONENT(UIAngelHeroHpBar, "Battle/AngelHeroHpBar");
+
+    void ShowMainHero();
+
+    Child<UIHeroHeadBar> frmHpBar{this, "frmHpBar"};
+};
+
+// Accepts an offer for a video; on page 1 of `ctrlRemoveAd`, without one.
+class UIAcceptWatchAdBtn : public Button {
+public:
+    UI_COMPONENT(UIAcceptWatchAdBtn, "Battle/AcceptWatchAdBtn");
+
+    Child<Controller> ctrlRemoveAd{this, "ctrlRemoveAd"};
+};
+
+// Stands a map character's figure in the holder, idling and facing the player.
+void ShowCharacter(Graph& holder, const std::string& templatePath, float scale);
+
+}  // namespace tarnwick

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/ui/UIPassiveSkillIconGrid.h"
+#include "widgets/Container.h"
+#include "widgets/TextField.h"
+#include "widgets/Transition.h"
+
+namespace tarnwick {
+
+class UIToolTipFrame;
+struct SkillData;
+
+// The small button on a card that asks for the skill's description.
+class UISkillTipIconGrid : public Container {
+public:
+    UI_COMPONENT(UISkillTipIconGrid, "Battle/SkillTipIconGrid");
+
+    Child<Transition> tlPressdown{this, "tlPressdown"};
+};
+
+// A skill on offer. A tap on its tip button is no tap on the card.
+class UIPassiveSkillGrid : public Container {
+public:
+    UI_COMPONENT(UIPassiveSkillGrid, "Battle/PassiveSkillGrid");
+
+    // As the main hero would hold it after taking it once more.
+    void ShowSkill(const SkillData& skill);
+    // The tip button shows that bubble, and any other touch on the bubble's parent hides it.
+    void UseToolTip(const Ref<UIToolTipFrame>& frmToolTip);
+    // Null until it shows one.
+    const SkillData* skill() const { return _skill; }
+
+    Child<Controller> ctrlHideTip{this, "ctrlHideTip"};
+    Child<TextField> txtSkillName{this, "txtSkillName"};
+    Child<TextField> txtSkillDesc{this, "txtSkillDesc"};
+    Child<UIPassiveSkillIconGrid> frmSkillIcon{this, "frmSkillIcon"};
+    Child<UISkillTipIconGrid> frmTipBtn{this, "frmTipBtn"};
+    Child<Transition> tlShow{this, "tlShow"};
+    Child<Transition> tlShow2{this, "tlShow2"};
+    Child<Transition> tlPressDown{this, "tlPressDown"};
+
+private:
+    void OnConstructed() override;
+
+    const SkillData* _skill = nullptr;
+};
+
+// A skill's name and description, at length.
+class UIPassiveSkillDescFrame : public Container {
+public:
+    UI_COMPONENT(UIPassiveSkillDescFrame, "Battle/PassiveSkillDescFrame");
+
+    // Its arrow points at the left, the middle or the right card.
+    Child<Controller> ctrlArrow{this, "ctrlArrow"};
+    Child<TextField> txtTitle{this, "txtTitle"};
+    Child<TextField> txtDesc{this, "txtDesc"};
+    Child<Transition> tlShow{this, "tlShow"};
+};
+
+}  // namespace tarnwick
