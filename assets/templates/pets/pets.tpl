@@ -5,7 +5,7 @@ define pet name= figure= animator=
     node Muzzle at=0,0.5,0.45
     CapsuleCollider center=0,1,0 radius=0.35 height=2
     RigidBody
-    # PENDING(PetBehaviour): PetBehaviour bulletCreateTransform=@Muzzle
+    PetBehaviour bulletCreateTransform=@Muzzle
 
   template Perfabs/Pets/${name}_UI
     use petModel figure=$figure animator=$animator

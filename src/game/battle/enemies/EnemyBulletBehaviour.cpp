@@ -9,6 +9,7 @@
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/BulletMoveProxy.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -19,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
+#include "game/pets/PetData.h"
 
 namespace tarnwick {
 
@@ -233,10 +235,8 @@ bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
     const std::string& tag = other.body().tag;
     if (tag == "Enemy") return isBack && other.body().id() == createrId;
     if (!_flight.data->canBeDestroyedByPlayerSkillBullet) return false;
-    // PENDING(PetBehaviour): if (tag == "Pet") return other.Find<PetBehaviour>()-><its
-    // PetData>.canBlockEnemyBullet; PENDING(HeroBulletBehaviourBase): if (tag ==
-    // "PlayerPassiveSkillBullet") return other.Find<HeroBulletBehaviourBase>()-><its
-    // HeroBulletData>.canDestroyEnemyBullet;
+    if (tag == "Pet") return other.Find<PetBehaviour>()->petData->canBlockEnemyBullet;
+    // PENDING(HeroBulletBehaviourBase): for "PlayerPassiveSkillBullet", its canDestroyEnemyBullet
     return tag == "PlayerSkillButtle";
 }
 

@@ -3,7 +3,7 @@
 #include "engine/draw/LineRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/hero/HeroBulletBehaviour.h"
+#include "game/battle/hero/NormalBullet.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleTool.h"
 
@@ -26,9 +26,9 @@ struct EGA_Laser_Player::Stop {
 };
 
 void EGA_Laser_Player::OnWake() {
-    _heroBulletBehaviour = object().Get<HeroBulletBehaviour>();
-    _heroBulletBehaviour->isLineBullet = true;
-    _heroBulletBehaviour->initCallback = {this, &EGA_Laser_Player::OnInit};
+    _bullet = object().Get<NormalBullet>();
+    _bullet->isLineBullet = true;
+    _bullet->initCallback = {this, &EGA_Laser_Player::OnInit};
 }
 
 void EGA_Laser_Player::OnInit() {
@@ -61,9 +61,9 @@ EGA_Laser_Player::Stop EGA_Laser_Player::FindStop(Vec3 start, Vec3 direction) co
 }
 
 bool EGA_Laser_Player::IsStoppedBy(const SceneObject& thing) const {
-    const HeroBulletBehaviour& bullet = *_heroBulletBehaviour;
-    if (thing.tag == "Enemy") return bullet.CanCatapult() || !bullet.CanPierce();
-    if (Walls::BlocksBullet(thing)) return !bullet.createrHeroBattleInfo->canThroughWall;
+    const NormalBullet& bullet = *_bullet;
+    if (thing.tag == "Enemy") return bullet.CanCatapult() || !bullet.powers().pierces;
+    if (Walls::BlocksBullet(thing)) return !bullet.powers().beamPassesWalls;
     return Walls::DestroysHeroBullet(thing);
 }
 
@@ -82,7 +82,7 @@ void EGA_Laser_Player::ShowStretch(int index, Vec3 start, Vec3 direction, float 
 
 Vec3 EGA_Laser_Player::TurnAt(const Stop& stop, Vec3 direction) {
     if (!stop.thing) return Vec3(0);
-    HeroBulletBehaviour& bullet = *_heroBulletBehaviour;
+    NormalBullet& bullet = *_bullet;
     if (Walls::BlocksBullet(*stop.thing) && bullet.CanBounce()) {
         ++bullet.bulletBrief.wallBounceCount;
         return Math::Normalized(BattleTool::GetWallBounceDirection(
@@ -92,6 +92,7 @@ Vec3 EGA_Laser_Player::TurnAt(const Stop& stop, Vec3 direction) {
     if (!next) return Vec3(0);
     ++bullet.bulletBrief.catapulzCount;
     _lastCatapulzEnemy = stop.thing;
+    bullet.OnBeamJumpsFrom(*stop.thing);
     return Math::Normalized(Math::OnGround(next->position() - stop.point));
 }
 

@@ -4,11 +4,11 @@
 
 namespace tarnwick {
 
-class HeroBulletBehaviour;
+class NormalBullet;
 class LineRenderer;
 
-// Makes a beam of the HeroBulletBehaviour beside it. When the bullet is fired, this lays its whole
-// way out at once, with the bounces and jumps that a flying one would make.
+// Makes a beam of the hero's or pet's bullet beside it. When the bullet is fired, this lays its
+// whole way out at once, with the bounces and jumps that a flying one would make.
 class EGA_Laser_Player : public Behaviour {
 public:
     // The straight stretches, each with a BoxCollider. Their number limits the beam's turns.
@@ -36,7 +36,7 @@ private:
     // Spends a bounce or a jump. Zero when the beam ends there.
     Vec3 TurnAt(const Stop& stop, Vec3 direction);
 
-    Ref<HeroBulletBehaviour> _heroBulletBehaviour;
+    Ref<NormalBullet> _bullet;
     Ref<SceneObject> _lastCatapulzEnemy;
 };
 

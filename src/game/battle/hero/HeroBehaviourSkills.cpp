@@ -4,6 +4,7 @@
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/HeldEffects.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/core/GameManager.h"
@@ -117,10 +118,10 @@ void HeroBehaviour::CheckHpTriggerSkill(float oldRatio) {
         }
     };
     ForHeldEffects(*battleHeroInfo, SkillTriggerType::BELOW_HP_RATIO, fireIfCrossed);
-    // PENDING(PetBehaviour): for (const auto& pet : BattleManager::inst()->lstPet) {
-    //     pet->Get<PetBehaviour>()->TryTriggerSkills(SkillTriggerType::BELOW_HP_RATIO, nullptr,
-    //     crossed);
-    // }
+    for (const auto& pet : BattleManager::inst()->lstPet) {
+        pet->Get<PetBehaviour>()->TryTriggerSkills(SkillTriggerType::BELOW_HP_RATIO, nullptr,
+                                                   crossed);
+    }
 }
 
 void HeroBehaviour::OnHitEnemy(Ref<SceneObject> enemy) {

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/SDKMgr.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleLevelData.h"
@@ -34,8 +35,7 @@ void ShowGrowingPets(const BattleManager& manager) {
     for (const auto& pet : battle().lstBattlePetInfo) {
         const PetData& row = PetModel::inst()->dicPetData.At(pet->petId);
         if (row.battleUpgradeAttackRatio <= 0) continue;
-        // PENDING(PetBehaviour):
-        //     manager.GetPetBehaviour(*pet)->AppendFlyTriggerSkill(row.passiveSkill2);
+        manager.GetPetBehaviour(*pet)->AppendFlyTriggerSkill(row.passiveSkill2);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroSkillShootController.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -66,8 +67,8 @@ Routine BattleManager::StartUseSuperSkill(Shared<BattleHeroInfo> user) {
     GetHero(*user)->Get<HeroSkillShootController>()->SuperSkillShoot(
         {this, &BattleManager::UseSuperSkillCompleteHandle});
     if (!isMainHero) co_return;
-    // PENDING(PetBehaviour): for (const auto& pet : lstPet) {
-    //     pet->Get<PetBehaviour>()->TryTriggerSkills(SkillTriggerType::USE_SUPER_SKILL); }
+    for (const auto& pet : lstPet)
+        pet->Get<PetBehaviour>()->TryTriggerSkills(SkillTriggerType::USE_SUPER_SKILL);
 }
 
 void BattleManager::UseSuperSkillCompleteHandle(Shared<BattleHeroInfo> user) {

@@ -4,6 +4,7 @@
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
@@ -140,9 +141,8 @@ Ref<HeroBehaviour> BattleManager::GetHeroBehaviour(const BattleObjectInfoBase& i
 }
 
 Ref<PetBehaviour> BattleManager::GetPetBehaviour(const BattleObjectInfoBase& info) const {
-    // PENDING(PetBehaviour): const Ref<SceneObject> body = GetPet(info);
-    //     return body ? body->Get<PetBehaviour>() : nullptr;
-    return nullptr;
+    const Ref<SceneObject> body = GetPet(info);
+    return body ? body->Get<PetBehaviour>() : nullptr;
 }
 
 Ref<SurroundObjectControl> BattleManager::GetSurroundObjectControl(const BattleHeroInfo& info) {
@@ -196,7 +196,7 @@ void BattleManager::CreatePets() {
         const std::string path =
             Format(PET_PREFAB_PATH, PetModel::inst()->dicPetData.At(info->petId).resourceName);
         lstPet.Add(BattleAssets::inst()->GetGameObjectFromPool(path));
-        // PENDING(PetBehaviour): lstPet.back()->Get<PetBehaviour>()->Init(info, path);
+        lstPet.back()->Get<PetBehaviour>()->Init(info, path);
     }
     SetPetsBesideHero();
 }

@@ -4,6 +4,7 @@
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -90,8 +91,7 @@ void BattleManager::StartNextWave() {
 
 void BattleManager::AnnounceWaveToUnits() {
     mainHero()->OnNextWaveStart();
-    // PENDING(PetBehaviour):
-    //     for (const auto& pet : lstPet) pet->Get<PetBehaviour>()->hitEnemyCurWave = false;
+    for (const auto& pet : lstPet) pet->Get<PetBehaviour>()->hitEnemyCurWave = 0;
 }
 
 void BattleManager::StartTimedWave() {

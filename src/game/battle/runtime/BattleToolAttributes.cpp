@@ -3,6 +3,7 @@
 #include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/BuffContainer.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -39,12 +40,11 @@ AttributeShares BuffShares(const BattleHeroInfo& hero, AttributeType type) {
     return body ? SharesOf(body->GetAllBuffs(), type, hero.currHpRatio) : AttributeShares();
 }
 
-AttributeShares BuffShares(const BattlePetInfo&, AttributeType) {
-    // PENDING(PetBehaviour): name the parameters `pet` and `type`; in place of the return:
-    // const Ref<BattleManager> manager = BattleManager::inst();
-    // const Ref<PetBehaviour> body = manager ? manager->GetPetBehaviour(pet) : nullptr;
-    // return body ? SharesOf(body->GetAllBuffs(), type, std::nullopt) : AttributeShares();
-    return {};
+AttributeShares BuffShares(const BattlePetInfo& pet, AttributeType type) {
+    const Ref<BattleManager> manager = BattleManager::inst();
+    const Ref<PetBehaviour> body = manager ? manager->GetPetBehaviour(pet) : nullptr;
+    return body ? SharesOf(body->buffContainer.GetAllBuffs(), type, std::nullopt)
+                : AttributeShares();
 }
 
 AttributeShares BondShares(const BattleHeroInfo& hero, AttributeType type) {

@@ -1,6 +1,7 @@
 // What a skill effect does to a hero or a pet, and how it is taken back.
 #include "engine/draw/Template.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/ShieldRotate.h"
 #include "game/battle/hero/SkillData.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -226,9 +227,7 @@ void BattleTool::RemoveSkillEffectOnHero(Shared<BattleHeroInfo> hero,
 void BattleTool::HandleSkillEffectToPet(Shared<BattlePetInfo> pet, const SkillEffectData& effect) {
     if (effect.skillEffectType == Effect::STRENGTHEN_BULLET) return UpgradePetBullet(*pet, effect);
     if (effect.skillEffectType != Effect::BUFF) return;
-    // PENDING(PetBehaviour):
-    // BattleManager::inst()->GetPetBehaviour(*pet)->CreateBuff(pet,
-    // Whole(effect.skillEffectValue1));
+    BattleManager::inst()->GetPetBehaviour(*pet)->CreateBuff(pet, Whole(effect.skillEffectValue1));
 }
 
 void BattleTool::HandleStrengthenBulletSkillEffect(BattleHeroInfo& hero,

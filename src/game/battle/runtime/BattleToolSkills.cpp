@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -82,8 +83,7 @@ void BattleTool::PetGetSkill(Shared<BattlePetInfo> pet, Shared<SelectSkillInfo> 
                                battle.mainHeroInfo->currHpRatio <= effect.triggerValue;
         if (effect.triggerType != SkillTriggerType::NONE && !heroIsLow) continue;
         if (IsHeldBySave(effect, bInit)) continue;
-        // PENDING(PetBehaviour):
-        // BattleManager::inst()->GetPetBehaviour(*pet)->TryTriggerSkill(held, nullptr);
+        BattleManager::inst()->GetPetBehaviour(*pet)->TryTriggerSkill(*held);
     }
 }
 
