@@ -15,7 +15,7 @@ define enemy name= n=1 animator=Walker width=0.9
     BoxCollider center=0,1,0 size=$width,2,$width
     RigidBody
     # PENDING(EnemyBehaviour): EnemyBehaviour lstFirePos=[@Mouth] selectTag=@SelectTag eliteEnemyTag=@EliteTag
-    # PENDING(EnemyDropBehaviour): EnemyDropBehaviour
+    EnemyDropBehaviour
 
   template Perfabs/Enemys/$name/${name}_${n}_UI
     use enemyModel animator=$animator width=$width

@@ -16,6 +16,8 @@
 #include "services/Device.h"
 #include "engine/system/Locale.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/battle/runtime/EnterBattleLoadWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +65,7 @@ bool GameTool::TryEnterBattle(const SectionData& sectionData) {
 void GameTool::EnterBattle(int section) {
     BattleModel::inst()->EnterSection(section);
     EventCenter::Broadcast(SelfEventType::MUSICINDEX, section, false);
-    // PENDING(EnterBattleLoadWindow): WindowManager::Open<EnterBattleLoadWindow>(false, nullptr);
+    WindowManager::Open<EnterBattleLoadWindow>();
     Message::Send(MsgType::ENTER_BATTLE);
 }
 

@@ -10,6 +10,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/WindowManager.h"
+#include "game/battle/runtime/EnterBattleLoadWindow.h"
 
 namespace tarnwick::ExpeditionTool {
 namespace {
@@ -21,7 +22,7 @@ void EnterGridBattle() {
     BattleModel::inst()->EnterExpedition();
     EventCenter::Broadcast(SelfEventType::MUSICINDEX, 0, false);
     WindowManager::CloseAllWindow();
-    // PENDING(EnterBattleLoadWindow): open it, without the transition scene
+    WindowManager::Open<EnterBattleLoadWindow>();
     Message::Send(MsgType::ENTER_BATTLE);
 }
 

@@ -10,6 +10,7 @@
 #include "game/heroes/HeroAssets.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/WinTool.h"
+#include "game/battle/runtime/DamageTextManager.h"
 
 namespace tarnwick {
 namespace {
@@ -78,7 +79,7 @@ void BattleTest::LoadBattle() {
     if (HeroAssets::inst()->dicHeroModel.empty())
         HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
     BattleAssets::inst()->loadsOnDemand = true;
-    // PENDING(DamageTextManager): DamageTextManager::inst()->Init();
+    DamageTextManager::inst()->Init();
     // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Init();
     Scenes::Load("BattleScene");
     RunFrames();

@@ -17,7 +17,7 @@ protected:
 
     // By default it leaves, and then opens its window.
     virtual void OnTouched();
-    virtual void OpenWindow() = 0;
+    virtual void OpenWindow() {}
     // One that does not leaves as the map is passed.
     virtual bool WantsToAppear() const { return true; }
     virtual void ChoosePlace() {}

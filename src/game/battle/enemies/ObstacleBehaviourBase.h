@@ -11,6 +11,9 @@ struct EnemyData;
 // The base of all that is placed on a battle map. It is pooled: `Init` sets it up each time.
 class ObstacleBehaviourBase : public Behaviour {
 public:
+    // Map objects answer to the main hero alone.
+    static bool IsHero(const Collider& other);
+
     virtual void Init(const std::string& path, bool onSurpriseMap, int index);
     virtual void RemoveSelf();
     virtual bool CanBlockBullet() const { return false; }
@@ -21,7 +24,6 @@ public:
     std::string prefabPath;
 
 protected:
-    static bool IsHero(const Collider& other);
     // Whether it stands where the hero is: both on the strip, or both in a surprise room.
     bool IsWithHero() const;
     // How many maps it is ahead of the hero there.

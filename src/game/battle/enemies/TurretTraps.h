@@ -15,9 +15,8 @@ protected:
     };
 
     Routine RunGun(Gunnery gunnery);
-    Routine WaitUntilActive();
-    Routine TurnHead(Vec3 angles);
-    void Fire(int bulletId, float yaw, Vec3 offset);
+    void TurnHead(Vec3 angles);
+    void Fire(int bulletId, float yaw, float muzzleDistance);
 };
 
 // Fires a cross of four bullets, straight and diagonal by turns.

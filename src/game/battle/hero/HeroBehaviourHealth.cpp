@@ -15,6 +15,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
+#include "game/battle/runtime/DamageTextManager.h"
 
 namespace tarnwick {
 namespace {
@@ -78,8 +79,8 @@ void HeroBehaviour::UpdateTrailingBar() {
 }
 
 void HeroBehaviour::ShowText(const std::string& text, DamageTextType type) const {
-    // PENDING(DamageTextManager): DamageTextManager::inst()->ShowDamageText(_headBar->position(),
-    // text, type);
+    DamageTextManager::inst()->ShowDamageText(_headBar->position(),
+    text, type);
 }
 
 void HeroBehaviour::SubtractBlood(int damage, std::string_view tag, int casterId,

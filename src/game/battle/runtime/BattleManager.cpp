@@ -21,6 +21,9 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
+#include "game/battle/runtime/DamageTextManager.h"
+#include "game/battle/runtime/DropItemManager.h"
+#include "game/battle/runtime/FogBehaviour.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
@@ -88,7 +91,7 @@ void RunExpeditionClock() {
 
 Ref<SceneObject> TakeFog(bool isForwardFog) {
     const auto fog = BattleAssets::inst()->GetGameObjectFromPool(BattleDefine::BATTLE_MAP_FOG_PATH);
-    // PENDING(FogBehaviour): if (fog) fog->FindOrAdd<FogBehaviour>()->isForwardFog = isForwardFog;
+    if (fog) fog->FindOrAdd<FogBehaviour>()->isForwardFog = isForwardFog;
     return fog;
 }
 
@@ -97,6 +100,7 @@ Ref<SceneObject> TakeFog(bool isForwardFog) {
 void BattleManager::BuildScene() {
     const Ref<SceneObject> camera = Must(Template::Load(CAMERA_PATH)).Instantiate();
     camera->FindInChildren<Camera>()->hiddenLayer = HIDDEN_LAYER;
+    SceneObject::Create("DropItems")->Add<DropItemManager>();
     SceneObject::Create("BattleManager")->Add<BattleManager>(camera);
 }
 
@@ -292,7 +296,7 @@ void BattleManager::OnQuit() {
 void BattleManager::OnDestroy() {
     // PENDING(UIBattleFrame): if (_frmBattle) _frmBattle->Dispose();
     if (_frmBattleGuide) _frmBattleGuide->Dispose();
-    // PENDING(DamageTextManager): DamageTextManager::inst()->Dispose();
+    DamageTextManager::inst()->Dispose();
     // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Dispose();
     for (const char* package : {"Battle", "HeroSuperSkillTachie", "HandDirectionSelect"}) {
         UITool::RemovePackage(package);

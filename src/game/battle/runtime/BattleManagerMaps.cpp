@@ -15,6 +15,7 @@
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/battle/runtime/MapTransferBehaviour.h"
 
 namespace tarnwick {
 namespace {
@@ -157,14 +158,13 @@ private:
     }
 
     void LinkPortals() const {
-        // PENDING(MapTransferBehaviour):
-        //     const auto pads = Placed<MapTransferBehaviour>();
-        //     // One from the pool may still name the partner of its last map.
-        //     for (const auto& pad : pads) pad->anotherTransfer = nullptr;
-        //     if (pads.Count() >= 2) {
-        //         pads[0]->anotherTransfer = pads[1]->object();
-        //         pads[1]->anotherTransfer = pads[0]->object();
-        //     }
+        const auto pads = Placed<MapTransferBehaviour>();
+        // One from the pool may still name the partner of its last map.
+        for (const auto& pad : pads) pad->anotherTransfer = nullptr;
+        if (pads.Count() >= 2) {
+        pads[0]->anotherTransfer = pads[1]->object();
+        pads[1]->anotherTransfer = pads[0]->object();
+        }
 
         // PENDING(Enemy20001CreateTransfer):
         //     const auto entries = Placed<Enemy20001CreateTransfer>();

@@ -14,6 +14,7 @@
 #include "game/battle/runtime/WavePlan.h"
 #include "game/core/GameManager.h"
 #include "game/modes/ExpeditionRun.h"
+#include "game/battle/runtime/EnemyDropBehaviour.h"
 
 namespace tarnwick {
 namespace {
@@ -182,12 +183,11 @@ Routine BattleManager::StartCreateEnemy(EnemySpawn spawn, float enemyHp, bool sh
     //     enemy->Get<EnemyBehaviour>()->Init(row.id, spawn.enemyColorIndex, enemyHp,
     //     spawn.enemyHpRatio,
     //                                        path, spawn.isSummonEnemy);
-    // PENDING(EnemyDropBehaviour):
-    //     const auto loot = enemy->FindOrAdd<EnemyDropBehaviour>();
-    //     loot->dropCoin = spawn.dropCoin;
-    //     loot->showDropCoinEffect = showDropCoinEffect;
-    //     loot->dropEnergy = spawn.dropEnergy;
-    //     loot->lstDropItems = spawn.lstDropItems;
+    const auto loot = enemy->FindOrAdd<EnemyDropBehaviour>();
+    loot->dropCoin = spawn.dropCoin;
+    loot->showDropCoinEffect = showDropCoinEffect;
+    loot->dropEnergy = spawn.dropEnergy;
+    loot->lstDropItems = spawn.lstDropItems;
     spawn.onCreateEnemy(enemy);
 }
 
@@ -213,8 +213,7 @@ Routine BattleManager::WaitPassTimeLimitSurviveEnemyMap(float limitTime) {
 void BattleManager::KillAllEnemies() {
     const List<Ref<SceneObject>> victims = enemys->Children();
     for ([[maybe_unused]] const auto& enemy : victims) {
-        // PENDING(EnemyDropBehaviour):
-        //     enemy->Get<EnemyDropBehaviour>()->showDropCoinEffect = true;
+        enemy->Get<EnemyDropBehaviour>()->showDropCoinEffect = true;
         // PENDING(EnemyBehaviour):
         //     enemy->Get<EnemyBehaviour>()->SetSelfeDie(false, enemy == victims.back());
     }

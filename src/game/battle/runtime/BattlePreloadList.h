@@ -23,13 +23,17 @@ public:
     Map<std::string, bool> dicPreloadAudioPath;
 
 private:
+    void AddObjects(std::initializer_list<const char*> paths, int count);
+    void AddSounds(std::initializer_list<const char*> paths);
     // These fill a pattern's place with a name, and skip an empty name.
     void AddNamed(const char* pattern, const std::string& name, int count);
     void AddNamedAudio(const char* pattern, const std::string& name);
 
     void AddFloors();
     void AddPreloadObstaclesPath();
+    void AddMapFixtures();
     void AddHeroes();
+    void AddWeapon();
     void AddSkillBullets(bool ofPets);
     void AddPreloadPetsPath();
     void AddPreloadEnemysPath();

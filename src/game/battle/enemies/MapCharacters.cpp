@@ -1,0 +1,65 @@
+#include "game/battle/enemies/MapCharacters.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/battle/enemies/StarPlacement.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/ui/WindowManager.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(AngelBehaviour);
+REGISTER_COMPONENT(DevilBehaviour);
+REGISTER_COMPONENT(AddHpMysteryManBehaviour);
+REGISTER_COMPONENT(LuckyStarBehaviour);
+REGISTER_COMPONENT(ForgingTransferBehaviour);
+
+namespace {
+
+// A new player is left in peace until this battle.
+constexpr int FIRST_BATTLE_WITH_OFFERS = 3;
+constexpr float FULL_HP_RATIO = 0.9999f;
+// In cells, both across and along the map.
+constexpr int LUCKY_STAR_LEAST_DISTANCE = 3;
+
+bool AreOffersOpen() { return BattleModel::inst()->enterBattleCount >= FIRST_BATTLE_WITH_OFFERS; }
+
+}  // namespace
+
+void AngelBehaviour::OpenWindow() {
+    // PENDING(BattleAngelWindow): WindowManager::Open<BattleAngelWindow>();
+}
+
+void DevilBehaviour::OpenWindow() {
+    // PENDING(BattleDevilWindow): WindowManager::Open<BattleDevilWindow>();
+}
+
+bool AddHpMysteryManBehaviour::WantsToAppear() const {
+    return AreOffersOpen() && BattleModel::inst()->mainHeroInfo->currHpRatio < FULL_HP_RATIO;
+}
+
+void AddHpMysteryManBehaviour::OpenWindow() {
+    // PENDING(BattleMysteryManWindow): WindowManager::Open<BattleMysteryManWindow>();
+}
+
+bool LuckyStarBehaviour::WantsToAppear() const { return AreOffersOpen(); }
+
+void LuckyStarBehaviour::ChoosePlace() {
+    object().SetPosition(RandomCellNearHero([](Vec2i offset) {
+        return std::min(std::abs(offset.x), offset.y) >= LUCKY_STAR_LEAST_DISTANCE;
+    }));
+}
+
+void LuckyStarBehaviour::OnTouched() {
+    OpenWindow();
+    Leave();
+}
+
+void LuckyStarBehaviour::OpenWindow() {
+    // PENDING(BattleLuckyStarWindow): WindowManager::Open<BattleLuckyStarWindow>();
+}
+
+void ForgingTransferBehaviour::OpenWindow() {
+    // PENDING(BattleForgingWindow): WindowManager::Open<BattleForgingWindow>();
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,99 @@
+#include "game/battle/runtime/DamageTextManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/battle/screens/UIDamageTextFrame.h"
+#include "widgets/Stage.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int HEIGHT_JITTER = 15;
+
+// Where a flight starts and ends within the text's frame.
+struct Heights {
+    int from;
+    int to;
+};
+constexpr Heights LIGHT_FLIGHT{200, 230};
+constexpr Heights HEAVY_FLIGHT{180, 220};
+
+struct Style {
+    const char* pattern = "{0}";
+    Child<Transition> UIDamageTextFrame::*flight = &UIDamageTextFrame::tFly1;
+    Heights heights = LIGHT_FLIGHT;
+};
+
+Style StyleOf(DamageTextType type) {
+    constexpr const char* YELLOW = "<font color=#FFFF00>{0}</font>";
+    using enum DamageTextType;
+    switch (type) {
+        case NORMAL: return {};
+        case IMMUNE:
+        case DODGE: return {YELLOW, &UIDamageTextFrame::tFly2};
+        case CRIT:
+            return {"<img src='ui://Battle/CritIcon' width='30%' height='30%'/>"
+                    "<font color=#FF0000>{0}</font>",
+                    &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+        case HEAD_SHOT:
+            return {"<img src='ui://Battle/SeckillIcon' width='30%' height='30%'/>"
+                    "<font color=#FF0000>{0}</font>",
+                    &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+        case ADD_HP: return {"<font color=#00FF00>{0}</font>"};
+        case SKILL: return {YELLOW};
+    }
+    Log::Error("未处理的伤害文字类型：{0}", static_cast<int>(type));
+    return {};
+}
+
+int Jittered(int height) { return height + Random::Range(-HEIGHT_JITTER, HEIGHT_JITTER); }
+
+}  // namespace
+
+DamageTextManager::DamageTextManager() : _damageTextParent(Widget::Make<Container>()) {
+    _damageTextParent->SetTouchable(false);
+    Stage::inst()->root()->AddChildAt(_damageTextParent, 0);
+}
+
+void DamageTextManager::Init() {
+    for (int i = 0; i < DAMAGE_TEXT_POOL_INIT_COUNT; ++i) {
+        _stkDamageTextPool.Add(UIDamageTextFrame::CreateInstance());
+    }
+}
+
+void DamageTextManager::Dispose() {
+    if (_damageTextParent) _damageTextParent->DisposeChildren();
+    for (const auto& text : std::exchange(_stkDamageTextPool, {})) {
+        if (text) text->Dispose();
+    }
+}
+
+void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content,
+                                       DamageTextType damageTextType) {
+    const Style style = StyleOf(damageTextType);
+    const Ref<UIDamageTextFrame> text = TakeText();
+    text->SetText(Format(style.pattern, content));
+    text->SetPosition(Stage::FromWorld(position));
+    _damageTextParent->AddChild(text);
+
+    Transition& flight = *((*text).*style.flight);
+    const float x = Random::Range(0.f, text->size().x);
+    flight.SetValue("RandomPos", Vec2(x, Jittered(style.heights.from)));
+    flight.SetValue("RandomPosEnd", Vec2(x, Jittered(style.heights.to)));
+    flight.Play(Action{text, [this, text] { PutAway(text); }});
+}
+
+Ref<UIDamageTextFrame> DamageTextManager::TakeText() {
+    if (_stkDamageTextPool.empty()) return UIDamageTextFrame::CreateInstance();
+    const Ref<UIDamageTextFrame> text = _stkDamageTextPool.back();
+    _stkDamageTextPool.pop_back();
+    return text;
+}
+
+void DamageTextManager::PutAway(Ref<UIDamageTextFrame> text) {
+    text->RemoveFromParent();
+    _stkDamageTextPool.Add(text);
+}
+
+}  // namespace tarnwick
