@@ -34,12 +34,12 @@ define acornShape tip=
 
 # The staff's beam has a stretch for each bounce or jump that skills can give it.
 template Perfabs/PlayerButtle/$name
-  variant name=Prism tint=#9fe4ff width=0.6
-  variant name=PrismStrong tint=$gold+0.4 width=0.95
+  variant name=Prism width=0.55
+  variant name=PrismStrong width=0.85
   node Bullet tag=PlayerBullet
     repeat i=8
       node Line$i active=false
-        LineRenderer widthMultiplier=$width color=$tint order=1
+        LineRenderer picture=Sprite/$name widthMultiplier=$width order=1
         BoxCollider size=0.35,1,1
     RigidBody
     HeroBulletBehaviour

@@ -1,5 +1,7 @@
 #include "References.h"
-#include "game/store/StoreModel.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "game/battle/runtime/BattlePaths.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
@@ -7,6 +9,7 @@
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/pets/PetModel.h"
+#include "game/store/StoreModel.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +46,8 @@ TEST_F(References, EveryHeroHasItsItemsSkillsAndStars) {
     for (const auto& [heroId, hero] : model.dicHeroData) {
         SCOPED_TRACE("hero " + heroId);
         EXPECT_EQ(hero.heroId, heroId);
-        EXPECT_EQ(hero.heroUnlockType == HeroUnlockType::DEFALULT, heroId == HeroDefine::DEFAULT_HERO_ID);
+        EXPECT_EQ(hero.heroUnlockType == HeroUnlockType::DEFALULT,
+                  heroId == HeroDefine::DEFAULT_HERO_ID);
         EXPECT_GE(hero.unlockNeedDebrisCount, 1);
         ExpectItem(hero.debrisItemId, ItemType::HERO_DEBRIS);
         ExpectItem(hero.unlockHeroGetPlayerHeadId, ItemType::PLAYER_HEAD);
@@ -55,14 +59,22 @@ TEST_F(References, EveryHeroHasItsItemsSkillsAndStars) {
             const auto& goods = StoreModel::inst()->dicGoodsData.At(ToText(hero.unlockCondition));
             EXPECT_EQ(goods.unlockHero, heroId);
         }
-        // PENDING(SuperSkillData): EXPECT_TRUE(game().lstSuperSkillData.HasIndex(hero.superSkillId));
-        // PENDING(HeroBehaviour): the templates and controllers under HERO_MODELS_PATH exist.
-        for (const int skillId : {hero.passiveSkill1, hero.passiveSkill2}) ExpectSkill(skillId, HERO_SKILLS);
+        // PENDING(SuperSkillData):
+        // EXPECT_TRUE(game().lstSuperSkillData.HasIndex(hero.superSkillId));
+        const std::string body = Format(HeroDefine::HERO_MODELS_PATH, hero.resourceName);
+        for (const char* form : {"", "_UI", "_show"}) ExpectTemplate(body + form);
+        for (int weaponType = 0; weaponType <= static_cast<int>(WeaponType::LONG_GUN);
+             ++weaponType) {
+            EXPECT_TRUE(AnimatorController::Load(Format("{0}_{1}", body, weaponType)));
+        }
+        for (const int skillId : {hero.passiveSkill1, hero.passiveSkill2})
+            ExpectSkill(skillId, HERO_SKILLS);
         ExpectBonus(hero.attributeType1, hero.attributeValue1, HERO_SKILLS);
         ExpectBonus(hero.attributeType2, hero.attributeValue2, HERO_SKILLS);
         ExpectBonus(hero.attributeType3, hero.attributeValue3, HERO_SKILLS);
         ExpectBonus(hero.attributeType4, hero.attributeValue4, HERO_SKILLS);
-        ExpectStars(model.dicHeroAwakeAttributeData.Get(heroId), HeroDefine::HERO_AWAKE_STAR_MAX, HERO_SKILLS);
+        ExpectStars(model.dicHeroAwakeAttributeData.Get(heroId), HeroDefine::HERO_AWAKE_STAR_MAX,
+                    HERO_SKILLS);
     }
     for (const HeroFetterData& bond : model.lstHeroFetterData) {
         for (const auto& heroId : bond.lstHeroId) EXPECT_TRUE(model.GetHeroData(heroId)) << heroId;
@@ -92,10 +104,21 @@ TEST_F(References, EveryPieceIsAnItemAndMergesUpItsOwnLine) {
         const EquipData& piece = model.dicEquipData.At(item->itemId);
         EXPECT_EQ(piece.equipId, item->equipId());
         ExpectItem(model.GetEquipUpgradeMaterialId(piece.equipPart), ItemType::MATERIAL);
-        EXPECT_TRUE(model.lstEquipUpgradeData.HasIndex(EquipDefine::DIC_EQUIP_LEVEL_MAX.At(item->itemQuality)));
+        EXPECT_TRUE(model.lstEquipUpgradeData.HasIndex(
+            EquipDefine::DIC_EQUIP_LEVEL_MAX.At(item->itemQuality)));
         EXPECT_EQ(piece.weaponType != WeaponType::NONE, piece.equipPart == EquipPart::WEAPON);
         EXPECT_EQ(piece.arrWeaponBulletName.empty(), piece.equipPart != EquipPart::WEAPON);
-        // PENDING(HeroBehaviour): a weapon's held model, bullets and sounds exist.
+        if (piece.equipPart == EquipPart::WEAPON) {
+            ExpectTemplate("Perfabs/Equip/" + item->itemIcon);
+            List<std::string> shots = piece.arrWeaponBulletName;
+            shots.AddRange({piece.strengtheningBulletName, piece.weaponBulletExplosionName});
+            for (const auto& name : shots)
+                ExpectTemplate(Format(BattleDefine::HERO_BULLET_PREFAB_PATH, name));
+            for (const auto& name : piece.lstWeaponFireAudioName) {
+                EXPECT_TRUE(AudioClip::Load(Format(BattleDefine::HERO_SHOOT_AUDIO_PATH, name)))
+                    << name;
+            }
+        }
         if (item->itemQuality >= ItemQuality::GOLDEN) {
             ExpectBonus(piece.extraAttributeType1, piece.extraAttributeValue1, EQUIP_SKILLS);
             ExpectBonus(piece.extraAttributeType2, piece.extraAttributeValue2, EQUIP_SKILLS);
@@ -124,14 +147,16 @@ TEST_F(References, EveryPetHasItsItemsSkillsAndStars) {
     ExpectItem(PetDefine::PET_AWAKE_MATERIAL_ID, ItemType::MATERIAL);
     EXPECT_GE(model.GetPetLvMax(), PetDefine::PET_LV_EXTRA_ATTRIBUTE4_UNLOCK_LEVEL);
     for (const ItemData* item : ItemModel::inst()->GetItemDataList(ItemType::PET)) {
-        EXPECT_EQ(model.dicPetData.At(item->itemParam).petQuality, item->itemQuality) << item->itemId;
+        EXPECT_EQ(model.dicPetData.At(item->itemParam).petQuality, item->itemQuality)
+            << item->itemId;
     }
     for (const auto& [petId, pet] : model.dicPetData) {
         SCOPED_TRACE("pet " + pet.resourceName);
         EXPECT_EQ(pet.petId, petId);
         ExpectItem(pet.petDebrisId, ItemType::PET_DEBRIS);
         // PENDING(PetBehaviour): its models, bullet, hit effect and sound exist.
-        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2}) ExpectSkill(skillId, PET_SKILLS);
+        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2})
+            ExpectSkill(skillId, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3, PET_SKILLS);

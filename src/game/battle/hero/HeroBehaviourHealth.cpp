@@ -10,12 +10,12 @@
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/DamageTextManager.h"
 #include "game/battle/runtime/DamageTextType.h"
 #include "game/battle/screens/UIHeroHeadBar.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
-#include "game/battle/runtime/DamageTextManager.h"
 
 namespace tarnwick {
 namespace {
@@ -36,8 +36,8 @@ constexpr float FALL_FADE_TIME = 0.2f;
 constexpr float DEATH_DELAY = 2;
 constexpr float SPENT_DEATH_DELAY = 1;
 
-constexpr int REVIVE_BLAST_BULLET_ID = 2018;
-constexpr float REVIVE_BLAST_HEIGHT = 0.5f;
+[[maybe_unused]] constexpr int REVIVE_BLAST_BULLET_ID = 2018;
+[[maybe_unused]] constexpr float REVIVE_BLAST_HEIGHT = 0.5f;
 
 int FinalHpOf(const BattleHeroInfo& hero) {
     return Math::TruncateToInt(BattleTool::GetHeroFinalHp(hero));
@@ -79,8 +79,7 @@ void HeroBehaviour::UpdateTrailingBar() {
 }
 
 void HeroBehaviour::ShowText(const std::string& text, DamageTextType type) const {
-    DamageTextManager::inst()->ShowDamageText(_headBar->position(),
-    text, type);
+    DamageTextManager::inst()->ShowDamageText(_headBar->position(), text, type);
 }
 
 void HeroBehaviour::SubtractBlood(int damage, std::string_view tag, int casterId,
@@ -180,14 +179,14 @@ void HeroBehaviour::Revive() {
 }
 
 void HeroBehaviour::CreateReviveExplosion() {
-    const std::string path = HeroBulletPath(REVIVE_BLAST_BULLET_ID);
-    const Ref<SceneObject> blast = BattleAssets::inst()->GetGameObjectFromPool(path);
-    if (!blast) return;
-    blast->SetPosition(Math::WithY(object().position(), REVIVE_BLAST_HEIGHT));
-    blast->SetEulerAngles(Vec3(0));
-    // PENDING(HeroPassiveSkillBulletBehaviour):
-    // blast->Get<HeroPassiveSkillBulletBehaviour>()->Init(REVIVE_BLAST_BULLET_ID, battleHeroInfo,
-    // path);
+    // PENDING(HeroPassiveSkillBulletBehaviour): this, and drop the two [[maybe_unused]] above
+    // const std::string path = HeroBulletPath(REVIVE_BLAST_BULLET_ID);
+    // const Ref<SceneObject> blast = BattleAssets::inst()->GetGameObjectFromPool(path);
+    // if (!blast) return;
+    // blast->SetPosition(Math::WithY(object().position(), REVIVE_BLAST_HEIGHT));
+    // blast->SetEulerAngles(Vec3(0));
+    // const auto bullet = blast->Get<HeroPassiveSkillBulletBehaviour>();
+    // bullet->Init(REVIVE_BLAST_BULLET_ID, battleHeroInfo, path);
 }
 
 }  // namespace tarnwick

@@ -2,24 +2,24 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
+#include "game/battle/enemies/ObstacleBehaviour.h"
+#include "game/battle/enemies/TrapBehaviourBase.h"
 
 namespace tarnwick::Walls {
 
 bool BlocksHero(const SceneObject& thing, const BattleHeroInfo& hero) {
-    // PENDING(ObstacleBehaviour): if (thing.tag == "Obstacle") {
-    //     const auto obstacle = thing.Find<ObstacleBehaviour>();
-    //     return obstacle && obstacle->CanBlockHero(hero);
-    // }
-    // const auto trap = thing.tag == "Trap" ? thing.Find<TrapBehaviourBase>() : nullptr;
-    // return trap && trap->canBlockHero;
-    return thing.tag == "Obstacle";
+    if (thing.tag == "Obstacle") {
+        const auto obstacle = thing.Find<ObstacleBehaviour>();
+        return obstacle && obstacle->CanBlockHero(hero);
+    }
+    const auto trap = thing.tag == "Trap" ? thing.Find<TrapBehaviourBase>() : nullptr;
+    return trap && trap->canBlockHero;
 }
 
 bool BlocksBullet(const SceneObject& thing) {
     if (thing.tag != "Obstacle" && thing.tag != "Trap") return false;
-    // PENDING(ObstacleBehaviourBase): const auto obstacle = thing.Find<ObstacleBehaviourBase>();
-    // return obstacle && obstacle->CanBlockBullet();
-    return true;
+    const auto obstacle = thing.Find<ObstacleBehaviourBase>();
+    return obstacle && obstacle->CanBlockBullet();
 }
 
 bool DestroysHeroBullet(const SceneObject& thing) {
