@@ -12,6 +12,8 @@ public:
     static constexpr int CREATE_ENEMY_COUNT = 5;
     static constexpr float DROP_ENERGY = 40;
 
+    void Init(const std::string& path, bool onSurpriseMap, int index) override;
+
     // Where they run to; set by whoever builds the map.
     Ref<SceneObject> leaveTransferTransform;
 
@@ -22,7 +24,6 @@ protected:
 private:
     bool IsHeroHere() const;
     void OnEnterMap();
-    void OnCreateEnemy(Ref<SceneObject> thief) const;
 };
 
 // Marks the thieves' way out.

@@ -28,6 +28,9 @@ public:
     EnemyActionAttackProxyBase(EnemyBehaviour& enemy, const EnemyAttackData& attack,
                                bool isAdditional);
 
+    // Up to half a second more or less, so that a pack does not attack in step.
+    static float CoolDownOfAbout(float seconds);
+
     virtual void OnStart();
     TaskStatus OnUpdate();
     void OnFixedUpdate();
@@ -76,10 +79,9 @@ protected:
     float attackCompleteWaitTimer = 0;
 
 private:
+    // It ends with the proxy, so an attack that is cut short stays silent.
     Routine WaitPlayAttackReadySound();
     bool IsNextAttackDue() const;
-
-    RoutineHandle _coroutinePlayAttackReadySound;
 };
 
 }  // namespace tarnwick

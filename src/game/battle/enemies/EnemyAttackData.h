@@ -31,12 +31,13 @@ struct EnemyAttackData {
     // The charge, shoot or summon row.
     int linkId = 0;
     std::string attackReadyAudioName;
+    float attackReadyAudioDelayTime = 0;
 
     JSON_FIELDS(attackId, attackAniamtorIndex, playAttackAnimatorEachAttack, isNormalAttack,
                 consecutiveAtkCountMax, consecutiveAtkInterval, attackInitCd, attackCd,
                 attackReadyTime, updateTargetPosOnceWhenReady, faceTargetWhenUpdateTargetPos,
                 attackWaitTime, attackCompleteWaitTime, attackAnimatorSpeed, attackType, linkId,
-                attackReadyAudioName)
+                attackReadyAudioName, attackReadyAudioDelayTime)
 };
 
 }  // namespace tarnwick

@@ -82,7 +82,7 @@ public:
 
     // It leaves the enemies' container at once, and the battle after its death has played.
     void SetSelfeDie(bool addMatchTokenExp, bool playDieSound);
-    // Leaves the battle now, without loot.
+    // Leaves the battle now, without loot. In its pool it counts as dead.
     void RemoveSelf();
 
     // Given by its template.
@@ -123,12 +123,16 @@ private:
     SceneObject& model() const { return *object().ChildAt(0); }
     void InitHeadBar();
     void InitTags();
+    void SetListening(bool listening);
+    void SetHp(double hp);
+    void UpdateTrailingBar();
     void UpdatePhase();
     void CollidePlayer(Collider& other);
     void OnKillAllBoss() { SetSelfeDie(true, true); }
     void OnGMChangeHeadBarVisible();
 
     void PlayerHittedBehavior(const Shared<BattleObjectInfoBase>& attacker);
+    void TriggerFirstHitEffects(const Shared<BattleObjectInfoBase>& attacker);
     void PlayHitSound();
     void PlayHitScale();
     void ShowHitText(int amount, DamageSource source, bool isHeadShot, bool isCrit) const;
@@ -139,7 +143,6 @@ private:
     Routine CheckTimeoutRemoveBuff();
     Routine CheckDamageOverTimeBuff();
     void TakeDamageOverTime(BuffInfo& buff);
-    void DelBloodEvent();
 
     Routine PlayDieEffect(bool playDieSound);
     void TriggerKillEffects();
