@@ -1,21 +1,24 @@
 # What every enemy has in common. Its figure is written under the `use enemy` line, and needs a node
-# named Mouth, where shots leave it.
+# named Mouth, where shots leave it, unless `firePos` names others.
 
 # Colour `n` of an enemy, in battle and as a portrait. `width` is that of its collider and shadow.
-define enemy name= n=1 animator=Walker width=0.9
+define enemy name= n=1 animator=Walker width=0.9 firePos=[@Mouth] thief=false
   template Perfabs/Enemys/$name/${name}_$n tag=Enemy
     use enemyModel animator=$animator width=$width
       content
     node HeadBar
-      # PENDING(UIEnemyHeadBar): WorldPanel component=Battle/EnemyHeadBar
+      WorldPanel component=Battle/EnemyHeadBar
     node SelectTag active=false
-      SpriteRenderer picture=Sprite/Target size=1.6 center=0,0.014,0 flat=true color=$danger order=-8
+      node Mark
+        SpriteRenderer picture=Sprite/Target size=1.6 center=0,0.014,0 flat=true color=$danger order=-8
     node EliteTag at=0,0.012,0 turn=90,0,0 active=false
       SpriteRenderer picture=Sprite/Ring size=1.5 color=$purple order=-9
     BoxCollider center=0,1,0 size=$width,2,$width
     RigidBody
-    # PENDING(EnemyBehaviour): EnemyBehaviour lstFirePos=[@Mouth] selectTag=@SelectTag eliteEnemyTag=@EliteTag
+    EnemyBehaviour lstFirePos=$firePos selectTag=@SelectTag eliteEnemyTag=@EliteTag
     EnemyDropBehaviour
+    if $thief
+      Enemy20001Leave
 
   template Perfabs/Enemys/$name/${name}_${n}_UI
     use enemyModel animator=$animator width=$width

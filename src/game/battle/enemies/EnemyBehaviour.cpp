@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/trees/BehaviourTree.h"
 #include "engine/trees/TreeAsset.h"
+#include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/Walls.h"
@@ -190,7 +191,9 @@ bool EnemyBehaviour::IsWayClear(Vec3 direction, float distance) const {
     if (Math::Normalized(direction) == Vec3(0)) return true;
     const Vec3 origin = object().position() + Math::UP * Walls::RAY_HEIGHT;
     return !Physics::RaycastAll(origin, direction, distance).Any([&](const RayHit& hit) {
-        return Walls::BlocksEnemy(hit.object(), GetEnemyData());
+        if (hit.tag() != "Obstacle" && hit.tag() != "Trap") return false;
+        const auto obstacle = hit.collider->Find<ObstacleBehaviourBase>();
+        return obstacle && obstacle->CanBlockEnemy(GetEnemyData());
     });
 }
 

@@ -119,7 +119,7 @@ Routine EnemyBehaviour::PlayLastBossDeath() {
         co_await Seconds(rest);
     }
     // PENDING(UIBattleFrame): the kill banner of a boss, on the battle's frame:
-    //     ShowBattleKillText(1, true);
+    //     ShowBattleKillText(true, 1);
 }
 
 Routine EnemyBehaviour::UpdateDieTimeScale() {

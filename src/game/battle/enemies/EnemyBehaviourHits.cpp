@@ -241,7 +241,7 @@ void EnemyBehaviour::TakeDamageOverTime(BuffInfo& buff) {
     if (_hp <= 0) SetSelfeDie(true, true);
 
     if (const std::string& sound = buff.buffData->buffSound; !sound.empty()) {
-        SoundTool::PlaySoundEffect(BattleAssets::inst()->GetPreloadedAudio(sound, true));
+        SoundTool::inst()->PlaySoundEffect(BattleAssets::inst()->GetPreloadedAudio(sound, true));
     }
     buff.lastTriggerTime = Time::Now();
     ++buff.effectTriggerCount;

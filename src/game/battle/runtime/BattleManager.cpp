@@ -270,12 +270,12 @@ void BattleManager::OnUpdate() {
     RunExpeditionClock();
 }
 
-void BattleManager::CheckTimeScale() {
-    const bool overridden = GameManager::inst()->cheat && battle().gmTimeScaleOpen;
-    SlowTime(overridden ? battle().gmTimeScale : 1);
-}
+void BattleManager::CheckTimeScale() { SlowTime(1); }
 
-void BattleManager::SlowTime(float scale) { Time::SetScale(IsTimeHeld() ? 0 : scale); }
+void BattleManager::SlowTime(float scale) {
+    if (GameManager::inst()->cheat && battle().gmTimeScaleOpen) scale *= battle().gmTimeScale;
+    Time::SetScale(IsTimeHeld() ? 0 : scale);
+}
 
 void BattleManager::OnPause(bool paused) {
     if (!paused) {

@@ -5,6 +5,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/draw/Template.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/enemies/Enemy20001CreateTransfer.h"
 #include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -166,11 +167,10 @@ private:
         pads[1]->anotherTransfer = pads[0]->object();
         }
 
-        // PENDING(Enemy20001CreateTransfer):
-        //     const auto entries = Placed<Enemy20001CreateTransfer>();
-        //     const auto exits = Placed<Enemy20001LeaveTransfer>();
-        //     if (entries.empty() || exits.empty()) return;
-        //     entries.back()->leaveTransferTransform = exits.back()->object();
+        const auto entries = Placed<Enemy20001CreateTransfer>();
+        const auto exits = Placed<Enemy20001LeaveTransfer>();
+        if (entries.empty() || exits.empty()) return;
+        entries.back()->leaveTransferTransform = exits.back()->object();
     }
 
     void PlaceStartTrigger() {

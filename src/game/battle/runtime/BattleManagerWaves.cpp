@@ -1,6 +1,8 @@
 // Sending the waves of a map, and bringing each enemy into the world.
 #include "engine/core/Time.h"
-#include "engine/draw/ParticleSystem.h"
+#include "game/battle/runtime/EnemyDropBehaviour.h"
+#include "game/battle/runtime/BirthEffect.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/HeroBehaviour.h"
@@ -20,7 +22,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float QUICK_BIRTH_TIME = 0.3f;
-constexpr float QUICK_BIRTH_SPEED = 2;
 // For each of its two parts.
 constexpr float SLOW_BIRTH_TIME = 0.5f;
 
@@ -33,22 +34,13 @@ bool HasTimedWaves() {
 
 bool HasWavesLeft() { return battle().currEnemyWaveIndex < battle().currMapBrief().enemyWave - 1; }
 
-void PlayBirthPart(const char* suffix, Vec3 position, float speed) {
-    const std::string path = std::string(BattleDefine::CREATE_ENEMY_EFFECT_PATH) + suffix;
-    const Ref<SceneObject> effect = AutoPushEffectToPool::Play(path, position);
-    if (!effect) return;
-    for (const auto& system : effect->FindAllInChildren<ParticleSystem>()) {
-        system->simulationSpeed = speed;
-    }
-}
-
 // Timed waves break into a fight, so they give longer warning.
 Routine PlayBirth(Vec3 position) {
     const bool slow = HasTimedWaves();
-    const float speed = slow ? 1 : QUICK_BIRTH_SPEED;
-    PlayBirthPart("_1", position, speed);
+    const float speed = slow ? 1 : BirthEffect::QUICK_SPEED;
+    BirthEffect::PlayWarning(position, speed);
     if (slow) co_await Seconds(SLOW_BIRTH_TIME);
-    PlayBirthPart("_2", position, speed);
+    BirthEffect::PlayVeil(position, speed);
     co_await Seconds(slow ? SLOW_BIRTH_TIME : QUICK_BIRTH_TIME);
 }
 
@@ -179,10 +171,9 @@ Routine BattleManager::StartCreateEnemy(EnemySpawn spawn, float enemyHp, bool sh
                                     row.resourceName, spawn.enemyColorIndex + 1);
     const Ref<SceneObject> enemy =
         TakeFromPool(path, enemys, spawn.createPos, BattleDefine::FACING_HERO);
-    // PENDING(EnemyBehaviour):
-    //     enemy->Get<EnemyBehaviour>()->Init(row.id, spawn.enemyColorIndex, enemyHp,
-    //     spawn.enemyHpRatio,
-    //                                        path, spawn.isSummonEnemy);
+    enemy->Get<EnemyBehaviour>()->Init(row.id, spawn.enemyColorIndex, enemyHp,
+    spawn.enemyHpRatio,
+                                       path, spawn.isSummonEnemy);
     const auto loot = enemy->FindOrAdd<EnemyDropBehaviour>();
     loot->dropCoin = spawn.dropCoin;
     loot->showDropCoinEffect = showDropCoinEffect;
@@ -212,10 +203,9 @@ Routine BattleManager::WaitPassTimeLimitSurviveEnemyMap(float limitTime) {
 
 void BattleManager::KillAllEnemies() {
     const List<Ref<SceneObject>> victims = enemys->Children();
-    for ([[maybe_unused]] const auto& enemy : victims) {
+    for (const auto& enemy : victims) {
         enemy->Get<EnemyDropBehaviour>()->showDropCoinEffect = true;
-        // PENDING(EnemyBehaviour):
-        //     enemy->Get<EnemyBehaviour>()->SetSelfeDie(false, enemy == victims.back());
+        enemy->Get<EnemyBehaviour>()->SetSelfeDie(false, enemy == victims.back());
     }
     for (const auto& bullet : bullets->Children()) {
         if (bullet->tag != "EnemyBullet") continue;
