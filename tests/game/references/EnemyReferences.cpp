@@ -1,0 +1,81 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Format.h"
+#include "engine/data/Resources.h"
+#include "engine/trees/TreeAsset.h"
+#include "game/battle/enemies/AttackAlarmData.h"
+#include "game/battle/enemies/AttackChargeData.h"
+#include "game/battle/enemies/AttackShootData.h"
+#include "game/battle/enemies/AttackSummonData.h"
+#include "game/battle/enemies/EnemyActionAttack.h"
+#include "game/battle/enemies/EnemyConditionalEnterAttack.h"
+#include "game/battle/runtime/BattleDefine.h"
+#include "References.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace BattleDefine;
+
+void ExpectSoundOrNone(const char* folder, const std::string& name) {
+    if (!name.empty()) EXPECT_TRUE(AudioClip::Load(Format(folder, name))) << name;
+}
+
+TEST_F(References, EveryEnemyTreeIsMadeOfTasksThatExist) {
+    const auto files = Resources::List("BehaviorTrees/Enemy");
+    EXPECT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const TreeAsset& tree = Must(TreeAsset::Load(file.substr(0, file.rfind(TreeAsset::EXTENSION))));
+        for (const auto& action : tree.FindTasks<EnemyActionAttack>()) {
+            EXPECT_TRUE(action->useSelectAttackId || EnemyActionAttack::FindAttack(action->attackId));
+        }
+    }
+}
+
+TEST_F(References, EnemiesHaveTheirBodiesTreesAndAttacks) {
+    const auto expectBody = [](const EnemyData& enemy, int color) {
+        ExpectTemplate(Format(ENEMY_PREFAB_PATH, enemy.resourceName, enemy.resourceName, color));
+    };
+    for (const auto& [id, enemy] : game().dicEnemyData) {
+        SCOPED_TRACE(id);
+        expectBody(enemy, 1);
+        EXPECT_GT(enemy.enemyScale, 0);
+        if (!enemy.hitEffect.empty()) ExpectTemplate(Format(ENEMY_HIT_EFFECT_PATH, enemy.hitEffect));
+        ExpectSoundOrNone(ENEMY_HIT_AUDIO_PATH, enemy.hitAudioName);
+        if (enemy.evolveEnemyId != 0) EXPECT_TRUE(game().dicEnemyData.Contains(enemy.evolveEnemyId));
+        if (enemy.dieEffectType == EnemyDieEffectType::CREATE_ENEMY) {
+            expectBody(game().dicEnemyData.At(enemy.dieEffectValue1), enemy.dieEffectValue2);
+        }
+
+        const TreeAsset& tree = Must(game().dicEnemyExternalBehavior.At(enemy.behaviorTreeName));
+        for (const auto& choice : tree.FindTasks<EnemyConditionalEnterAttack>()) {
+            for (const int attackId : choice->AttackIds(enemy)) {
+                EXPECT_TRUE(enemy.atkRange == 0 || EnemyActionAttack::FindAttack(attackId));
+            }
+        }
+    }
+}
+
+TEST_F(References, EnemyAttacksHaveTheirRowsMarkersAndSounds) {
+    for (const auto& [id, attack] : game().dicEnemyAttackData) {
+        SCOPED_TRACE(id);
+        using enum EnemyAttackType;
+        const EnemyAttackType type = attack.attackType;
+        EXPECT_TRUE(type == SUICIDE ||
+                    (type == CHARGE && game().dicAttackChargeData.Contains(attack.linkId)) ||
+                    (type == SHOOT && game().dicAttackShootData.Contains(attack.linkId)) ||
+                    (type == SUMMON_ENEMY && game().dicAttackSummonData.Contains(attack.linkId)));
+        EXPECT_GT(attack.attackAnimatorSpeed, 0);
+        ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, attack.attackReadyAudioName);
+    }
+    for (const auto& [id, charge] : game().dicAttackChargeData) {
+        EXPECT_TRUE(charge.attackAlarmId <= 0 || game().dicAttackAlarmData.Contains(charge.attackAlarmId)) << id;
+        ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, charge.chargeAudioName);
+    }
+    for (const auto& [id, alarm] : game().dicAttackAlarmData) {
+        ExpectTemplate(Format(ATTACK_ALARM_PREFABS_PATH, alarm.attackAlarmName));
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
