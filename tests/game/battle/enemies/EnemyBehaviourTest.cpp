@@ -39,7 +39,9 @@ protected:
     }
     // Makes each firing of that trigger hurt the enemy concerned.
     static void HoldDamageEffect(SkillTriggerType trigger, SkillEffectData& effect, float rate) {
-        effect = {.triggerRandomType = SkillTriggerRandomType::RANDOM_PROBABILITY, .triggerRandomValue = 1, .triggerType = trigger,
+        effect = {.triggerRandomType = SkillTriggerRandomType::RANDOM_PROBABILITY,
+                  .triggerRandomValue = 1,
+                  .triggerType = trigger,
                   .skillEffectType = SkillEffectType::DAMAGE,
                   .skillEffectValue1 = rate,
                   .skillRangeType = SkillTargetType::TARGET_ENEMY};
@@ -62,7 +64,8 @@ TEST_F(EnemyBehaviourTest, TheBarAndThePhaseFollowItsHitPoints) {
     row().phase3HpRatio = 0.3f;
     row().phase4HpRatio = 0.1f;
     Start();
-    EnemyBehaviour& enemy = Enter({.enemyId = KIND, .enemyHpRatio = 0.5f, .createPos = {0, 0, 4}});
+    EnemyBehaviour& enemy =
+        EnterAs({.enemyId = KIND, .enemyHpRatio = 0.5f, .createPos = {0, 0, 4}});
     RunFrames();
     EXPECT_EQ(enemy.phase, 2);
 
@@ -147,8 +150,11 @@ TEST_F(EnemyBehaviourTest, AFreezeStopsItAndThenCannotBeRepeatedForAWhile) {
 
 TEST_F(EnemyBehaviourTest, TheTintOfTheHighestPriorityShows) {
     const auto tint = [](int id, float redAndGreen, float priority) {
-        return BuffData{.buffId = id, .buffType = BuffType::CHANGE_MODEL_COLOR,
-                        .buffValue1 = redAndGreen, .buffValue2 = 255, .buffValue4 = priority};
+        return BuffData{.buffId = id,
+                        .buffType = BuffType::CHANGE_MODEL_COLOR,
+                        .buffValue1 = redAndGreen,
+                        .buffValue2 = 255,
+                        .buffValue4 = priority};
     };
     AddBuff(tint(9103, 255000, 5), 0.5f);
     AddBuff(tint(9104, 255, 3), 1);
@@ -201,7 +207,7 @@ TEST_F(EnemyBehaviourTest, OneThatSplitsLeavesAllItCarriesToItsOffspring) {
     EnemySpawn spawn{.enemyId = KIND, .createPos = {0, 0, 4}, .dropCoin = 30};
     for (int item = 0; item < 7; ++item) spawn.lstDropItems.Add(DropInfo::Create("101", 1));
 
-    Kill(Enter(spawn));
+    Kill(EnterAs(spawn));
     RunUntil([] { return manager().enemys->childCount() == 3; });
     List<int> items;
     for (const auto& child : manager().enemys->Children()) {
@@ -278,7 +284,8 @@ TEST_F(EnemyBehaviourTest, ItComesOutOfThePoolAsNew) {
 class ThiefTest : public EnemyTest {
 protected:
     static EnemyBehaviour& EnterThief(Vec3 exit) {
-        EnemyBehaviour& thief = Enter({.enemyId = THIEF, .createPos = {0, 0, 4.5f}, .dropCoin = 25});
+        EnemyBehaviour& thief =
+            EnterAs({.enemyId = THIEF, .createPos = {0, 0, 4.5f}, .dropCoin = 25});
         thief.object().Get<Enemy20001Leave>()->leavePos = exit;
         return thief;
     }

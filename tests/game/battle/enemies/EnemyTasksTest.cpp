@@ -29,9 +29,14 @@ protected:
         row().atkRange = 30;
         row().attackId = CHARGE;
         row().attackCdInit = -1;
-        attack() = {.attackId = CHARGE, .attackAniamtorIndex = -1, .isNormalAttack = true,
-                    .consecutiveAtkCountMax = 1, .attackReadyTime = 0.2f, .attackAnimatorSpeed = 1,
-                    .attackType = EnemyAttackType::CHARGE, .linkId = CHARGE};
+        attack() = {.attackId = CHARGE,
+                    .attackAniamtorIndex = -1,
+                    .isNormalAttack = true,
+                    .consecutiveAtkCountMax = 1,
+                    .attackReadyTime = 0.2f,
+                    .attackAnimatorSpeed = 1,
+                    .attackType = EnemyAttackType::CHARGE,
+                    .linkId = CHARGE};
         charge() = {.chargeSpeedType = FIXED_SPEED, .chargeSpeed = 5};
     }
 
@@ -40,9 +45,13 @@ protected:
     static void RunUntilItHasAttacked(const EnemyBehaviour& enemy) {
         RunUntil([&] { return enemy.leftNormalAttackCd > 1; });
     }
-    static Ref<EnemyAttackAlarmBehaviour> Marker() { return World::Find<EnemyAttackAlarmBehaviour>(); }
+    static Ref<EnemyAttackAlarmBehaviour> Marker() {
+        return World::inst()->Find<EnemyAttackAlarmBehaviour>();
+    }
     static int CountShown(const SceneObject& marker) {
-        return marker.Children().Where([](const auto& child) { return child->activeSelf(); }).Count();
+        return marker.Children()
+            .Where([](const auto& child) { return child->activeSelf(); })
+            .Count();
     }
 };
 
@@ -186,13 +195,14 @@ TEST_F(EnemyTasksTest, ASkillOfItsPhaseGoesBeforeTheNormalAttack) {
         return TreeNode{.task = name, .settings = Json::Parse(settings)};
     };
     TreeAsset tree;
-    tree.root = {.kind = TreeNode::Kind::SEQUENCE,
-                 .children = {task("EnemyConditionalEnterAttack", R"({
+    tree.root = {
+        .kind = TreeNode::Kind::SEQUENCE,
+        .children = {task("EnemyConditionalEnterAttack", R"({
                                   "lstNormalAttackInfo1": [{"enemyAttackId": 1, "attackProbability": 0}],
                                   "lstNormalAttackInfo2": [{"enemyAttackId": 1, "attackProbability": 1}],
                                   "lstSkillAttackInfo2": [{"enemyAttackId": 9201}]})"),
-                              task("EnemyConditionalCheckSelectAttackId", R"({"_lstAttackId": [1, 9201]})"),
-                              task("EnemyActionAttack", R"({"useSelectAttackId": true})")}};
+                     task("EnemyConditionalCheckSelectAttackId", R"({"_lstAttackId": [1, 9201]})"),
+                     task("EnemyActionAttack", R"({"useSelectAttackId": true})")}};
     game().dicEnemyExternalBehavior["Fighter"] = &tree;
     row().phase2HpRatio = 0.5f;
     attack().isNormalAttack = false;

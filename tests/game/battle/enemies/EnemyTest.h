@@ -44,13 +44,16 @@ protected:
         hero().SetEnabled(false);
     }
 
-    static EnemyBehaviour& Enter(EnemySpawn spawn) { return *Spawn(spawn)->Get<EnemyBehaviour>(); }
+    static EnemyBehaviour& EnterAs(EnemySpawn spawn) {
+        return *Spawn(spawn)->Get<EnemyBehaviour>();
+    }
     static EnemyBehaviour& Enter(Vec3 position = {0, 0, 4.5f}, int kind = KIND) {
-        return Enter({.enemyId = kind, .createPos = position});
+        return EnterAs({.enemyId = kind, .createPos = position});
     }
     static void Hit(EnemyBehaviour& enemy, int damage, KnockBackParam push = KnockBackParam::NONE,
                     float distance = 0) {
-        enemy.ReduceBlood(battle().mainHeroInfo, DamageSource::BULLET, damage, push, distance, false);
+        enemy.ReduceBlood(battle().mainHeroInfo, DamageSource::BULLET, damage, push, distance,
+                          false);
     }
     static void Kill(EnemyBehaviour& enemy) { Hit(enemy, enemy.GetHpMax() + 1); }
     static void Buff(EnemyBehaviour& enemy, int buffId) {
