@@ -13,6 +13,9 @@
 #include "widgets/UiRoot.h"
 #include "widgets/UiTweens.h"
 #include "game/ui/BuyLoading.h"
+#include "game/ui/FlyCurrencyWindows.h"
+#include "game/ui/UIItemListTipFrame.h"
+#include "game/ui/UIToolTipFrame.h"
 #include "widgets/Stage.h"
 
 // Tips and effects.
@@ -67,16 +70,16 @@ void GameTool::ShowAdNotAvaiableTip() {
 
 void GameTool::ShowToolTip(const Ref<UIToolTipFrame>& frmToolTip, Vec2 tipPos,
                            const std::string& title, const std::string& content) {
-    // PENDING(UIToolTipFrame): frmToolTip->txtTitle->SetText(title);
-    // PENDING(UIToolTipFrame): frmToolTip->txtContent->SetText(content);
-    // PENDING(UIToolTipFrame): HangAbove(*frmToolTip, tipPos);
+    frmToolTip->txtTitle->SetText(title);
+    frmToolTip->txtContent->SetText(content);
+    HangAbove(*frmToolTip, tipPos);
 }
 
 void GameTool::ShowItemListTip(const Ref<UIItemListTipFrame>& frmItemListTip, Vec2 tipPos,
                                const std::string& title,
                                const List<PreviewDropInfo>& lstPreviewDropInfo) {
-    // PENDING(UIItemListTipFrame): frmItemListTip->RefreshItemList(title, lstPreviewDropInfo);
-    // PENDING(UIItemListTipFrame): HangAbove(*frmItemListTip, tipPos);
+    frmItemListTip->RefreshItemList(title, lstPreviewDropInfo);
+    HangAbove(*frmItemListTip, tipPos);
 }
 
 void GameTool::ShowAskWindow(const std::string& content, Action confirmCallback) {
@@ -90,19 +93,19 @@ void GameTool::ShowConnectingWindow() {
 void GameTool::HideConnectingWindow() { EventCenter::Broadcast(SelfEventType::BUYLOADING); }
 
 void GameTool::ShowFlyCoinEffect(int coinNum) {
-    // PENDING(FlyCoinWindow): WindowManager::Open<FlyCoinWindow>(coinNum);
+    WindowManager::Open<FlyCoinWindow>(coinNum);
 }
 
 void GameTool::ShowFlyDiamondEffect(int diamondNum) {
-    // PENDING(FlyDiamondWindow): WindowManager::Open<FlyDiamondWindow>(diamondNum);
+    WindowManager::Open<FlyDiamondWindow>(diamondNum);
 }
 
 void GameTool::ShowFlyPowerEffect(int powerNum) {
-    // PENDING(FlyPowerWindow): WindowManager::Open<FlyPowerWindow>(powerNum);
+    WindowManager::Open<FlyPowerWindow>(powerNum);
 }
 
 void GameTool::ShowFlyDailyQuestPointEffect(int dailyQuestPoint) {
-    // PENDING(FlyDailyQuestPointWindow): WindowManager::Open<FlyDailyQuestPointWindow>(dailyQuestPoint);
+    WindowManager::Open<FlyDailyQuestPointWindow>(dailyQuestPoint);
 }
 
 void GameTool::ShowEffect(const Ref<Container>& effectParent, const Template* effectPrefab,

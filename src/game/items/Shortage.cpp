@@ -4,16 +4,18 @@
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
+#include "game/ui/GetItemWayWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
 namespace {
 
-bool Lacks([[maybe_unused]] const std::string& itemId, int needCount, int ownedCount,
+bool Lacks(const std::string& itemId, int needCount, int ownedCount,
            const std::function<bool()>& queueOffer) {
     if (ownedCount >= needCount) return false;
     if (queueOffer && queueOffer()) return true;
-    // PENDING(GetItemWayWindow): open it with (itemId, needCount, ownedCount).
+    WindowManager::Open<GetItemWayWindow>(itemId, needCount, ownedCount);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "game/ads/AnalysticsTypes.h"
 #include "game/items/ItemTool.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -13,7 +15,7 @@ bool MatchTokenOnceRewardCommond::Excute() {
         GAIN_MATERIAL_TYPE::MATERIAL_GAIN_MATCH_TOKEN);
     pass.OnceDrawAllReward();
     pass.SaveMatchTokenInfo();
-    // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(result);
+    WindowManager::Open<GetItemWindow>(result);
     pass.SendEvent(MatchTokenEvent::DRAW_MATCH_TOKEN_REWARD, true);
     return true;
 }

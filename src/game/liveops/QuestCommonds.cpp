@@ -7,6 +7,8 @@
 #include "game/items/ItemTool.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -21,7 +23,7 @@ bool NeedsWindow(const Shared<DropInfo>& drop) {
 }
 
 void ShowGranted([[maybe_unused]] const GiveItemResult& granted) {
-    // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(granted);
+    WindowManager::Open<GetItemWindow>(granted);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
 #include "game/store/offers/PurchaseWindowTool.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -102,7 +104,7 @@ bool PetResetCommond::Excute() {
     materials.RemoveIf([](const auto& drop) { return drop->dropItemCount == 0; });
     ItemTool::GetAllDropItems(materials, GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_PET_RESET,
                               GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_RESET);
-    // PENDING(GetItemWindow): open the reward window with (materials).
+    WindowManager::Open<GetItemWindow>(materials);
     GameManager::inst()->ChangeCoin(refund.coinCount, /*showEffect=*/true);
     return true;
 }

@@ -38,9 +38,9 @@ TEST_F(References, EveryItemHasItsPictureAndContents) {
         EXPECT_EQ(ItemModel::inst()->GetItemData(item->itemId), item);
         EXPECT_TRUE(TryParseInt(item->itemId));
         ExpectPicture(ItemModel::inst()->GetItemIcon(item->itemId));
-        // PENDING(UIItemGrid): the package Common must hold these:
-        // ExpectPicture(ItemModel::inst()->GetItemBgIcon(item->itemId));
-        // and GetItemEquipPartIcon(item->itemId) where that is not empty.
+        ExpectPicture(ItemModel::inst()->GetItemBgIcon(item->itemId));
+        const std::string partIcon = ItemModel::inst()->GetItemEquipPartIcon(item->itemId);
+        if (!partIcon.empty()) ExpectPicture(partIcon);
         if (item->itemType == ItemType::GIFT) ExpectDrop(item->itemParam);
     }
 }

@@ -13,6 +13,8 @@
 #include "game/store/StoreModel.h"
 #include "game/store/chests/ChestRules.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 #include "widgets/Graph.h"
 
 namespace tarnwick {
@@ -32,7 +34,7 @@ bool TryGiveRolls(int dropId, int rolls, GAIN_MATERIAL_TYPE gainType) {
     if (drops.empty()) return false;
     [[maybe_unused]] const GiveItemResult result =
         ItemTool::GetAllDropItems(drops, GAIN_MONEY_USAGE::NONE, gainType);
-    // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(result);
+    WindowManager::Open<GetItemWindow>(result);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "game/store/StoreVideo.h"
 #include "game/store/chests/ChestRules.h"
 #include "game/store/chests/StoreTool.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -109,7 +111,7 @@ struct KeyChest {
         if (draws.empty()) return;
         GivePieces(draws);
         SpendKeys(keys);
-        // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(drops);
+        WindowManager::Open<GetItemWindow>(drops);
         Announce(keyOpenType, keys);
     }
 };

@@ -11,6 +11,8 @@
 #include "game/store/StoreModel.h"
 #include "game/store/StoreVideo.h"
 #include "game/store/offers/PurchaseWindowTool.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -128,7 +130,7 @@ void BuyGoodsCommond::GiveItem() const {
     const GoodsData& goods = *_goodsData;
     [[maybe_unused]] const GiveItemResult result = ItemTool::GiveItem(
         DropInfo::Create(goods.itemId, goods.itemCount), _logMoneyUsage, _logGainMaterial);
-    // PENDING(GetItemWindow): WindowManager::Open<GetItemWindow>(result);
+    WindowManager::Open<GetItemWindow>(result);
     const std::string costItem = goods.costsNothing() ? "0" : goods.currencyId();
     AnalysticsUtil::CollectBuyMainSoulStoneShopItem(goods.goodsId, goods.itemId, goods.itemCount,
                                                     goods.saleType, costItem, goods.cost());

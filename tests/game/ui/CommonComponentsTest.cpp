@@ -1,0 +1,169 @@
+#include "engine/animation/Animator.h"
+#include "engine/data/Prefs.h"
+#include "engine/draw/Template.h"
+#include "game/core/GameTool.h"
+#include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroModel.h"
+#include "game/ui/GameStartAnimationWindow.h"
+#include "game/ui/ParticleTarget.h"
+#include "game/ui/UIEquipGrid.h"
+#include "game/ui/UIHeroHeadGrid.h"
+#include "game/ui/UIHeroHolder.h"
+#include "game/ui/UIItemListTipFrame.h"
+#include "game/ui/UIMaterialGrid.h"
+#include "game/ui/UIParticleTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/Drops.h"
+#include "support/game/PlayTest.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+class CommonComponents : public PlayTest, public Owner {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(PrefsKey::IS_FIRST_ENTER_PLAYER, 1);
+        driver.Start();
+        WindowManager::CloseAllWindow();
+    }
+
+    template <class T>
+    static Ref<T> Add() {
+        const Ref<T> component = T::CreateInstance();
+        UiRoot::inst()->AddChild(component);
+        return component;
+    }
+};
+
+TEST_F(CommonComponents, CellsShowQualityAndCount) {
+    const auto grid = Add<UIItemGrid>();
+    const std::tuple<int, int, const char*> counts[] = {
+        {5, -1, "x5"}, {5, 5, "x5"}, {-1, 7, ""}, {1, 3, "x1~3"}};
+    for (const auto& [least, most, text] : counts) {
+        grid->SetItem("1003", least, most);
+        EXPECT_EQ(grid->txtItemCount->text(), text);
+    }
+    grid->SetItem("unknown", 9);
+    EXPECT_EQ(grid->txtItemCount->text(), "x1~3");
+    EXPECT_EQ(grid->frmQuality->ctrlQuality->selectedIndex(), 2);
+    EXPECT_TRUE(grid->frmEquipPart->visible());
+    grid->SetItem("200", 1);
+    EXPECT_FALSE(grid->frmQuality->visible() || grid->frmEquipPart->visible());
+
+    const auto material = Add<UIMaterialGrid>();
+    material->UpdateMaterialInfo("unknown", 1);
+    EXPECT_FALSE(material->visible());
+    material->UpdateMaterialInfo("101", 0);
+    EXPECT_TRUE(material->visible());
+    EXPECT_FALSE(material->txtCount->shown());
+}
+
+TEST_F(CommonComponents, AGoldenPieceGetsItsLightOnce) {
+    const auto grid = Add<UIEquipGrid>();
+    const auto golden = EquipInfo::CreateDefaultEquipInfo("1006", "1006");
+    grid->UpdateEquipInfo(golden);
+    const auto light = grid->effectHolder->object();
+    grid->UpdateEquipInfo(golden);
+    EXPECT_TRUE(light);
+    grid->UpdateEquipInfo(EquipInfo::CreateDefaultEquipInfo("1005", "1005"));
+    EXPECT_FALSE(grid->effectHolder->visible());
+    grid->UpdateEquipInfo(nullptr);
+    EXPECT_FALSE(grid->visible());
+}
+
+TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
+    const auto tip = Add<UIItemListTipFrame>();
+    for (const float x : {200.f, 540.f, 900.f}) {
+        GameTool::ShowItemListTip(tip, {x, 900}, "Chest", {{"200", 1, 3}, {"201", 5, 5}, {"101", 1, 1}});
+        const Rect arrow = tip->imgBottom->RectOnStage();
+        EXPECT_NEAR(arrow.centre().x, x, 1);
+        EXPECT_NEAR(arrow.centre().y + tip->imgBottom->height() / 2, 900, 1);
+    }
+    EXPECT_EQ(tip->lstItem->ItemAt<UIItemListTipItemGrid>(0)->frmItenGrid->txtItemCount->text(), "x1~3");
+}
+
+TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
+    const HeroInfo& locked = *HeroModel::inst()->GetHeroInfoList(false)[0];
+    const HeroData& hero = Must(HeroModel::inst()->GetHeroData(locked.heroId));
+    const auto grid = Add<UIHeroHeadGrid>();
+    Give(Format("{0}x{1}", hero.debrisItemId, hero.unlockNeedDebrisCount - 1));
+    grid->InitView(locked);
+    EXPECT_THAT(grid->frmHeroHead->imgHeroHead->icon(), testing::EndsWith("_Gray"));
+    EXPECT_FALSE(grid->imgRedDot->visible());
+    Give(hero.debrisItemId + "x1");
+    grid->InitView(locked);
+    EXPECT_EQ(grid->txtDebrisCount->text(), Format("{0}/{0}", hero.unlockNeedDebrisCount));
+    EXPECT_TRUE(grid->imgRedDot->visible());
+}
+
+TEST_F(CommonComponents, TheHolderSwapsThePoseForAWeaponAndTheModelForAHero) {
+    const auto holder = Add<UIHeroHolder>();
+    holder->SetHeroScale(Vec3(270));
+    const auto model = holder->holder->object();
+    const auto pose = [&] { return model->FindInChildren<Animator>()->controller(); };
+    EquipModel& equipment = *EquipModel::inst();
+    equipment.EquipPutOn(equipment.GetNewEquip("1002", "1002"), 0);
+    const AnimatorController* armed = pose();
+    equipment.EquipTakeOff(0);
+    EXPECT_NE(pose(), armed);
+
+    const std::string next = HeroModel::inst()->GetHeroInfoList(false)[0]->heroId;
+    HeroModel::inst()->UnlockNewHero(next);
+    HeroModel::inst()->SetSelctedHeroId(next);
+    EXPECT_FALSE(model);
+    EXPECT_FLOAT_EQ(holder->holder->object()->localScale().x,
+                    270 * HeroModel::inst()->GetHeroData(next)->scale);
+}
+
+TEST_F(CommonComponents, AnEffectIsClearedAwayWhenItEndsOrArrives) {
+    int completed = 0;
+    const Action count{this, [&] { ++completed; }};
+    const Template& endless = *Template::Load("Perfabs/Wyv_zpgy");
+    const auto brief = UIParticleTool::PlayParticle(*Template::Load("Effect/MoneyEffect/Wyv_diamond"),
+                                                    Vec3(100, 100, 0), count);
+    const auto lasting = UIParticleTool::PlayParticle(endless, Vec3(100, 100, 0), count);
+    UIParticleTool::FlyParticle(endless, {{0, 0, 0}, {100, 50, 0}, {200, 0, 0}}, 1, nullptr, count);
+    driver.Wait(1.1);
+    EXPECT_EQ(completed, 1);
+    driver.Wait(2.2);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(lasting);
+}
+
+TEST(SmoothPath, PassesThroughItsPointsAndRoundsTheCorner) {
+    const List<Vec3> curve = UIParticleTool::SmoothPath({{0, 0, 0}, {8, 8, 0}, {16, 0, 0}}, 4);
+    EXPECT_EQ(curve, (List<Vec3>{{0, 0, 0}, {4, 5, 0}, {8, 8, 0}, {12, 5, 0}, {16, 0, 0}}));
+}
+
+TEST_F(CommonComponents, ATargetStepsAlongItsCurveAndStartsOverAtTheSecondSample) {
+    const auto root = SceneObject::Create("Curve");
+    const auto target = root->Add<ParticleTarget>();
+    target->points = SceneObject::Create("Points", root);
+    target->ball = SceneObject::Create("Ball", root);
+    target->pointCount = 5;
+    for (int x = 0; x < 6; ++x) SceneObject::Create("Point", target->points)->SetPosition({x, 0, 0});
+    target->Init();
+    for (const float x : {1, 2, 3, 4, 1}) {
+        driver.RunFrames(1);
+        EXPECT_NEAR(target->ball->position().x, x, 1e-4);
+    }
+}
+
+TEST_F(CommonComponents, TheStoryTurnsItsPagesAndEndsOrIsSkipped) {
+    const auto story = WindowManager::Open<GameStartAnimationWindow>();
+    for (const auto& page : story->skin()->animationHolders) {
+        driver.WaitUntil([&] { return page->visible(); }, 5, "the next page");
+    }
+    EXPECT_FALSE(story->skin()->animationHolders[3]->visible());
+    driver.WaitUntil([&] { return !story; }, 5, "the end");
+
+    const auto skipped = WindowManager::Open<GameStartAnimationWindow>();
+    driver.Wait(1);
+    Do("tap txtClose");
+    EXPECT_FALSE(skipped);
+}
+
+}  // namespace
+}  // namespace tarnwick
