@@ -46,18 +46,18 @@ template Perfabs/Store/Wyv_icon$n
 
 define edgeLight name= color= at=0 turn=0 size=
   node $name at=$at turn=$turn
-    SpriteRenderer picture=Sprite/Glow color=$color/0.75 additive=true size=$size
+    SpriteRenderer picture=Sprite/Glow color=$color/0.9 additive=true size=$size
 
 # The whole screen behind a rare find. GetItemWindow fits the four edges, in this order, to its height.
 template Perfabs/Store/Wyv_bk0$n
   variant n=1 color=$purple
-  variant n=2 color=$orange
+  variant n=2 color=#ffc21f
   variant n=3 color=$red
   node Edges
-    use edgeLight name=Top color=$color at=0,9,0 size=22,6
-    use edgeLight name=Left color=$color at=-5.4,0,0 turn=0,0,90 size=1.5,2.6
-    use edgeLight name=Bottom color=$color at=0,-9,0 size=22,6
-    use edgeLight name=Right color=$color at=5.4,0,0 turn=0,0,90 size=1.5,2.6
+    use edgeLight name=Top color=$color at=0,9,0 size=22,4.5
+    use edgeLight name=Left color=$color at=-5.4,0,0 turn=0,0,90 size=1.5,2
+    use edgeLight name=Bottom color=$color at=0,-9,0 size=22,4.5
+    use edgeLight name=Right color=$color at=5.4,0,0 turn=0,0,90 size=1.5,2
   node Motes
     ParticleSystem picture=Sprite/Sparkle palette=[$color+0.4 $color+0.8] loop=true prewarm=true rate=22
       lifetime=1.5,2.5 speed=0.5,1.5 shape={kind=box size=10.8,19,0} size=0.25,0.6 sizes=[0 1 0.8 0]

@@ -64,7 +64,7 @@ List<Vec3> UIParticleTool::SmoothPath(const List<Vec3>& path, int smooth) {
     const int last = path.Count() - 1;
     const bool closed = path[0] == path[last];
     List<Vec3> points{closed ? path[last - 1] : 2.f * path[0] - path[1]};
-    for (const Vec3 point : path) points.Add(point);
+    for (const Vec3& point : path) points.Add(point);
     points.Add(closed ? path[1] : 2.f * path[last] - path[last - 1]);
 
     const int pieces = std::max(smooth, 1);

@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Prefs.h"
 #include "engine/draw/Template.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/core/GameTool.h"
+#include "game/ui/UIPassiveSkillIconGrid.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/GameStartAnimationWindow.h"
@@ -13,6 +15,7 @@
 #include "game/ui/UIMaterialGrid.h"
 #include "game/ui/UIParticleTool.h"
 #include "game/ui/WindowManager.h"
+#include "game/data/PrefsKey.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
 #include "widgets/UiRoot.h"
@@ -95,6 +98,18 @@ TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
     grid->InitView(locked);
     EXPECT_EQ(grid->txtDebrisCount->text(), Format("{0}/{0}", hero.unlockNeedDebrisCount));
     EXPECT_TRUE(grid->imgRedDot->visible());
+}
+
+TEST_F(CommonComponents, OnlyAHeldSkillThatStacksShowsItsCount) {
+    constexpr int SKILL = 987654;
+    const auto grid = Add<UIPassiveSkillIconGrid>();
+    const std::tuple<int, int, bool> cases[] = {{1, 2, false}, {3, 2, true}, {3, 0, false}};
+    for (const auto& [most, held, shown] : cases) {
+        SkillModel::inst()->dicSkillData[SKILL].getCountMax = most;
+        grid->ShowNextStackCount(SKILL, held);
+        EXPECT_EQ(grid->txtSkillCount->visible(), shown) << held << " of " << most;
+    }
+    EXPECT_EQ(grid->txtSkillCount->text(), "+2");
 }
 
 TEST_F(CommonComponents, TheHolderSwapsThePoseForAWeaponAndTheModelForAHero) {

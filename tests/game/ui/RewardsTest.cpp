@@ -14,6 +14,7 @@
 #include "game/ui/PowerRecovery.h"
 #include "game/ui/UIMainTopBarFrame.h"
 #include "game/ui/WindowManager.h"
+#include "game/data/PrefsKey.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
 #include "support/game/PlayTest.h"
@@ -24,24 +25,22 @@ namespace {
 
 using testing::ElementsAre;
 
-TimeSpan Secs(int64_t seconds) { return TimeSpan(seconds * TimeSpan::TICKS_PER_SECOND); }
-
 using EnergyRecovery = ModelTest;
 
 TEST_F(EnergyRecovery, GrantsOneUnitAPeriodAndNothingFromTheCapUp) {
     game().SetPower(35);
     EXPECT_EQ(PowerRecovery::Step(), std::nullopt);
-    Clock::Advance(Secs(5000));
+    Clock::Advance(5000);
     game().SetPower(18);
     EXPECT_EQ(PowerRecovery::Step(), 720u) << "time at the cap is not saved up";
-    Clock::Advance(Secs(719));
+    Clock::Advance(719);
     EXPECT_EQ(PowerRecovery::Step(), 1u);
-    Clock::Advance(Secs(1));
+    Clock::Advance(1);
     EXPECT_EQ(PowerRecovery::Step(), 720u);
     PowerRecovery::Step();
     EXPECT_EQ(game().GetPower(), 19) << "a second top bar grants nothing more";
 
-    RestartAfter(Secs(7600));
+    RestartAfter(TimeSpan::FromSeconds(7600));
     EXPECT_EQ(PowerRecovery::Step(), std::nullopt);
     EXPECT_EQ(game().GetPower(), 20);
     EXPECT_EQ(Prefs::GetInt(PrefsKey::POWER_COUNT_DOWN), 0);
@@ -50,13 +49,13 @@ TEST_F(EnergyRecovery, GrantsOneUnitAPeriodAndNothingFromTheCapUp) {
 TEST_F(EnergyRecovery, CreditsTimeAwayUpToTheCapOfThePassAndKeepsTheRest) {
     game().SetPower(15);
     PowerRecovery::Step();
-    RestartAfter(Secs(7600));
+    RestartAfter(TimeSpan::FromSeconds(7600));
     MatchTokenModel::inst()->matchTokenInfo.hasBuyToken = true;
     PowerRecovery::Step();
     EXPECT_EQ(game().GetPower(), 25);
-    Clock::Advance(Secs(1));
+    Clock::Advance(1);
     EXPECT_EQ(PowerRecovery::Step(), 319u);
-    Clock::Advance(Secs(-3600));
+    Clock::Advance(-3600);
     EXPECT_EQ(PowerRecovery::Step(), 3919u);
     EXPECT_EQ(game().GetPower(), 25);
 }
@@ -97,7 +96,7 @@ TEST_F(Rewards, TheTopBarCountsDownToTheNextUnitOfEnergy) {
     EXPECT_EQ(bar->comPower->txtPower->text(), "19/20");
     driver.Wait(3.5);
     EXPECT_THAT(countdown.text(), testing::StartsWith("11:5"));
-    Clock::Advance(Secs(720));
+    Clock::Advance(720);
     driver.Wait(1.1);
     EXPECT_EQ(bar->comPower->txtPower->text(), "20/20");
     EXPECT_FALSE(countdown.visible());
@@ -182,7 +181,12 @@ TEST_F(Rewards, AShortageLeadsToTheActivityThatGivesTheItemOnceThoseAreOpen) {
     ActivitySectionModel::inst()->isActivitySectionOpen = true;
     Do("tap lstGetItemWay.0.btnGoTo");
     EXPECT_FALSE(window);
-    EXPECT_THAT(pages, ElementsAre(2, -1));
+    EXPECT_THAT(pages, ElementsAre(0, -1));
+
+    // The activity lists single coins, not this pile of them.
+    WindowManager::Open<GetItemWayWindow>("205", 500, 20);
+    Do("tap lstGetItemWay.1.btnGoTo");
+    EXPECT_THAT(pages, ElementsAre(0, -1, testing::Gt(0), -1));
 }
 
 TEST_F(Rewards, AShortageOfCoinsLeadsToTheirShelfInTheStore) {

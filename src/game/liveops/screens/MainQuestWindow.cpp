@@ -4,6 +4,7 @@
 #include "game/home/MainModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/ui/UIItemGrid.h"
 #include "game/liveops/QuestCommonds.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
@@ -53,14 +54,10 @@ void MainQuestWindow::RefreshView() {
     skin()->ctrlShowGoTo->SetSelectedIndex(_currShowQuestData->showGoToBtn);
 }
 
-// PENDING(UIItemGrid2): make it the list's item (MainQuest.xml) and the type of `cell`; then
-// cell.ctrlGiftQuality->SetSelectedIndex(5); cell.SetItem(drop.dropItemId, drop.dropItemCount, -1);
-void MainQuestWindow::RenderReward(int index, Label& cell) {
+void MainQuestWindow::RenderReward(int index, UIItemGrid2& cell) {
     const DropInfo& drop = *_lstRewardDropInfo[index];
-    const ItemQuality quality = Must(ItemModel::inst()->GetItemData(drop.dropItemId)).itemQuality;
-    cell.GetController("ctrlQuality")->SetSelectedIndex(std::max(static_cast<int>(quality), 0));
-    cell.SetIcon(ItemModel::inst()->GetItemIcon(drop.dropItemId));
-    cell.SetText(Format("x{0}", drop.dropItemCount));
+    cell.ctrlGiftQuality->SetSelectedIndex(ItemQuality::GOLDEN);
+    cell.SetItem(drop.dropItemId, drop.dropItemCount);
 }
 
 void MainQuestWindow::RefreshQuestConditionValue() {

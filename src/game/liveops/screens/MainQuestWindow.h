@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class UIItemGrid2;
+
 struct QuestData;
 
 // A button of MainQuestWindow.
@@ -45,7 +47,7 @@ private:
 
     void InitCurrShowQuestData();
     void RefreshView();
-    void RenderReward(int index, Label& cell);
+    void RenderReward(int index, UIItemGrid2& cell);
     void RefreshQuestConditionValue();
     void RefreshQuestState();
 
