@@ -2,11 +2,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "game/battle/enemies/EnemyData.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletBehaviour.h"
-#include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroSkillShootController.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
@@ -15,7 +14,6 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
-#include "game/core/GameManager.h"
 #include "game/core/SoundTool.h"
 #include "game/data/GameConfig.h"
 
@@ -45,18 +43,16 @@ constexpr float MISSILE_HEIGHT = 0.5f;
 constexpr std::array MISSILE_YAWS{-45.f, 0.f, 45.f};
 
 bool CanBeAimedAt(const SceneObject& enemy) {
-    // PENDING(EnemyBehaviour): return enemy.Get<Collider>()->enabled() &&
-    // !enemy.Get<EnemyBehaviour>()->isDead;
-    return enemy.Get<Collider>()->enabled();  // until then
+    return enemy.Get<Collider>()->enabled() && !enemy.Get<EnemyBehaviour>()->isDead;
 }
 
 void ShowSelectTag(const SceneObject& enemyObject, bool shown) {
-    // PENDING(EnemyBehaviour): const EnemyBehaviour& enemy = *enemyObject.Get<EnemyBehaviour>();
-    // if (shown) {
-    //     if (GameManager::inst()->dicEnemyData.At(enemy.id).enemyType == EnemyType::BOSS) return;
-    //     enemy.selectTag->ChildAt(0)->SetLocalScale(1);
-    // }
-    // enemy.selectTag->SetActive(shown);
+    const EnemyBehaviour& enemy = *enemyObject.Get<EnemyBehaviour>();
+    if (shown) {
+        if (enemy.IsBoss()) return;
+        enemy.selectTag->ChildAt(0)->SetLocalScale(1);
+    }
+    enemy.selectTag->SetActive(shown);
 }
 
 }  // namespace
@@ -169,7 +165,7 @@ Routine HeroBehaviour::CreateBullet(Ref<SceneObject> target) {
     Volley volley{
         .paths = &_arrBulletPath,
         .spacing = _arrBulletPath[0] == WIDE_BULLET_PATH ? WIDE_BULLET_SPACING : BULLET_SPACING,
-        // PENDING(EnemyBehaviour): .target = target->Get<EnemyBehaviour>(),
+        .target = target->Get<EnemyBehaviour>(),
         .isParallelBullet = battleHeroInfo->parallelBulletCount > 0,
         .rotation = Math::LookRotation(way)};
     SpendAttackBuffs(volley);

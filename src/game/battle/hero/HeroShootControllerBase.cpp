@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroShootData.h"
@@ -157,8 +158,7 @@ Routine HeroShootControllerBase::ShootNearToFar(const HeroShootData* row, Chain*
             if (cursor >= enemies.Count() && onceEach) break;
             if (cursor >= enemies.Count()) cursor = 0;
             target = enemies[cursor];
-            // PENDING(EnemyBehaviour): if (!target || target->Get<EnemyBehaviour>()->isDead) {
-            if (!target) {  // until then
+            if (!target || target->Get<EnemyBehaviour>()->isDead) {
                 enemies.RemoveAt(cursor);
                 continue;
             }
