@@ -3,7 +3,7 @@ use enemy name=Thief thief=true
   use legs hip=0.3 gap=0.16 color=#6f7391 boot=$ink+0.2
   node Body at=0,0.26,0
     ball #8d92b3 size=0.66,0.68,0.58 at=0,0.28,0
-    spot $cream size=0.4,0.44,0.06 at=0,0.26,0.27
+    spot $cream size=0.36,0.4,0.08 at=0,0.27,0.295
     use arms at=0.3,0.48,0.02 sleeve=#6f7391 hand=$ink+0.2 length=0.26
     node Head at=0,0.84,0.1 turn=-14,0,0
       ball #a4a9c9 size=0.88,0.7,0.72

@@ -144,11 +144,11 @@ define burrow flag=
   prism $flag points=[0,0 0.5,0.18 0,0.4] size=1,1,0.04 at=0.58,0.8,-0.35
 
 template Perfabs/Obstacles/Universal/A_ThiefEntry_1
-  ObstacleBehaviourBase # PENDING(Enemy20001CreateTransfer): in its place
+  Enemy20001CreateTransfer
   use burrow flag=$gold
 
 template Perfabs/Obstacles/Universal/A_ThiefExit_1
-  ObstacleBehaviourBase # PENDING(Enemy20001LeaveTransfer): in its place
+  Enemy20001LeaveTransfer
   use burrow flag=$purple
 
 # A portal for show, which opens and closes for ever.

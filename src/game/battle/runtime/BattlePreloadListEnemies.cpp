@@ -6,7 +6,8 @@
 #include "game/battle/enemies/AttackSummonData.h"
 #include "game/battle/enemies/BulletData.h"
 #include "game/battle/enemies/Enemy20001CreateTransfer.h"
-#include "game/battle/enemies/EnemyAttackData.h"
+#include "game/battle/enemies/EnemyActionAttack.h"
+#include "game/battle/enemies/EnemyConditionalEnterAttack.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/enemies/TurretTraps.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -35,13 +36,13 @@ bool AddOnce(List<T>& list, const T& item) {
 
 List<int> AttackIdsOf(const EnemyData& enemy) {
     List<int> ids;
-    // PENDING(EnemyConditionalEnterAttack): const TreeAsset& tree = Must(game().dicEnemyExternalBehavior.At(enemy.behaviorTreeName));
-    // for (const auto& choice : tree.FindTasks<EnemyConditionalEnterAttack>()) {
-    //     ids.AddRange(choice->AttackIds(enemy));
-    // }
-    // for (const auto& attack : tree.FindTasks<EnemyActionAttack>()) {
-    //     if (!attack->useSelectAttackId) ids.Add(attack->attackId);
-    // }
+    const TreeAsset& tree = Must(game().dicEnemyExternalBehavior.At(enemy.behaviorTreeName));
+    for (const auto& choice : tree.FindTasks<EnemyConditionalEnterAttack>()) {
+        ids.AddRange(choice->AttackIds(enemy));
+    }
+    for (const auto& attack : tree.FindTasks<EnemyActionAttack>()) {
+        if (!attack->useSelectAttackId) ids.Add(attack->attackId);
+    }
     return ids.Where([](int id) { return id > 0; });
 }
 
@@ -73,12 +74,14 @@ private:
             Register(entry.enemyId, entry.enemyColor);
             const EnemyData* enemy = game().dicEnemyData.Find(entry.enemyId);
             if (!enemy || !BattleModel::inst()->enemyCanEvolve) continue;
-            if (game().dicEnemyData.Contains(enemy->evolveEnemyId)) Register(enemy->evolveEnemyId, entry.enemyColor);
+            if (game().dicEnemyData.Contains(enemy->evolveEnemyId))
+                Register(enemy->evolveEnemyId, entry.enemyColor);
         }
     }
 
     void Register(int enemyId, int color) {
-        if (!game().dicEnemyData.Contains(enemyId)) return Log::Warning("There is no enemy {0} to preload", enemyId);
+        if (!game().dicEnemyData.Contains(enemyId))
+            return Log::Warning("There is no enemy {0} to preload", enemyId);
         const bool known = colors.Contains(enemyId);
         AddOnce(colors[enemyId], color);
         if (known) return;
@@ -128,7 +131,8 @@ void BattlePreloadList::AddPreloadEnemysPath() {
         const EnemyData& enemy = game().dicEnemyData.At(id);
         for (const int color : colors) {
             AddPreloadGameObjectPath(
-                Format(ENEMY_PREFAB_PATH, enemy.resourceName, enemy.resourceName, color + 1), ENEMY_POOL);
+                Format(ENEMY_PREFAB_PATH, enemy.resourceName, enemy.resourceName, color + 1),
+                ENEMY_POOL);
         }
         AddNamed(ENEMY_HIT_EFFECT_PATH, enemy.hitEffect, ENEMY_POOL);
         AddNamedAudio(ENEMY_HIT_AUDIO_PATH, enemy.hitAudioName);
@@ -138,7 +142,8 @@ void BattlePreloadList::AddPreloadEnemysPath() {
     }
     for (const int id : census.bullets) {
         const BulletData& bullet = game().dicBulletData.At(id);
-        for (const auto& name : {bullet.resourceName, bullet.fireEffectName, bullet.explosionEffectName}) {
+        for (const auto& name :
+             {bullet.resourceName, bullet.fireEffectName, bullet.explosionEffectName}) {
             AddNamed(ENEMY_BULLETS_PREFAB_PATH, name, ENEMY_POOL);
         }
     }

@@ -316,7 +316,7 @@ TEST_F(ThiefTest, OneThatIsKilledOnTheThresholdDropsIt) {
 }
 
 TEST_F(ThiefTest, OnlyTheDenOfTheHerosMapSendsThem) {
-    Start();
+    StartSection(1);
     const auto addDen = [](bool inRoom, int mapIndex) {
         const auto den = SceneObject::Create("Den")->Add<Enemy20001CreateTransfer>();
         den->Init("", inRoom, mapIndex);

@@ -30,11 +30,11 @@ protected:
         BuffModel::inst()->dicBuffData[buff.buffId] = buff;
     }
 
-    // With three stumps across the way at z = 1.8.
+    // With three walls across the way at z = 1.8.
     static BattleMapData WalledArena() {
         BattleMapData arena = Arena();
         for (int column = MIDDLE_COLUMN - 1; column <= MIDDLE_COLUMN + 1; ++column) {
-            arena.lstObstacleData.Add({"Wood", "A_Stump_1", column, MIDDLE_LINE + 2});
+            arena.lstObstacleData.Add({"Wood", "A_Wall_1", column, MIDDLE_LINE + 2});
             arena.lstMapGridCanThrough[column][MIDDLE_LINE + 2] = false;
         }
         return arena;
