@@ -11,7 +11,8 @@ namespace {
 // Panels change their order only when their depths differ by a step.
 constexpr float DEPTH_STEPS_PER_UNIT = 4;
 // A panel keeps its own size, but vanishes with an object that is shrunk to this.
-constexpr float VANISHED_SCALE = 0.02f;
+// It lies well under the hundredth at which bars and labels usually stand.
+constexpr float VANISHED_SCALE = 0.001f;
 
 }  // namespace
 

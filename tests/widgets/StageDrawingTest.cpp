@@ -89,6 +89,9 @@ TEST(SceneWidgets, APanelFollowsItsObject) {
     EXPECT_LT(bar->RectOnStage().y, 900);
     unit->SetLocalScale(0.01f);
     RunFrames();
+    EXPECT_TRUE(bar->IsShownOnStage());
+    unit->SetLocalScale(0.0001f);
+    RunFrames();
     EXPECT_FALSE(bar->IsShownOnStage());
     unit->SetLocalScale(1);
     RunFrames();

@@ -1,0 +1,143 @@
+#include "engine/data/Prefs.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "game/battle/runtime/DamageTextManager.h"
+#include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/battle/runtime/DropItemManager.h"
+#include "game/battle/runtime/EnemyDropBehaviour.h"
+#include "game/battle/runtime/FlyMoneyEffect.h"
+#include "game/core/EventCenter.h"
+#include "game/data/GameConfig.h"
+#include "game/data/PrefsKey.h"
+#include "support/game/BattleTest.h"
+#include "support/game/Drops.h"
+#include "widgets/Container.h"
+
+namespace tarnwick {
+namespace {
+
+class PickupsTest : public BattleTest {
+protected:
+    static EnemyDropBehaviour& Carrier() {
+        const auto body = SceneObject::Create("Carrier");
+        body->SetPosition(manager().hero->position() + Vec3(2, 0, 4));
+        return *body->Add<EnemyDropBehaviour>();
+    }
+    static int ParticleCount() {
+        int count = 0;
+        for (const auto& spray : World::inst()->FindAll<FlyMoneyEffect>()) {
+            count += spray->object().Get<ParticleSystem>()->particles().Count();
+        }
+        return count;
+    }
+    static int PickupCount() { return World::inst()->FindAll<DropItemBehaviour>().Count(); }
+
+    // They are taken away before they can heal.
+    static int HeartsFrom(const EnemyData& enemy, bool lastBoss = false, bool summoned = false) {
+        Carrier().CreateDropItems(enemy, lastBoss, summoned, false);
+        RunFrames(2);
+        const int hearts = ParticleCount();
+        for (const auto& spray : World::inst()->FindAll<FlyMoneyEffect>()) spray->RemoveSelf();
+        return hearts;
+    }
+
+    const EnemyData _weak{.enemyType = EnemyType::NORMAL, .hp = 600};
+    const EnemyData _boss{.enemyType = EnemyType::BOSS};
+};
+
+TEST_F(PickupsTest, LootIsCreditedAtOnceAndFliesInWhenCalled) {
+    StartArena();
+    for (const bool showsCoins : {true, false}) {
+        battle().lstDropedInfo.clear();
+        battle().getedCoin = 0;
+        EnemyDropBehaviour& loot = Carrier();
+        loot.lstDropItems = Drops("101x2 201x5 77777x1 101x1");
+        loot.dropCoin = 30;
+        loot.showDropCoinEffect = showsCoins;
+        loot.CreateDropItems(_weak, false, false, true);
+        EXPECT_EQ(TextOf(battle().lstDropedInfo), "101x3 201x5");
+        EXPECT_EQ(battle().getedCoin, 30);
+
+        RunSeconds(3);
+        EXPECT_EQ(PickupCount(), 3);
+        EXPECT_EQ(ParticleCount(), showsCoins ? 4 : 0);
+        EventCenter::Broadcast(SelfEventType::DropItemsFlyStart);
+        RunSeconds(0.6);
+        EXPECT_EQ(PickupCount() + ParticleCount(), 0);
+    }
+}
+
+TEST_F(PickupsTest, APickupThatIsCalledEarlyFirstComesToRest) {
+    StartArena();
+    DropItemManager::inst()->CreateDropItem(Drops("101x1")[0], {0, 0, 2}, 1);
+    EventCenter::Broadcast(SelfEventType::DropItemsFlyStart);
+    RunSeconds(1.4);
+    EXPECT_EQ(PickupCount(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(PickupCount(), 0);
+}
+
+TEST_F(PickupsTest, TheCoinsShownFollowTheEnemyAndThePlayersChoice) {
+    const auto counts = [&] {
+        List<int> result;
+        for (const EnemyData& enemy : {_weak, EnemyData{.hp = 601}, EnemyData{.hp = 1001}, _boss}) {
+            result.Add(EnemyDropBehaviour::GetMoneyEffectParticleCount(enemy));
+        }
+        return result;
+    };
+    EXPECT_EQ(counts(), (List<int>{4, 8, 12, 24}));
+    Prefs::SetInt(PrefsKey::DROP_COIN_SHOW_RATIO, 25);
+    EXPECT_EQ(counts(), (List<int>{1, 2, 3, 6}));
+}
+
+TEST_F(PickupsTest, HeartsAreRationedExceptFromTheLastBoss) {
+    StartSection(1);
+    GameConfig::inst()->dropHeartClearEnemyTimeIntervalMin = 2;
+    battle().leftDropHeartCount = 2;
+    battle().totalEnemyWaveIndex = 3;
+    EXPECT_EQ(HeartsFrom(_weak), 0) << "the hero is unhurt";
+    heroInfo().currHpRatio = 0.1f;
+    EXPECT_EQ(HeartsFrom(_weak, false, true), 0) << "summoned";
+    EXPECT_EQ(HeartsFrom(_weak), 2);
+    battle().totalEnemyWaveIndex = 5;
+    EXPECT_EQ(HeartsFrom(_weak), 0) << "too soon";
+    battle().totalEnemyWaveIndex = 6;
+    heroInfo().currHpRatio = GameConfig::inst()->triggerDrop2HeartHpRatio;
+    EXPECT_EQ(HeartsFrom(_weak), 1);
+    battle().totalEnemyWaveIndex = 20;
+    EXPECT_EQ(HeartsFrom(_weak), 0) << "used up";
+    EXPECT_EQ(HeartsFrom(_boss), 0);
+    EXPECT_EQ(HeartsFrom(_boss, true), 2);
+    battle().lstMapBriefData[0].battleMapGroup = "G";
+    EXPECT_EQ(HeartsFrom(_boss, true), 0);
+}
+
+TEST_F(PickupsTest, HeartsFlyByThemselvesAndHeal) {
+    StartSection(1);
+    SectionData& furthest = game().dicSectionData.At(1);
+    furthest.dropHeartRestoreHpFixedValue = 10;
+    furthest.dropHeartRestoreHpRatio = 0.125f;
+    heroInfo().currHp = 1;
+    Carrier().CreateDropItems(_boss, true, false, false);
+    RunSeconds(1.5);
+    EXPECT_EQ(heroInfo().currHp, 1 + 20 + heroInfo().hpMax / 4);
+}
+
+TEST_F(PickupsTest, DamageTextsAreReusedAndEndWithTheBattle) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    for (int i = 0; i < 21; ++i) texts.ShowDamageText({0, 0, 0}, "-7", DamageTextType(i % 7));
+    EXPECT_EQ(texts.layer().childCount(), 21);
+    EXPECT_EQ(texts.layer().GetChildAt(0)->text(), "-7");
+    EXPECT_EQ(texts.layer().GetChildAt(5)->text(), "<font color=#00FF00>-7</font>");
+    RunSeconds(1.2);
+    EXPECT_EQ(texts.idleCount(), 21);
+
+    texts.ShowDamageText({0, 0, 0}, "-7", DamageTextType::CRIT);
+    LeaveBattle();
+    EXPECT_EQ(texts.idleCount() + texts.layer().childCount(), 0);
+}
+
+}  // namespace
+
+}  // namespace tarnwick
