@@ -10,6 +10,11 @@ namespace tarnwick {
 
 // What the game tells the toolkit.
 struct UiSettings : Global<UiSettings> {
+    // For what is tapped like a button without being one.
+    void PlayButtonSound() const {
+        if (buttonSoundEnabled && !buttonSound.empty()) playSound(buttonSound);
+    }
+
     // From a package's English text to the player's language. Components ask as they are built.
     std::function<std::string(const std::string& english)> translate;
     // For texts that are laid out from now on; empty is the game's own face.

@@ -22,6 +22,11 @@ bool StoreVideo::IsSkipped() const {
     return false;
 }
 
+bool StoreVideo::IsLoaded() const {
+    // PENDING(AdLabor): return AdLabor::IsAvaiable(_scene, false);
+    return false;
+}
+
 bool StoreVideo::IsAvailable() const {
     // PENDING(AdLabor): return AdLabor::IsAvaiable(_scene, true);
     return false;

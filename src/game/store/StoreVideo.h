@@ -12,6 +12,8 @@ public:
 
     // A membership gives the reward without it.
     bool IsSkipped() const;
+    // Asks without starting to load one.
+    bool IsLoaded() const;
     // Tells the player when there is none to show.
     bool CheckAvailable() const;
     // The same, and reports the tap.

@@ -4,7 +4,6 @@
 #include "game/battle/screens/SkillCards.h"
 #include "game/ui/CommonButtons.h"
 #include "game/ui/UIToolTipFrame.h"
-#include "game/ui/WindowExtend.h"
 
 namespace tarnwick {
 
@@ -29,14 +28,12 @@ public:
 
 // The angel's gift: a skill from its pool, or healing. The only way out is to take one. The first
 // angel of a battle lets the player have both cards drawn anew, once.
-class BattleAngelWindow : public WindowOf<UIBattleAngelFrame> {
+class BattleAngelWindow : public CharacterWindow<UIBattleAngelFrame> {
 public:
-    static constexpr int CHANGE_SKILL_COST_DIAMOND = 30;
     // The healing on the second card.
     static constexpr int SKILL2_ID = 1001;
 
-    BattleAngelWindow() : WindowOf(FULL_SCREEN) {}
-    void Dispose() override;
+    BattleAngelWindow() : CharacterWindow(FULL_SCREEN) {}
 
 private:
     void InitView() override;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/battle/screens/CharacterParts.h"
 #include "game/battle/screens/SkillCards.h"
 #include "game/ui/UIToolTipFrame.h"
-#include "game/ui/WindowExtend.h"
-#include "widgets/Button.h"
 
 namespace tarnwick {
 
@@ -12,10 +11,10 @@ class UIBattleDevilFrame : public Container {
 public:
     UI_COMPONENT(UIBattleDevilFrame, "Battle/BattleDevilFrame");
 
+    // Page 0 has nothing to accept.
+    Child<Controller> ctrlOffer{this, "ctrlOffer"};
     Child<Button> btnOK{this, "btnOK"};
     Child<Button> btnCancel{this, "btnCancel"};
-    Child<Widget> grpDeal{this, "grpDeal"};
-    Child<TextField> txtNoDeal{this, "txtNoDeal"};
     Child<UIPassiveSkillGrid> frmSkill{this, "frmSkill"};
     Child<Graph> devilHolder{this, "devilHolder"};
     Child<TextField> txtLossMaxHp{this, "txtLossMaxHp"};
@@ -27,10 +26,9 @@ public:
 };
 
 // The devil's deal: one skill for a share of the hero's maximum hit points, which may be refused.
-class BattleDevilWindow : public WindowOf<UIBattleDevilFrame> {
+class BattleDevilWindow : public CharacterWindow<UIBattleDevilFrame> {
 public:
-    BattleDevilWindow() : WindowOf(DIALOG) {}
-    void Dispose() override;
+    BattleDevilWindow() : CharacterWindow(DIALOG) {}
 
 private:
     void InitModel() override;

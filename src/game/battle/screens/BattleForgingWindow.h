@@ -28,6 +28,7 @@ public:
     UI_COMPONENT(UISkillListFrame, "Battle/SkillListFrame");
 
     Child<ListView> lstSkill{this, "lstSkill"};
+    Child<TextField> txtEmpty{this, "txtEmpty"};
 };
 
 // Pays for a swap in diamonds.
@@ -60,14 +61,13 @@ public:
 // place. That pick makes the swap, and saves it.
 class BattleForgingWindow : public WindowOf<UIBattleForgingFrame> {
 public:
-    static constexpr int CHANGE_SKILL_COST_DIAMOND = 30;
-
     BattleForgingWindow() : WindowOf(FULL_SCREEN) {}
 
 private:
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
+    ListView& lstSkill() const { return *skin()->frmSkillList->lstSkill; }
 
     void RenderSkillListItem(int index, UIBattleForgingSkillGrid& grid);
     void RefreshSelectSkill();

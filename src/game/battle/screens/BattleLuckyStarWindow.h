@@ -2,7 +2,6 @@
 
 #include "game/battle/screens/BattleVideo.h"
 #include "game/battle/screens/CharacterParts.h"
-#include "game/ui/WindowExtend.h"
 
 namespace tarnwick {
 
@@ -14,8 +13,8 @@ public:
     UI_COMPONENT(UIBattleLuckyStarFrame, "Battle/BattleLuckyStarFrame");
 
     Child<Controller> ctrlFree{this, "ctrlFree"};
-    Child<Widget> grpOffer{this, "grpOffer"};
-    Child<TextField> txtNoOffer{this, "txtNoOffer"};
+    // Page 0 has nothing to accept.
+    Child<Controller> ctrlOffer{this, "ctrlOffer"};
     Child<TextField> txtSkillName{this, "txtSkillName"};
     Child<TextField> txtSkillDesc{this, "txtSkillDesc"};
     Child<TextField> txtSkillEffect{this, "txtSkillEffect"};
@@ -28,10 +27,9 @@ public:
 };
 
 // The lucky star's offer: one skill for a video, or free to a member. Closing loses it.
-class BattleLuckyStarWindow : public WindowOf<UIBattleLuckyStarFrame> {
+class BattleLuckyStarWindow : public CharacterWindow<UIBattleLuckyStarFrame> {
 public:
-    BattleLuckyStarWindow() : WindowOf(FULL_SCREEN) {}
-    void Dispose() override;
+    BattleLuckyStarWindow() : CharacterWindow(FULL_SCREEN) {}
 
 private:
     void InitModel() override;

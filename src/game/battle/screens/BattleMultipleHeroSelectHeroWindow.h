@@ -55,7 +55,7 @@ private:
     void RefreshSelectHeros();
     void RefreshActiveFetterCount();
     void OnHeroListClickItem(int index);
-    void OnUnlockHeroBtnClick(UiEvent& event);
+    void OnUnlockHeroBtnClick(const std::string& heroId);
     void OnWatchFetterBtnClick();
     void OnConfirmBtnClick();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/battle/screens/SkillCards.h"
 #include "game/battle/screens/SkillDraw.h"
 #include "game/ui/WindowExtend.h"
@@ -25,6 +26,7 @@ public:
 
     Children<UIPassiveSkillGridBg> slots{this, "imgSelectSkillBg", SLOT_COUNT};
     Children<UIPassiveSkillGrid> cards{this, "frmSkill", SkillDraw::FIRST_OFFER_SIZE};
+    Child<TextField> txtCount{this, "txtCount"};
     Child<Button> btnConfirm{this, "btnConfirm"};
     Child<TextField> txtExpedition{this, "txtExpedition"};
     Child<Transition> t0{this, "t0"};
@@ -42,6 +44,7 @@ private:
     struct Taken {
         int card = 0;
         Ref<UIPassiveSkillIconGrid> icon;
+        Tween flight;
     };
 
     void InitModel() override;

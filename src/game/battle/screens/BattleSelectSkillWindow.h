@@ -20,6 +20,7 @@ public:
     Child<TextField> txtSelectSkill{this, "txtSelectSkill"};
     Child<UIPassiveSkillDescFrame> frmSkillDesc{this, "frmSkillDesc"};
     Child<ListView> lstSkill{this, "lstSkill"};
+    Child<TextField> txtNoSkill{this, "txtNoSkill"};
     Child<TextField> txtChange{this, "txtChange"};
     Child<Button> btnVideoAd{this, "btnVideoAd"};
     Child<UICostDiamondBtn> btnCostDiamond{this, "btnCostDiamond"};
@@ -34,8 +35,6 @@ public:
 // `waitSelectSkillTimes`; closing takes it off, and heals the hero as a new level does.
 class BattleSelectSkillWindow : public WindowOf<UIBattleSelectSkillFrame> {
 public:
-    static constexpr int CHANGE_SKILL_COST_DIAMOND = 30;
-
     // At the forge, the skill taken replaces `replacedSkill`.
     explicit BattleSelectSkillWindow(OpenSelectSkillSource source = OpenSelectSkillSource::UPGRADE,
                                      Shared<SelectSkillInfo> replacedSkill = nullptr);
@@ -45,6 +44,9 @@ private:
     void InitView() override;
     void InitControl() override;
     bool IsForging() const { return _source == OpenSelectSkillSource::BATTLE_FORGING; }
+    UIPassiveSkillGrid& CardAt(int index) const {
+        return *skin()->lstSkill->ItemAt<UIPassiveSkillGrid>(index);
+    }
 
     void ShowTitle();
     void DealOffer();
@@ -67,7 +69,6 @@ private:
     // Also those of an offer that was changed.
     SkillDraw::Offer _lstAllShowedSkill;
     int _recommandIdx = 0;
-    bool _selectedSkill = false;
     Tween _reveal;
     BattleVideo _video{"scn_video_changeskill"};
 };

@@ -18,7 +18,7 @@ public:
     // Asks without starting to load one.
     bool IsReady() const { return _video.IsLoaded(); }
     // Shows it, or tells the player that there is none. Nothing follows a video closed early.
-    bool Watch(Action onReward) const;
+    void Watch(Action onReward) const;
     // The same, and reports the tap.
     void WatchOnTap(Action onReward);
     // For a reward that was given free: records it if a membership is the reason.

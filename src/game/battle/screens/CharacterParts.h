@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/battle/screens/UIHeroHeadBar.h"
+#include "game/ui/WindowExtend.h"
 
 // What the windows of the map's characters have in common.
 namespace tarnwick {
@@ -27,5 +28,21 @@ public:
 
 // Stands a map character's figure in the holder, idling and facing the player.
 void ShowCharacter(Graph& holder, const std::string& templatePath, float scale);
+
+// Writes the record from which a section battle resumes. Outside a battle it does nothing.
+void SaveBattleProgress();
+
+// A window that saves the battle as it goes, so that what it gave survives an interruption.
+template <class Skin>
+class CharacterWindow : public WindowOf<Skin> {
+public:
+    void Dispose() override {
+        if (!this->isDisposed()) SaveBattleProgress();
+        WindowOf<Skin>::Dispose();
+    }
+
+protected:
+    explicit CharacterWindow(WindowStyle style) : WindowOf<Skin>(style) {}
+};
 
 }  // namespace tarnwick

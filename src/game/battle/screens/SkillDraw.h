@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+enum class USE_GOLD_USAGE;
+
 // Why a skill pick is open: a level, a star or the battle's start; or a swap at the forge.
 enum class OpenSelectSkillSource { UPGRADE, BATTLE_FORGING };
 
@@ -18,6 +20,7 @@ using Offer = List<const SkillData*>;
 
 inline constexpr int LEVEL_UP_OFFER_SIZE = 3;
 inline constexpr int FIRST_OFFER_SIZE = 6;
+inline constexpr int CHANGE_SKILL_COST_DIAMOND = 30;
 
 // Takes a row out of the pool, by weight; null if there is none to take.
 const SkillData* TakeFrom(Pool& pool);
@@ -36,6 +39,10 @@ int RecommendedIndex(const Offer& offer);
 int HeldCount(int skillId);
 // What one more take would do for the main hero.
 std::string NextDescription(const SkillData& skill);
+
+std::string ChangePriceText();
+// Takes the diamonds for another draw and reports them, or tells the player that they are short.
+bool PayForChange(USE_GOLD_USAGE usage);
 
 // To the main hero, and into the record from which a resumed battle takes it again.
 void Grant(int skillId, SkillSource source, bool showEffect = true, bool showDescription = true);

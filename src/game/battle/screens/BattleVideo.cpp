@@ -1,0 +1,29 @@
+#include "game/battle/screens/BattleVideo.h"
+
+#include "game/ads/AnalysticsUtil.h"
+#include "game/core/NotBuiltYet.h"
+
+namespace tarnwick {
+
+void BattleVideo::Watch(Action onReward) const {
+    if (_video.CheckAvailable()) _video.Show([onReward] { onReward(); });
+}
+
+void BattleVideo::WatchOnTap(Action onReward) {
+    const bool ready = _video.CheckAvailable();
+    if (++_adClick <= AnalysticsUtil::AD_CLICK_COUNT_MAX) {
+        AnalysticsUtil::CollectADBtnClickEvent(_placement, ready, _adClick);
+    }
+    if (!ready) return;
+    _adClick = 0;
+    Watch(std::move(onReward));
+}
+
+void BattleVideo::CountIfSkipped() const {
+    if (IsSkipped()) _video.CountSkipped();
+}
+
+// For GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION.
+void BattleVideo::OfferMembership() { NotBuiltYet("MemberSubscriptionWindow"); }
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+#include "game/battle/screens/CharacterParts.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/draw/Template.h"
+#include "engine/physics/Collider.h"
+#include "game/battle/enemies/MapCharacterBehaviour.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+
+namespace tarnwick {
+
+void UIAngelHeroHpBar::ShowMainHero() {
+    const BattleHeroInfo& hero = *BattleModel::inst()->mainHeroInfo;
+    frmHpBar->Show(hero.currHp, hero.hpMax);
+    frmHpBar->barMiddle->SetValue(0);
+}
+
+void ShowCharacter(Graph& holder, const std::string& templatePath, float scale) {
+    constexpr float DEPTH = 2000;
+    const Ref<SceneObject> figure = Must(Template::Load(templatePath)).Instantiate();
+    // Whatever made it part of the map goes.
+    for (const auto& part : figure->FindAll<Component>()) {
+        if (part.As<MapCharacterBehaviour>() || part.As<Collider>() || part.As<RigidBody>()) {
+            part->DestroyComponent();
+        }
+    }
+    for (const auto& child : figure->children()) child->SetActive(true);
+    holder.SetObject(figure);
+    figure->SetLocalPosition({0, 0, DEPTH});
+    figure->SetLocalEulerAngles({0, -180, 0});
+    figure->SetLocalScale(scale);
+    if (const auto animator = figure->FindInChildren<Animator>()) {
+        animator->unscaled = true;
+        animator->Play("Idle");
+    }
+}
+
+void SaveBattleProgress() {
+    if (!BattleManager::inst()) return;
+    BattleModel::inst()->SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,60 @@
+#include "game/battle/screens/GoHomeWindow.h"
+
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/home/MainModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/ui/EnterMainLoadWindow.h"
+#include "game/ui/WindowManager.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int TUTORIAL_SECTION = 0;
+
+// Only an ordinary battle of the first expedition can be taken up again.
+void SettleSavedProgress() {
+    BattleModel& battle = *BattleModel::inst();
+    if (battle.battleType == BattleType::EXPEDITION_BATTLE &&
+        battle.sectionMode != SectionMode::SURPRISE_CHEST) {
+        // PENDING(BattleManager::SaveExpeditionInfo): BattleManager::inst()->SaveExpeditionInfo(false);
+        // PENDING(BattleManager::SaveExpeditionBattleProgress):
+        //     BattleManager::inst()->SaveExpeditionBattleProgress();
+        return;
+    }
+    if (battle.battleType == BattleType::EXPEDITION2_BATTLE) {
+        return Expedition2Model::inst()->ClearBattleProgressInfo();
+    }
+    BattleModel::DeleteResumeRecords();
+    if (GameManager::inst()->Section == TUTORIAL_SECTION) {
+        GameManager::inst()->SetNewPlayers(1);
+        battle.SetBattleGuideStep(BattleGuideStep::END);
+    }
+}
+
+}  // namespace
+
+void GoHomeWindow::InitControl() {
+    skin()->btnCancel->onClick.Add(this, &GoHomeWindow::OnCancelBtnClick);
+    skin()->btnSure->onClick.Add(this, &GoHomeWindow::OnSureBtnClick);
+}
+
+void GoHomeWindow::OnCancelBtnClick() {
+    if (!GameManager::inst()->isBackMusicComplete) {
+        EventCenter::Broadcast(SelfEventType::STOPBACKMUSIC, false);
+    }
+    Close();
+}
+
+void GoHomeWindow::OnSureBtnClick() {
+    BattleManager::inst()->OnGameFinish(BattleFinishType::PLAYER_QUIT_HOME, false);
+    EventCenter::Broadcast(SelfEventType::CloseWindows);
+    MainModel::inst()->openMainSource = OpenMainSource::LEAVE_BATTLE;
+    SettleSavedProgress();
+    WindowManager::Open<EnterMainLoadWindow>();
+    Close();
+}
+
+}  // namespace tarnwick

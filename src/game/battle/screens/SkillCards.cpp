@@ -1,0 +1,40 @@
+#include "game/battle/screens/SkillCards.h"
+
+#include "game/battle/screens/SkillDraw.h"
+#include "game/core/GameTool.h"
+#include "game/ui/UIToolTipFrame.h"
+
+namespace tarnwick {
+namespace {
+
+// How far the bubble's arrow reaches into the card.
+constexpr float TOOL_TIP_OVERLAP = 20;
+
+void KeepToItself(UiEvent& event) { event.StopPropagation(); }
+
+}  // namespace
+
+void UIPassiveSkillGrid::OnConstructed() {
+    frmTipBtn->onTouchBegin.Add(this, &KeepToItself);
+    frmTipBtn->onClick.Add(this, &KeepToItself);
+}
+
+void UIPassiveSkillGrid::ShowSkill(const SkillData& skill) {
+    _skill = &skill;
+    const int held = SkillDraw::HeldCount(skill.skillId);
+    txtSkillName->SetText(skill.skillName_t());
+    txtSkillDesc->SetText(SkillDraw::NextDescription(skill));
+    frmSkillIcon->ShowNextImgIcon(skill.skillId, held);
+    frmSkillIcon->ShowNextStackCount(skill.skillId, held);
+}
+
+void UIPassiveSkillGrid::UseToolTip(const Ref<UIToolTipFrame>& frmToolTip) {
+    frmToolTip->parent()->onTouchBegin.Add(this, [frmToolTip] { frmToolTip->SetVisible(false); });
+    frmTipBtn->onClick.Add(this, [this, frmToolTip] {
+        const Rect card = RectIn(frmToolTip->parent());
+        GameTool::ShowToolTip(frmToolTip, {card.centre().x, card.y + TOOL_TIP_OVERLAP},
+                              Must(_skill).skillName_t(), _skill->skillDesc_t());
+    });
+}
+
+}  // namespace tarnwick
