@@ -1,6 +1,10 @@
 #include "game/battle/enemies/MapCharacters.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/screens/BattleAngelWindow.h"
+#include "game/battle/screens/BattleDevilWindow.h"
+#include "game/battle/screens/BattleForgingWindow.h"
+#include "game/battle/screens/BattleLuckyStarWindow.h"
 #include "game/battle/enemies/StarPlacement.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/ui/WindowManager.h"
@@ -26,11 +30,11 @@ bool AreOffersOpen() { return BattleModel::inst()->enterBattleCount >= FIRST_BAT
 }  // namespace
 
 void AngelBehaviour::OpenWindow() {
-    // PENDING(BattleAngelWindow): WindowManager::Open<BattleAngelWindow>();
+    WindowManager::Open<BattleAngelWindow>();
 }
 
 void DevilBehaviour::OpenWindow() {
-    // PENDING(BattleDevilWindow): WindowManager::Open<BattleDevilWindow>();
+    WindowManager::Open<BattleDevilWindow>();
 }
 
 bool AddHpMysteryManBehaviour::WantsToAppear() const {
@@ -55,11 +59,11 @@ void LuckyStarBehaviour::OnTouched() {
 }
 
 void LuckyStarBehaviour::OpenWindow() {
-    // PENDING(BattleLuckyStarWindow): WindowManager::Open<BattleLuckyStarWindow>();
+    WindowManager::Open<BattleLuckyStarWindow>();
 }
 
 void ForgingTransferBehaviour::OpenWindow() {
-    // PENDING(BattleForgingWindow): WindowManager::Open<BattleForgingWindow>();
+    WindowManager::Open<BattleForgingWindow>();
 }
 
 }  // namespace tarnwick

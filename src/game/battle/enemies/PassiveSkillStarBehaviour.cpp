@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/enemies/StarPlacement.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleManager.h"
@@ -46,7 +47,7 @@ Routine PassiveSkillStarBehaviour::OfferSkill() {
     co_await Seconds(WINDOW_DELAY);
     // Stars that are touched together take turns, or one pick would stay owed for ever.
     while (IsPickOpen()) co_await NextFrame();
-    // PENDING(BattleSelectSkillWindow): WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::UPGRADE);
+    WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::UPGRADE);
     while (IsPickOpen()) co_await NextFrame();
     RemoveSelf();
     BattleManager::TryOpenMapDoor();

@@ -1,6 +1,9 @@
 // The player's side: the hero with its entrance, its assistants and its pets.
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
+#include "game/battle/screens/BattleSelect5SkillWindow.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
@@ -252,16 +255,16 @@ Routine BattleManager::ShowHero() {
     }
 
     if (OffersAssistants()) {
-        // PENDING(BattleMultipleHeroSelectHeroWindow):
-        //     WindowManager::Open<BattleMultipleHeroSelectHeroWindow>();
+        WindowManager::Open<BattleMultipleHeroSelectHeroWindow>();
         co_await WindowClosed("BattleMultipleHeroSelectHeroWindow");
     }
     while (battle().waitSelectSkillTimes > 0) {
         const bool five = OffersFiveSkills();
-        // PENDING(BattleSelectSkillWindow): in place of the next line,
-        //     if (five) WindowManager::Open<BattleSelect5SkillWindow>();
-        //     else WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::UPGRADE);
-        --battle().waitSelectSkillTimes;
+        if (five) {
+            WindowManager::Open<BattleSelect5SkillWindow>();
+        } else {
+            WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::UPGRADE);
+        }
         // A window that failed to open must not hold up the frame for ever.
         co_await NextFrame();
         co_await WindowClosed(five ? "BattleSelect5SkillWindow" : "BattleSelectSkillWindow");
