@@ -18,13 +18,13 @@ void UIAngelHeroHpBar::ShowMainHero() {
 void ShowCharacter(Graph& holder, const std::string& templatePath, float scale) {
     constexpr float DEPTH = 2000;
     const Ref<SceneObject> figure = Must(Template::Load(templatePath)).Instantiate();
-    // Whatever made it part of the map goes.
+    // Whatever made it part of the map goes, and its body waits for no cue.
     for (const auto& part : figure->FindAll<Component>()) {
         if (part.As<MapCharacterBehaviour>() || part.As<Collider>() || part.As<RigidBody>()) {
             part->DestroyComponent();
         }
     }
-    for (const auto& child : figure->children()) child->SetActive(true);
+    figure->ChildAt(0)->SetActive(true);
     holder.SetObject(figure);
     figure->SetLocalPosition({0, 0, DEPTH});
     figure->SetLocalEulerAngles({0, -180, 0});
