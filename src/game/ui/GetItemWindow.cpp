@@ -1,6 +1,7 @@
 #include "game/ui/GetItemWindow.h"
 
 #include "engine/draw/Template.h"
+#include "game/battle/screens/ResultPlayerUpgradeWindow.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundTool.h"
 #include "game/core/TimeManager.h"
@@ -143,10 +144,8 @@ void GetItemWindow::CloseGetItemWindow() {
 
 void GetItemWindow::ShowUpgradeWindow(int levelsLeft) {
     if (levelsLeft < 1) return Close();
-    [[maybe_unused]] const int newLevel = GameManager::inst()->GetPlayerLv() - levelsLeft + 1;
-    // PENDING(ResultPlayerUpgradeWindow): =
-    // WindowManager::Open<ResultPlayerUpgradeWindow>(newLevel, false);
-    const Ref<WindowExtend> levelUp;
+    const int newLevel = GameManager::inst()->GetPlayerLv() - levelsLeft + 1;
+    const auto levelUp = WindowManager::Open<ResultPlayerUpgradeWindow>(newLevel, false);
     if (!levelUp) return Close();
     const Action showNext{this, [this, levelsLeft] { ShowUpgradeWindow(levelsLeft - 1); }};
     levelUp->onClosed.Add(this, [showNext] { TimeManager::Add(NEXT_LEVEL_DELAY, showNext, 1); });

@@ -4,11 +4,13 @@
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/BattleReliveWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -58,11 +60,8 @@ void SettleInSection(HeroBehaviour& hero) {
         battle.SaveBattleProgressInfo(BattleSaveProgressType::REVIVE_INFO);
         return hero.Revive();
     }
-    // PENDING(BattleReliveWindow): if (battle.leftReviveTimes >= 1) {
-    //     WindowManager::Open<BattleReliveWindow>();
-    //     return;
-    // }
-    Defeat();
+    if (battle.leftReviveTimes < 1) return Defeat();
+    WindowManager::Open<BattleReliveWindow>();
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ inline constexpr int FORGING_CHANGE_SKILL_COST_DIAMOND = 30;
 
 // The yaw of what looks back along the strip.
 inline constexpr float FACING_HERO = 180;
+// How far past a map's edge the hero starts.
+inline constexpr float START_INSET = 2.25f;
 // Maps alive in the scene at once.
 inline constexpr int SCENE_MAP_COUNT = 5;
 inline constexpr float SURPRISE_PLAY_MAP_POS_X = 20;

@@ -12,6 +12,10 @@
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/DamageTextManager.h"
+#include "game/battle/runtime/DropItemManager.h"
+#include "game/battle/runtime/FogBehaviour.h"
+#include "game/battle/screens/ResultWindowManager.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
@@ -21,9 +25,6 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/runtime/DamageTextManager.h"
-#include "game/battle/runtime/DropItemManager.h"
-#include "game/battle/runtime/FogBehaviour.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
@@ -122,8 +123,7 @@ void BattleManager::OnStart() {
     CreateScreens();
     if (!onlyChestRoom) {
         CreateMapsAroundCurrent();
-        _forwardFog = TakeFog(true);
-        _backFog = TakeFog(false);
+        CreateFog();
     }
     CreateHero();
     CreateAssistantHeros();
@@ -137,7 +137,7 @@ void BattleManager::OnStart() {
     }
 
     StartRoutine(StartBattleMusic());
-    // PENDING(ResultWindowManager): ResultWindowManager::inst()->OnBattleStart();
+    ResultWindowManager::inst()->OnBattleStart();
     Subscribe();
     ReportStart();
 
@@ -162,6 +162,15 @@ void BattleManager::CreateScreens() {
     if (!battle().IsSectionBattle() || !hasLessons) return;
     // PENDING(UIBattleGuideFrame): _frmBattleGuide = a new UIBattleGuideFrame;
     //     cover(_frmBattleGuide, root->childCount());
+}
+
+// Fog only ever moves on, so a new strip needs new fog.
+void BattleManager::CreateFog() {
+    for (const auto& fog : {_forwardFog, _backFog}) {
+        if (fog) fog->Destroy();
+    }
+    _forwardFog = TakeFog(true);
+    _backFog = TakeFog(false);
 }
 
 void BattleManager::StartFirstMap() {
@@ -203,8 +212,7 @@ void BattleManager::Subscribe() {
          {BattleEvent::BATTLE_GUIDE_STEP_CHANGE, BattleEvent::BATTLE_GUIDE_STATE_CHANGE}) {
         battle().AddListener(event, this, &BattleManager::CheckTimeScale);
     }
-    // PENDING(BattleManagerResults):
-    //     EventCenter::AddListener(SelfEventType::RESULT, this, &BattleManager::ShowResultUI);
+    EventCenter::AddListener(SelfEventType::RESULT, this, &BattleManager::ShowResultUI);
     Message::AddListener(MsgType::MULTIPLE_HERO_SELECT_HERO_COMPLETE, this,
                          &BattleManager::CreateAssistantHeros);
     Message::AddListener(MsgType::ENEMY_REMOVE, this, &BattleManager::OnEnemyRemove);
@@ -289,9 +297,7 @@ void BattleManager::OnPause(bool paused) {
     // PENDING(BattlePauseWindow): WindowManager::Open<BattlePauseWindow>();
 }
 
-void BattleManager::OnQuit() {
-    // PENDING(BattleManagerResults): OnGameFinish(BattleFinishType::PLAYER_QUIT_APP_CLOSE, false);
-}
+void BattleManager::OnQuit() { OnGameFinish(BattleFinishType::PLAYER_QUIT_APP_CLOSE, false); }
 
 void BattleManager::OnDestroy() {
     // PENDING(UIBattleFrame): if (_frmBattle) _frmBattle->Dispose();

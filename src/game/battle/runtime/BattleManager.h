@@ -131,6 +131,12 @@ public:
     // Only the first call of a battle counts.
     void OnGameFinish(BattleFinishType finishType, bool bNewRecord);
 
+    // --- The end of an expedition's battle (BattleManagerExpeditions.cpp) ---
+    // Hands the hero's state back to the run; with `pass` the team also steps onto the grid.
+    static void SaveExpeditionInfo(bool pass);
+    // Stores the snapshot from which the next battle on this grid goes on.
+    void SaveExpeditionBattleProgress() const;
+
     // The containers. All under `maps` has a BattleMapBehaviour, all under `obstacles` an
     // ObstacleBehaviourBase, and all under `enemys` an EnemyBehaviour.
     Ref<SceneObject> maps;
@@ -169,6 +175,7 @@ private:
                                          Vec3 position, float yaw);
 
     void CreateScreens();
+    void CreateFog();
     void StartFirstMap();
     void RestoreExpeditionBattle(const ExpeditionBattleProgress& progress);
     void Subscribe();
@@ -200,6 +207,12 @@ private:
     void MarkMapPassed();
     void CloseSurpriseRoom();
     void OnLeaveSurprisePlay();
+
+    void ShowSectionBattleResutl(bool success);
+    void ShowExpeditionBattleResult(bool success);
+    void ShowExpedition2BattleResult(bool success);
+    Routine GoToNextFloor();
+    void StartFloorStrip();
 
     // BattleManagerSuperSkill.cpp
     void FlashBackground();

@@ -1,9 +1,6 @@
 // The player's side: the hero with its entrance, its assistants and its pets.
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
-#include "game/battle/screens/BattleSelect5SkillWindow.h"
-#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
@@ -16,6 +13,9 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/PlacedMap.h"
+#include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
+#include "game/battle/screens/BattleSelect5SkillWindow.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
@@ -33,8 +33,6 @@ namespace {
 
 using namespace BattleDefine;
 
-// How far past a map's edge the hero starts.
-constexpr float START_INSET = 2.25f;
 // Where an assistant waits for a map with a place for it.
 constexpr Vec3 OFFSTAGE{0, 0, -1000};
 constexpr Vec3 ORBIT_START{0, 1, 0};

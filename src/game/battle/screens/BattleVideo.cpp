@@ -9,14 +9,17 @@ void BattleVideo::Watch(Action onReward) const {
     if (_video.CheckAvailable()) _video.Show([onReward] { onReward(); });
 }
 
-void BattleVideo::WatchOnTap(Action onReward) {
+bool BattleVideo::CheckOnTap() {
     const bool ready = _video.CheckAvailable();
     if (++_adClick <= AnalysticsUtil::AD_CLICK_COUNT_MAX) {
         AnalysticsUtil::CollectADBtnClickEvent(_placement, ready, _adClick);
     }
-    if (!ready) return;
-    _adClick = 0;
-    Watch(std::move(onReward));
+    if (ready) _adClick = 0;
+    return ready;
+}
+
+void BattleVideo::WatchOnTap(Action onReward) {
+    if (CheckOnTap()) Watch(std::move(onReward));
 }
 
 void BattleVideo::CountIfSkipped() const {

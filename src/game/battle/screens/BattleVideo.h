@@ -21,6 +21,8 @@ public:
     void Watch(Action onReward) const;
     // The same, and reports the tap.
     void WatchOnTap(Action onReward);
+    // Its first half, for a window that shows the video itself.
+    bool CheckOnTap();
     // For a reward that was given free: records it if a membership is the reason.
     void CountIfSkipped() const;
 

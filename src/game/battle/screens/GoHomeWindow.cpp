@@ -2,12 +2,10 @@
 
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/ResultTool.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
-#include "game/home/MainModel.h"
 #include "game/modes/Expedition2Model.h"
-#include "game/ui/EnterMainLoadWindow.h"
-#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -19,9 +17,8 @@ void SettleSavedProgress() {
     BattleModel& battle = *BattleModel::inst();
     if (battle.battleType == BattleType::EXPEDITION_BATTLE &&
         battle.sectionMode != SectionMode::SURPRISE_CHEST) {
-        // PENDING(BattleManager::SaveExpeditionInfo): BattleManager::inst()->SaveExpeditionInfo(false);
-        // PENDING(BattleManager::SaveExpeditionBattleProgress):
-        //     BattleManager::inst()->SaveExpeditionBattleProgress();
+        BattleManager::SaveExpeditionInfo(false);
+        BattleManager::inst()->SaveExpeditionBattleProgress();
         return;
     }
     if (battle.battleType == BattleType::EXPEDITION2_BATTLE) {
@@ -51,9 +48,8 @@ void GoHomeWindow::OnCancelBtnClick() {
 void GoHomeWindow::OnSureBtnClick() {
     BattleManager::inst()->OnGameFinish(BattleFinishType::PLAYER_QUIT_HOME, false);
     EventCenter::Broadcast(SelfEventType::CloseWindows);
-    MainModel::inst()->openMainSource = OpenMainSource::LEAVE_BATTLE;
     SettleSavedProgress();
-    WindowManager::Open<EnterMainLoadWindow>();
+    ResultTool::ReturnToMain();
     Close();
 }
 
