@@ -25,6 +25,10 @@ use enemyBullet name=Blade radius=0.35 glow=1.5
 use enemyBullet name=Flame radius=0.4 glow=1.7
   cone $gold size=0.6,0.9,0.6 sides=5 at=0,0.2,0 fade=$danger lit=false
 
+# A shock wave, 1 wide at scale 1.
+use enemyBullet name=Shock radius=0.5 glow=0
+  SpriteRenderer picture=Sprite/Ring size=1.15 flat=true color=$danger+0.2
+
 template Perfabs/EnemyBullets/Laser tag=EnemyBullet
   RigidBody
   EnemyBulletBehaviour

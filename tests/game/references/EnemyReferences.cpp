@@ -6,6 +6,7 @@
 #include "game/battle/enemies/AttackChargeData.h"
 #include "game/battle/enemies/AttackShootData.h"
 #include "game/battle/enemies/AttackSummonData.h"
+#include "game/battle/enemies/BulletData.h"
 #include "game/battle/enemies/EnemyActionAttack.h"
 #include "game/battle/enemies/EnemyConditionalEnterAttack.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -74,6 +75,32 @@ TEST_F(References, EnemyAttacksHaveTheirRowsMarkersAndSounds) {
     }
     for (const auto& [id, alarm] : game().dicAttackAlarmData) {
         ExpectTemplate(Format(ATTACK_ALARM_PREFABS_PATH, alarm.attackAlarmName));
+    }
+}
+
+TEST_F(References, EnemyShotsAndSummonsHaveTheirBulletsAndEnemies) {
+    for (const auto& [id, shot] : game().dicAttackShootData) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(game().dicBulletData.Contains(shot.bulletId));
+        EXPECT_FALSE(shot.lstFirePosIndex.empty());
+        EXPECT_TRUE(shot.attackAlarmId <= 0 || game().dicAttackAlarmData.Contains(shot.attackAlarmId));
+        ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, shot.shootAudioName);
+    }
+    for (const auto& [id, bullet] : game().dicBulletData) {
+        SCOPED_TRACE(id);
+        for (const auto& name : {bullet.resourceName, bullet.fireEffectName, bullet.explosionEffectName}) {
+            if (!name.empty()) ExpectTemplate(Format(ENEMY_BULLETS_PREFAB_PATH, name));
+        }
+        for (const auto& [type, value] : {std::pair(bullet.bulletEffectType, bullet.bulletEffectValue),
+                                          std::pair(bullet.destroyEffectType, bullet.destroyEffectValue)}) {
+            EXPECT_TRUE(type != BulletEffectType::SHOOT || game().dicAttackShootData.Contains(value));
+            EXPECT_TRUE(type != BulletEffectType::CREATE_ENEMY || game().dicEnemyData.Contains(value));
+        }
+    }
+    for (const auto& [id, summon] : game().dicAttackSummonData) {
+        SCOPED_TRACE(id);
+        const std::string& name = game().dicEnemyData.At(summon.summonEnemyId).resourceName;
+        ExpectTemplate(Format(ENEMY_PREFAB_PATH, name, name, summon.summonEnemyColor));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/battle/enemies/EnemyData.h"
 #include "References.h"
 #include "engine/draw/Template.h"
 #include "game/battle/enemies/ObstacleBehaviour.h"
@@ -27,11 +28,13 @@ TEST_F(References, MapsKeepTheWalkGridRule) {
                 const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, index));
                 EXPECT_EQ(map.lstMapGridCanThrough, ComputeWalkGrid(map, group, IsDecoration));
                 ExpectTemplate(Format(BattleDefine::BATTLE_MAP_PATH, floor, map.mapSizeIndex));
-                // PENDING(maps): ExpectTemplate for each obstacle's OBSTACLE_PREFAB_PATH
+                for (const auto& obstacle : map.lstObstacleData) {
+                    ExpectTemplate(Format(BattleDefine::OBSTACLE_PREFAB_PATH, obstacle.group, obstacle.name));
+                }
                 for (const auto& wave : map.lstEnemyData) {
                     for (const BattleMapEnemyData& enemy : wave) {
                         EXPECT_TRUE(map.size().Contains(enemy.gridColumn, enemy.gridLine));
-                        // PENDING(maps): EXPECT_TRUE(game().dicEnemyData.Contains(enemy.enemyId));
+                        EXPECT_TRUE(game().dicEnemyData.Contains(enemy.enemyId));
                     }
                 }
             }

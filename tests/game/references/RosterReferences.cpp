@@ -154,9 +154,10 @@ TEST_F(References, EveryPetHasItsItemsSkillsAndStars) {
         SCOPED_TRACE("pet " + pet.resourceName);
         EXPECT_EQ(pet.petId, petId);
         ExpectItem(pet.petDebrisId, ItemType::PET_DEBRIS);
-        // PENDING(PetBehaviour): its models, bullet, hit effect and sound exist.
-        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2})
-            ExpectSkill(skillId, PET_SKILLS);
+        for (const char* use : {"", "_UI"}) ExpectTemplate("Perfabs/Pets/" + pet.resourceName + use);
+        ExpectTemplate("Perfabs/PetBullets/" + pet.bulletResourceName);
+        ExpectTemplate("Perfabs/PetBullets/" + pet.bulletExplosionResourceName);
+        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2}) ExpectSkill(skillId, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3, PET_SKILLS);
