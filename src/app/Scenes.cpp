@@ -9,6 +9,7 @@
 #include "game/core/OrvelMainThreadDispatcher.h"
 #include "game/core/Preload.h"
 #include "game/core/SoundControll.h"
+#include "game/home/screens/MainInit.h"
 #include "game/ui/FGUIInit.h"
 
 namespace tarnwick {
@@ -31,10 +32,6 @@ void BuildFirstScene() {
     Place<GameInit>();
 }
 
-void BuildMainScene() {
-    // PENDING(MainInit): SceneObject::Create("Main")->Add<MainInit>();
-}
-
 // Empty: it lets one battle end, and clear its pools, before the next one fills them.
 void BuildBattleTransitionScene() {}
 
@@ -47,7 +44,7 @@ struct SceneEntry {
 
 constexpr SceneEntry SCENES[] = {
     {FIRST_SCENE, BuildFirstScene},
-    {"MainScene", BuildMainScene},
+    {"MainScene", MainInit::BuildScene},
     {"BattleScene", BattleManager::BuildScene},
     {"BattleTransitionScene", BuildBattleTransitionScene},
     {"BarScene", BuildBarScene},

@@ -13,6 +13,7 @@
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/home/GuideModel.h"
+#include "game/home/screens/MainInit.h"
 #include "game/items/ItemModel.h"
 #include "game/items/PlayerInfoTool.h"
 #include "game/items/TalentModel.h"
@@ -79,13 +80,6 @@ void AdoptAdUserId() {
     // PENDING(AdLabor): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
 }
 
-void RebuildMainScreen() {
-    // PENDING(MainInit): const auto main = World::inst()->FindByName("Main");
-    // PENDING(MainInit): if (!main) return;
-    // PENDING(MainInit): if (const auto old = main->Find<MainInit>()) old->DestroyComponent();
-    // PENDING(MainInit): main->Add<MainInit>();
-}
-
 }  // namespace
 
 void GameManager::ReadInfo() {
@@ -140,7 +134,7 @@ bool GameManager::OnRemoteDataSyncOK() {
             ReadInfo();
         }
         AdoptRestoredAccount();
-        RebuildMainScreen();
+        MainInit::RebuildForRestoredSave();
         return true;
     } catch (const std::exception& fault) {
         Log::Info("OnRemoteDataSyncOK error: {0}, stack: {1}", fault.what(), "");

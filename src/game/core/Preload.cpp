@@ -46,7 +46,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"HeroHeadIcon", true},
     // PENDING(HeroSkillIcon): {"HeroSkillIcon", true},
     // PENDING(BattleSkillIcon): {"BattleSkillIcon", true},
-    // PENDING(MainInit): {"Main", false, true},
+    {"Main", false, true},
     // PENDING(EquipInfoWindow): {"Equip", false, true},
     // PENDING(TalentUpgradeCompleteWindow): {"Talent", false, true},
     // PENDING(BuyDiamondWindow): {"Store", false, true},

@@ -39,6 +39,8 @@ public:
 
     // The section from which a hero's pack is on offer: one of the packs is held back.
     static int GetHeroGiftUnlockSection(const GoodsData& goods);
+    // The pet that a pack holds, if any.
+    static std::optional<int> GetPetGiftPetId(const GoodsData& goods);
     // The index of the last theme gift that is open, or -1.
     int GetShowThemeGiftId() const;
 

@@ -142,15 +142,19 @@ bool PurchaseWindowModel::CanShowHeroGiftAutoPopupWindow(const GoodsData& goods)
 bool PurchaseWindowModel::CanShowPetGiftAutoPopupWindow(const GoodsData& goods) const {
     if (Prefs::HasKey(PrefsKey::PET_GIFT_AUTO_POPUP_WINDOW.For(goods.goodsId))) return false;
     if (BestSection() < goods.unlockSection) return false;
+    const std::optional<int> petId = GetPetGiftPetId(goods);
+    return !petId || !PetModel::inst()->dicPetInfo.At(*petId)->unlocked;
+}
+
+std::optional<int> PurchaseWindowModel::GetPetGiftPetId(const GoodsData& goods) {
     const ItemModel& items = *ItemModel::inst();
-    for (const auto& drop :
-         DropTool::RollDropInfos(Must(items.GetItemData(goods.itemId)).itemParam)) {
-        if (!items.IsOfType(drop->dropItemId, ItemType::PET)) continue;
-        return !PetModel::inst()
-                    ->dicPetInfo.At(items.GetItemData(drop->dropItemId)->itemParam)
-                    ->unlocked;
+    const int dropId = Must(items.GetItemData(goods.itemId)).itemParam;
+    for (const auto& drop : DropTool::RollDropInfos(dropId)) {
+        if (items.IsOfType(drop->dropItemId, ItemType::PET)) {
+            return items.GetItemData(drop->dropItemId)->itemParam;
+        }
     }
-    return true;
+    return std::nullopt;
 }
 
 bool PurchaseWindowModel::CanShowEquipChestGoldenAutoPopupWindow() const {
