@@ -10,6 +10,7 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/EnemyDropBehaviour.h"
 #include "game/core/Message.h"
+#include "game/battle/screens/UIBattleFrame.h"
 
 namespace tarnwick {
 namespace {
@@ -118,8 +119,7 @@ Routine EnemyBehaviour::PlayLastBossDeath() {
     if (const float rest = _enemyData->bossDieAnimationTime - BOSS_BLAST_DELAY; rest > 0) {
         co_await Seconds(rest);
     }
-    // PENDING(UIBattleFrame): the kill banner of a boss, on the battle's frame:
-    //     ShowBattleKillText(true, 1);
+    BattleManager::inst()->frmBattle()->ShowBattleKillText(true, 1);
 }
 
 Routine EnemyBehaviour::UpdateDieTimeScale() {

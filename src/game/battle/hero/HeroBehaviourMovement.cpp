@@ -9,6 +9,7 @@
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/data/GameConfig.h"
+#include "game/battle/screens/UIBattleFrame.h"
 
 namespace tarnwick {
 namespace {
@@ -86,7 +87,7 @@ void HeroBehaviour::UpdateMoveTag() {
     if (!battle.isPlayerMoving) return;
 
     _lastMovingTime = Time::Now();
-    const float drag = 0;  // PENDING(UIBattleFrame): UIBattleFrame::touchMoveDistance
+    const float drag = UIBattleFrame::touchMoveDistance();
     const Vec3 offset = battle.playerMoveDirection * (1 + Math::Clamp01(drag / FULL_DRAG));
     moveTag->SetPosition(Math::WithY(holder->position() + offset, MOVE_TAG_HEIGHT));
 

@@ -47,6 +47,12 @@ const List<SkillGroupData>& SkillModel::GetSkillGroupDataList(int skillGroup) co
     return RowsOrNone(dicSkillGroupData, skillGroup);
 }
 
+std::string SkillModel::GetSkillDesc(int skillId, int stackCount) const {
+    const SkillStackData* stack = GetSkillStackData(skillId, stackCount);
+    if (stack && !stack->_skillDesc.empty()) return stack->skillDesc_t();
+    return Must(GetSkillData(skillId)).skillDesc_t();
+}
+
 bool SkillModel::IsSkillInSkillGroup(int skillId, int skillGroup) const {
     return GetSkillGroupDataList(skillGroup).Any([&](const SkillGroupData& entry) {
         return entry.skillId == skillId;

@@ -22,6 +22,8 @@ public:
     const SkillStackData* GetSkillStackData(int skillId, int stackCount) const;
     const List<SkillEffectData>& GetSkillEffectData(int skillEffectId) const;
     const List<SkillGroupData>& GetSkillGroupDataList(int skillGroup) const;
+    // What that take of a skill does: its own words if it has any, else the skill's.
+    std::string GetSkillDesc(int skillId, int stackCount) const;
     bool IsSkillInSkillGroup(int skillId, int skillGroup) const;
     List<const SkillData*> GetSectionUnlockSkillList(int section) const;
     bool IsDartleSkill(int skillId) const;

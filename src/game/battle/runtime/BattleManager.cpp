@@ -25,6 +25,8 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
+#include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/BattlePauseWindow.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
@@ -149,12 +151,13 @@ void BattleManager::OnStart() {
 
 void BattleManager::CreateScreens() {
     const Ref<UiRoot> root = Stage::inst()->root();
-    [[maybe_unused]] const auto cover = [&](const Ref<Widget>& screen, int index) {
+    const auto cover = [&](const Ref<Widget>& screen, int index) {
         screen->SetSize(root->size());
         screen->AddRelation(root, Relation::SIZE);
         root->AddChildAt(screen, index);
     };
-    // PENDING(UIBattleFrame): _frmBattle = a new UIBattleFrame; cover(_frmBattle, 0);
+    _frmBattle = UIBattleFrame::CreateInstance();
+    cover(_frmBattle, 0);
 
     const bool hasLessons =
         battle().IsTutorial() || Prefs::GetInt(PrefsKey::SUPER_SKILL_GUIDE_TIMES) <
@@ -294,13 +297,13 @@ void BattleManager::OnPause(bool paused) {
     }
     _gameStartPauseTime = Time::RealNow();
     if (Stage::inst()->root()->hasModalWindow()) return;
-    // PENDING(BattlePauseWindow): WindowManager::Open<BattlePauseWindow>();
+    WindowManager::Open<BattlePauseWindow>();
 }
 
 void BattleManager::OnQuit() { OnGameFinish(BattleFinishType::PLAYER_QUIT_APP_CLOSE, false); }
 
 void BattleManager::OnDestroy() {
-    // PENDING(UIBattleFrame): if (_frmBattle) _frmBattle->Dispose();
+    if (_frmBattle) _frmBattle->Dispose();
     if (_frmBattleGuide) _frmBattleGuide->Dispose();
     DamageTextManager::inst()->Dispose();
     // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Dispose();

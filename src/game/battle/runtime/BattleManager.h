@@ -59,6 +59,7 @@ public:
     // Resets what analytics counts for each map.
     void EnterMapInitParams();
     Ref<BattleCameraBehaviour> battleCamera() const;
+    const Ref<UIBattleFrame>& frmBattle() const { return _frmBattle; }
 
     // --- The walk grid (BattleManagerWalking.cpp) ---
 

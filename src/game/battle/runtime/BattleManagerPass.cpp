@@ -88,8 +88,6 @@ void BattleManager::AddBattleExperienceHandle() {
         ShowGrowingPets(*this);
     }
     Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
-    // PENDING(UIBattleFrame): drop this line; the screen opens the door once the picks are made
-    TryOpenMapDoor();
 }
 
 void BattleManager::SendMapPassEvent() {

@@ -9,6 +9,9 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
+#include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/HeroSuperSkillTachieWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -57,12 +60,12 @@ Routine BattleManager::StartUseSuperSkill(Shared<BattleHeroInfo> user) {
     // Behind the portrait only the fighters stay in sight.
     const auto scenery = AllBelow({maps, obstacles, _forwardFog, _backFog});
     SetLayer(scenery, HIDDEN_LAYER);
-    // PENDING(UIBattleFrame): _frmBattle->SetVisible(false);
+    _frmBattle->SetVisible(false);
     FlashBackground();
-    // PENDING(HeroSuperSkillTachieWindow): WindowManager::Open<HeroSuperSkillTachieWindow>(user);
+    WindowManager::Open<HeroSuperSkillTachieWindow>(user);
     co_await WindowClosed("HeroSuperSkillTachieWindow");
     SetLayer(scenery, 0);
-    // PENDING(UIBattleFrame): _frmBattle->SetVisible(true);
+    _frmBattle->SetVisible(true);
 
     GetHero(*user)->Get<HeroSkillShootController>()->SuperSkillShoot(
         {this, &BattleManager::UseSuperSkillCompleteHandle});
@@ -84,7 +87,7 @@ Routine BattleManager::WaitShowSkillKilledCount(Shared<BattleHeroInfo> user) {
     co_await Seconds(SuperSkillOf(*user).skillDelayCheck);
     const int kills = GameManager::inst()->skillKilledCount;
     if (kills < LEAST_KILLS_FOR_BANNER) co_return;
-    // PENDING(UIBattleFrame): _frmBattle->ShowBattleKillText(false, kills);
+    _frmBattle->ShowBattleKillText(false, kills);
 }
 
 }  // namespace tarnwick

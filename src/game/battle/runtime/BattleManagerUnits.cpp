@@ -27,6 +27,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
 #include "game/ui/WindowManager.h"
+#include "game/battle/screens/HandDirectionSelectWindow.h"
 
 namespace tarnwick {
 namespace {
@@ -245,7 +246,7 @@ Routine BattleManager::ShowHero() {
     if (!battle().IsExpedition()) BattleAssets::inst()->PlaySound(HERO_SHOW_AUDIO2_PATH);
 
     if (battle().IsTutorial()) {
-        // PENDING(HandDirectionSelectWindow): WindowManager::Open<HandDirectionSelectWindow>();
+        WindowManager::Open<HandDirectionSelectWindow>();
         co_await Seconds(PAST_THE_WINDOW);
         battle().SetBattleGuideStep(BattleGuideStep::BEFORE_MOVE);
         Message::Send(MsgType::OPEN_MAP_DOOR);

@@ -17,6 +17,9 @@
 #include "game/core/GameManager.h"
 #include "game/modes/ExpeditionRun.h"
 #include "game/battle/runtime/EnemyDropBehaviour.h"
+#include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -112,9 +115,7 @@ bool BattleManager::CreateEnemys(int mapIndex, int enemyWaveIndex) {
     UpdateEnemyDamage();
     battle().lastCreateEnemysTime = Time::Now();
 
-    const Action soundAlarm{this, [=] {
-                                // PENDING(UIBattleFrame): capture `this`;
-                                //     _frmBattle->ShowEnemyShowAlarm(mapIndex, enemyWaveIndex);
+    const Action soundAlarm{this, [=, this] { _frmBattle->ShowEnemyShowAlarm(mapIndex, enemyWaveIndex);
                             }};
     if (!plan.hasBoss) {
         soundAlarm();
@@ -122,7 +123,7 @@ bool BattleManager::CreateEnemys(int mapIndex, int enemyWaveIndex) {
     }
     battleCamera()->ShowBoss(soundAlarm);
     battle().bossHpMax = plan.bossHp;
-    // PENDING(UIBattleFrame): _frmBattle->InitBossHpFrame();
+    _frmBattle->InitBossHpFrame();
     return true;
 }
 
@@ -141,7 +142,7 @@ void BattleManager::RestoreEnemies(const ExpeditionBattleProgress& progress) {
                      .lstDropItems = saved.lstDropItems,
                      .createDelay = saved.createDelay - progress.currEnemyWaveTime});
     }
-    // PENDING(UIBattleFrame): if (battle().bossHp > 0) _frmBattle->InitBossHpFrame();
+    if (battle().bossHp > 0) _frmBattle->InitBossHpFrame();
 }
 
 void BattleManager::CreateEnemy(const EnemySpawn& spawn, int createCount, float createInterval) {
@@ -193,8 +194,7 @@ List<BattleEnemyInfo> BattleManager::GetWaitingEnemies() const {
 
 Routine BattleManager::WaitPassTimeLimitSurviveEnemyMap(float limitTime) {
     if (limitTime > 0) co_await Seconds(limitTime);
-    // PENDING(TimeLimitSurvivePassMapEffectWindow):
-    //     WindowManager::Open<TimeLimitSurvivePassMapEffectWindow>();
+    WindowManager::Open<TimeLimitSurvivePassMapEffectWindow>();
     co_await WindowClosed("TimeLimitSurvivePassMapEffectWindow");
     KillAllEnemies();
     co_await Until([this] { return liveEnemyCount == 0; });

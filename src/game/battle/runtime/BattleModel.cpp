@@ -95,6 +95,12 @@ void BattleModel::SetBattleGuideState(BattleGuideState state) {
     SendEvent(BattleEvent::BATTLE_GUIDE_STATE_CHANGE);
 }
 
+bool BattleModel::CompleteBattleGuideStep(BattleGuideStep step) {
+    if (_battleGuideStep != step || _battleGuideState == BattleGuideState::COMPLETE) return false;
+    SetBattleGuideState(BattleGuideState::COMPLETE);
+    return true;
+}
+
 void BattleModel::LoadBattleInfo() {
     dicSectionInfo = LoadSavedOrNew<decltype(dicSectionInfo)>(PrefsKey::SECTION_INFO);
     enterBattleCount = 0;

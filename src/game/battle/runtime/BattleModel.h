@@ -59,6 +59,8 @@ public:
     void SetBattleGuideStep(BattleGuideStep step);
     BattleGuideState battleGuideState() const { return _battleGuideState; }
     void SetBattleGuideState(BattleGuideState state);
+    // False, and no change, unless that is the current step and it was still waiting.
+    bool CompleteBattleGuideStep(BattleGuideStep step);
 
     // --- The counters of the sections (BattleModel.cpp) ---
 

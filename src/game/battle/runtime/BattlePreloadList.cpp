@@ -82,7 +82,7 @@ void BattlePreloadList::LoadAssets() const {
     for (const std::string& path : dicPreloadAudioPath.Keys()) assets.PreloadAudio(path);
     UITool::LoadUIPackage("HeroSuperSkillTachie");
     UITool::LoadUIPackage("Battle");
-    // PENDING(HandDirectionSelect): if (game().Section == TUTORIAL_SECTION) UITool::LoadUIPackage("HandDirectionSelect");
+    if (game().Section == TUTORIAL_SECTION) UITool::LoadUIPackage("HandDirectionSelect");
 }
 
 void BattlePreloadList::AddObjects(std::initializer_list<const char*> paths, int count) {

@@ -167,8 +167,7 @@ int RecommendedIndex(const Offer& offer) {
 int HeldCount(int skillId) { return Battle().GetSkillAcquireCount(MainHero(), skillId); }
 
 std::string NextDescription(const SkillData& skill) {
-    const SkillStackData* next = NextStackOf(skill);
-    return next && !next->_skillDesc.empty() ? next->skillDesc_t() : skill.skillDesc_t();
+    return Skills().GetSkillDesc(skill.skillId, HeldCount(skill.skillId) + 1);
 }
 
 std::string ChangePriceText() { return Format("x{0}", CHANGE_SKILL_COST_DIAMOND); }

@@ -1,0 +1,287 @@
+#include "engine/core/Time.h"
+#include "engine/data/Prefs.h"
+#include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/screens/HandDirectionSelectWindow.h"
+#include "game/battle/screens/HeroSuperSkillTachieWindow.h"
+#include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
+#include "game/core/Message.h"
+#include "game/data/PrefsKey.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/BattleScreenTest.h"
+
+namespace tarnwick {
+namespace {
+
+const Vec2 ORIGIN{300, 1200};
+
+class BattleFrame : public BattleScreenTest {
+protected:
+    // Counts that message from now on.
+    Shared<int> Count(MsgType type) {
+        const auto count = MakeShared<int>(0);
+        Message::AddListener(type, GameLifetime(), [count] { ++*count; });
+        return count;
+    }
+
+    static void Swipe(float length, double seconds) {
+        Press(ORIGIN);
+        MoveTo(ORIGIN + Vec2(length, 0));
+        if (seconds > 0) RunSeconds(seconds);
+        Lift(ORIGIN + Vec2(length, 0));
+    }
+
+    // A letter for each map: a fight, a boss, or a rest, which has no number.
+    static void SetStrip(std::string_view maps) {
+        battle().lstBattleMapInfo.clear();
+        battle().lstMapBriefData.clear();
+        for (const char map : maps) {
+            const bool fight = map != 'r';
+            battle().lstBattleMapInfo.Add({fight ? List<int>{0} : List<int>{}, map == 'b'});
+            battle().lstMapBriefData.Add({.enemyWave = fight ? 3 : 0, .showMapNumber = fight});
+        }
+    }
+};
+
+TEST_F(BattleFrame, ADragPastTheDeadZoneWalksTheHeroUntilTheFingerLifts) {
+    StartArena();
+    Press(ORIGIN);
+    MoveTo(ORIGIN + Vec2(24, 0));
+    EXPECT_TRUE(battle().isPlayerMoving);
+    EXPECT_EQ(battle().playerMoveDirection, Vec3(0));
+
+    MoveTo(ORIGIN + Vec2(0, -300));
+    RunSeconds(0.5);
+    EXPECT_EQ(battle().playerMoveDirection, Vec3(0, 0, 1));
+    EXPECT_GT(manager().hero->position().z, 1);
+    EXPECT_FLOAT_EQ(battle().playerIdleRunBlend, 7.5f);
+    EXPECT_FLOAT_EQ(screen().frmMoveControlBubble->imgTop->height(), 250);
+
+    Lift(ORIGIN + Vec2(0, -300));
+    RunSeconds(0.3);
+    EXPECT_FALSE(battle().isPlayerMoving);
+    EXPECT_EQ(battle().playerIdleRunBlend, 0);
+    EXPECT_FALSE(screen().frmMoveControlBubble->visible());
+    EXPECT_EQ(battle().dicHandDirectionTouchCount[HandDirection::LEFT], 1);
+}
+
+TEST_F(BattleFrame, OnlyAQuickSwipeOfTheChosenLengthRolls) {
+    StartArena();
+    const auto rolls = Count(MsgType::HERO_ROLL_START);
+    const struct {
+        int sensitivity;
+        float length;
+        double seconds;
+        bool rollOpen;
+        int bossShowStage;
+        int rolls;
+    } cases[] = {
+        {0, 52, 0, true, 0, 1},    {0, 48, 0, true, 0, 0},     {100, 245, 0, true, 0, 0},
+        {100, 255, 0, true, 1, 1}, {0, 300, 0.25, true, 0, 0}, {0, 300, 0, false, 0, 0},
+        {0, 300, 0, true, 2, 0},
+    };
+    for (const auto& c : cases) {
+        *rolls = 0;
+        Prefs::SetInt(PrefsKey::ROLL_SENSITIVITY, c.sensitivity);
+        game().SetRollOpen(c.rollOpen);
+        battle().bossShowStage = c.bossShowStage;
+        Swipe(c.length, c.seconds);
+        EXPECT_EQ(*rolls, c.rolls) << "case " << &c - cases;
+    }
+}
+
+TEST_F(BattleFrame, TheSuperSkillFillsFiresOnceAndSpendsAllItsEnergy) {
+    StartArena();
+    battle().currMapPassed = false;
+    heroInfo().energyMax = 100;
+    const auto uses = Count(MsgType::USE_SUPER_SKILL);
+    Message::Send(MsgType::ADD_ENERGY, 60.f);
+    RunSeconds(1);
+    Tap(screen().btnSuperSkill);
+    EXPECT_FLOAT_EQ(screen().btnSuperSkill->imgEnergyRatio->fillAmount(), 0.6f);
+
+    Message::Send(MsgType::ADD_ENERGY, 90.f);
+    RunSeconds(0.5);
+    battle().currMapPassed = true;
+    Tap(screen().btnSuperSkill);
+    EXPECT_EQ(*uses, 0);
+
+    battle().currMapPassed = false;
+    Tap(screen().btnSuperSkill);
+    Tap(screen().btnSuperSkill);
+    EXPECT_EQ(*uses, 1);
+    EXPECT_EQ(heroInfo().currEnergyRatio, 0);
+}
+
+TEST_F(BattleFrame, AnAssistantHasAButtonAndACutInOfItsOwn) {
+    StartArena();
+    const auto poppy = battle().CreateAssistantHeroInfo("1001");
+    battle().lstAssistantHeroInfo.Add(poppy);
+    manager().CreateAssistantHeros();
+    Message::Send(MsgType::MULTIPLE_HERO_SELECT_HERO_COMPLETE);
+    battle().currMapPassed = false;
+    heroInfo().energyMax = 200;
+    poppy->energyMax = 100;
+    Message::Send(MsgType::ADD_ENERGY, 100.f);
+    RunSeconds(1.1);
+
+    Tap(screen().lstAssistantHeroSuperSkillBtn->ItemAt(0));
+    EXPECT_EQ(poppy->currEnergyRatio, 0);
+    EXPECT_FLOAT_EQ(heroInfo().currEnergyRatio, 0.5f);
+    RunUntil([] { return WindowManager::IsOpenedOrOpening<HeroSuperSkillTachieWindow>(); });
+    const auto cutIn = WindowManager::GetWindow<HeroSuperSkillTachieWindow>();
+    EXPECT_EQ(cutIn->skin()->imgHeroTachie->url(), "ui://HeroSuperSkillTachie/Poppy");
+}
+
+TEST_F(BattleFrame, TheEffectWindowsCloseThemselvesThoughGameTimeStandsStill) {
+    StartArena();
+    const auto cutIn = WindowManager::Open<HeroSuperSkillTachieWindow>(battle().mainHeroInfo);
+    const auto flash = WindowManager::Open<TimeLimitSurvivePassMapEffectWindow>();
+    RunSeconds(0.5);
+    EXPECT_TRUE(cutIn && flash);
+    EXPECT_EQ(Time::Scale(), 0);
+    RunUntil([&] { return !cutIn && !flash; }, 2);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFrame, TheTutorialAsksForTheHandAndLendsTheSuperSkillWhenItsLessonComes) {
+    StartSection(0);
+    RunUntil([] { return WindowManager::IsOpenedOrOpening<HandDirectionSelectWindow>(); });
+    EXPECT_FALSE(screen().btnPause->visible());
+    Tap(WindowManager::GetWindow<HandDirectionSelectWindow>()->skin()->btnLeft);
+    RunSeconds(0.5);
+    EXPECT_LT(screen().btnSuperSkill->RectOnStage().right(), screen().width() / 2);
+    EXPECT_FALSE(screen().btnSuperSkill->visible());
+
+    const auto rolls = Count(MsgType::HERO_ROLL_START);
+    battle().SetBattleGuideStep(BattleGuideStep::MOVE);
+    Swipe(300, 0);
+    EXPECT_EQ(battle().battleGuideState(), BattleGuideState::COMPLETE);
+    EXPECT_EQ(*rolls, 0);
+
+    battle().SetBattleGuideStep(BattleGuideStep::SUPER_SKILL);
+    battle().currMapPassed = false;
+    Tap(screen().btnSuperSkill);
+    EXPECT_EQ(battle().battleGuideState(), BattleGuideState::COMPLETE);
+}
+
+TEST_F(BattleFrame, TheBossBarDrainsOneBarAtATime) {
+    StartArena();
+    const UIBossHpFrame& boss = *screen().frmBossHp;
+    battle().bossHp = battle().bossHpMax = 12345.6f;
+    screen().InitBossHpFrame();
+    EXPECT_EQ(boss.txtHpCount->text(), "x9");
+    EXPECT_EQ(boss.pgbBottom->ctrlColor->selectedIndex(), 8);
+
+    battle().bossHp *= 0.62f;
+    RunSeconds(1.5);
+    EXPECT_EQ(boss.txtHpCount->text(), "x8");
+    RunSeconds(3);
+    EXPECT_EQ(boss.txtHpCount->text(), "x6");
+    EXPECT_NEAR(boss.pgbTop->value(), 0.2, 0.001);
+    EXPECT_GT(boss.imgMiddle->fillAmount(), 0.5f);
+
+    battle().bossHp = -500;
+    RunSeconds(7);
+    EXPECT_FALSE(boss.pgbTop->visible() || boss.pgbBottom->visible());
+}
+
+TEST_F(BattleFrame, TheAlarmAnnouncesBossesAndTheLastStretch) {
+    StartArena();
+    SetStrip("fbrffb");
+    using enum SectionMode;
+    const struct {
+        BattleType type;
+        SectionMode mode;
+        int map, wave;
+        const char* banner;
+    } cases[] = {
+        {BattleType::SECTION_BATTLE, NONE, 0, 0, ""},
+        {BattleType::SECTION_BATTLE, CHALLENGE, 0, 0, "Here they come!"},
+        {BattleType::SECTION_BATTLE, NONE, 1, 0, "Boss ahead!"},
+        {BattleType::SECTION_BATTLE, NONE, 1, 1, ""},
+        {BattleType::SECTION_BATTLE, NONE, 3, 0, "Stages to go: 3"},
+        {BattleType::SECTION_BATTLE, CHALLENGE, 3, 0, "Waves to go: 9"},
+        {BattleType::SECTION_BATTLE, NONE, 4, 0, ""},
+        {BattleType::SECTION_BATTLE, NONE, 5, 0, "The final boss!"},
+        {BattleType::EXPEDITION_BATTLE, NONE, 5, 0, "Boss ahead!"},
+    };
+    UIEnemyShowAlarmFrame& alarm = *screen().frmEnemyShowAlarm;
+    for (const auto& c : cases) {
+        alarm.SetVisible(false);
+        battle().battleType = c.type;
+        battle().sectionMode = c.mode;
+        screen().ShowEnemyShowAlarm(c.map, c.wave);
+        EXPECT_EQ(alarm.visible() ? alarm.txtAlarm->text() : "", c.banner) << &c - cases;
+    }
+}
+
+TEST_F(BattleFrame, TheBigCounterShowsOnlyTheLastFiveSeconds) {
+    StartArena();
+    battle().currMapSurpriseType = SurprisePlayType::SURPRISE_ENEMY;
+    for (const auto [left, page] : {std::pair{5.5f, 0}, {4.5f, 5}, {0.5f, 1}, {-0.5f, 0}}) {
+        battle().currSurpriseMapStartTime = Time::Now() + left - 20;
+        RunFrames();
+        const UITimeLimitFrame2& counter = *screen().frmCountDown2;
+        EXPECT_EQ(counter.visible() ? counter.ctrlCountDown->selectedIndex() : 0, page) << left;
+        EXPECT_EQ(screen().frmCountDown->visible(), left > 0) << left;
+    }
+}
+
+TEST_F(BattleFrame, ExperienceWaitsForTheSuperSkillThenFillsTheBarAndOpensTheDoor) {
+    StartArena();
+    const auto opened = Count(MsgType::OPEN_MAP_DOOR);
+    const UIBattleLevelFrame& bar = *screen().frmBattleLevel;
+    game().dicBattleLevelData[battle().battleLevelDataId][3].upgradeExperience = 100;
+    battle().currBattleLv = 3;
+    battle().currBattleExperience = 70;
+    battle().currMapNpcDialogComplete = true;
+    battle().usingSuperSkillHeroCount = 1;
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    RunSeconds(3);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(*opened, 0);
+
+    battle().usingSuperSkillHeroCount = 0;
+    RunSeconds(1);
+    EXPECT_EQ(bar.txtBattleLevel->text(), "Lv.3");
+    EXPECT_NEAR(bar.value(), 0.7, 0.001);
+    EXPECT_EQ(*opened, 1);
+
+    // Two gains that overlap count no level twice, and the top level shows a full bar.
+    battle().battleLvMax = battle().currBattleLv = 5;
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    RunSeconds(0.1);
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    RunSeconds(2);
+    EXPECT_THAT(bar.txtBattleLevel->text(), testing::ContainsRegex("MAX|Max"));
+    EXPECT_EQ(bar.value(), 1);
+}
+
+TEST_F(BattleFrame, OwedPicksComeOneAfterAnotherBeforeTheDoorOpens) {
+    StartArena();
+    const auto opened = Count(MsgType::OPEN_MAP_DOOR);
+    battle().currMapNpcDialogComplete = true;
+    battle().waitSelectSkillTimes = 2;
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    for (int pick = 0; pick < 2; ++pick) {
+        RunUntil([] { return WindowManager::IsOpenedOrOpening("BattleSelectSkillWindow"); });
+        RunSeconds(0.2);
+        EXPECT_EQ(*opened, 0);
+        WindowManager::GetWindow("BattleSelectSkillWindow")->Close();
+    }
+    RunUntil([&] { return *opened > 0; }, 1);
+}
+
+TEST_F(BattleFrame, EveryExperienceRoutineEndsWithTheBattle) {
+    StartArena();
+    battle().currMapNpcDialogComplete = true;
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    LeaveBattle();
+    const auto opened = Count(MsgType::OPEN_MAP_DOOR);
+    RunSeconds(3);
+    EXPECT_EQ(*opened, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
