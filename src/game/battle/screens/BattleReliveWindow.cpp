@@ -1,6 +1,7 @@
 #include "game/battle/screens/BattleReliveWindow.h"
 
 #include "engine/data/Prefs.h"
+#include "game/ads/AdLabor.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/BattleManager.h"
@@ -89,8 +90,8 @@ void BattleReliveWindow::OnAdBtnClick() {
                                                 ItemDefine::REVIVE_COIN_ID, 1);
     } else if (_video.CheckOnTap()) {
         StopCountDown();
-        // PENDING(AdLabor): AdLabor::ShowVideoAd(PLACEMENT, {this,
-        // &BattleReliveWindow::OnVideoClose});
+        AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_RELIVE,
+                             {this, &BattleReliveWindow::OnVideoClose});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/AdSceneName.h"
 #include "game/battle/screens/BattleVideo.h"
 #include "game/ui/CommonButtons.h"
 #include "game/ui/WindowExtend.h"
@@ -41,8 +42,6 @@ public:
     BattleReliveWindow() : WindowOf(DIALOG) {}
 
 private:
-    static constexpr const char* PLACEMENT = "scn_video_relive";
-
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
@@ -59,7 +58,7 @@ private:
     void OnReliveFail();
     void RelivePlayer();
 
-    BattleVideo _video{PLACEMENT};
+    BattleVideo _video{AdSceneName::SCN_VIDEO_RELIVE};
     int _curCountDown = COUNT_DOWN_START;
     // The first that the player has ever seen, in which the diamond button is free.
     bool _openFirstTime = false;
