@@ -86,7 +86,11 @@ void BattleSelect5SkillWindow::SelectSkill(int card) {
 
     const Vec2 target = PositionInSlot(*icon, _taken.Count());
     const Tween flight = UiTweens::Move(icon, target, FLIGHT_SECONDS).SetEase(Ease::LINEAR);
-    UiTweens::Scale(icon, Vec2(SLOT_SCALE), FLIGHT_SECONDS).SetEase(Ease::LINEAR);
+    // On its way it must not catch the taps meant for the cards below it.
+    icon->SetTouchable(false);
+    UiTweens::Scale(icon, Vec2(SLOT_SCALE), FLIGHT_SECONDS)
+        .SetEase(Ease::LINEAR)
+        .OnComplete([icon] { icon->SetTouchable(true); });
     _taken.Add({card, icon, flight});
     skin()->cards[card]->SetGreyed(true);
     RefreshConfirmBtn();

@@ -1,0 +1,240 @@
+#include "ChoiceTest.h"
+#include "game/battle/hero/BuffModel.h"
+#include "game/battle/screens/BattleAngelWindow.h"
+#include "game/battle/screens/BattleDevilWindow.h"
+#include "game/battle/screens/BattleLuckyStarWindow.h"
+#include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
+#include "game/battle/screens/GoHomeWindow.h"
+#include "game/heroes/HeroModel.h"
+#include "game/home/MainModel.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionModel.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class AngelTest : public ChoiceTest {
+protected:
+    using Angel = BattleAngelWindow;
+    static constexpr int HEALING = Angel::SKILL2_ID;
+
+    // The hero stands on the battle's first angel map.
+    static void Start(int section, const List<int>& pool) {
+        if (!SkillModel::inst()->GetSkillData(HEALING)) {
+            Skill(HEALING) = {.skillId = HEALING, .skillIconPath = "devil_heart"};
+        }
+        StartSection(section);
+        SetPool({});
+        heroInfo().lstAngelSkill = PoolOf(pool);
+        battle().lstBattleMapInfo[0].npcType = NpcType::ANGEL;
+    }
+};
+
+TEST_F(AngelTest, GivesOneOfItsTwoCardsAndSavesIt) {
+    Start(1, {B});
+    heroInfo().lstPriorityAngelSkill = PoolOf({A});
+    auto& skin = Open<Angel>();
+    EXPECT_EQ(skin.ctrlChangeSkill->selectedIndex(), 0);
+
+    Tap(skin.frmSkill2->frmTipBtn);
+    EXPECT_TRUE(skin.frmToolTip->visible());
+    Tap(skin.frmSkill1->frmSkillIcon);
+    EXPECT_FALSE(skin.frmToolTip->visible());
+    Tap(skin.frmSkill2->frmSkillIcon);
+    ExpectClosedAndRunning<Angel>();
+    EXPECT_THAT(Picked(), ElementsAre(A));
+    Resume(1);
+    EXPECT_EQ(SkillDraw::HeldCount(A), 1);
+}
+
+TEST_F(AngelTest, WithNothingToDrawItOffersOnlyHealing) {
+    Skill(A).getCountMax = 1;
+    Start(2, {A});
+    GiveSkill(A);
+    heroInfo().lstAngelSkill.AddRange(PoolOf({B}, 0));
+    game().SetDiamond(30);
+    auto& skin = Open<Angel>();
+
+    Tap(skin.btnCostDiamond);
+    EXPECT_EQ(game().GetDiamond(), 0);
+    EXPECT_FALSE(skin.frmSkill1->visible());
+    Tap(skin.frmSkill2);
+    ExpectClosedAndRunning<Angel>();
+    EXPECT_THAT(Picked(), ElementsAre(HEALING));
+}
+
+TEST_F(AngelTest, OnlyTheFirstAngelRedrawsAndThePassMakesThatFree) {
+    Start(2, {B});
+    heroInfo().lstPriorityAngelSkill = PoolOf({A});
+    auto& skin = Open<Angel>();
+    EXPECT_FALSE(skin.btnFreeChange->shown());
+    MatchTokenModel::inst()->UpdateSubscribeMatchToken(true);
+    MatchTokenModel::inst()->SendEvent(MatchTokenEvent::BUY_MATCH_TOKEN);
+
+    Tap(skin.btnFreeChange);
+    EXPECT_EQ(skin.frmSkill1->skill()->skillId, A);
+    EXPECT_EQ(skin.frmSkill2->skill()->skillId, B);
+    EXPECT_FALSE(skin.btnFreeChange->shown());
+    WindowManager::Close<Angel>();
+
+    battle().lstBattleMapInfo[++battle().currMapIndex].npcType = NpcType::ANGEL;
+    EXPECT_EQ(Open<Angel>().ctrlChangeSkill->selectedIndex(), 0);
+}
+
+using DevilTest = ChoiceTest;
+
+TEST_F(DevilTest, EachDealTakesItsShareOfWhatIsLeftAndARefusalNothing) {
+    AddEffect(B, {.skillEffectType = SkillEffectType::ADD_EXTRA_REVIVE_COUNT});
+    StartArena();
+    SetPool({});
+    const int whole = heroInfo().hpMax;
+    heroInfo().lstDevilSkill = PoolOf({A});
+    Tap(Open<BattleDevilWindow>().btnCancel);
+    ExpectClosedAndRunning<BattleDevilWindow>();
+    EXPECT_EQ(heroInfo().hpMax, whole);
+
+    for (const auto& [id, rate] : {std::pair(A, "-20%"), std::pair(B, "-30%")}) {
+        heroInfo().lstDevilSkill = PoolOf({id});
+        auto& skin = Open<BattleDevilWindow>();
+        EXPECT_EQ(skin.txtLossHpRate->text(), rate);
+        Tap(skin.btnOK);
+        ExpectClosedAndRunning<BattleDevilWindow>();
+    }
+    EXPECT_NEAR(heroInfo().hpMax, whole * 0.8 * 0.7, 1);
+    EXPECT_THAT(Picked(), ElementsAre(A, B));
+}
+
+TEST_F(DevilTest, NeitherItNorTheStarHoldsThePlayerWithAnEmptyPool) {
+    StartArena();
+    SetPool({});
+    auto& devil = Open<BattleDevilWindow>();
+    EXPECT_FALSE(devil.btnOK->shown() || devil.frmSkill->IsShownOnStage());
+    Tap(devil.btnCancel);
+    ExpectClosedAndRunning<BattleDevilWindow>();
+
+    auto& star = Open<BattleLuckyStarWindow>();
+    for (const int page : {0, 1, 2}) {
+        star.ctrlFree->SetSelectedIndex(page);
+        EXPECT_FALSE(star.btnAcceptWatchAd->shown() || star.btnAcceptFree->shown());
+    }
+    Tap(star.btnClose);
+    ExpectClosedAndRunning<BattleLuckyStarWindow>();
+}
+
+using LuckyStarTest = ChoiceTest;
+
+TEST_F(LuckyStarTest, PreviewsItsBuffAndIsFreeOnlyOnTheMembersPage) {
+    constexpr int BUFF = 9001;
+    BuffModel::inst()->dicBuffData[BUFF] = {.buffId = BUFF,
+                                            .buffType = BuffType::ADD_FIXED_ATTRIBUTE,
+                                            .buffValue1 = 2,
+                                            .buffValue2 = 0.1f};
+    AddEffect(A, {.skillEffectType = SkillEffectType::BUFF, .skillEffectValue1 = BUFF});
+    StartArena();
+    heroInfo().lstLuckyStarSkill = PoolOf({A});
+    heroInfo().dicBaseAttribute[AttributeType::ATK_FIXED_VALUE] = 95;
+
+    auto& skin = Open<BattleLuckyStarWindow>();
+    EXPECT_THAT(skin.txtSkillEffect->text(), HasSubstr("104 (+9)"));
+    EXPECT_FALSE(skin.btnAcceptFree->shown());
+    Tap(skin.btnClose);
+    ExpectClosedAndRunning<BattleLuckyStarWindow>();
+    EXPECT_THAT(Picked(), IsEmpty());
+
+    auto& member = Open<BattleLuckyStarWindow>();
+    member.ctrlFree->SetSelectedIndex(2);
+    Tap(member.btnAcceptFree);
+    ExpectClosedAndRunning<BattleLuckyStarWindow>();
+    EXPECT_THAT(Picked(), ElementsAre(A));
+}
+
+using LineUpTest = ChoiceTest;
+
+TEST_F(LineUpTest, TakesUpToFourUnlockedHeroesWhoStayWhenTheBattleResumes) {
+    using LineUp = BattleMultipleHeroSelectHeroWindow;
+    HeroModel& heroes = *HeroModel::inst();
+    int sort = 0;
+    for (const char* id : {"1008", "1001", "1002", "1004", "1005", "1006", "1007"}) {
+        heroes.dicHeroData.At(id).sort = sort++;
+    }
+    for (const char* id : {"1001", "1002", "1004", "1005"}) heroes.GetHeroInfo(id)->unlocked = true;
+    game().dicSectionData.At(1).isMultipleHero = true;
+    StartSection(1);
+    auto& skin = SkinOf<LineUp>();
+    const auto tap = [&](int index) { Tap(skin.lstHero->ItemAt(index)); };
+
+    tap(4);
+    EXPECT_FALSE(skin.slots[1]->visible());
+    tap(0);
+    EXPECT_THAT(skin.txtFetterCount->text(), HasSubstr("]1["));
+    heroes.UnlockNewHero("1006");
+    // The fifth assistant is refused until the second has left.
+    for (const int index : {1, 2, 3, 4, 1, 4}) tap(index);
+    Tap(skin.btnConfirm);
+    ExpectClosedAndRunning<LineUp>();
+
+    Resume(1);
+    EXPECT_FALSE(WindowManager::IsOpenedOrOpening<LineUp>());
+    List<std::string> assistants;
+    for (const auto& each : battle().lstAssistantHeroInfo) assistants.Add(each->heroId);
+    EXPECT_THAT(assistants, ElementsAre("1001", "1004", "1005", "1006"));
+}
+
+using GoHomeTest = ChoiceTest;
+
+TEST_F(GoHomeTest, StayingKeepsTheBattleAndLeavingDropsItUnpaid) {
+    StartSection(1);
+    battle().getedCoin = 500;
+    battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+    const auto coins = game().GetCoin();
+    Tap(Open<GoHomeWindow>().btnCancel);
+    ExpectClosedAndRunning<GoHomeWindow>();
+    EXPECT_TRUE(BattleModel::HasResumeRecords());
+
+    Tap(Open<GoHomeWindow>().btnSure);
+    EXPECT_TRUE(battle().battleFinish);
+    EXPECT_EQ(MainModel::inst()->openMainSource, OpenMainSource::LEAVE_BATTLE);
+    RunUntil([] { return !BattleManager::inst(); });
+    EXPECT_FALSE(BattleModel::HasResumeRecords());
+    EXPECT_EQ(game().GetCoin(), coins);
+}
+
+TEST_F(GoHomeTest, LeavingTheTutorialEndsItForGood) {
+    StartSection(0);
+    WindowManager::CloseAllWindow();
+    Tap(Open<GoHomeWindow>().btnSure);
+    EXPECT_EQ(game().GetNewPlayers(), 1);
+    EXPECT_EQ(battle().battleGuideStep(), BattleGuideStep::END);
+}
+
+TEST_F(GoHomeTest, TheFirstExpeditionKeepsItsBattleAndTheSecondDoesNot) {
+    ExpeditionModel& first = *ExpeditionModel::inst();
+    first.ResetExpeditionInfo(START());
+    first.lstHeroOrder = {"1003"};
+    first.nextGridColumnIndex = 0;
+    first.lstExpeditionMapData[0][1][0].gridType = ExpeditionGridType::CHALLENGE_MODE_ELITE_ENEMY;
+    first.lstExpeditionData[0][1][0].enemyWave = 3;
+    first.lstExpeditionGridInfo = {{{}}, {{"1", "A", 0}}};
+    battle().EnterExpedition();
+    battle().waitSelectSkillTimes = 0;
+    StartBattle();
+    Tap(Open<GoHomeWindow>().btnSure);
+    EXPECT_TRUE(first.expeditionBattleProgress());
+    RunUntil([] { return !BattleManager::inst(); });
+
+    WindowManager::CloseAllWindow();
+    StartArena();
+    Expedition2Model& second = *Expedition2Model::inst();
+    second.InitBattleProgressInfo("1003");
+    battle().battleType = BattleType::EXPEDITION2_BATTLE;
+    Tap(Open<GoHomeWindow>().btnSure);
+    EXPECT_FALSE(second.battleProgressInfo);
+}
+
+}  // namespace
+}  // namespace tarnwick
