@@ -1,11 +1,11 @@
 #include "game/core/Preload.h"
 
 #include "engine/data/Prefs.h"
+#include "game/battle/hero/SuperSkillData.h"
 #include "game/core/GameAudioControl.h"
+#include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
-#include "game/battle/hero/SuperSkillData.h"
-#include "game/core/GameManager.h"
 #include "support/game/PlayTest.h"
 #include "widgets/package/UiPackage.h"
 
@@ -44,9 +44,6 @@ TEST_F(PreloadTest, ANewPlayerHeadsForTheTutorialAndCanReturnToTheMainScene) {
     Message::AddListener(MsgType::ENTER_BATTLE, this, [&] { entered = true; });
     for (int frame = 0; !entered && frame < FRAME_LIMIT; ++frame) driver.RunFrames(1);
     ASSERT_TRUE(entered);
-    // PENDING(SuperSkillData): drop these two lines once the table has its rows
-    auto& superSkills = GameManager::inst()->lstSuperSkillData;
-    if (superSkills.empty()) superSkills.resize(9);
     driver.Wait(2);
     EXPECT_EQ(driver.scene(), "BattleScene");
 

@@ -1,6 +1,8 @@
 #include "References.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "game/battle/hero/SkillModel.h"
+#include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattlePaths.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
@@ -21,8 +23,7 @@ constexpr int PET_SKILLS = 2200;
 
 void ExpectSkill(int skillId, int range) {
     EXPECT_EQ(skillId / 100 * 100, range) << "skill " << skillId;
-    // PENDING(SkillData): once the table has its rows:
-    // EXPECT_TRUE(SkillModel::inst()->GetSkillData(skillId)) << "skill " << skillId;
+    EXPECT_TRUE(SkillModel::inst()->GetSkillData(skillId)) << "skill " << skillId;
 }
 
 void ExpectBonus(AttributeType type, float value, int skillRange) {
@@ -59,8 +60,7 @@ TEST_F(References, EveryHeroHasItsItemsSkillsAndStars) {
             const auto& goods = StoreModel::inst()->dicGoodsData.At(ToText(hero.unlockCondition));
             EXPECT_EQ(goods.unlockHero, heroId);
         }
-        // PENDING(SuperSkillData):
-        // EXPECT_TRUE(game().lstSuperSkillData.HasIndex(hero.superSkillId));
+        EXPECT_TRUE(game().lstSuperSkillData.HasIndex(hero.superSkillId));
         const std::string body = Format(HeroDefine::HERO_MODELS_PATH, hero.resourceName);
         for (const char* form : {"", "_UI", "_show"}) ExpectTemplate(body + form);
         for (int weaponType = 0; weaponType <= static_cast<int>(WeaponType::LONG_GUN);
@@ -154,10 +154,12 @@ TEST_F(References, EveryPetHasItsItemsSkillsAndStars) {
         SCOPED_TRACE("pet " + pet.resourceName);
         EXPECT_EQ(pet.petId, petId);
         ExpectItem(pet.petDebrisId, ItemType::PET_DEBRIS);
-        for (const char* use : {"", "_UI"}) ExpectTemplate("Perfabs/Pets/" + pet.resourceName + use);
+        for (const char* use : {"", "_UI"})
+            ExpectTemplate("Perfabs/Pets/" + pet.resourceName + use);
         ExpectTemplate("Perfabs/PetBullets/" + pet.bulletResourceName);
         ExpectTemplate("Perfabs/PetBullets/" + pet.bulletExplosionResourceName);
-        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2}) ExpectSkill(skillId, PET_SKILLS);
+        for (const int skillId : {pet.passiveSkill1, pet.passiveSkill2})
+            ExpectSkill(skillId, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2, PET_SKILLS);
         ExpectBonus(pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3, PET_SKILLS);

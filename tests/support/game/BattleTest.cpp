@@ -6,11 +6,11 @@
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/DamageTextManager.h"
 #include "game/data/GameConfig.h"
 #include "game/heroes/HeroAssets.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/WinTool.h"
-#include "game/battle/runtime/DamageTextManager.h"
 
 namespace tarnwick {
 namespace {
@@ -24,10 +24,6 @@ void BattleTest::SetUp() {
     ModelTest::SetUp();
     RegisterScenes();
     WinTool::RegisteWindows();
-    // PENDING(SuperSkillData): drop these two lines once the table has its rows
-    const int heroCount = HeroModel::inst()->dicHeroData.Count();
-    if (game().lstSuperSkillData.empty()) game().lstSuperSkillData.resize(heroCount + 1);
-
     const EnemyData* slime = game().dicEnemyData.Find(SLIME);
     EnemyData& dummy = game().dicEnemyData[DUMMY] = slime ? *slime : EnemyData();
     dummy.id = DUMMY;

@@ -60,8 +60,7 @@ void BattleModel::PrepareHero(BattleHeroInfo& hero, bool expeditionRules) {
     InitHeroAttribute(hero);
     hero.superSkillId = Must(HeroModel::inst()->GetHeroData(hero.heroId)).superSkillId;
     const List<SuperSkillData>& superSkills = GameManager::inst()->lstSuperSkillData;
-    // PENDING(SuperSkillData): drop this test once the table has its rows
-    if (!superSkills.empty()) hero.energyMax = superSkills[hero.superSkillId].energyMax;
+    hero.energyMax = superSkills[hero.superSkillId].energyMax;
     const HeroInfo& saved = *HeroModel::inst()->GetHeroInfo(hero.heroId);
     hero.lstInitBattleSkill = AttributeTool::GetBasePassiveSkill(saved, expeditionRules);
     BattleTool::InitSkillsFilterRandomSkills(hero, hero.lstInitBattleSkill);

@@ -316,8 +316,6 @@ TEST_F(BattleManagerTest, OnlyAPetThatIsLeftBehindIsFetched) {
 }
 
 TEST_F(BattleManagerTest, AnotherHeroTakesThePlaceOfTheFallenOne) {
-    // PENDING(HeroBulletData): drop this once the table has the blast of a revival
-    game().dicHeroBulletData[2018];
     StartBattle();
     const auto revivals = Count(MsgType::HERO_REVIVE);
     const Ref<SceneObject> fallen = manager().hero;
