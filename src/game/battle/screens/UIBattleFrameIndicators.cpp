@@ -24,12 +24,12 @@ UIBattleProgressGrid::MapType MapTypeOf(int mapIndex) {
     const BattleMapInfo& map = battle().lstBattleMapInfo[mapIndex];
     if (mapIndex == 0 && map.npcType == NpcType::CHIEF) return CHIEF;
     switch (map.npcType) {
-    case NpcType::ANGEL: return ANGEL;
-    case NpcType::DEVIL: return DEVIL;
-    case NpcType::SURPRISE_CHEST_TRANSFER:
-    case NpcType::SURPRISE_ENEMY_TRANSFER:
-    case NpcType::BATTLE_FORGING: return SURPRISE;
-    default: break;
+        case NpcType::ANGEL: return ANGEL;
+        case NpcType::DEVIL: return DEVIL;
+        case NpcType::SURPRISE_CHEST_TRANSFER:
+        case NpcType::SURPRISE_ENEMY_TRANSFER:
+        case NpcType::BATTLE_FORGING: return SURPRISE;
+        default: break;
     }
     if (map.isBossMap) return BOSS;
     return mapIndex == battle().lstBattleMapInfo.Count() - 1 ? LAST : PLAIN;
@@ -82,11 +82,11 @@ struct Praise {
 Praise PraiseFor(bool isBoss, int killCount) {
     if (isBoss) return {"#75FF9F,#FFD800", GameText::BATTLE_KILL_TEXT_TITLE_BOSS()};
     switch (killCount) {
-    case 2: return {"#FFFF00,#FF6E02", GameText::BATTLE_KILL_TEXT_TITLE_KILL2()};
-    case 3: return {"#FFFF00,#FF6E02", GameText::BATTLE_KILL_TEXT_TITLE_KILL3()};
-    case 4: return {"#EFF100,#0EFE00", GameText::BATTLE_KILL_TEXT_TITLE_KILL4()};
-    case 5: return {"#00FFF0,#00AEFF", GameText::BATTLE_KILL_TEXT_TITLE_KILL5()};
-    default: return {"#0EF6F7,#E375FF", GameText::BATTLE_KILL_TEXT_TITLE_KILL6()};
+        case 2: return {"#FFFF00,#FF6E02", GameText::BATTLE_KILL_TEXT_TITLE_KILL2()};
+        case 3: return {"#FFFF00,#FF6E02", GameText::BATTLE_KILL_TEXT_TITLE_KILL3()};
+        case 4: return {"#EFF100,#0EFE00", GameText::BATTLE_KILL_TEXT_TITLE_KILL4()};
+        case 5: return {"#00FFF0,#00AEFF", GameText::BATTLE_KILL_TEXT_TITLE_KILL5()};
+        default: return {"#0EF6F7,#E375FF", GameText::BATTLE_KILL_TEXT_TITLE_KILL6()};
     }
 }
 
@@ -94,7 +94,8 @@ Praise PraiseFor(bool isBoss, int killCount) {
 std::string DamageReport() {
     const BattleModel& model = battle();
     if (model.dpsStartTime == 0) return "累计伤害:0\n时间:0\nDPS:0";
-    const float time = (model.dpsEndTime != 0 ? model.dpsEndTime : Time::Now()) - model.dpsStartTime;
+    const float time =
+        (model.dpsEndTime != 0 ? model.dpsEndTime : Time::Now()) - model.dpsStartTime;
     if (time == 0) return "时间:0\n累计伤害:0\nDPS:0";
 
     const auto damageLines = [time](float total, float onMap) {
@@ -219,7 +220,9 @@ void UIBattleFrame::ShowSecondsLeft(UITimeLimitFrame::Text text, int seconds) {
 }
 
 void UIBattleFrame::UpdateExpeditionBattleTime() {
-    const bool fighting = !battle().currMapPassed && battle().currMapBrief().enemyWave > 0;
+    // A chest room has no strip to look at.
+    const bool fighting = battle().sectionMode != SectionMode::SURPRISE_CHEST &&
+                          !battle().currMapPassed && battle().currMapBrief().enemyWave > 0;
     frmExpeditionBattleTime->SetVisible(fighting);
     if (fighting) {
         frmExpeditionBattleTime->SetUsedBattleTime(battle().usedExpeditionBattleTime,

@@ -1,0 +1,186 @@
+#include "engine/core/Time.h"
+#include "engine/data/Prefs.h"
+#include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/SkillModel.h"
+#include "game/battle/screens/BattleReliveWindow.h"
+#include "game/battle/screens/GoHomeWindow.h"
+#include "game/battle/screens/ResultChallengeWindow.h"
+#include "game/battle/screens/ResultPassiveSkillWindow.h"
+#include "game/battle/screens/ResultPlayerUpgradeWindow.h"
+#include "game/battle/screens/ResultWindow.h"
+#include "game/battle/screens/SkillCards.h"
+#include "game/core/EventCenter.h"
+#include "game/data/PrefsKey.h"
+#include "game/home/MainModel.h"
+#include "game/items/ItemTool.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/BattleScreenTest.h"
+#include "support/game/Drops.h"
+
+namespace tarnwick {
+namespace {
+
+class ResultWindows : public BattleScreenTest {
+protected:
+    template <class Window>
+    static Ref<Window> Await() {
+        RunUntil([] { return WindowManager::IsOpenedOrOpening<Window>(); });
+        return WindowManager::GetWindow<Window>();
+    }
+    // Runs to the end of the reveal.
+    template <class Window, class Skin>
+    static Ref<Skin> Revealed() {
+        const Ref<Skin> skin = Await<Window>()->template contentAs<Skin>();
+        RunUntil([&] { return skin->txtContinue->visible(); });
+        return skin;
+    }
+    static bool IsLeaving() { return WindowManager::IsOpened("EnterMainLoadWindow"); }
+    static void End(bool won) { EventCenter::Broadcast(SelfEventType::RESULT, won); }
+    static int ExperienceForTwoLevels() {
+        return game().GetExperienceMax(1) + game().GetExperienceMax(2);
+    }
+    static void TapThroughLevels() {
+        for (const char* level : {"2", "3"}) {
+            auto& skin = *Await<ResultPlayerUpgradeWindow>()->skin();
+            EXPECT_EQ(skin.txtLevel->text(), level);
+            RunSeconds(1.1);
+            EXPECT_EQ(skin.txtAddDiamond->text(), "+10");
+            Tap(skin.btnContinue);
+        }
+    }
+};
+
+TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills) {
+    Prefs::SetString(PrefsKey::APP_EVALUATE, "1");
+    game().dicSectionData.At(1).dropExperience = ExperienceForTwoLevels();
+    SkillModel::inst()->dicSkillData[9001] = {.skillId = 9001, .unlockSection = 2};
+    StartSection(1);
+    battle().currMapIndex = battle().lstBattleMapData.Count() - 1;
+    End(true);
+    EXPECT_TRUE(WindowManager::IsOpened("ResultWinEffectWindow"));
+
+    Tap(Await<ResultWindow>());
+    ASSERT_TRUE(WindowManager::IsOpened("ResultWindow")) << "it takes no tap during the reveal";
+    const auto result = Revealed<ResultWindow, UIResultFrame>();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(result->frmResultInfo->txtGrade->text(), "MAX");
+    EXPECT_TRUE(result->frmResultInfo->txtNewRecord->visible());
+    EXPECT_TRUE(result->leftEffectHolder->object());
+    EXPECT_TRUE(result->frmRewardList->lstReward->ItemAt(0)->IsShownOnStage());
+    Tap(result->txtContinue);
+    TapThroughLevels();
+
+    auto& skills = *Await<ResultPassiveSkillWindow>()->skin();
+    RunSeconds(2);
+    EXPECT_TRUE(skills.lstNewSkill->ItemAt<UIPassiveSkillGrid>(0)->frmSkillIcon->visible());
+    EXPECT_FALSE(IsLeaving());
+    Tap(skills.btnContinue);
+    EXPECT_TRUE(IsLeaving());
+    EXPECT_EQ(MainModel::inst()->openMainSource, OpenMainSource::LEAVE_BATTLE);
+}
+
+TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {
+    StartSection(1);
+    End(true);
+    Tap(Revealed<ResultWindow, UIResultFrame>()->txtContinue);
+    EXPECT_TRUE(WindowManager::IsOpened("ResultWindow"));
+    EXPECT_EQ(Prefs::GetString(PrefsKey::APP_EVALUATE), "1");
+}
+
+TEST_F(ResultWindows, AChallengeLostBeforeItsFirstWaveStillLeadsHome) {
+    game().dicSectionData.At(2).dropExperience = 0;
+    ReachSection(2);
+    StartSection(2);
+    ASSERT_EQ(battle().totalEnemyWaveIndex, -1);
+    End(false);
+    const auto result = Revealed<ResultChallengeWindow, UIResultChallengeFrame>();
+    EXPECT_FALSE(result->frmResultChallengeInfo->imgWin->visible());
+    EXPECT_FALSE(result->txtReward->visible());
+    EXPECT_FALSE(result->leftEffectHolder->object());
+    Tap(result->txtContinue);
+    EXPECT_TRUE(IsLeaving());
+    RunSeconds(0.5);
+}
+
+TEST_F(ResultWindows, LevelsFromAGiftLeaveTheBattleAlone) {
+    StartSection(1);
+    const auto gift = WindowManager::Open<GetItemWindow>(
+        GiveItemResult{Drops("101x1"), game().AddExperience(ExperienceForTwoLevels())}, 0.5f);
+    TapThroughLevels();
+    RunFrames(2);
+    EXPECT_FALSE(gift);
+    EXPECT_FALSE(IsLeaving());
+}
+
+TEST_F(ResultWindows, GoingHomeEndsTheBattleWithoutPayoutOrLoss) {
+    const int coins = game().GetCoin();
+    StartSection(1);
+    battle().getedCoin = 50;
+    Tap(WindowManager::Open<GoHomeWindow>()->skin()->btnSure);
+    End(false);
+    EXPECT_TRUE(IsLeaving());
+    EXPECT_EQ(game().GetCoin(), coins);
+    EXPECT_EQ(battle().GetConsecutiveFailCount(1), 0);
+    EXPECT_FALSE(Prefs::HasKey(PrefsKey::BATTLE_INIT_INFO));
+}
+
+class Reviving : public ResultWindows {
+protected:
+    void SetUp() override {
+        ResultWindows::SetUp();
+        StartSection(1);
+        battle().leftReviveTimes = 3;
+        battle().leftFreeReviveTimes = 0;
+    }
+    static UIBattleReliveFrame& Fall() {
+        RunUntil([] { return !hero().invincible(); });
+        hero().SubtractBlood(hero().GetHpMax() * 10, "Enemy", 0, EnemyDamageType::COLLIDE, false);
+        const auto window = Await<BattleReliveWindow>();
+        RunSeconds(0.5);
+        return *window->skin();
+    }
+    static bool IsBackOnItsFeet() {
+        return hero().GetCurrHp() == hero().GetHpMax() && Time::Scale() == 1;
+    }
+};
+
+TEST_F(Reviving, CostsNothingTheFirstTimeAndThenDiamondsOrACoin) {
+    game().SetDiamond(29);
+    Tap(Fall().btnDiamond);
+    EXPECT_TRUE(IsBackOnItsFeet());
+
+    UIBattleReliveFrame& offer = Fall();
+    Tap(offer.btnDiamond);
+    EXPECT_FALSE(IsBackOnItsFeet());
+    game().SetDiamond(31);
+    Tap(offer.btnDiamond);
+    EXPECT_TRUE(IsBackOnItsFeet());
+
+    game().SetFreeReviveCount(2);
+    Tap(Fall().btnAd);
+    EXPECT_TRUE(IsBackOnItsFeet());
+    EXPECT_EQ(game().GetDiamond(), 1);
+    EXPECT_EQ(game().GetFreeReviveCount(), 1);
+    EXPECT_EQ(battle().leftReviveTimes, 0);
+    EXPECT_FALSE(battle().battleFinish);
+}
+
+TEST_F(Reviving, TheCountdownShowsZeroForASecondAndThenLosesTheBattle) {
+    UIBattleReliveFrame& offer = Fall();
+    RunSeconds(5.6);
+    EXPECT_EQ(offer.txtCountDown->text(), "0");
+    EXPECT_FALSE(battle().battleFinish);
+    RunSeconds(0.4);
+    EXPECT_TRUE(WindowManager::IsOpened("ResultWindow"));
+    EXPECT_FALSE(WindowManager::IsOpened("BattleReliveWindow"));
+}
+
+TEST_F(Reviving, ClosingLosesTheBattleAndTheFreeOffer) {
+    Tap(Fall().btnClose);
+    EXPECT_EQ(battle().GetConsecutiveFailCount(1), 1);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::OPENED_RELIVE_WINDOW), 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
