@@ -48,7 +48,7 @@ define hero name= figure=
 
 define heroModel figure=
   node Model
-    # PENDING(AboutVFXGhostTrail): AboutVFXGhostTrail intervalTime=0.06 lifeTime=0.05 fadeTime=0.2
+    AboutVFXGhostTrail intervalTime=0.06 lifeTime=0.05 fadeTime=0.2 color=$sky+0.3/0.55 light=1.5
     BlobShadow size=1.05
     node Rig
       use $figure

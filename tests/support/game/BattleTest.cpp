@@ -3,6 +3,8 @@
 #include "app/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/hero/FlyTriggerSkillManager.h"
+#include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -22,6 +24,9 @@ constexpr double ENTRANCE_SECONDS = 0.8;
 
 void BattleTest::SetUp() {
     ModelTest::SetUp();
+    // PENDING(HeroBulletData): drop this once the table has the blast of a revival
+    game().dicHeroBulletData[2018] = {
+        .id = 2018, .activeTimeMax = 1, .resourceName = "Skill/BlastLight"};
     RegisterScenes();
     WinTool::RegisteWindows();
     const EnemyData* slime = game().dicEnemyData.Find(SLIME);
@@ -76,7 +81,7 @@ void BattleTest::LoadBattle() {
         HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
     BattleAssets::inst()->loadsOnDemand = true;
     DamageTextManager::inst()->Init();
-    // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Init();
+    FlyTriggerSkillManager::inst()->Init();
     Scenes::Load("BattleScene");
     RunFrames();
 }

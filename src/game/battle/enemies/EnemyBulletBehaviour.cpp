@@ -9,6 +9,8 @@
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/BulletMoveProxy.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/HeroBulletBehaviourBase.h"
+#include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
@@ -236,7 +238,8 @@ bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
     if (tag == "Enemy") return isBack && other.body().id() == createrId;
     if (!_flight.data->canBeDestroyedByPlayerSkillBullet) return false;
     if (tag == "Pet") return other.Find<PetBehaviour>()->petData->canBlockEnemyBullet;
-    // PENDING(HeroBulletBehaviourBase): for "PlayerPassiveSkillBullet", its canDestroyEnemyBullet
+    if (tag == "PlayerPassiveSkillBullet")
+        return other.Find<HeroBulletBehaviourBase>()->bulletData->canDestroyEnemyBullet;
     return tag == "PlayerSkillButtle";
 }
 

@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/hero/AfterImages.h"
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/HeroAnimation.h"
+#include "game/battle/hero/HeroBulletBehaviourBase.h"
 #include "game/battle/hero/HeroSkillShootController.h"
 #include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/battle/hero/SuperSkillData.h"
@@ -48,7 +50,7 @@ void HeroBehaviour::OnWake() {
     _headBar = object().Child("HeadBar");
     _animator = object().Get<Animator>();
     _capsuleCollider = object().Get<CapsuleCollider>();
-    // PENDING(AboutVFXGhostTrail): _ghost = object().FindInChildren<AboutVFXGhostTrail>();
+    _ghost = object().FindInChildren<AboutVFXGhostTrail>();
 }
 
 void HeroBehaviour::Init(Shared<BattleHeroInfo> info, const std::string& prefabPath) {
@@ -133,7 +135,7 @@ void HeroBehaviour::RemoveSelf() {
     while (!lstCreatedBullet.empty()) {
         const auto bullet = lstCreatedBullet.front();
         lstCreatedBullet.RemoveAt(0);
-        // PENDING(HeroBulletBehaviourBase): if (bullet) bullet->RemoveSelf();
+        if (bullet) bullet->RemoveSelf();
     }
     SetTarget(nullptr);
     buffContainer.RemoveAllBuff();

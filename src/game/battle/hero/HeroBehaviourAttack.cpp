@@ -6,6 +6,7 @@
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletBehaviour.h"
+#include "game/battle/hero/HeroPassiveSkillBulletBehaviour.h"
 #include "game/battle/hero/HeroSkillShootController.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
@@ -266,9 +267,9 @@ Routine HeroBehaviour::LaunchMissiles(List<Ref<SceneObject>> enemies) {
         missile->SetPosition(start);
         missile->SetRotation(Math::LookRotation(Math::OnGround(enemy->position() - start)));
         missile->Rotate({0, MISSILE_YAWS[index % MISSILE_YAWS.size()], 0});
-        // PENDING(HeroPassiveSkillBulletBehaviour): const auto bullet =
-        // missile->Get<HeroPassiveSkillBulletBehaviour>(); bullet->targetId = enemy->id();
-        // bullet->Init(bulletId, battleHeroInfo, path);
+        const auto bullet = missile->Get<HeroPassiveSkillBulletBehaviour>();
+        bullet->targetId = enemy->id();
+        bullet->Init(bulletId, battleHeroInfo, path);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroDeath.h"
+#include "game/battle/hero/HeroPassiveSkillBulletBehaviour.h"
 #include "game/battle/hero/HeroShootControllerBase.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -36,8 +37,8 @@ constexpr float FALL_FADE_TIME = 0.2f;
 constexpr float DEATH_DELAY = 2;
 constexpr float SPENT_DEATH_DELAY = 1;
 
-[[maybe_unused]] constexpr int REVIVE_BLAST_BULLET_ID = 2018;
-[[maybe_unused]] constexpr float REVIVE_BLAST_HEIGHT = 0.5f;
+constexpr int REVIVE_BLAST_BULLET_ID = 2018;
+constexpr float REVIVE_BLAST_HEIGHT = 0.5f;
 
 int FinalHpOf(const BattleHeroInfo& hero) {
     return Math::TruncateToInt(BattleTool::GetHeroFinalHp(hero));
@@ -179,14 +180,14 @@ void HeroBehaviour::Revive() {
 }
 
 void HeroBehaviour::CreateReviveExplosion() {
-    // PENDING(HeroPassiveSkillBulletBehaviour): this, and drop the two [[maybe_unused]] above
-    // const std::string path = HeroBulletPath(REVIVE_BLAST_BULLET_ID);
-    // const Ref<SceneObject> blast = BattleAssets::inst()->GetGameObjectFromPool(path);
-    // if (!blast) return;
-    // blast->SetPosition(Math::WithY(object().position(), REVIVE_BLAST_HEIGHT));
-    // blast->SetEulerAngles(Vec3(0));
-    // const auto bullet = blast->Get<HeroPassiveSkillBulletBehaviour>();
-    // bullet->Init(REVIVE_BLAST_BULLET_ID, battleHeroInfo, path);
+    const std::string path = HeroBulletPath(REVIVE_BLAST_BULLET_ID);
+    const Ref<SceneObject> blast = BattleAssets::inst()->GetGameObjectFromPool(path);
+    if (!blast) return;
+    blast->SetPosition(Math::WithY(object().position(), REVIVE_BLAST_HEIGHT));
+    blast->SetEulerAngles(Vec3(0));
+    const auto bullet = blast->Get<HeroPassiveSkillBulletBehaviour>();
+    bullet->targetId = 0;
+    bullet->Init(REVIVE_BLAST_BULLET_ID, battleHeroInfo, path);
 }
 
 }  // namespace tarnwick

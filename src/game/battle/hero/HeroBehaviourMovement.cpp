@@ -2,14 +2,16 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/ads/SDKMgr.h"
+#include "game/battle/hero/AfterImages.h"
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/HeroBulletBehaviourBase.h"
 #include "game/battle/hero/HeroSkillShootController.h"
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleModel.h"
-#include "game/data/GameConfig.h"
 #include "game/battle/screens/UIBattleFrame.h"
+#include "game/data/GameConfig.h"
 
 namespace tarnwick {
 namespace {
@@ -42,7 +44,7 @@ bool HeroBehaviour::CanWalk() const {
 }
 
 void HeroBehaviour::ShowGhostTrail(bool shown) {
-    // PENDING(AboutVFXGhostTrail): if (_ghost) _ghost->openGhostTrail = shown;
+    if (_ghost) _ghost->openGhostTrail = shown;
 }
 
 void HeroBehaviour::Move() {
@@ -72,9 +74,9 @@ bool HeroBehaviour::TryTranslate(Vec3 translation) {
         if (Walls::BlocksHero(hit.object(), *battleHeroInfo)) return false;
     }
     object().Translate(translation);
-    // PENDING(HeroBulletBehaviourBase): for (const auto& bullet : lstCreatedBullet) {
-    //     if (bullet && bullet->followCreater) bullet->object().Translate(translation);
-    // }
+    for (const auto& bullet : lstCreatedBullet) {
+        if (bullet && bullet->followCreater) bullet->object().Translate(translation);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/HeroBulletBehaviourBase.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroShootData.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -36,9 +37,7 @@ int Strengthened(const BattleHeroInfo& hero, const HeroShootData& row,
 bool HasAllItMay(const HeroBehaviour& hero, int bulletId) {
     const int most = GameManager::inst()->dicHeroBulletData.At(bulletId).countMax;
     return most > 0 && std::ranges::count_if(hero.lstCreatedBullet, [&](const auto& bullet) {
-                           // PENDING(HeroBulletBehaviourBase): return bullet &&
-                           // bullet->bulletData->id == bulletId;
-                           return false;  // until then
+                           return bullet && bullet->bulletData->id == bulletId;
                        }) >= most;
 }
 
@@ -200,11 +199,11 @@ Routine HeroShootControllerBase::CreateBullet(const HeroShootData* row, Ref<Scen
         }
 
         // It is listed first, in case its set-up already ends it.
-        // PENDING(HeroBulletBehaviourBase): const auto bullet =
-        // body->Get<HeroBulletBehaviourBase>(); hero->lstCreatedBullet.Add(bullet);
-        // bullet->removeCallback.Add(hero, &HeroBehaviour::OnCreatedBulletRemoved);
-        // bullet->targetId = target ? target->id() : 0;
-        // bullet->Init(row->bulletId, battleHeroInfo, path);
+        const auto bullet = body->Get<HeroBulletBehaviourBase>();
+        hero->lstCreatedBullet.Add(bullet);
+        bullet->removeCallback.Add(hero, &HeroBehaviour::OnCreatedBulletRemoved);
+        bullet->targetId = target ? target->id() : 0;
+        bullet->Init(row->bulletId, battleHeroInfo, path);
         PlayShootAudio(row->shootAudioPath);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/trees/BehaviourTree.h"
 #include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/hero/BuffModel.h"
+#include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/hero/HeldEffects.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -126,8 +127,8 @@ Routine PetBehaviour::ShowPopUps() {
     co_await NextFrame();
     while (true) {
         co_await Until([this] { return !_queWaitShowFlyTriggerSkill.empty(); });
-        // PENDING(FlyTriggerSkillManager): ShowFlyTriggerSkill(battlePetInfo,
-        // _queWaitShowFlyTriggerSkill.front());
+        FlyTriggerSkillManager::inst()->ShowFlyTriggerSkill(battlePetInfo,
+                                                            _queWaitShowFlyTriggerSkill.front());
         _queWaitShowFlyTriggerSkill.pop_front();
         co_await Seconds(POP_UP_INTERVAL);
     }

@@ -7,6 +7,7 @@
 #include "engine/draw/Template.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/SDKMgr.h"
+#include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -15,7 +16,9 @@
 #include "game/battle/runtime/DamageTextManager.h"
 #include "game/battle/runtime/DropItemManager.h"
 #include "game/battle/runtime/FogBehaviour.h"
+#include "game/battle/screens/BattlePauseWindow.h"
 #include "game/battle/screens/ResultWindowManager.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
@@ -25,8 +28,6 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/screens/UIBattleFrame.h"
-#include "game/battle/screens/BattlePauseWindow.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
@@ -306,7 +307,7 @@ void BattleManager::OnDestroy() {
     if (_frmBattle) _frmBattle->Dispose();
     if (_frmBattleGuide) _frmBattleGuide->Dispose();
     DamageTextManager::inst()->Dispose();
-    // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Dispose();
+    FlyTriggerSkillManager::inst()->Dispose();
     for (const char* package : {"Battle", "HeroSuperSkillTachie", "HandDirectionSelect"}) {
         UITool::RemovePackage(package);
     }

@@ -5,6 +5,7 @@
 #include "game/battle/hero/HeroAnimation.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/PetBehaviour.h"
+#include "game/battle/hero/SurroundObjectControl.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
@@ -16,6 +17,7 @@
 #include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
 #include "game/battle/screens/BattleSelect5SkillWindow.h"
 #include "game/battle/screens/BattleSelectSkillWindow.h"
+#include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
@@ -27,7 +29,6 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/screens/HandDirectionSelectWindow.h"
 
 namespace tarnwick {
 namespace {
@@ -113,7 +114,7 @@ bool OffersFiveSkills() {
 
 Ref<SceneObject> MakeOrbit(const Shared<BattleHeroInfo>& info, Ref<SceneObject> hero) {
     const Ref<SceneObject> orbit = SceneObject::Create("SurroundObjectControl");
-    // PENDING(SurroundObjectControl): orbit->Add<SurroundObjectControl>()->Init(info, hero);
+    orbit->Add<SurroundObjectControl>()->Init(info, hero);
     orbit->SetPosition(ORBIT_START);
     return orbit;
 }
@@ -159,8 +160,7 @@ Ref<SurroundObjectControl> BattleManager::GetSurroundObjectControl(const BattleH
         }
         orbit = AtOrEmpty(orbits, PlaceIn(battle().lstAssistantHeroInfo, info));
     }
-    // PENDING(SurroundObjectControl): return orbit ? orbit->Get<SurroundObjectControl>() : nullptr;
-    return nullptr;
+    return orbit ? orbit->Get<SurroundObjectControl>() : nullptr;
 }
 
 void BattleManager::DestorySurroundObjectControl() {

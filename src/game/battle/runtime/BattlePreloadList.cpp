@@ -78,7 +78,8 @@ void BattlePreloadList::AddPreloadAudioPath(const std::string& path) {
 void BattlePreloadList::LoadAssets() const {
     BattleAssets& assets = *BattleAssets::inst();
     assets.ClearAllAssets();
-    for (const auto& [path, count] : dicPreloadGameObjectPath) assets.PreloadGameObject(path, count);
+    for (const auto& [path, count] : dicPreloadGameObjectPath)
+        assets.PreloadGameObject(path, count);
     for (const std::string& path : dicPreloadAudioPath.Keys()) assets.PreloadAudio(path);
     UITool::LoadUIPackage("HeroSuperSkillTachie");
     UITool::LoadUIPackage("Battle");
@@ -105,7 +106,8 @@ void BattlePreloadList::AddFloors() {
     bool raisesDust = battle().battleType == BattleType::EXPEDITION2_BATTLE;
     const auto addFloor = [&](const std::string& mapSet, int sizeIndex, int count) {
         const BattleMapSectionData& look = game().dicBattleMapSectionData.At(mapSet);
-        AddPreloadGameObjectPath(Format(BATTLE_MAP_PATH, look.battleMapTextureId, sizeIndex), count);
+        AddPreloadGameObjectPath(Format(BATTLE_MAP_PATH, look.battleMapTextureId, sizeIndex),
+                                 count);
         raisesDust = raisesDust || look.showRunEffect;
     };
 
@@ -168,12 +170,13 @@ void BattlePreloadList::AddHeroes() {
                HERO_DIE_MALE_AUDIO_PATH, HERO_DIE_FEMALE_AUDIO_PATH, HERO_REVIVE_AUDIO_PATH,
                ADD_HP_AUDIO_PATH});
 
-    for (const auto& [id, shot] : game().dicHeroShootData) AddNamedAudio(AS_IS, shot.shootAudioPath);
+    for (const auto& [id, shot] : game().dicHeroShootData)
+        AddNamedAudio(AS_IS, shot.shootAudioPath);
     AddSkillBullets(false);
     for (const char* orbiter :
-         {SKILL_ICE_BALL_PATH, SKILL_FIRE_BALL_PATH, SKILL_POISON_BALL_PATH, SKILL_THUNDER_BALL_PATH,
-          SKILL_ICE_LASER_PATH, SKILL_FIRE_LASER_PATH, SKILL_POISON_LASER_PATH,
-          SKILL_THUNDER_LASER_PATH}) {
+         {SKILL_ICE_BALL_PATH, SKILL_FIRE_BALL_PATH, SKILL_POISON_BALL_PATH,
+          SKILL_THUNDER_BALL_PATH, SKILL_ICE_LASER_PATH, SKILL_FIRE_LASER_PATH,
+          SKILL_POISON_LASER_PATH, SKILL_THUNDER_LASER_PATH}) {
         AddPreloadGameObjectPath(Format("{0}/{1}", HERO_SURROUND_OBJ_DIR_PATH, orbiter), 0);
     }
 }
@@ -198,7 +201,8 @@ void BattlePreloadList::AddSkillBullets(bool ofPets) {
         if (bullet.bulletType == HeroBulletType::NORMAL_BULLET) continue;
         if ((bullet.bulletType == HeroBulletType::PET_PASSIVE_SKILL_BULLET) != ofPets) continue;
         AddNamed(pattern, bullet.resourceName, OTHER_BULLETS);
-        AddNamed(pattern, bullet.explosionName, OTHER_BULLETS);
+        // A pet's skill bullet, too, finds its explosion among the hero's.
+        AddNamed(HERO_BULLET_PREFAB_PATH, bullet.explosionName, OTHER_BULLETS);
         for (const std::string& sound : bullet.lstSoundName) AddNamedAudio(AS_IS, sound);
         AddNamedAudio(AS_IS, bullet.explosionSoundName);
     }

@@ -4,6 +4,7 @@
 #include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/ShieldRotate.h"
 #include "game/battle/hero/SkillData.h"
+#include "game/battle/hero/SurroundObjectControl.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -105,9 +106,7 @@ void ChangeShield(Change change) {
     EventCenter::Broadcast(SelfEventType::ROTATETHESHIELD);
 }
 
-void ChangeOrbit([[maybe_unused]] const BattleHeroInfo& hero,
-                 [[maybe_unused]] const SkillEffectData& effect, [[maybe_unused]] Change change) {
-    /* PENDING(SurroundObjectControl): and take the [[maybe_unused]] off.
+void ChangeOrbit(const BattleHeroInfo& hero, const SkillEffectData& effect, Change change) {
     SurroundObjectControl& orbit = *BattleManager::inst()->GetSurroundObjectControl(hero);
     const auto element = Whole<ElementType>(effect.skillEffectValue1);
     const bool gain = change == GAIN;
@@ -127,7 +126,6 @@ void ChangeOrbit([[maybe_unused]] const BattleHeroInfo& hero,
                         : orbit.OnCancelSkillLaserDynamicSurround();
         default: break;
     }
-    */
 }
 
 // The effects that stay with a hero for as long as it holds the skill.

@@ -2,7 +2,9 @@
 #include "game/battle/enemies/DamageSource.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
+#include "game/battle/hero/HeroPassiveSkillBulletBehaviour.h"
 #include "game/battle/hero/HeroSkillShootController.h"
+#include "game/battle/hero/PetPassiveSkillBulletBehaviour.h"
 #include "game/battle/hero/SkillData.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleManager.h"
@@ -50,22 +52,18 @@ BulletStart AimAt(const SceneObject& enemy, const SceneObject& shooter, const He
 
 // Empty when the pool is missing, which it has reported.
 template <class Bullet, class Unit>
-Ref<SceneObject> Launch(const BulletRing& ring, [[maybe_unused]] const Shared<Unit>& unit,
+Ref<SceneObject> Launch(const BulletRing& ring, const Shared<Unit>& unit,
                         const BulletStart& start) {
     const Ref<SceneObject> object = BattleAssets::inst()->GetGameObjectFromPool(ring.path);
     if (!object) return nullptr;
     object->SetPosition(start.position);
     object->SetRotation(start.rotation);
-    // PENDING(HeroPassiveSkillBulletBehaviour), PENDING(PetPassiveSkillBulletBehaviour): include
-    // them in place of the two declarations below, and take the [[maybe_unused]] off.
-    // const Ref<Bullet> bullet = object->Get<Bullet>();
-    // bullet->targetId = start.targetId;
-    // bullet->targetPos = start.targetPos;
-    // bullet->Init(ring.row.id, unit, ring.path);
+    const Ref<Bullet> bullet = object->Get<Bullet>();
+    bullet->targetId = start.targetId;
+    bullet->targetPos = start.targetPos;
+    bullet->Init(ring.row.id, unit, ring.path);
     return object;
 }
-class HeroPassiveSkillBulletBehaviour;
-class PetPassiveSkillBulletBehaviour;
 
 template <class Bullet, class Unit>
 void FireRing(const BulletRing& ring, const Shared<Unit>& unit, bool aimsAtSelf,

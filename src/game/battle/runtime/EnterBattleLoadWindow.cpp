@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/ads/AnalysticsUtil.h"
+#include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/runtime/BattlePreloadList.h"
 #include "game/battle/runtime/DamageTextManager.h"
 #include "game/core/Core.h"
@@ -18,7 +19,7 @@ Routine LoadBattle(Ref<EnterBattleLoadWindow> window, bool viaTransition, Action
     if (viaTransition) onTransition();
     BattlePreloadList::CountPreloadAssets().LoadAssets();
     DamageTextManager::inst()->Init();
-    // PENDING(FlyTriggerSkillManager): FlyTriggerSkillManager::inst()->Init();
+    FlyTriggerSkillManager::inst()->Init();
     Scenes::Load("BattleScene");
     co_await NextFrame();
 
@@ -30,7 +31,8 @@ Routine LoadBattle(Ref<EnterBattleLoadWindow> window, bool viaTransition, Action
 
 // The energy is paid by now, so the loading goes on even if the window is closed.
 void EnterBattleLoadWindow::InitControl() {
-    Core::inst()->StartRoutine(LoadBattle(this, _enterBattleTransitionScene, _onEnterBattleTransition));
+    Core::inst()->StartRoutine(
+        LoadBattle(this, _enterBattleTransitionScene, _onEnterBattleTransition));
 }
 
 }  // namespace tarnwick
