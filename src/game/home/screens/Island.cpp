@@ -14,16 +14,16 @@ constexpr float SCENERY_DEPTH = 2000;
 
 }  // namespace
 
-Ref<SceneObject> ShowScenery(const Ref<Graph>& holder, const std::string& templatePath) {
-    return ShowInHolder(holder, Template::Load(templatePath), SCENERY_SCALE, SCENERY_DEPTH);
+void ShowScenery(const Ref<Graph>& holder, const std::string& templatePath) {
+    ShowInHolder(holder, Template::Load(templatePath), SCENERY_SCALE, SCENERY_DEPTH);
 }
 
-Ref<SceneObject> ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex) {
+void ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex) {
     const std::string url = Format(urlPattern, sectionIndex + 1);
-    if (loader.url() == url) return nullptr;
+    if (loader.url() == url) return;
     loader.SetUrl(url);
-    return ShowScenery(loader.component()->Get<Graph>("effectHolder"),
-                       Format(ISLAND_EFFECT_PATH, sectionIndex + 1));
+    ShowScenery(loader.component()->Get<Graph>("effectHolder"),
+                Format(ISLAND_EFFECT_PATH, sectionIndex + 1));
 }
 
 }  // namespace tarnwick

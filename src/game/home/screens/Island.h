@@ -8,17 +8,16 @@
 namespace tarnwick {
 
 class Graph;
-class SceneObject;
 
 // What the main screens leave free at the top, where the screen has a notch.
 inline constexpr float NOTCH_ROOM = 90;
 
 // Puts a template into a graph at the scale of the main screen's islands and sky.
-Ref<SceneObject> ShowScenery(const Ref<Graph>& holder, const std::string& templatePath);
+void ShowScenery(const Ref<Graph>& holder, const std::string& templatePath);
 
 // Loads an island's component, whose address has {0} for its number, and floats the island's model
-// in it. Answers that model; empty if the loader shows this island already.
-Ref<SceneObject> ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex);
+// in it. Does nothing if the loader shows this island already.
+void ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex);
 
 // A frame that bobs whatever island it is given.
 class UIIslandHolder : public Container {

@@ -1,6 +1,5 @@
 #include "game/home/screens/SectionSelectWindow.h"
 
-#include "engine/draw/ModelRenderer.h"
 #include "engine/draw/Template.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
@@ -22,7 +21,6 @@ constexpr float PORTAL_SCALE = 200;
 constexpr Vec3 PORTAL_TILT{-70, 0, 0};
 // Of an island that is a whole place or more from the middle.
 constexpr float FAR_SCALE = 0.56f;
-constexpr Color LOCKED_SHADE{0.42f, 0.44f, 0.6f, 1};
 
 }  // namespace
 
@@ -55,8 +53,7 @@ void SectionSelectWindow::RenderSectionListItem(int index, UISectionSelectRender
     }
     const SectionData& row = *SectionChoice::Sections()[index];
     const bool unlocked = GameManager::inst()->IsSectionUnlocked(row.section);
-    const Ref<SceneObject> island = ShowIsland(*item.imgIsland, ISLAND_IMG_PATH, index);
-    if (island && !unlocked) ModelRenderer::Tint(*island, LOCKED_SHADE);
+    ShowIsland(*item.imgIsland, ISLAND_IMG_PATH, index);
     item.ctrlLock->SetSelectedIndex(unlocked ? SectionLock::OPEN : SectionLock::LOCKED);
     item.txtMapCount->SetVar("count", GameManager::inst()->GetSectionMapCount(row.section));
     item.frmDesc->txtDesc->SetText(row.sectionDesc_t());

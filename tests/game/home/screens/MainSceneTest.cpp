@@ -1,0 +1,159 @@
+#include "MainScreenFixture.h"
+#include "engine/data/Prefs.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameModel.h"
+#include "game/core/Message.h"
+#include "game/data/LangueModel.h"
+#include "game/data/PrefsKey.h"
+#include "game/home/GuideModel.h"
+#include "game/home/GuideTool.h"
+#include "game/home/screens/MainInit.h"
+#include "game/items/TalentModel.h"
+#include "game/items/TalentTool.h"
+#include "game/liveops/AchievementRewardModel.h"
+#include "game/modes/ActivitySectionModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/pets/PetModel.h"
+#include "game/store/StoreModel.h"
+#include "game/ui/CommonMarks.h"
+#include "support/game/Drops.h"
+
+namespace tarnwick {
+namespace {
+
+using MainSceneTest = MainScreenFixture;
+
+std::string TipOf(const Ref<UIBottomBarBtn>& tab) {
+    const std::string kind = tab->ctrlTipType->selectedPage();
+    if (kind != "countTip") return kind;
+    return tab->imgTip->component()->Expect<UICountTipFrame>().txtCount->text();
+}
+
+TEST_F(MainSceneTest, EachTabSlidesItsOwnPageInAndTheOthersOut) {
+    TalentModel::inst()->UnlockTalent();
+    ActivitySectionModel::inst()->SetActivitySectionOpenTime(Clock::Now());
+    driver.Tap("btnShop");
+    driver.RunFrames(2);
+    EXPECT_GT(home().x(), 0);
+    EXPECT_LT(home().x(), 2 * home().width() - 100) << "the page has jumped";
+
+    const std::pair<const char*, Ref<Widget>> tabs[] = {
+        {"btnShop", screen().frmStore},
+        {"btnTalent", screen().frmTalent},
+        {"btnChar", screen().frmEquip},
+        {"btnActivity", screen().frmActivitySection},
+        {"btnHome", screen().frmMain}};
+    for (const auto& [tab, wanted] : tabs) {
+        SCOPED_TRACE(tab);
+        GoToTab(tab);
+        EXPECT_NEAR(wanted->x(), 0, 1);
+        for (const auto& [other, page] : tabs) EXPECT_EQ(page->visible(), page == wanted) << other;
+        EXPECT_NEAR(bar().btnTalent->RectOnStage().right(), screen().width(), 1);
+    }
+}
+
+TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
+    driver.Tap("btnTalent");
+    EXPECT_TRUE(bar().btnTalent->tlShakingLock->playing());
+    Message::Send(MsgType::GO_TO_ACTIVITY_PAGE);
+    EXPECT_FALSE(bar().btnActivity->tlShakingLock->playing());
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
+
+    Message::Send(MsgType::GO_TO_STORE);
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::SHOP);
+    GoToTab("btnShop");
+    EXPECT_FALSE(Prefs::HasKey(PrefsKey::FIRST_CLICK_STORE_PAGE));
+    GoToTab("btnHome");
+    EXPECT_TRUE(StoreModel::inst()->showedThemeGiftTip());
+    GoToTab("btnShop");
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::FIRST_CLICK_STORE_PAGE), 1);
+}
+
+TEST_F(MainSceneTest, TheTabsShowWhatThereIsToDo) {
+    EXPECT_EQ(TipOf(bar().btnShop), "1");
+    AchievementRewardModel::inst()->SetPurpleKeyCount(2);
+    EXPECT_EQ(TipOf(bar().btnShop), "3");
+
+    const std::string shard = PetModel::inst()->dicPetData.At(2001).petDebrisId;
+    Give(shard + "x9");
+    EXPECT_EQ(TipOf(bar().btnChar), "empty");
+    Give(shard + "x1");
+    EXPECT_EQ(TipOf(bar().btnChar), "tip");
+    Give("2011x1");
+    EXPECT_EQ(TipOf(bar().btnChar), "newTip");
+    GoToTab("btnChar");
+    EXPECT_EQ(TipOf(bar().btnChar), "canEquipTip");
+
+    game().SetPlayerLv(5);
+    TalentModel::inst()->UnlockTalent();
+    game().ChangeCoin(100000);
+    EXPECT_FALSE(bar().IsLocked(BottomBarBtn::TALENT));
+    EXPECT_EQ(TipOf(bar().btnTalent), std::to_string(TalentTool::GetCanUpgradeTimes(true)));
+    game().ChangeCoin(-game().GetCoin());
+    EXPECT_EQ(TipOf(bar().btnTalent), "empty");
+}
+
+TEST_F(MainSceneTest, TheTutorialPointsAtATabUntilThePlayerIsThereAndThenAtStart) {
+    EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnShop));
+    EXPECT_FALSE(home().frmGuide->visible());
+    GoToTab("btnShop");
+    EXPECT_FALSE(bar().frmGuide->visible());
+
+    GuideTool::SetGuideComplete(GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);
+    GuideTool::SetGuideComplete(GuideKey::EQUIP_FIRST_WEAPON);
+    EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnHome));
+    GoToTab("btnHome");
+    EXPECT_TRUE(PointsAt(*home().frmGuide, *home().btnStart));
+    GoToTab("btnChar");
+    EXPECT_FALSE(bar().frmGuide->visible()) << "the way home is shown only once";
+
+    GoToTab("btnHome");
+    driver.Tap("btnStart");
+    EXPECT_TRUE(GuideModel::inst()->IsGuideComplete(GuideKey::ENTER_BATTLE));
+}
+
+TEST_F(MainSceneTest, ANewLanguageOrARestoredSaveBuildsTheScreenAgainAtHome) {
+    GoToTab("btnChar");
+    const int widgetCount = UiRoot::inst()->childCount();
+    LangueModel::inst()->ChangeLangue("zh_CN");
+    EventCenter::Broadcast(SelfEventType::UPDATELANGUAGE);
+    driver.Wait(1);
+    EXPECT_EQ(TextOf("btnStart"), "开始");
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
+
+    GameModel::inst()->UnlockHeroMode();
+    MainInit::RebuildForRestoredSave();
+    driver.RunFrames(2);
+    // The second one ends a screen whose timers have not run yet.
+    MainInit::RebuildForRestoredSave();
+    driver.Wait(1);
+    EXPECT_EQ(UiRoot::inst()->childCount(), widgetCount);
+    EXPECT_TRUE(home().btnShop->visible()) << "hero mode opens the main shop";
+}
+
+TEST_F(MainSceneTest, ANoticeOfAnUnknownHeroDoesNotHoldBackTheLogin) {
+    for (int battle = 0; battle < 2; ++battle) BattleModel::inst()->AddEnterCount(1);
+    const int season = Expedition2Model::inst()->seasonInfo.season;
+    Prefs::SetString(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE, "nobody");
+    Clock::Advance(31 * 86400);
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE));
+    EXPECT_THAT(driver.windows(), testing::Contains("MainQuestWindow"));
+    EXPECT_EQ(Expedition2Model::inst()->seasonInfo.season, season + 1);
+    EXPECT_EQ(MainModel::inst()->mainQuestPosition, home().btnMainQuest->RectOnStage().centre());
+}
+
+TEST_F(MainSceneTest, AnInterruptedBattleIsOfferedBeforeTheOtherLoginWindows) {
+    for (int battle = 0; battle < 2; ++battle) BattleModel::inst()->AddEnterCount(1);
+    BattleModel::inst()->EnterSection(1);
+    BattleModel::inst()->SaveBattleInitInfo();
+    BattleModel::inst()->SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+    Restart();
+    EXPECT_THAT(driver.windows(), testing::ElementsAre("ContinueBattleWindow"));
+    driver.Tap("btnCancel");
+    EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+}
+
+}  // namespace
+}  // namespace tarnwick
