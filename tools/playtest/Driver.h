@@ -59,6 +59,8 @@ public:
 
     // Fails if the widget is hidden or something else would take the touch.
     void Tap(const std::string& path);
+    // Whether there is such a widget, enabled, that a tap would reach.
+    bool CanTap(const std::string& path) const;
     // These take pixels of the logical screen.
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
@@ -79,6 +81,8 @@ public:
 private:
     void RequireRunning() const;
     void OpenDisplay();
+    // Throws if a tap there would not reach the widget.
+    static Vec2 TapPointOf(const std::string& path);
 
     std::filesystem::path _saveFile;
     uint64_t _seed = 1;

@@ -111,7 +111,18 @@ Widget& Driver::Find(const std::string& path) const { return *FindWidget(path); 
 
 Json Driver::Describe(const std::string& path) const { return Description(Find(path)); }
 
-void Driver::Tap(const std::string& path) {
+void Driver::Tap(const std::string& path) { TapAt(TapPointOf(path)); }
+
+bool Driver::CanTap(const std::string& path) const {
+    try {
+        TapPointOf(path);
+        return FindWidget(path)->enabled();
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
+Vec2 Driver::TapPointOf(const std::string& path) {
     const Ref<Widget> widget = FindWidget(path);
     if (!widget->IsShownOnStage()) Fail("{0} is hidden", path);
     const Vec2 point = CenterOf(widget);
@@ -119,7 +130,7 @@ void Driver::Tap(const std::string& path) {
     const Ref<Widget> taker = Stage::inst()->HitTest(point);
     if (!taker->IsInside(widget) && !LiesOn(widget, taker, point))
         Fail("{0} would take the touch meant for {1}", taker->Describe(), path);
-    TapAt(Stage::ToScreen(point));
+    return Stage::ToScreen(point);
 }
 
 void Driver::TapAt(Vec2 point) {

@@ -9,6 +9,7 @@
 #include "engine/data/Prefs.h"
 #include "playtest/CommandLine.h"
 #include "playtest/Driver.h"
+#include "playtest/Bot.h"
 
 namespace tarnwick {
 namespace {
@@ -118,7 +119,7 @@ const List<Command>& Commands() {
         {"drag X1 Y1 X2 Y2 SECONDS",
          [](Driver& d, Line l) { d.Drag(PointAt(l, 0), PointAt(l, 2), l.Number(4)); }},
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},
-        // PENDING(Bot): {"fight SECONDS", ...}: the bot, built on Driver::Touch and Tap.
+        {"fight SECONDS", [](Driver& d, Line l) { return ToJson(Bot(d).Fight(l.Number(0))); }},
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},

@@ -28,6 +28,9 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
+#include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/UIBattleGuideFrame.h"
+#include "game/battle/screens/BattlePauseWindow.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
@@ -164,8 +167,8 @@ void BattleManager::CreateScreens() {
         battle().IsTutorial() || Prefs::GetInt(PrefsKey::SUPER_SKILL_GUIDE_TIMES) <
                                      GameConfig::inst()->superSkillGuideTriggerTimes;
     if (!battle().IsSectionBattle() || !hasLessons) return;
-    // PENDING(UIBattleGuideFrame): _frmBattleGuide = a new UIBattleGuideFrame;
-    //     cover(_frmBattleGuide, root->childCount());
+    _frmBattleGuide = UIBattleGuideFrame::CreateInstance();
+    cover(_frmBattleGuide, root->childCount());
 }
 
 // Fog only ever moves on, so a new strip needs new fog.

@@ -1,0 +1,166 @@
+#include "playtest/Bot.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/runtime/BattleHeroInfo.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "playtest/WidgetSearch.h"
+#include "widgets/Widget.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int FRAMES_PER_GLANCE = 6;
+constexpr Vec2 STICK_CENTRE{360, 900};
+// Past the dead zone, and too short to be taken for a roll.
+constexpr float STICK_REACH = 28;
+constexpr int DIRECTIONS = 12;
+// How much danger it accepts in order to do what it wanted.
+constexpr float RESOLVE = 0.25f;
+// Seconds without hurting an enemy after which it goes looking for one.
+constexpr float PATIENCE = 2.5f;
+
+// Where to tap in each window. Of several choices that can be tapped, one is taken at random.
+struct Answer {
+    const char* window;
+    List<const char*> choices;
+    // Taken in preference, as soon as it can be.
+    const char* confirm = nullptr;
+};
+
+const List<Answer> ANSWERS{
+    {"HandDirectionSelectWindow", {"btnRight"}},
+    {"BattleSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon", "btnDiscard"}},
+    {"BattleSelect5SkillWindow",
+     {"frmSkill0", "frmSkill1", "frmSkill2", "frmSkill3", "frmSkill4", "frmSkill5"},
+     "btnConfirm"},
+    {"BattleAngelWindow", {"frmSkill1", "frmSkill2"}},
+    {"BattleDevilWindow", {"btnOK", "btnCancel"}},
+    {"BattleLuckyStarWindow", {"btnClose"}, "btnAcceptFree"},
+    {"BattleMultipleHeroSelectHeroWindow", {"lstHero.1", "lstHero.2", "btnConfirm"}},
+    {"BattlePauseWindow", {"btnContinue"}},
+    {"GoHomeWindow", {"btnCancel"}},
+};
+
+// These go by themselves, and the battle goes on under them.
+const List<std::string> PASSING_WINDOWS{"BattleGuideDialogWindow", "HeroSuperSkillTachieWindow",
+                                        "TimeLimitSurvivePassMapEffectWindow"};
+
+BattleModel& battle() { return *BattleModel::inst(); }
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : _driver(driver), _dice(Random::Source().Next()) {}
+
+FightResult Bot::Fight(double seconds) {
+    if (!_driver.isRunning()) Fail("the game is not running");
+    const float start = Time::RealNow();
+    FightResult result{.outcome = "timeout"};
+    bool wasInTutorial = false;
+    for (; result.seconds < seconds; result.seconds = Time::RealNow() - start) {
+        const List<std::string> windows = _driver.windows();
+        if (BattleManager::inst() && !windows.Contains("EnterBattleLoadWindow")) {
+            const bool graduated = wasInTutorial && !battle().IsTutorial();
+            if (!graduated) result.maps = battle().GetPassMapCount();
+            if (graduated || windows.Contains("ResultWindow") || windows.Contains("ResultChallengeWindow")) {
+                result.outcome = graduated || battle().isWin ? "won" : "lost";
+                break;
+            }
+            wasInTutorial = battle().IsTutorial();
+            if (!AnswerWindow()) Play();
+        } else {
+            Steer(Vec3(0));
+        }
+        _driver.RunFrames(FRAMES_PER_GLANCE);
+    }
+    Steer(Vec3(0));
+    return result;
+}
+
+bool Bot::AnswerWindow() {
+    const auto waiting =
+        _driver.windows().Where([](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
+    if (waiting.empty()) return false;
+    Steer(Vec3(0));
+    for (const Answer& answer : ANSWERS) {
+        if (waiting.back() != answer.window) continue;
+        if (!answer.confirm || !TryTap(answer.confirm))
+            TryTap(answer.choices[_dice.Range(0, answer.choices.Count())]);
+        return true;
+    }
+    // Whatever else is offered costs something.
+    TryTap("btnClose");
+    return true;
+}
+
+bool Bot::TryTap(const std::string& path) {
+    if (!_driver.CanTap(path)) return false;
+    _driver.Tap(path);
+    return true;
+}
+
+void Bot::Play() {
+    const Ref<SceneObject> hero = BattleManager::inst()->hero;
+    if (!hero || !hero->activeSelf()) return Steer(Vec3(0));
+    _senses.Look();
+    UseSuperSkills();
+    Steer(ChooseWay());
+}
+
+void Bot::UseSuperSkills() {
+    if (_senses.enemies.empty() || battle().bossShowStage > 0) return;
+    const List<Shared<BattleHeroInfo>> heroes = battle().AllHeroes();
+    for (int index = 0; index < heroes.Count(); ++index) {
+        if (heroes[index]->currEnergyRatio < 1 || heroes[index]->usingSuperSkill) continue;
+        const std::string button =
+            index == 0 ? "btnSuperSkill" : Format("lstAssistantHeroSuperSkillBtn.{0}", index - 1);
+        if (!_driver.CanTap(button)) continue;
+        Steer(Vec3(0));
+        return _driver.Tap(button);
+    }
+}
+
+Vec3 Bot::ChooseWay() {
+    Vec3 best = WantedWay();
+    float leastDanger = _senses.DangerOf(best) - RESOLVE;
+    if (leastDanger <= 0) return best;
+    for (int index = 0; index <= DIRECTIONS; ++index) {
+        const Vec3 way = index == 0 ? Vec3(0) : Math::YawDirection(360.f * index / DIRECTIONS);
+        const float danger = _senses.DangerOf(way) + (index == 0 ? 0 : _senses.CrampOf(way));
+        if (danger >= leastDanger) continue;
+        leastDanger = danger;
+        best = way;
+    }
+    return best;
+}
+
+Vec3 Bot::WantedWay() {
+    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial()) return _senses.WayOn();
+    if (const std::optional<Vec3> errand = _senses.errand; errand && _senses.enemies.empty())
+        return _senses.WayTo(*errand);
+    if (!_senses.enemies.empty()) return WayToEnemies();
+    _lastProgressTime = Time::Now();
+    return BattleManager::inst()->liveEnemyCount > 0 ? Vec3(0) : _senses.WayOn();
+}
+
+// It stands as long as its shots tell. Otherwise it walks nearer for a second, and tries again.
+Vec3 Bot::WayToEnemies() {
+    if (std::exchange(_enemyHealth, _senses.enemyHealth) != _senses.enemyHealth)
+        _lastProgressTime = Time::Now();
+    const float idle = Time::Now() - _lastProgressTime;
+    const bool bossWaits = battle().bossShowStage == 1;
+    if (!bossWaits && std::fmod(idle, PATIENCE + 1) < PATIENCE) return Vec3(0);
+    return _senses.WayTo(_senses.enemies.front());
+}
+
+void Bot::Steer(Vec3 way) {
+    using enum InputEvent::Type;
+    const bool wasHeld = std::exchange(_holdsStick, way != Vec3(0));
+    if (_holdsStick && !wasHeld) _driver.Touch(TOUCH_BEGIN, STICK_CENTRE);
+    if (_holdsStick) _driver.Touch(TOUCH_MOVE, STICK_CENTRE + Vec2(way.x, -way.z) * STICK_REACH);
+    if (!_holdsStick && wasHeld) _driver.Touch(TOUCH_END, STICK_CENTRE);
+}
+
+}  // namespace tarnwick
