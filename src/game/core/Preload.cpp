@@ -47,7 +47,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"HeroSkillIcon", true},
     {"BattleSkillIcon", true},
     {"Main", false, true},
-    // PENDING(EquipInfoWindow): {"Equip", false, true},
+    {"Equip", false, true},
     // PENDING(TalentUpgradeCompleteWindow): {"Talent", false, true},
     // PENDING(BuyDiamondWindow): {"Store", false, true},
     // PENDING(UIActivitySectionFrame): {"ActivitySection", false, true},

@@ -8,6 +8,7 @@
 #include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
+#include "game/ui/RarityBackdrop.h"
 #include "game/ui/UIItemGrid.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
@@ -24,7 +25,6 @@ constexpr float TIME_TO_LOOK = 1;
 constexpr float NEXT_LEVEL_DELAY = 0.01f;
 constexpr float EFFECT_DEPTH = 2000;
 constexpr float GRID_EFFECT_SCALE = 85;
-constexpr float BACKGROUND_SCALE = 100;
 
 // NONE for whatever is not equipment.
 ItemQuality EquipmentQualityOf(const DropInfo& drop) {
@@ -43,24 +43,6 @@ const char* GridEffectOf(ItemQuality quality) {
         case ItemQuality::GOLDEN_RED: return "Perfabs/Store/Wyv_icon4";
         default: return nullptr;
     }
-}
-
-const char* BackgroundEffectOf(ItemQuality best) {
-    if (best >= ItemQuality::RED) return "Perfabs/Store/Wyv_bk03";
-    if (best >= ItemQuality::GOLDEN) return "Perfabs/Store/Wyv_bk02";
-    if (best >= ItemQuality::PURPLE) return "Perfabs/Store/Wyv_bk01";
-    return nullptr;
-}
-
-// The effect's first child holds the lights of the top, one side, the bottom and the other side.
-void FitToScreen(const SceneObject& effect, float screenHeight) {
-    constexpr float EDGE_INSET = 0.6f;
-    constexpr float SIDE_WIDTH = 1.5f;
-    const float height = screenHeight / BACKGROUND_SCALE;
-    const Ref<SceneObject> edges = effect.ChildAt(0);
-    edges->ChildAt(0)->SetLocalPosition({0, height / 2 - EDGE_INSET, 0});
-    edges->ChildAt(2)->SetLocalPosition({0, EDGE_INSET - height / 2, 0});
-    for (const int side : {1, 3}) edges->ChildAt(side)->SetLocalScale({height, SIDE_WIDTH, 1});
 }
 
 }  // namespace
@@ -101,11 +83,7 @@ void GetItemWindow::RenderItemListItem(int index, UIItemGrid& grid) {
 void GetItemWindow::ShowBackgroundEffect() {
     ItemQuality best = ItemQuality::NONE;
     for (const auto& drop : _lstDropInfo) best = std::max(best, EquipmentQualityOf(*drop));
-    const char* path = BackgroundEffectOf(best);
-    if (!path) return;
-    const Ref<SceneObject> effect = ShowInHolder(
-        skin()->fullScreenEffectHolder, Template::Load(path), BACKGROUND_SCALE, EFFECT_DEPTH);
-    FitToScreen(*effect, skin()->height());
+    if (!ShowRarityBackdrop(skin()->fullScreenEffectHolder, best, skin()->height())) return;
     SoundTool::inst()->PlaySoundEffect("Sound/Store/EquipReadyShow");
 }
 

@@ -8,6 +8,9 @@
 
 namespace tarnwick {
 
+// The room that the page and the merge window leave for a notch.
+inline constexpr float EQUIP_BANGS_HEIGHT = 90;
+
 // One slot of the equipment page; the package sets its part.
 class UIEquipedEquipGrid : public Container {
 public:

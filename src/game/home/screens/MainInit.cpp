@@ -82,7 +82,7 @@ void MainInit::OnDestroy() {
 // A package that is loaded already stays as it is.
 void MainInit::LoadMainUIPackage() {
     UITool::LoadUIPackage("Main");
-    // PENDING(UIEquipFrame): UITool::LoadUIPackage("Equip");
+    UITool::LoadUIPackage("Equip");
     // PENDING(UITalentFrame): UITool::LoadUIPackage("Talent");
     // PENDING(UIStoreFrame): UITool::LoadUIPackage("Store");
 }
