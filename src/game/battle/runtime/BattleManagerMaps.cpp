@@ -13,10 +13,10 @@
 #include "game/battle/runtime/BattleMapBehaviour.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/MapTransferBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
-#include "game/battle/runtime/MapTransferBehaviour.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +30,8 @@ constexpr float MARKER_HEIGHT = 0.01f;
 constexpr float AIR_WALL_Z = -2.5f;
 constexpr float START_TRIGGER_Z = 2.25f;
 constexpr float LANDMARK_Z = 4.05f;
-constexpr float START_TRIGGER_DEPTH = 1;
+// Deep enough to reach a hero whom the tutorial holds on the second line.
+constexpr float START_TRIGGER_DEPTH = 1.6f;
 
 // Back from a map's far edge.
 constexpr float BY_THE_DOOR = 3.15f;
@@ -163,8 +164,8 @@ private:
         // One from the pool may still name the partner of its last map.
         for (const auto& pad : pads) pad->anotherTransfer = nullptr;
         if (pads.Count() >= 2) {
-        pads[0]->anotherTransfer = pads[1]->object();
-        pads[1]->anotherTransfer = pads[0]->object();
+            pads[0]->anotherTransfer = pads[1]->object();
+            pads[1]->anotherTransfer = pads[0]->object();
         }
 
         const auto entries = Placed<Enemy20001CreateTransfer>();

@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Template.h"
-#include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/core/SoundTool.h"
 #include "game/core/TimeManager.h"
 #include "game/ui/UiEffect.h"
 
@@ -45,7 +45,7 @@ void BattleGuideDialogWindow::InitView() {
 void BattleGuideDialogWindow::OnDialogShown() {
     _animator->SetTrigger("Show1");
     if (_battleGuideStep == BattleGuideStep::BEFORE_MOVE)
-        BattleAssets::inst()->PlaySound(SHOW1_AUDIO_PATH);
+        SoundTool::inst()->PlaySoundEffect(SHOW1_AUDIO_PATH);
     TryClose();
 }
 
@@ -59,7 +59,8 @@ void BattleGuideDialogWindow::TryClose() {
     const bool hasMoved = battle.battleGuideStep() == BattleGuideStep::MOVE &&
                           battle.battleGuideState() == BattleGuideState::COMPLETE;
     if (!forChests && !hasMoved) return;
-    const float left = _showTime + (forChests ? CHEST_SPEECH_TIME : GREETING_TIME) - Time::RealNow();
+    const float left =
+        _showTime + (forChests ? CHEST_SPEECH_TIME : GREETING_TIME) - Time::RealNow();
     if (left <= 0) return Close();
     TimeManager::Add(left, {this, &BattleGuideDialogWindow::Close}, false);
 }
