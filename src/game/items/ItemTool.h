@@ -46,6 +46,9 @@ public:
     static std::string GetItemQualityDesc(ItemQuality itemQuality, bool withColor);
     static std::string GetItemQualityUnlockAttr(ItemQuality itemQuality);
     static Color GetItemQualityTextColor(ItemQuality itemQuality);
+
+    // Equipment opens in its own window; an unknown item opens nothing.
+    static void OpenItemInfoWindow(const std::string& itemId);
 };
 
 }  // namespace tarnwick
