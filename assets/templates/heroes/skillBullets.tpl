@@ -43,7 +43,10 @@ define spinBall name= tint= heart= speck=
           group turn=0,$(i*120),0
             ball $heart fade=$tint size=0.26 at=0,0.2,0.3 sides=5
       if $name is Thunder
-        torus $tint size=1,0.09,1 round=0.045 turn=25,0,0 sides=10
+        repeat i=3
+          group turn=90,$(i*120),0
+            prism $tint points=[-0.12,0.25 0.1,0.25 0.04,0.4 0.2,0.38 -0.06,0.76 0,0.5 -0.17,0.52]
+              size=1,1,0.08
       EffectRotate SpeedY=300
     use cometTail tint=$tint heart=$heart speck=$speck
     SphereCollider radius=0.45

@@ -52,7 +52,9 @@ void LaserBulletBehaviour::OnInit() {
 void ThunderChainBulletBehaviour::OnInit() {
     const float growth = BOLT_GROWTH * _bullet->bulletData->activeTimeMax;
     ShowBoltTo(object().position());
-    Tweens::Value(this, object().position(), _bullet->targetPos, growth,
+    // Level, as a bolt aimed at the feet would dip into the ground.
+    const Vec3 start = object().position();
+    Tweens::Value(this, start, Math::WithY(_bullet->targetPos, start.y), growth,
                   [this](Vec3 head) { ShowBoltTo(head); });
     TimeManager::Add(growth + BOLT_HOLD, {this, &ThunderChainBulletBehaviour::Leap}, 1);
 }

@@ -12,6 +12,8 @@ class EnemyBehaviour;
 template <class Base>
 class PassiveBullet : public Base {
 public:
+    using Base::object;
+
     // One hit: damage, buffs and a jump.
     void DoEffect(SceneObject& enemy);
     bool CanDoDamageNow() const;
@@ -32,8 +34,6 @@ public:
     Shared<List<int>> lstCatapultId;
 
 protected:
-    using Base::object;
-
     // The end of a set-up.
     void Launch();
     void OnRemoving() override { deinitCallback.Send(); }

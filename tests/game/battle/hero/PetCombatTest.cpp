@@ -1,10 +1,16 @@
+#include "engine/core/Time.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
+#include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/hero/HeroBehaviour.h"
+#include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/PetBehaviour.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattlePetInfo.h"
+#include "game/battle/runtime/BattleTool.h"
 #include "game/pets/PetModel.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
+#include "widgets/Container.h"
 
 namespace tarnwick {
 namespace {
@@ -49,8 +55,10 @@ TEST_F(PetCombatTest, UpgradesReachWhatAPlainShotDoesNot) {
     RunUntil([&] { return pet.leftPatrolCd > 100; });
     pet.object().SetPosition({0, 0, 1});
     Spawn(DUMMY, {0, 0, 4});
-    const std::pair<SkillStrengthenBulletType, Vec3> cases[] = {
-        {THROUGH, {0, 0, 6}}, {CATAPULT, {1.5f, 0, 4.5f}}, {TWO_SIDE_BULLET, {-4, 0, 1}}, {BACKWARD_BULLET, {0, 0, -4}}};
+    const std::pair<SkillStrengthenBulletType, Vec3> cases[] = {{THROUGH, {0, 0, 6}},
+                                                                {CATAPULT, {1.5f, 0, 4.5f}},
+                                                                {TWO_SIDE_BULLET, {-4, 0, 1}},
+                                                                {BACKWARD_BULLET, {0, 0, -4}}};
     for (const auto& [upgrade, place] : cases) {
         pet.battlePetInfo->dicStrengthenBulletInfo.clear();
         RunSeconds(2);
@@ -61,6 +69,47 @@ TEST_F(PetCombatTest, UpgradesReachWhatAPlainShotDoesNot) {
         RunSeconds(4);
         EXPECT_TRUE(IsHurt(other)) << static_cast<int>(upgrade);
     }
+}
+
+TEST_F(PetCombatTest, ItsSkillBulletStrikesWithItsOwnPowerAndJumpsOn) {
+    const Shared<BattlePetInfo> pet = StartWith(FOX).battlePetInfo;
+    manager().lstPet[0]->SetActive(false);
+    const List<Ref<SceneObject>> enemies{Spawn(DUMMY, {0, 0, 5}), Spawn(DUMMY, {3, 0, 5})};
+    game().dicHeroBulletData[9500] = {.id = 9500,
+                                      .moveSpeed = 20,
+                                      .bulletScale = 1,
+                                      .damageRatio = 2,
+                                      .lockTarget = 1,
+                                      .damageRemove = 1,
+                                      .catapult = 1,
+                                      .resourceName = "Comet"};
+    BattleTool::HandleCreateBulletPetSkillToEnemy(
+        pet, {.skillEffectValue1 = 9500, .skillEffectValue3 = 1}, enemies[0]);
+    RunSeconds(1);
+    for (const auto& enemy : enemies) {
+        const EnemyBehaviour& struck = *enemy->Get<EnemyBehaviour>();
+        EXPECT_EQ(struck.GetHpMax() - struck.GetCurrHp(), BattleTool::GetPetSkillDamage(*pet, 2));
+    }
+}
+
+TEST_F(PetCombatTest, ItsSkillPopUpsFollowItThroughAPauseAndAreReused) {
+    PetBehaviour& pet = StartWith(FOX);
+    FlyTriggerSkillManager& popUps = *FlyTriggerSkillManager::inst();
+    SkillModel::inst()->dicSkillData[9001].skillIconPath = "devil_heart";
+    const int count = FlyTriggerSkillManager::FLY_SKILL_POOL_INIT_COUNT + 1;
+    for (int i = 0; i < count; ++i) popUps.ShowFlyTriggerSkill(pet.battlePetInfo, 9001);
+    const Vec2 before = popUps.layer().GetChildAt(0)->position();
+
+    Time::SetScale(0);
+    pet.object().Translate(Math::RIGHT);
+    RunSeconds(2);
+    ASSERT_EQ(popUps.idleCount(), 0);
+    EXPECT_GT(popUps.layer().GetChildAt(0)->position().x, before.x + 50);
+    Time::SetScale(1);
+    RunSeconds(1.2);
+    EXPECT_EQ(popUps.idleCount(), count);
+    LeaveBattle();
+    EXPECT_EQ(popUps.idleCount(), 0);
 }
 
 }  // namespace
