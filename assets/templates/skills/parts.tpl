@@ -10,7 +10,7 @@ define skillShot name= kind=Passive radius=0.3 lift=0
       content
     SphereCollider radius=$radius
     RigidBody
-    # PENDING(HeroBulletBehaviourBase): Hero${kind}SkillBulletBehaviour
+    Hero${kind}SkillBulletBehaviour
 
 define wake color=$friendly width=0.3 time=0.12
   node Wake
