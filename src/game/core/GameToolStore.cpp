@@ -2,6 +2,7 @@
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
+#include "game/store/screens/BuyDiamondWindow.h"
 #include "game/ui/WindowManager.h"
 
 // The ways from a shortage to the store.
@@ -20,7 +21,7 @@ void SendAfter(float seconds, MsgType type, T argument) {
 
 void PopupStoreWindow(const std::string& tip, MsgType scrollTo) {
     GameTool::ShowGameTip(tip);
-    // PENDING(BuyDiamondWindow): WindowManager::Open<BuyDiamondWindow>();
+    WindowManager::Open<BuyDiamondWindow>();
     SendAfter(SCROLL_DELAY, scrollTo, ANIMATED);
 }
 

@@ -49,7 +49,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Main", false, true},
     {"Equip", false, true},
     // PENDING(TalentUpgradeCompleteWindow): {"Talent", false, true},
-    // PENDING(BuyDiamondWindow): {"Store", false, true},
+    {"Store", false, true},
     // PENDING(UIActivitySectionFrame): {"ActivitySection", false, true},
 };
 

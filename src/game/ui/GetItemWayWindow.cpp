@@ -14,6 +14,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetDefine.h"
 #include "game/store/chests/StoreTool.h"
+#include "game/store/screens/BuyDiamondWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -34,7 +35,8 @@ bool ActivityGives(SectionGroup group, const ItemData& item) {
 }
 
 bool IsPetMaterial(const std::string& itemId) {
-    return itemId == PetDefine::PET_UPGRADE_MATERIAL_ID || itemId == PetDefine::PET_AWAKE_MATERIAL_ID;
+    return itemId == PetDefine::PET_UPGRADE_MATERIAL_ID ||
+           itemId == PetDefine::PET_AWAKE_MATERIAL_ID;
 }
 
 void GoToMainPage() {
@@ -62,25 +64,29 @@ void GetItemWayWindow::InitView() {
     skin()->txtItemCount->SetVar("HasCount", _hasCount);
     skin()->lstGetItemWay->SetItemRenderer(this, &GetItemWayWindow::RenderGetItemWayItem);
     skin()->lstGetItemWay->SetItemCount(_lstGetItemWay.Count());
-    AnalysticsUtil::CollectUIShowGetItemWayEvent(_itemData->itemType, _itemId, _hasCount, _needCount);
+    AnalysticsUtil::CollectUIShowGetItemWayEvent(_itemData->itemType, _itemId, _hasCount,
+                                                 _needCount);
 }
 
 void GetItemWayWindow::RenderGetItemWayItem(int index, UIGetItemWayItem& row) {
     const GetItemWay way = _lstGetItemWay[index];
     row.ctrlBg->SetSelectedIndex(index % 2);
-    if (row.ctrlGetItemWay->HasPage(static_cast<int>(way))) row.ctrlGetItemWay->SetSelectedIndex(way);
+    if (row.ctrlGetItemWay->HasPage(static_cast<int>(way)))
+        row.ctrlGetItemWay->SetSelectedIndex(way);
     row.btnGoTo->onClick.Set(this, [this, way] { OnGoToBtnClick(way); });
 }
 
 void GetItemWayWindow::OnGoToBtnClick(GetItemWay way) {
-    AnalysticsUtil::CollectGoToGetItemWayEvent(_itemData->itemType, _itemId, _hasCount, _needCount, way);
+    AnalysticsUtil::CollectGoToGetItemWayEvent(_itemData->itemType, _itemId, _hasCount, _needCount,
+                                               way);
     switch (way) {
         case GetItemWay::MAIN_SECTION: return GoToMainPage();
         case GetItemWay::ACTIVITY: return GoToActivity();
         case GetItemWay::EXPEDITION: return GoToExpedition();
         case GetItemWay::STORE: return GoToStore();
         case GetItemWay::MAIN_SHOP_SOUL_STONE:
-            // PENDING(MainShopWindow): WindowManager::Open<MainShopWindow>(MainShopPage::SOUL_STONE);
+            // PENDING(MainShopWindow):
+            // WindowManager::Open<MainShopWindow>(MainShopPage::SOUL_STONE);
             return;
     }
 }
@@ -126,7 +132,7 @@ void GetItemWayWindow::GoToStore() {
 
 void GetItemWayWindow::OpenStoreAt(MsgType section) {
     Close();
-    // PENDING(BuyDiamondWindow): WindowManager::Open<BuyDiamondWindow>();
+    WindowManager::Open<BuyDiamondWindow>();
     TimeManager::CallLater({GameLifetime(), [section] { Message::Send(section, true); }});
 }
 

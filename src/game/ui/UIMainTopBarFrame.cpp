@@ -9,8 +9,10 @@
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/home/MainModel.h"
+#include "game/store/screens/BuyDiamondWindow.h"
 #include "game/ui/FGUIExtend.h"
 #include "game/ui/PowerRecovery.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -170,7 +172,7 @@ void UIMainTopBarFrame::GoToStoreSection(MsgType goToSection, void (*goToStore)(
     const auto scroll = [goToSection] { Message::Send(goToSection, true); };
     switch (static_cast<Place>(ctrlCurFrame->selectedIndex())) {
         case Place::WINDOW:
-            // PENDING(BuyDiamondWindow): WindowManager::Open<BuyDiamondWindow>();
+            WindowManager::Open<BuyDiamondWindow>();
             TimeManager::Add(STORE_SCROLL_DELAY, {GameLifetime(), scroll}, 1);
             return;
         case Place::MAIN_SCREEN:

@@ -84,7 +84,7 @@ void MainInit::LoadMainUIPackage() {
     UITool::LoadUIPackage("Main");
     UITool::LoadUIPackage("Equip");
     // PENDING(UITalentFrame): UITool::LoadUIPackage("Talent");
-    // PENDING(UIStoreFrame): UITool::LoadUIPackage("Store");
+    UITool::LoadUIPackage("Store");
 }
 
 void MainInit::CreateMainContainer() {

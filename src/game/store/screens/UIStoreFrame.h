@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/ui/UIGuideFrame.h"
+#include "widgets/Label.h"
+
+namespace tarnwick {
+
+// A price, with a currency's icon on page 1 of `ctrlShowIcon`.
+class UIStorePriceFrame : public Label {
+public:
+    UI_COMPONENT(UIStorePriceFrame, "Store/StorePriceFrame");
+
+    Child<Controller> ctrlShowIcon{this, "ctrlShowIcon"};
+};
+
+// The store: one long page of sections, each of which looks after itself. It scrolls to the section
+// that a message asks for, and shows the tutorial's pointer.
+class UIStoreFrame : public Container {
+public:
+    UI_COMPONENT(UIStoreFrame, "Store/StoreFrame");
+
+    // No other store has been built in front of it.
+    bool IsTopStore() const;
+    void ScrollToView(const Ref<Widget>& section, bool animated = false);
+    void ScrollToDiamondView() { ScrollToView(frmDiamond); }
+
+    Child<Widget> imgBangs{this, "imgBangs"};
+    Child<Container> frmStoreSale{this, "frmStoreSale"};
+    Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
+    Child<Container> frmEquipChest{this, "frmEquipChest"};
+    Child<Container> frmPetEgg{this, "frmPetEgg"};
+    Child<Container> frmThemeGift{this, "frmThemeGift"};
+    Child<Container> frmDebrisChest{this, "frmDebrisChest"};
+    Child<Container> frmDiamond{this, "frmDiamond"};
+    Child<Container> frmCoin{this, "frmCoin"};
+    Child<UIGuideFrame> frmGuide{this, "frmGuide"};
+
+private:
+    void OnConstructed() override;
+    void ListenToJumps();
+    void RefreshGuide();
+    void PointAt(const Ref<Container>& section, const Ref<Widget>& target);
+
+    Child<Widget> _imgAwning{this, "imgAwning"};
+};
+
+}  // namespace tarnwick
