@@ -4,8 +4,8 @@ let frost=#a8e6ff flame=#ff9a2e venom=#8ee85a volt=#ffe95c
 
 # `kind` is Passive or Super. Lines under the `use` are its look; `lift` is the height at which the
 # bullet is made, for a look that is built up from the ground.
-define skillShot name= kind=Passive radius=0.3 lift=0
-  template Perfabs/PlayerButtle/$name tag=Player${kind}SkillBullet
+define skillShot name= kind=Passive tag=PlayerPassiveSkillBullet radius=0.3 lift=0
+  template Perfabs/PlayerButtle/$name tag=$tag
     node Look at=0,$(0-lift),0
       content
     SphereCollider radius=$radius
@@ -35,7 +35,7 @@ define lightning width=1 color=$volt
   node Fork
     Animator controller=Animators/SkillFlash
     prism $color+0.4 lit=false ink=false size=$width,1,0.1
-      points=[0,0 0.5,2.3 0.15,2.2 0.75,4.6 0.35,4.5 0.7,8 -0.4,8 -0.3,3.7 0.08,3.8 -0.45,1.5 -0.05,1.6]
+      points=[0,0 0.6,2.5 0.2,2.4 0.8,5 0.35,4.9 0.6,9.5 -0.35,3.9 0.05,4 -0.5,1.5 -0.08,1.6]
   use glow color=$color size=$width
   use ring color=$color size=$width time=0.3
   use sparks color=$color size=$(width*1.2) count=8

@@ -24,9 +24,6 @@ constexpr double ENTRANCE_SECONDS = 0.8;
 
 void BattleTest::SetUp() {
     ModelTest::SetUp();
-    // PENDING(HeroBulletData): drop this once the table has the blast of a revival
-    game().dicHeroBulletData[2018] = {
-        .id = 2018, .activeTimeMax = 1, .resourceName = "Skill/BlastLight"};
     RegisterScenes();
     WinTool::RegisteWindows();
     const EnemyData* slime = game().dicEnemyData.Find(SLIME);
