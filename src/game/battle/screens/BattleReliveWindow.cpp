@@ -90,8 +90,8 @@ void BattleReliveWindow::OnAdBtnClick() {
                                                 ItemDefine::REVIVE_COIN_ID, 1);
     } else if (_video.CheckOnTap()) {
         StopCountDown();
-        AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_RELIVE,
-                             {this, &BattleReliveWindow::OnVideoClose});
+        // PENDING(AdLabor): AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_RELIVE,
+        //     {this, &BattleReliveWindow::OnVideoClose});
     }
 }
 
