@@ -134,7 +134,9 @@ void ADUnitBase::OnClose() {
     _curState = AD_UNIT_STATE::CLOSED;
     AdMonitor::OnUnitClose(_type, _canBeRewared);
     Report("ad_close", {.game = _gameName});
-    ADUtil::Post([unit = self()] {
+    // A reward that comes after the close is too late.
+    ADUtil::Post([unit = self(), rewarded = _canBeRewared] {
+        unit->_canBeRewared = rewarded;
         unit->calleeClose.Send(*unit);
         unit->_lastGroupShown.clear();
         unit->_lastSceneShown.clear();
