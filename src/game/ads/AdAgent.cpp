@@ -22,7 +22,7 @@ namespace tarnwick {
 namespace {
 
 bool AtLeast(float amount, float threshold) {
-    return amount > threshold || std::abs(amount - threshold) <= AdAgent::AMOUNT_TOLERANCE;
+    return amount > threshold || std::abs(amount - threshold) < AdAgent::AMOUNT_TOLERANCE;
 }
 
 // Up to five amounts; an absent or unreadable one is 0.
@@ -117,7 +117,7 @@ void AdAgent::OnUpdate() {
 }
 
 void AdAgent::OnAdPaid(float dollars) {
-    SetAccumulateAdPaid001(accumulateAdPaid001() + dollars);
+    saved().accumulateAdPaid001 = saved().accumulateAdPaid001 + dollars;
     if (inst()) inst()->adPaidChange = true;
 }
 
@@ -128,34 +128,25 @@ void AdAgent::CheckFireADEvent() {
 }
 
 void AdAgent::CheckAccumulate() {
-    const float amount = accumulateAdPaid001();
+    const float amount = saved().accumulateAdPaid001;
     if (!AtLeast(amount, ACCUMULATE_EVENT_AMOUNT)) return;
     AnalysticsUtil::NotifyRecycleAdRevenue(amount);
-    SetAccumulateAdPaid001(0);
+    saved().accumulateAdPaid001 = 0;
 }
 
 void AdAgent::CheckLtvStage() {
-    if (curLtvStage() >= MAX_LTV_STAGE) return;
+    Saved<int>& stage = saved().curLtvStage;
+    if (stage >= MAX_LTV_STAGE) return;
     const List<float> thresholds = LtvThresholds();
     const float total = GameManager::inst()->totalAdPaid();
-    for (int index = curLtvStage(); index < MAX_LTV_STAGE; ++index) {
+    for (int index = stage; index < MAX_LTV_STAGE; ++index) {
         if (thresholds[index] == 0) {
             return Log::Warning("AdAgent CheckLtvStage error: lstLtvThresHold[{0}] = 0", index);
         }
         if (!AtLeast(total, thresholds[index])) return;
-        SetCurLtvStage(curLtvStage() + 1);
-        AnalysticsUtil::NotifyAdLtvTopPercent(curLtvStage());
+        stage = index + 1;
+        AnalysticsUtil::NotifyAdLtvTopPercent(index + 1);
     }
-}
-
-int AdAgent::curLtvStage() { return Prefs::GetInt(PrefsKey::ADLTV_ONEDAY_CURSTAGE); }
-void AdAgent::SetCurLtvStage(int stage) { Prefs::SetInt(PrefsKey::ADLTV_ONEDAY_CURSTAGE, stage); }
-
-float AdAgent::accumulateAdPaid001() {
-    return Prefs::GetFloat(PrefsKey::AD_ACCUMULATE_RECYCLE_PAID);
-}
-void AdAgent::SetAccumulateAdPaid001(float dollars) {
-    Prefs::SetFloat(PrefsKey::AD_ACCUMULATE_RECYCLE_PAID, dollars);
 }
 
 }  // namespace tarnwick

@@ -2,7 +2,9 @@
 
 #include <any>
 
+#include "engine/data/Prefs.h"
 #include "engine/scene/Behaviour.h"
+#include "game/data/PrefsKey.h"
 
 namespace tarnwick {
 
@@ -15,7 +17,8 @@ public:
     static constexpr const char* LTV_THRESHOLD_CONFIG_NAME = "AdsLTVThreshold";
     // US dollars: revenue below this waits for more.
     static constexpr float ACCUMULATE_EVENT_AMOUNT = 0.01f;
-    static constexpr float AMOUNT_TOLERANCE = 0.0001f;
+    // Enough for float rounding, and less than the hundredth of a cent by which 0.0099 falls short.
+    static constexpr float AMOUNT_TOLERANCE = 0.00001f;
     static constexpr float CHECK_INTERVAL = 30;
 
     void InitAd();
@@ -32,11 +35,12 @@ public:
     // What an ad paid, in US dollars, adds to the amount that waits for its event.
     static void OnAdPaid(float dollars);
 
-    // Saved at once.
-    static int curLtvStage();
-    static void SetCurLtvStage(int stage);
-    static float accumulateAdPaid001();
-    static void SetAccumulateAdPaid001(float dollars);
+    // What the agent keeps in the save, with or without an agent.
+    struct SavedState {
+        Saved<int> curLtvStage{PrefsKey::ADLTV_ONEDAY_CURSTAGE};
+        Saved<float> accumulateAdPaid001{PrefsKey::AD_ACCUMULATE_RECYCLE_PAID};
+    };
+    static SavedState& saved() { return GlobalState<SavedState>(); }
 
     int lastJoinGame = 0;
     bool adPaidChange = false;
