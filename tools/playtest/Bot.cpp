@@ -32,7 +32,9 @@ struct Answer {
 
 const List<Answer> ANSWERS{
     {"HandDirectionSelectWindow", {"btnRight"}},
-    {"BattleSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon", "btnDiscard"}},
+    {"BattleSelectSkillWindow",
+     {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon",
+      "btnDiscard"}},
     {"BattleSelect5SkillWindow",
      {"frmSkill0", "frmSkill1", "frmSkill2", "frmSkill3", "frmSkill4", "frmSkill5"},
      "btnConfirm"},
@@ -64,7 +66,8 @@ FightResult Bot::Fight(double seconds) {
         if (BattleManager::inst() && !windows.Contains("EnterBattleLoadWindow")) {
             const bool graduated = wasInTutorial && !battle().IsTutorial();
             if (!graduated) result.maps = battle().GetPassMapCount();
-            if (graduated || windows.Contains("ResultWindow") || windows.Contains("ResultChallengeWindow")) {
+            if (graduated || windows.Contains("ResultWindow") ||
+                windows.Contains("ResultChallengeWindow")) {
                 result.outcome = graduated || battle().isWin ? "won" : "lost";
                 break;
             }
@@ -80,8 +83,8 @@ FightResult Bot::Fight(double seconds) {
 }
 
 bool Bot::AnswerWindow() {
-    const auto waiting =
-        _driver.windows().Where([](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
+    const auto waiting = _driver.windows().Where(
+        [](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
     if (waiting.empty()) return false;
     Steer(Vec3(0));
     for (const Answer& answer : ANSWERS) {
@@ -137,7 +140,8 @@ Vec3 Bot::ChooseWay() {
 }
 
 Vec3 Bot::WantedWay() {
-    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial()) return _senses.WayOn();
+    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial())
+        return _senses.WayOn();
     if (const std::optional<Vec3> errand = _senses.errand; errand && _senses.enemies.empty())
         return _senses.WayTo(*errand);
     if (!_senses.enemies.empty()) return WayToEnemies();

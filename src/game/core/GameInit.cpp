@@ -9,14 +9,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/core/Preload.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GlobalDef.h"
 #include "game/online/LoginController.h"
 #include "game/online/ThirdInit.h"
 #include "game/online/ThirdSDK.h"
-#include "game/core/Preload.h"
-#include "game/ui/WinTool.h"
 #include "game/ui/FGUIInit.h"
+#include "game/ui/WinTool.h"
 
 namespace tarnwick {
 namespace {

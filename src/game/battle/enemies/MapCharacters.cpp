@@ -1,12 +1,12 @@
 #include "game/battle/enemies/MapCharacters.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/enemies/StarPlacement.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/battle/screens/BattleAngelWindow.h"
 #include "game/battle/screens/BattleDevilWindow.h"
 #include "game/battle/screens/BattleForgingWindow.h"
 #include "game/battle/screens/BattleLuckyStarWindow.h"
-#include "game/battle/enemies/StarPlacement.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -29,13 +29,9 @@ bool AreOffersOpen() { return BattleModel::inst()->enterBattleCount >= FIRST_BAT
 
 }  // namespace
 
-void AngelBehaviour::OpenWindow() {
-    WindowManager::Open<BattleAngelWindow>();
-}
+void AngelBehaviour::OpenWindow() { WindowManager::Open<BattleAngelWindow>(); }
 
-void DevilBehaviour::OpenWindow() {
-    WindowManager::Open<BattleDevilWindow>();
-}
+void DevilBehaviour::OpenWindow() { WindowManager::Open<BattleDevilWindow>(); }
 
 bool AddHpMysteryManBehaviour::WantsToAppear() const {
     return AreOffersOpen() && BattleModel::inst()->mainHeroInfo->currHpRatio < FULL_HP_RATIO;
@@ -58,12 +54,8 @@ void LuckyStarBehaviour::OnTouched() {
     Leave();
 }
 
-void LuckyStarBehaviour::OpenWindow() {
-    WindowManager::Open<BattleLuckyStarWindow>();
-}
+void LuckyStarBehaviour::OpenWindow() { WindowManager::Open<BattleLuckyStarWindow>(); }
 
-void ForgingTransferBehaviour::OpenWindow() {
-    WindowManager::Open<BattleForgingWindow>();
-}
+void ForgingTransferBehaviour::OpenWindow() { WindowManager::Open<BattleForgingWindow>(); }
 
 }  // namespace tarnwick

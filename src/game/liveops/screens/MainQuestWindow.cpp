@@ -4,11 +4,11 @@
 #include "game/home/MainModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
-#include "game/ui/UIItemGrid.h"
 #include "game/liveops/QuestCommonds.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/ui/FGUIExtend.h"
+#include "game/ui/UIItemGrid.h"
 
 namespace tarnwick {
 namespace {
