@@ -32,7 +32,9 @@ struct Answer {
 
 const List<Answer> ANSWERS{
     {"HandDirectionSelectWindow", {"btnRight"}},
-    {"BattleSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon", "btnDiscard"}},
+    {"BattleSelectSkillWindow",
+     {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon",
+      "btnDiscard"}},
     {"BattleSelect5SkillWindow",
      {"frmSkill0", "frmSkill1", "frmSkill2", "frmSkill3", "frmSkill4", "frmSkill5"},
      "btnConfirm"},
@@ -64,7 +66,8 @@ FightResult Bot::Fight(double seconds) {
         if (BattleManager::inst() && !windows.Contains("EnterBattleLoadWindow")) {
             const bool graduated = wasInTutorial && !battle().IsTutorial();
             if (!graduated) result.maps = battle().GetPassMapCount();
-            if (graduated || windows.Contains("ResultWindow") || windows.Contains("ResultChallengeWindow")) {
+            if (graduated || windows.Contains("ResultWindow") ||
+                windows.Contains("ResultChallengeWindow")) {
                 result.outcome = graduated || battle().isWin ? "won" : "lost";
                 break;
             }
@@ -80,8 +83,8 @@ FightResult Bot::Fight(double seconds) {
 }
 
 bool Bot::AnswerWindow() {
-    const auto waiting =
-        _driver.windows().Where([](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
+    const auto waiting = _driver.windows().Where(
+        [](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
     if (waiting.empty()) return false;
     Steer(Vec3(0));
     for (const Answer& answer : ANSWERS) {
@@ -113,7 +116,8 @@ void Bot::UseSuperSkills() {
     if (_senses.enemies.empty() || battle().bossShowStage > 0) return;
     const List<Shared<BattleHeroInfo>> heroes = battle().AllHeroes();
     for (int index = 0; index < heroes.Count(); ++index) {
-        if (heroes[index]->currEnergyRatio < 1 || heroes[index]->usingSuperSkill) continue;
+        // The button glows and takes touches once it is ready, which a lesson may grant early.
+        if (heroes[index]->usingSuperSkill) continue;
         const std::string button =
             index == 0 ? "btnSuperSkill" : Format("lstAssistantHeroSuperSkillBtn.{0}", index - 1);
         if (!_driver.CanTap(button)) continue;
@@ -137,7 +141,8 @@ Vec3 Bot::ChooseWay() {
 }
 
 Vec3 Bot::WantedWay() {
-    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial()) return _senses.WayOn();
+    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial())
+        return _senses.WayOn();
     if (const std::optional<Vec3> errand = _senses.errand; errand && _senses.enemies.empty())
         return _senses.WayTo(*errand);
     if (!_senses.enemies.empty()) return WayToEnemies();
