@@ -28,6 +28,8 @@ struct Answer {
     List<const char*> choices;
     // Taken in preference, as soon as it can be.
     const char* confirm = nullptr;
+    // While this is shown, the choices would cost something.
+    const char* paidWhileShown = nullptr;
 };
 
 const List<Answer> ANSWERS{
@@ -42,6 +44,9 @@ const List<Answer> ANSWERS{
     {"BattleDevilWindow", {"btnOK", "btnCancel"}},
     {"BattleLuckyStarWindow", {"btnClose"}, "btnAcceptFree"},
     {"BattleMultipleHeroSelectHeroWindow", {"lstHero.1", "lstHero.2", "btnConfirm"}},
+    {"BattleLuckyWheel1Window", {"btnStart"}, "btnContinue"},
+    {"BattleLuckyWheel2Window", {"btnStart"}, "btnClose", "imgVideoCost"},
+    {"BattleMysteryManWindow", {"btnClose"}, "btnUsePotion"},
     {"BattlePauseWindow", {"btnContinue"}},
     {"GoHomeWindow", {"btnCancel"}},
 };
@@ -89,13 +94,22 @@ bool Bot::AnswerWindow() {
     Steer(Vec3(0));
     for (const Answer& answer : ANSWERS) {
         if (waiting.back() != answer.window) continue;
-        if (!answer.confirm || !TryTap(answer.confirm))
-            TryTap(answer.choices[_dice.Range(0, answer.choices.Count())]);
+        if (answer.confirm && TryTap(answer.confirm)) return true;
+        if (answer.paidWhileShown && IsShown(answer.paidWhileShown)) return true;
+        TryTap(answer.choices[_dice.Range(0, answer.choices.Count())]);
         return true;
     }
     // Whatever else is offered costs something.
     TryTap("btnClose");
     return true;
+}
+
+bool Bot::IsShown(const std::string& path) const {
+    try {
+        return _driver.Describe(path).At("visible").AsBool();
+    } catch (const Fault&) {
+        return false;
+    }
 }
 
 bool Bot::TryTap(const std::string& path) {
@@ -116,7 +130,8 @@ void Bot::UseSuperSkills() {
     if (_senses.enemies.empty() || battle().bossShowStage > 0) return;
     const List<Shared<BattleHeroInfo>> heroes = battle().AllHeroes();
     for (int index = 0; index < heroes.Count(); ++index) {
-        if (heroes[index]->currEnergyRatio < 1 || heroes[index]->usingSuperSkill) continue;
+        // The button glows and takes touches once it is ready, which a lesson may grant early.
+        if (heroes[index]->usingSuperSkill) continue;
         const std::string button =
             index == 0 ? "btnSuperSkill" : Format("lstAssistantHeroSuperSkillBtn.{0}", index - 1);
         if (!_driver.CanTap(button)) continue;
