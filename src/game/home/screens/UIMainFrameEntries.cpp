@@ -33,6 +33,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/store/StoreModel.h"
+#include "game/store/screens/MainShopWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -185,9 +186,7 @@ void UIMainFrame::WireEntries() {
     btnPoker->onClick.Add(this, [] { OnPokerBtnClick(); });
     btnMainQuest->onClick.Add(this, [] { OnMainQuestBtnClick(); });
     btnExpeditionRank->onClick.Add(this, [] { OnExpeditionRankBtnClick(); });
-    btnShop->onClick.Add(this, [] {
-        // PENDING(MainShopWindow): WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND);
-    });
+    btnShop->onClick.Add(this, [] { WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND); });
     btnPlayerInfo->onClick.Add(this, [] {
         // PENDING(PlayerInfoWindow): WindowManager::Open<PlayerInfoWindow>();
     });
