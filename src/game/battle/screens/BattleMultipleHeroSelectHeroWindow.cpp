@@ -7,7 +7,10 @@
 #include "game/core/Message.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/HeroFetterWindow.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/ui/WindowManager.h"
 #include "widgets/UiSettings.h"
 
 namespace tarnwick {
@@ -104,14 +107,12 @@ void BattleMultipleHeroSelectHeroWindow::OnHeroListClickItem(int index) {
     RefreshActiveFetterCount();
 }
 
-void BattleMultipleHeroSelectHeroWindow::OnUnlockHeroBtnClick(
-    [[maybe_unused]] const std::string& heroId) {
-    // PENDING(HeroSelectWindow):
-    //     WindowManager::Open<HeroSelectWindow>(heroId, HeroPageOpenSource::BATTLE_MULTIPLE_HERO);
+void BattleMultipleHeroSelectHeroWindow::OnUnlockHeroBtnClick(const std::string& heroId) {
+    WindowManager::Open<HeroSelectWindow>(heroId, HeroPageOpenSource::BATTLE_MULTIPLE_HERO);
 }
 
 void BattleMultipleHeroSelectHeroWindow::OnWatchFetterBtnClick() {
-    // PENDING(HeroFetterWindow): WindowManager::Open<HeroFetterWindow>(_lstSelectedHero);
+    WindowManager::Open<HeroFetterWindow>(_lstSelectedHero);
 }
 
 void BattleMultipleHeroSelectHeroWindow::OnConfirmBtnClick() {

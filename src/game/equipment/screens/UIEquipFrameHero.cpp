@@ -12,6 +12,7 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/items/ItemModel.h"
@@ -243,8 +244,7 @@ void UIEquipFrame::RefreshGuide() {
 }
 
 void UIEquipFrame::OnChangeHeroBtnClick() {
-    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>("",
-    // HeroPageOpenSource::NORMAL);
+    WindowManager::Open<HeroSelectWindow>("", HeroPageOpenSource::NORMAL);
     const int section =
         Must(GameManager::inst()->GetBestSectionData(SectionGroup::NORMAL_MODE)).section;
     BattleModel& battles = *BattleModel::inst();
