@@ -18,6 +18,7 @@
 #include "game/home/GuideTool.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/ListenToAll.h"
+#include "game/home/screens/SettingWindow.h"
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/AchievementRewardModel.h"
@@ -191,9 +192,7 @@ void UIMainFrame::WireEntries() {
     btnPlayerInfo->onClick.Add(this, [] {
         // PENDING(PlayerInfoWindow): WindowManager::Open<PlayerInfoWindow>();
     });
-    btnSetting->onClick.Add(this, [] {
-        // PENDING(SettingWindow): WindowManager::Open<SettingWindow>(true);
-    });
+    btnSetting->onClick.Add(this, [] { WindowManager::Open<SettingWindow>(true); });
 }
 
 void UIMainFrame::InitBarBtn() {
