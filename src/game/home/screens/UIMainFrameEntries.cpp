@@ -21,6 +21,7 @@
 #include "game/home/screens/SettingWindow.h"
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/PlayerInfoWindow.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/AchievementRewardTool.h"
 #include "game/liveops/DailyGiftModel.h"
@@ -189,9 +190,7 @@ void UIMainFrame::WireEntries() {
     btnShop->onClick.Add(this, [] {
         // PENDING(MainShopWindow): WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND);
     });
-    btnPlayerInfo->onClick.Add(this, [] {
-        // PENDING(PlayerInfoWindow): WindowManager::Open<PlayerInfoWindow>();
-    });
+    btnPlayerInfo->onClick.Add(this, [] { WindowManager::Open<PlayerInfoWindow>(); });
     btnSetting->onClick.Add(this, [] { WindowManager::Open<SettingWindow>(true); });
 }
 
