@@ -35,6 +35,8 @@ public:
     static void FetchMetaData(ResultCallback<RemoteSyncMetaResult> callback);
     static RmtSyncDataType GetSyncType(const RemoteSyncCustomMeta& remoteMetaData);
     static bool CanSyncData(const RemoteSyncCustomMeta& remoteMetaData, RmtSyncDataReject& reject);
+    // The reason's name, as analytics reports it.
+    static const char* RejectName(RmtSyncDataReject reject);
     static void UploadData(const RemoteSyncCustomMeta& oldCustomMeta,
                            ProgressHandler progressHandler,
                            ResultCallback<FirebaseStorageUploadResult> callback);

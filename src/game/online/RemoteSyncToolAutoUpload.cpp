@@ -11,14 +11,6 @@ namespace {
 // How the analytics event numbers the ends of a sync.
 enum SyncEnd { DONE = 0, SIGN_IN_FAILED = 1, METADATA_FAILED = 2, UPLOAD_FAILED = 4 };
 
-constexpr const char* REJECT_NAMES[] = {"NONE",
-                                        "ACCOUNT_REMOTE_NOT_EQUAL",
-                                        "REMOTE_GAME_VERSION_HIGHER",
-                                        "REMOTE_DATA_UPDATE_VERSION_HIGHER",
-                                        "ACCOUNT_LOCAL_CACHE_NOT_EQUAL",
-                                        "ONLY_PURCHASE_UNLOCK",
-                                        "CHAR_LEVEL_UNLOCK"};
-
 struct AutoUpload {
     bool running = false;
 };
@@ -56,9 +48,9 @@ void OnMetaData(const RemoteSyncMetaResult& result) {
         return End(GameText::SYNC_AUTO_UPLOAD_CHECK_FAIL());
     }
     if (RmtSyncDataReject reject{}; !RemoteSyncTool::CanSyncData(result.meta, reject)) {
-        const int reason = static_cast<int>(reject);
-        Log::Warning("AutoUploadData can't sync data. reject={0}", REJECT_NAMES[reason]);
-        return End(Format("Upload rejected: {0}", reason));
+        Log::Warning("AutoUploadData can't sync data. reject={0}",
+                     RemoteSyncTool::RejectName(reject));
+        return End(Format("Upload rejected: {0}", static_cast<int>(reject)));
     }
     RemoteSyncTool::UploadData(result.meta, nullptr, &OnUploaded);
 }
@@ -80,6 +72,18 @@ void OnSignedIn(const FirebaseAuthResult& result) {
 }
 
 }  // namespace
+
+const char* RemoteSyncTool::RejectName(RmtSyncDataReject reject) {
+    constexpr const char* NAMES[] = {"NONE",
+                                     "ACCOUNT_REMOTE_NOT_EQUAL",
+                                     "REMOTE_GAME_VERSION_HIGHER",
+                                     "REMOTE_DATA_UPDATE_VERSION_HIGHER",
+                                     "ACCOUNT_LOCAL_CACHE_NOT_EQUAL",
+                                     "ONLY_PURCHASE_UNLOCK",
+                                     "CHAR_LEVEL_UNLOCK"};
+    const auto index = static_cast<size_t>(reject);
+    return index < std::size(NAMES) ? NAMES[index] : "UNKNOWN";
+}
 
 bool RemoteSyncTool::autoUploading() { return GlobalState<AutoUpload>().running; }
 

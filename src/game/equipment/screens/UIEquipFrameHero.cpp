@@ -29,9 +29,7 @@ constexpr float HERO_SCALE = 270;
 constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;
-constexpr float PET_OFFSET_SCALE = 100;
 constexpr float PET_DEPTH = 2000;
-constexpr float PET_ANIMATION_SPEED = 0.5f;
 // Visits to the roster are reported in the first battles, and just before this section's first.
 constexpr int REPORTED_BATTLES = 7;
 constexpr int REPORTED_SECTION = 3;
@@ -79,17 +77,6 @@ EquipBtn1Tip PetTip() {
     }
     return PetTool::HasCanUpgradeOrAwakePetInBattle(true) ? EquipBtn1Tip::UPGRADE
                                                           : EquipBtn1Tip::NONE;
-}
-
-void ShowPet(const Ref<Graph>& holder, int petId) {
-    if (petId == PetDefine::NO_PET) return holder->SetObject(nullptr);
-    const PetData& pet = Must(PetModel::inst()->dicPetData.Find(petId));
-    const Ref<SceneObject> model =
-        ShowInHolder(holder, Template::Load(Format("Perfabs/Pets/{0}_UI", pet.resourceName)),
-                     pet.modelScaleOnUI * PET_SCALE);
-    model->SetLocalPosition({0, pet.posYOffsetOnUI * PET_OFFSET_SCALE, PET_DEPTH});
-    model->SetLocalEulerAngles({0, 180, 0});
-    model->ChildAt(0)->Get<Animator>()->speed = PET_ANIMATION_SPEED;
 }
 
 bool IsCurrGuideAmong(std::initializer_list<const char*> keys) {
@@ -216,7 +203,7 @@ void UIEquipFrame::RefreshBattlePets() {
     const List<int>& pets = PetModel::inst()->lstBattlePet;
     for (int slot = 0; slot < std::min(pets.Count(), holders.Count()); ++slot) {
         if (std::exchange(_lstCurrShowBattlePet[slot], pets[slot]) == pets[slot]) continue;
-        ShowPet(holders[slot], pets[slot]);
+        ShowPetInHolder(holders[slot], pets[slot], PET_SCALE, PET_DEPTH);
     }
 }
 
