@@ -18,6 +18,8 @@
 #include "game/liveops/QuestModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/pets/screens/PetComponents.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -28,9 +30,7 @@ constexpr float HERO_SCALE = 270;
 constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;
-constexpr float PET_OFFSET_SCALE = 100;
 constexpr float PET_DEPTH = 2000;
-constexpr float PET_ANIMATION_SPEED = 0.5f;
 // Visits to the roster are reported in the first battles, and just before this section's first.
 constexpr int REPORTED_BATTLES = 7;
 constexpr int REPORTED_SECTION = 3;
@@ -83,12 +83,7 @@ EquipBtn1Tip PetTip() {
 void ShowPet(const Ref<Graph>& holder, int petId) {
     if (petId == PetDefine::NO_PET) return holder->SetObject(nullptr);
     const PetData& pet = Must(PetModel::inst()->dicPetData.Find(petId));
-    const Ref<SceneObject> model =
-        ShowInHolder(holder, Template::Load(Format("Perfabs/Pets/{0}_UI", pet.resourceName)),
-                     pet.modelScaleOnUI * PET_SCALE);
-    model->SetLocalPosition({0, pet.posYOffsetOnUI * PET_OFFSET_SCALE, PET_DEPTH});
-    model->SetLocalEulerAngles({0, 180, 0});
-    model->ChildAt(0)->Get<Animator>()->speed = PET_ANIMATION_SPEED;
+    ShowPetModel(holder, pet, LoadPetUiModel(pet), PET_SCALE, PET_DEPTH);
 }
 
 bool IsCurrGuideAmong(std::initializer_list<const char*> keys) {
@@ -256,7 +251,7 @@ void UIEquipFrame::OnChangeHeroBtnClick() {
 
 void UIEquipFrame::OnChangePetBtnClick() {
     PetModel::inst()->ClearAllNewTag();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 }  // namespace tarnwick
