@@ -12,13 +12,14 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
-#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/pets/screens/PetComponents.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -77,6 +78,12 @@ EquipBtn1Tip PetTip() {
     }
     return PetTool::HasCanUpgradeOrAwakePetInBattle(true) ? EquipBtn1Tip::UPGRADE
                                                           : EquipBtn1Tip::NONE;
+}
+
+void ShowPet(const Ref<Graph>& holder, int petId) {
+    if (petId == PetDefine::NO_PET) return holder->SetObject(nullptr);
+    const PetData& pet = Must(PetModel::inst()->dicPetData.Find(petId));
+    ShowPetModel(holder, pet, LoadPetUiModel(pet), PET_SCALE, PET_DEPTH);
 }
 
 bool IsCurrGuideAmong(std::initializer_list<const char*> keys) {
@@ -203,7 +210,7 @@ void UIEquipFrame::RefreshBattlePets() {
     const List<int>& pets = PetModel::inst()->lstBattlePet;
     for (int slot = 0; slot < std::min(pets.Count(), holders.Count()); ++slot) {
         if (std::exchange(_lstCurrShowBattlePet[slot], pets[slot]) == pets[slot]) continue;
-        ShowPetInHolder(holders[slot], pets[slot], PET_SCALE, PET_DEPTH);
+        ShowPet(holders[slot], pets[slot]);
     }
 }
 
@@ -231,7 +238,8 @@ void UIEquipFrame::RefreshGuide() {
 }
 
 void UIEquipFrame::OnChangeHeroBtnClick() {
-    WindowManager::Open<HeroSelectWindow>("", HeroPageOpenSource::NORMAL);
+    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>("",
+    // HeroPageOpenSource::NORMAL);
     const int section =
         Must(GameManager::inst()->GetBestSectionData(SectionGroup::NORMAL_MODE)).section;
     BattleModel& battles = *BattleModel::inst();
@@ -243,7 +251,7 @@ void UIEquipFrame::OnChangeHeroBtnClick() {
 
 void UIEquipFrame::OnChangePetBtnClick() {
     PetModel::inst()->ClearAllNewTag();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 }  // namespace tarnwick
