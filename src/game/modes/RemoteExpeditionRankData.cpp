@@ -39,13 +39,27 @@ ExpeditionRankPlayerInfo ExpeditionRobotRankData::BuildPlayerInfo() const {
 }
 
 Json RemoteExpeditionPlayerUploadData::ToFirestoreData() const {
-    return Json::Object({{UPLOAD_TIME, uploadTime}, {VERSION, version},   {RECHARGE, charge},
-                         {AD, ad},                  {NAME, name},         {USER_ID, uid},
-                         {RANK_ID, rankId},         {FLOOR, floor},       {PASSTIME, passTime},
-                         {LEVEL, level},            {HEAD, head},         {HEAD_FRAME, headFrame},
-                         {HERO_ID, heroId},         {HERO_LEVEL, heroLv}, {WEAPON, weaponId},
-                         {ATK, atk},                {DEFENSE, defense},   {SUPERSKILL, superSkill},
-                         {HP, hp},                  {PET1, pet1Id},       {PET2, pet2Id}});
+    return Json::Object({{UPLOAD_TIME, uploadTime},
+                         {VERSION, version},
+                         {RECHARGE, charge},
+                         {AD, ad},
+                         {NAME, name},
+                         {USER_ID, uid},
+                         {RANK_ID, rankId},
+                         {FLOOR, floor},
+                         {PASSTIME, passTime},
+                         {LEVEL, level},
+                         {HEAD, head},
+                         {HEAD_FRAME, headFrame},
+                         {HERO_ID, heroId},
+                         {HERO_LEVEL, heroLv},
+                         {WEAPON, weaponId},
+                         {ATK, atk},
+                         {DEFENSE, defense},
+                         {SUPERSKILL, superSkill},
+                         {HP, hp},
+                         {PET1, pet1Id},
+                         {PET2, pet2Id}});
 }
 
 }  // namespace tarnwick

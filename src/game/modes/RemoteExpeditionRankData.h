@@ -111,8 +111,7 @@ struct ExpeditionRobotRankData {
     int hp = 0;
     int pet1 = 0;
     int pet2 = 0;
-    JSON_FIELDS(floor, name, passTime, lv, head, frm, hero, hlv, wpn, atk, dfs, ssk, hp, pet1,
-                pet2)
+    JSON_FIELDS(floor, name, passTime, lv, head, frm, hero, hlv, wpn, atk, dfs, ssk, hp, pet1, pet2)
 
     ExpeditionRankPlayerInfo BuildPlayerInfo() const;
 };

@@ -107,11 +107,11 @@ protected:
     // Shows the scene; what its callback was given, if anything yet.
     std::optional<bool>& Show(const std::string& scene) {
         closes.emplace_back();
-        ADTrader::inst()->Show(scene, calleeBool2Void{&caller, [this, index = closes.size() - 1](
-                                                                   bool rewarded) {
-                                   EXPECT_FALSE(closes[index]) << "closed twice";
-                                   closes[index] = rewarded;
-                               }});
+        ADTrader::inst()->Show(
+            scene, calleeBool2Void{&caller, [this, index = closes.size() - 1](bool rewarded) {
+                                       EXPECT_FALSE(closes[index]) << "closed twice";
+                                       closes[index] = rewarded;
+                                   }});
         return closes.back();
     }
     static bool Ready(const std::string& scene) { return ADTrader::inst()->IsAvaiable(scene); }
