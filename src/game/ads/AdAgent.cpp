@@ -79,6 +79,7 @@ void AdAgent::InitAd() {
 
 void AdAgent::DeployAd() {
     const std::string remote = RmtCfg::FetchRmtValue(RmtCfgKey::AD_CFG);
+    if (RmtCfgDef::inst()->AdCfgDefault.empty()) RmtCfgDef::InitDefault();
     const std::string& packaged = RmtCfgDef::inst()->AdCfgDefault;
     if (!remote.empty()) {
         if (std::optional<AdCfg> cfg = ADTrader::Parse(remote)) {
@@ -87,7 +88,7 @@ void AdAgent::DeployAd() {
         Log::Warning("the remote ad configuration is not readable; the packaged one serves");
     }
     std::optional<AdCfg> cfg = ADTrader::Parse(packaged);
-    if (!cfg) Fail("the packaged ad configuration is not readable");
+    if (!cfg) return Log::Error("the packaged ad configuration is not readable");
     ADTrader::inst()->Deploy(packaged, std::move(*cfg));
 }
 

@@ -86,8 +86,11 @@ void GameInit::OnDependencesOver() {
 void GameInit::InitAdBroker() {
     const Ref<AdAgent> agent = AdAgent::inst();
     if (!agent) return Log::Warning("there is no ad agent; no ads will show");
-    agent->InitAd();
-    agent->AppStart();
+    // The start-up goes on without ads.
+    Guard("InitAdBroker", [&] {
+        agent->InitAd();
+        agent->AppStart();
+    });
 }
 
 void GameInit::OnUpdate() {
