@@ -76,12 +76,11 @@ void OnVideoClose(const std::string& scene, const Callback<bool>& onClose, bool 
 }  // namespace
 
 bool AdLabor::CanRemoveAd(const std::string& scene) {
-    // PENDING(IAPCenter): if (IAPCenter::inst()->supremeMemberSubscriptionValid()) return true;
-    // PENDING(IAPCenter): return IAPCenter::inst()->diamondMemberSubscriptionValid() &&
-    //     (scene == AdSceneName::SCN_VIDEO_OPEN_EQUIP_CHEST_BLUE || scene ==
-    //     AdSceneName::SCN_VIDEO_GOLD);
-    (void)scene;
-    return false;
+    const bool supreme = false;  // PENDING(IAPCenter): = its supremeMemberSubscriptionValid()
+    const bool diamond = false;  // PENDING(IAPCenter): = its diamondMemberSubscriptionValid()
+    if (supreme) return true;
+    return diamond && (scene == AdSceneName::SCN_VIDEO_OPEN_EQUIP_CHEST_BLUE ||
+                       scene == AdSceneName::SCN_VIDEO_GOLD);
 }
 
 bool AdLabor::IsAvaiable(const std::string& scene, bool needLoad) {
