@@ -46,6 +46,8 @@ TEST_F(StoreScreensTest, CoinsBoughtWithDiamondsOutliveARestart) {
 TEST_F(StoreScreensTest, AShortPurchasePointsAtThePackThatCoversIt) {
     game().SetDiamond(100);
     OpenStoreAtCoins();
+    EXPECT_EQ(store().frmCoin->frmCoin4->ctrlShort->selectedIndex(), 1);
+    EXPECT_EQ(store().frmCoin->frmCoin[1]->ctrlShort->selectedIndex(), 0);
     driver.Tap("frmCoin4");  // 1280 diamonds
     EXPECT_EQ(diamonds(), 100);
     EXPECT_EQ(store().frmDiamond->guideBuyIndex(), 3);  // 1850 covers 1180
