@@ -18,8 +18,10 @@
 #include "game/home/GuideTool.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/ListenToAll.h"
+#include "game/home/screens/SettingWindow.h"
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/PlayerInfoWindow.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/AchievementRewardTool.h"
 #include "game/liveops/DailyGiftModel.h"
@@ -187,12 +189,8 @@ void UIMainFrame::WireEntries() {
     btnMainQuest->onClick.Add(this, [] { OnMainQuestBtnClick(); });
     btnExpeditionRank->onClick.Add(this, [] { OnExpeditionRankBtnClick(); });
     btnShop->onClick.Add(this, [] { WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND); });
-    btnPlayerInfo->onClick.Add(this, [] {
-        // PENDING(PlayerInfoWindow): WindowManager::Open<PlayerInfoWindow>();
-    });
-    btnSetting->onClick.Add(this, [] {
-        // PENDING(SettingWindow): WindowManager::Open<SettingWindow>(true);
-    });
+    btnPlayerInfo->onClick.Add(this, [] { WindowManager::Open<PlayerInfoWindow>(); });
+    btnSetting->onClick.Add(this, [] { WindowManager::Open<SettingWindow>(true); });
 }
 
 void UIMainFrame::InitBarBtn() {
