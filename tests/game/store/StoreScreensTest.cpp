@@ -68,6 +68,16 @@ TEST_F(StoreScreensTest, TheFreeCoinsComeThreeTimesADay) {
     const UIStoreCoinItem& free = *store().frmCoin->frmCoin[0];
     EXPECT_EQ(free.ctrlFree->selectedIndex(), 1);
     EXPECT_EQ(free.txtFreeTimes->text(), "3 left today");
+    const int startCoins = coins();
+    Do("service ad skipped");
+    driver.Tap("frmCoin0");
+    driver.Wait(3);
+    EXPECT_EQ(coins(), startCoins);
+    Do("service ad rewarded");
+    driver.Tap("frmCoin0");
+    driver.Wait(3);
+    EXPECT_EQ(coins(), startCoins + 1000);
+    EXPECT_EQ(free.txtFreeTimes->text(), "2 left today");
     StoreModel::inst()->SetFreeCoinGetTimes(3);
     EXPECT_EQ(free.ctrlFree->selectedIndex(), 0);
     EXPECT_EQ(free.txtPrice->text(), "20");
@@ -95,6 +105,16 @@ TEST_F(StoreScreensTest, EnergyFromTheTopBarAndAShortageLeadsToTheDiamonds) {
     Restart();
     EXPECT_EQ(diamonds(), 50);
     EXPECT_EQ(game().GetPower(), 3 + BuyPowerWindow::DIAMOND_GET_POWER);
+
+    const int adTimes = game().GetAdBuyPowerTimes();
+    driver.Tap("frmTopBar.comPower.btnAddPower");
+    driver.Wait(0.5);
+    Do("service ad rewarded");
+    driver.Tap("btnAd");
+    driver.Wait(3);
+    EXPECT_EQ(game().GetPower(),
+              3 + BuyPowerWindow::DIAMOND_GET_POWER + BuyPowerWindow::AD_GET_POWER);
+    EXPECT_EQ(game().GetAdBuyPowerTimes(), adTimes - 1);
 }
 
 TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
