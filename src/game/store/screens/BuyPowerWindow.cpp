@@ -1,6 +1,7 @@
 #include "game/store/screens/BuyPowerWindow.h"
 
 #include "game/ads/AnalysticsUtil.h"
+#include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
@@ -15,6 +16,7 @@ void BuyPowerWindow::InitView() {
     skin()->btnDiamond->txtDiamond->SetText(Format("x{0}", BUY_POWER_COST_DIAMOND));
     RefreshAdTimes();
     RefreshRemoveAd();
+    RefreshShort();
 }
 
 void BuyPowerWindow::InitControl() {
@@ -23,6 +25,13 @@ void BuyPowerWindow::InitControl() {
     skin()->btnAd->onClick.Add(this, &BuyPowerWindow::OnAdBtnClick);
     Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, this,
                          &BuyPowerWindow::RefreshRemoveAd);
+    EventCenter::AddListener(SelfEventType::UPDATE_DIAMOND, this,
+                             [this](int, bool) { RefreshShort(); });
+}
+
+void BuyPowerWindow::RefreshShort() {
+    const bool isShort = GameManager::inst()->GetDiamond() < BUY_POWER_COST_DIAMOND;
+    skin()->btnDiamond->ctrlShort->SetSelectedIndex(isShort ? 1 : 0);
 }
 
 void BuyPowerWindow::RefreshAdTimes() {

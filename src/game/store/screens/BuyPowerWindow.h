@@ -18,6 +18,7 @@ class UIBuyPowerDiamondBtn : public Button {
 public:
     UI_COMPONENT(UIBuyPowerDiamondBtn, "Common/BuyPowerDiamondBtn");
 
+    Child<Controller> ctrlShort{this, "ctrlShort"};
     Child<TextField> txtDiamond{this, "txtDiamond"};
 };
 
@@ -52,6 +53,7 @@ private:
     void OnAdBtnClick();
     void RefreshAdTimes();
     void RefreshRemoveAd();
+    void RefreshShort();
     // Also when the window has closed while the video played.
     static void GiveAdPower(const Ref<BuyPowerWindow>& window);
 };

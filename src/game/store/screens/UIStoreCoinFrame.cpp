@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/ads/AnalysticsUtil.h"
+#include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
@@ -110,6 +111,12 @@ void UIStoreCoinFrame::InitControl() {
                                      MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE}) {
         Message::AddListener(membership, this, &UIStoreCoinFrame::UpdateFreePrice);
     }
+    EventCenter::AddListener(SelfEventType::UPDATE_DIAMOND, this,
+                             [this](int, bool) { UpdateAllPrices(); });
+}
+
+void UIStoreCoinFrame::UpdateAllPrices() {
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) UpdatePrice(slot);
 }
 
 void UIStoreCoinFrame::UpdatePrice(int slot) {
@@ -123,7 +130,9 @@ void UIStoreCoinFrame::UpdatePrice(int slot) {
         return;
     }
     if (slot < SLOT_COUNT - 1) frmCoin[slot]->ctrlFree->SetSelectedIndex(PRICED);
-    card.txtPrice->SetText(std::to_string(_lstGoodsInfo[slot]->cost()));
+    const int price = _lstGoodsInfo[slot]->cost();
+    card.txtPrice->SetText(std::to_string(price));
+    card.ctrlShort->SetSelectedIndex(GameManager::inst()->GetDiamond() < price ? 1 : 0);
 }
 
 void UIStoreCoinFrame::OnCoinListClickItem(int slot) {

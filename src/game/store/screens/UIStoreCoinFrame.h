@@ -14,6 +14,8 @@ class UIStoreCoinCard : public Button {
 public:
     Child<Controller> ctrlImgIndex{this, "ctrlImgIndex"};
     Child<Controller> ctrlDiscount{this, "ctrlDiscount"};
+    // Page 1 while the player has too few diamonds for it.
+    Child<Controller> ctrlShort{this, "ctrlShort"};
     Child<Graph> effectHolder{this, "effectHolder"};
     Child<Graph> effectHolderFg{this, "effectHolderFg"};
     Child<TextField> txtCount{this, "txtCount"};
@@ -62,6 +64,7 @@ private:
     void BuyWithDiamonds(int slot);
     void TakeFree(int slot);
     void UpdateFreePrice() { UpdatePrice(0); }
+    void UpdateAllPrices();
     UIStoreCoinCard& Card(int slot) const;
 
     GoodsList _lstGoodsInfo;
