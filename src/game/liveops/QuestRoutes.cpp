@@ -6,6 +6,7 @@
 #include "game/core/Message.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/data/GameText.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/items/TalentTool.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
@@ -49,7 +50,7 @@ void ToExpedition() {
 
 void ToHeroes() {
     WindowManager::CloseAllWindow();
-    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>();
+    WindowManager::Open<HeroSelectWindow>();
 }
 
 void ToPets() {

@@ -18,9 +18,13 @@ protected:
 
     // A new slot that sells five medals, once.
     static Shared<ShopGoodsInfo> Stock(SaleType saleType, std::string currencyId, float price = 0) {
-        store().dicGoodsData.Set("t", {.goodsId = "t", .saleType = saleType,
-                                       .currencyIdAndroid = std::move(currencyId), .price = price,
-                                       .buyLimitTimes = 1, .itemId = "110", .itemCount = 5});
+        store().dicGoodsData.Set("t", {.goodsId = "t",
+                                       .saleType = saleType,
+                                       .currencyIdAndroid = std::move(currencyId),
+                                       .price = price,
+                                       .buyLimitTimes = 1,
+                                       .itemId = "110",
+                                       .itemCount = 5});
         shop().lstShopGoodsInfo = {MakeShared<ShopGoodsInfo>(ShopGoodsInfo{"t"})};
         return shop().lstShopGoodsInfo.front();
     }
@@ -52,7 +56,8 @@ TEST_F(MainShopTest, AGroupLeavesWhatItCannotFillToTheNext) {
     const GoodsData b{.goodsId = "b", .refreshWeight = 900};
     store().dicGroupGoodsData.Set(GoodsGroup{901}, {&locked, &weightless});
     store().dicGroupGoodsData.Set(GoodsGroup{902}, {&a, &b});
-    store().dicShopData.Set(SHOP, {SHOP, GoodsGroup{901}, 1, GoodsGroup::NONE, 5, GoodsGroup{902}, 1});
+    store().dicShopData.Set(SHOP,
+                            {SHOP, GoodsGroup{901}, 1, GoodsGroup::NONE, 5, GoodsGroup{902}, 1});
     store().RefreshShopInfo(SHOP, START());
 
     List<std::string> stock;
@@ -84,16 +89,19 @@ TEST_F(MainShopTest, APurchaseTakesTheWholePartOfThePriceOrNothing) {
     for (const Case& each : std::initializer_list<Case>{
              {SaleType::USE_CURRENCY, "2", "201", [] { return game().GetDiamant(); }},
              {SaleType::USE_CURRENCY, "1", "200", [] { return game().GetCoin(); }},
-             {SaleType::MATERIAL_EXCHANGE, "112", "112", [] { return ItemModel::inst()->GetItemCount("112"); }}}) {
+             {SaleType::MATERIAL_EXCHANGE, "112", "112",
+              [] { return ItemModel::inst()->GetItemCount("112"); }}}) {
         SCOPED_TRACE(each.money);
         const auto slot = Stock(each.saleType, each.currencyId, 99.9f);
         const int before = medals();
         Give(Format("{0}x98", each.money));
         EXPECT_FALSE(Buy(slot));
-        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes), std::tuple(98, before, 0));
+        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes),
+                  std::tuple(98, before, 0));
         Give(Format("{0}x1", each.money));
         EXPECT_TRUE(Buy(slot));
-        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes), std::tuple(0, before + 5, 1));
+        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes),
+                  std::tuple(0, before + 5, 1));
     }
 }
 

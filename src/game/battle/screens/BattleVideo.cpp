@@ -9,6 +9,10 @@ void BattleVideo::Watch(Action onReward) const {
     if (_video.CheckAvailable()) _video.Show([onReward] { onReward(); });
 }
 
+void BattleVideo::WatchToEnd([[maybe_unused]] Callback<bool> onClose) const {
+    // PENDING(AdLabor): AdLabor::ShowVideoAd(_placement, onClose);
+}
+
 bool BattleVideo::CheckOnTap() {
     const bool ready = _video.CheckAvailable();
     if (++_adClick <= AnalysticsUtil::AD_CLICK_COUNT_MAX) {
