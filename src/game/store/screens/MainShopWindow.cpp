@@ -11,6 +11,7 @@
 #include "game/data/GameText.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/ItemInfoWindow.h"
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
 #include "game/store/StoreVideo.h"
@@ -212,9 +213,8 @@ void MainShopWindow::RenderGoodsListItem(int index, UIMainShopGoodsItem& item) {
         }
     }
 
-    item.frmItemGrid->onClick.Set(this, [] {
-        // PENDING(ItemInfoWindow): WindowManager::Open<ItemInfoWindow>(goods.itemId,
-        //                                                              goods.itemCount);
+    item.frmItemGrid->onClick.Set(this, [itemId = goods.itemId, count = goods.itemCount] {
+        WindowManager::Open<ItemInfoWindow>(itemId, count);
     });
     button.onClick.Set(this, [this, slot] { BuyMainShopGoodsCommond(shopId(), slot).Excute(); });
 }
