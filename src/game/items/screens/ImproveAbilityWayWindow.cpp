@@ -9,6 +9,7 @@
 #include "game/equipment/EquipTool.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/heroes/screens/HeroUpgradeWindow.h"
 #include "game/items/TalentTool.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
@@ -92,8 +93,7 @@ void ImproveAbilityWayWindow::OnGoToBtnClick(ImproveAbilityWay way) {
     switch (way) {
         case Way::EQUIP_UPGRADE: Message::Send(MsgType::GO_TO_CHAR_PAGE); break;
         case Way::HERO_UPGRADE:
-            // PENDING(HeroUpgradeWindow): WindowManager::Open<HeroUpgradeWindow>(
-            //     HeroModel::inst()->selctedHeroId());
+            WindowManager::Open<HeroUpgradeWindow>(HeroModel::inst()->selctedHeroId());
             break;
         case Way::TALENT_UPGRADE: Message::Send(MsgType::GO_TO_TALENT_PAGE); break;
         case Way::PET_UPGRADE: WindowManager::Open<SelectPetWindow>(); break;
