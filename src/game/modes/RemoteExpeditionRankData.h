@@ -5,6 +5,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonFields.h"
+#include "game/online/FireStoreData.h"
 
 namespace tarnwick {
 
@@ -111,8 +112,7 @@ struct ExpeditionRobotRankData {
     int hp = 0;
     int pet1 = 0;
     int pet2 = 0;
-    JSON_FIELDS(floor, name, passTime, lv, head, frm, hero, hlv, wpn, atk, dfs, ssk, hp, pet1,
-                pet2)
+    JSON_FIELDS(floor, name, passTime, lv, head, frm, hero, hlv, wpn, atk, dfs, ssk, hp, pet1, pet2)
 
     ExpeditionRankPlayerInfo BuildPlayerInfo() const;
 };
@@ -164,7 +164,7 @@ struct RemoteExpeditionPlayerUploadData {
     int pet2Id = 0;
 
     // The 21 members, in this order.
-    Json ToFirestoreData() const;
+    FirestoreFields ToFirestoreData() const;
 };
 
 }  // namespace tarnwick

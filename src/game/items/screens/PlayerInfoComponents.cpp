@@ -56,7 +56,8 @@ void UIPlayerBasicInfoFrame::InitBasicInfo(const PlayerBasicInfo& info) {
 void UIPlayerBasicInfoFrame::ShowHeroModel(const std::string& heroId, const std::string& weaponId) {
     const HeroData& hero = Must(HeroModel::inst()->GetHeroData(heroId));
     const Template* prefab = Must(HeroAssets::inst()->dicHeroModel.Find(hero.heroId));
-    const Ref<SceneObject> model = ShowInHolder(heroHolder, prefab, HERO_SCALE * hero.scale, HERO_DEPTH);
+    const Ref<SceneObject> model =
+        ShowInHolder(heroHolder, prefab, HERO_SCALE * hero.scale, HERO_DEPTH);
     model->SetLocalEulerAngles({0, -180, 0});
     if (const auto hands = model->FindInChildren<HeroWeaponHolder>()) {
         hands->equipId = weaponId;

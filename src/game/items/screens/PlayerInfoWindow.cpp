@@ -35,8 +35,8 @@ PlayerBasicInfo PlayerInfoWindow::OwnBasicInfo() {
 void PlayerInfoWindow::InitModel() {
     ItemModel::inst()->AddListener(ItemEvent::ITEM_INFO_UPDATE, this,
                                    &PlayerInfoWindow::RefreshNewMark);
-    for (const MsgType type :
-         {MsgType::PLAYER_NAME_CHANGE, MsgType::PLAYER_HEAD_CHANGE, MsgType::PLAYER_HEAD_FRAME_CHANGE}) {
+    for (const MsgType type : {MsgType::PLAYER_NAME_CHANGE, MsgType::PLAYER_HEAD_CHANGE,
+                               MsgType::PLAYER_HEAD_FRAME_CHANGE}) {
         Message::AddListener(type, this, &PlayerInfoWindow::RefreshProfile);
     }
 }
@@ -102,7 +102,8 @@ void PlayerNameChangeWindow::InitControl() {
 }
 
 void PlayerNameChangeWindow::OnChangeBtnClick() {
-    PlayerInfoTool::ChangeName(skin()->txtPlayerName->text(), {this, &PlayerNameChangeWindow::Close});
+    PlayerInfoTool::ChangeName(skin()->txtPlayerName->text(),
+                               {this, &PlayerNameChangeWindow::Close});
 }
 
 }  // namespace tarnwick
