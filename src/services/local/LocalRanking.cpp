@@ -85,17 +85,10 @@ std::string LocalRanking::Sign(const std::string& key, const std::string& messag
 
 std::string LocalRanking::SharedKey(Database& database) {
     if (const auto key = Settings::Find("RANK_KEY")) return *key;
-    std::string key;
-    database.Transaction([&] {
-        const auto rows = database.Query("SELECT value FROM secrets WHERE name = ?", {KEY_NAME});
-        if (!rows.empty()) {
-            key = CellText(rows[0][0]);
-            return;
-        }
-        key = NewKey();
-        database.Execute("INSERT INTO secrets VALUES (?, ?)", {KEY_NAME, key});
-    });
-    return key;
+    // Of two games that make one at once, the first to write it wins.
+    database.Execute("INSERT OR IGNORE INTO secrets VALUES (?, ?)", {KEY_NAME, NewKey()});
+    return CellText(
+        database.Query("SELECT value FROM secrets WHERE name = ?", {KEY_NAME}).at(0).at(0));
 }
 
 LocalRanking::Response LocalRanking::Handle(const std::string& path,
@@ -119,22 +112,16 @@ LocalRanking::Response LocalRanking::Handle(const std::string& path,
 
 LocalRanking::Response LocalRanking::GetRankId(const std::string& platform, int season,
                                                const std::string& uid) {
-    int64_t id = 0;
-    _database.Transaction([&] {
-        const SqlRow key{platform, int64_t{season}, uid};
-        const auto held = _database.Query(
-            "SELECT id FROM rank_ids WHERE platform = ? AND season = ? AND uid = ?", key);
-        if (!held.empty()) {
-            id = std::get<int64_t>(held[0][0]);
-            return;
-        }
-        const auto last = _database.Query(
-            "SELECT COALESCE(MAX(id), 0) FROM rank_ids WHERE platform = ? AND season = ?",
-            {platform, int64_t{season}});
-        id = std::get<int64_t>(last.at(0).at(0)) + 1;
-        _database.Execute("INSERT INTO rank_ids VALUES (?, ?, ?, ?)",
-                          {platform, int64_t{season}, uid, id});
-    });
+    const SqlRow key{platform, int64_t{season}, uid};
+    _database.Execute(
+        "INSERT OR IGNORE INTO rank_ids SELECT ?1, ?2, ?3, COALESCE(MAX(id), 0) + 1 FROM rank_ids"
+        " WHERE platform = ?1 AND season = ?2",
+        key);
+    const int64_t id = std::get<int64_t>(
+        _database
+            .Query("SELECT id FROM rank_ids WHERE platform = ? AND season = ? AND uid = ?", key)
+            .at(0)
+            .at(0));
     return {200, Json::Object({{"id", id}}).Dump()};
 }
 
