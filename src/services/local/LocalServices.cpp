@@ -4,6 +4,7 @@
 #include "services/CloudFunctions.h"
 #include "services/Service.h"
 #include "services/local/LocalAccounts.h"
+#include "services/local/LocalAdMediation.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalBackend.h"
@@ -38,6 +39,7 @@ void InstallLocalServices(const std::filesystem::path& deviceFolder,
     Service<AnalyticsService>::Install<LocalAnalytics>(deviceFolder);
     Service<SocialService>::Install<LocalSocial>(deviceFolder);
     Service<AttributionService>::Install<LocalAttribution>(deviceFolder);
+    Service<AdMediation>::Install<LocalAdMediation>(server);
 }
 
 }  // namespace tarnwick

@@ -12,12 +12,15 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/pets/screens/PetComponents.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -29,7 +32,8 @@ constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;
 constexpr float PET_DEPTH = 2000;
-// Visits to the roster are reported in the first battles, and just before this section's first.
+// Visits to the roster are reported in the first battles, and just before this
+// section's first.
 constexpr int REPORTED_BATTLES = 7;
 constexpr int REPORTED_SECTION = 3;
 // Row by row as they lie on the page, without the necklace and the ring.
@@ -84,7 +88,8 @@ bool IsCurrGuideAmong(std::initializer_list<const char*> keys) {
 
 using PieceTest = bool (*)(const Shared<EquipInfo>&);
 
-// Which pieces of the bag the tutorial's step asks for; null if it asks for none.
+// Which pieces of the bag the tutorial's step asks for; null if it asks for
+// none.
 PieceTest GuidedBagPieces() {
     using namespace GuideKey;
     if (GuideTool::IsCurrGuide(EQUIP_FIRST_WEAPON)) {
@@ -230,8 +235,7 @@ void UIEquipFrame::RefreshGuide() {
 }
 
 void UIEquipFrame::OnChangeHeroBtnClick() {
-    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>("",
-    // HeroPageOpenSource::NORMAL);
+    WindowManager::Open<HeroSelectWindow>("", HeroPageOpenSource::NORMAL);
     const int section =
         Must(GameManager::inst()->GetBestSectionData(SectionGroup::NORMAL_MODE)).section;
     BattleModel& battles = *BattleModel::inst();
@@ -243,7 +247,7 @@ void UIEquipFrame::OnChangeHeroBtnClick() {
 
 void UIEquipFrame::OnChangePetBtnClick() {
     PetModel::inst()->ClearAllNewTag();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 }  // namespace tarnwick

@@ -36,6 +36,7 @@
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/store/StoreModel.h"
+#include "game/store/screens/MainShopWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -188,9 +189,7 @@ void UIMainFrame::WireEntries() {
     btnPoker->onClick.Add(this, [] { OnPokerBtnClick(); });
     btnMainQuest->onClick.Add(this, [] { OnMainQuestBtnClick(); });
     btnExpeditionRank->onClick.Add(this, [] { OnExpeditionRankBtnClick(); });
-    btnShop->onClick.Add(this, [] {
-        // PENDING(MainShopWindow): WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND);
-    });
+    btnShop->onClick.Add(this, [] { WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND); });
     btnPlayerInfo->onClick.Add(this, [] { WindowManager::Open<PlayerInfoWindow>(); });
     btnSetting->onClick.Add(this, [] { WindowManager::Open<SettingWindow>(true); });
 }
