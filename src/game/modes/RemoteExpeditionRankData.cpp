@@ -38,28 +38,32 @@ ExpeditionRankPlayerInfo ExpeditionRobotRankData::BuildPlayerInfo() const {
             .pet2 = pet2};
 }
 
-Json RemoteExpeditionPlayerUploadData::ToFirestoreData() const {
-    return Json::Object({{UPLOAD_TIME, uploadTime},
-                         {VERSION, version},
-                         {RECHARGE, charge},
-                         {AD, ad},
-                         {NAME, name},
-                         {USER_ID, uid},
-                         {RANK_ID, rankId},
-                         {FLOOR, floor},
-                         {PASSTIME, passTime},
-                         {LEVEL, level},
-                         {HEAD, head},
-                         {HEAD_FRAME, headFrame},
-                         {HERO_ID, heroId},
-                         {HERO_LEVEL, heroLv},
-                         {WEAPON, weaponId},
-                         {ATK, atk},
-                         {DEFENSE, defense},
-                         {SUPERSKILL, superSkill},
-                         {HP, hp},
-                         {PET1, pet1Id},
-                         {PET2, pet2Id}});
+FirestoreFields RemoteExpeditionPlayerUploadData::ToFirestoreData() const {
+    FirestoreFields fields;
+    for (auto& [name, value] : List<std::pair<const char*, Json>>{{UPLOAD_TIME, uploadTime},
+                                                                  {VERSION, version},
+                                                                  {RECHARGE, charge},
+                                                                  {AD, ad},
+                                                                  {NAME, name},
+                                                                  {USER_ID, uid},
+                                                                  {RANK_ID, rankId},
+                                                                  {FLOOR, floor},
+                                                                  {PASSTIME, passTime},
+                                                                  {LEVEL, level},
+                                                                  {HEAD, head},
+                                                                  {HEAD_FRAME, headFrame},
+                                                                  {HERO_ID, heroId},
+                                                                  {HERO_LEVEL, heroLv},
+                                                                  {WEAPON, weaponId},
+                                                                  {ATK, atk},
+                                                                  {DEFENSE, defense},
+                                                                  {SUPERSKILL, superSkill},
+                                                                  {HP, hp},
+                                                                  {PET1, pet1Id},
+                                                                  {PET2, pet2Id}}) {
+        fields.Set(name, std::move(value));
+    }
+    return fields;
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonFields.h"
+#include "game/online/FireStoreData.h"
 
 namespace tarnwick {
 
@@ -163,7 +164,7 @@ struct RemoteExpeditionPlayerUploadData {
     int pet2Id = 0;
 
     // The 21 members, in this order.
-    Json ToFirestoreData() const;
+    FirestoreFields ToFirestoreData() const;
 };
 
 }  // namespace tarnwick

@@ -20,8 +20,6 @@ public:
     // Whether the device was marked as a tester in this run.
     static bool bSendTester();
 
-    void OnSyncDataBtnClick();
-
 private:
     void InitView() override;
     void InitControl() override;
@@ -38,6 +36,7 @@ private:
     void OnCheatBtnClick();
     void OnTesterBtnClick();
     void OnVersionBtnClick();
+    void OnSyncDataBtnClick();
 
     void OnSignedIn(const FirebaseAuthResult& result);
     void PrepareSyncData();

@@ -33,6 +33,7 @@
 #include "game/liveops/TimeRewardModel.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/MainShopWindow.h"
@@ -94,7 +95,7 @@ void OnExpeditionRankBtnClick() {
     if (!ExpeditionModel::inst()->expeditionOpened()) {
         return GameTool::ShowGameTip(GameText::EXPEDITION_OPEN_TO_UNLOCK());
     }
-    NotBuiltYet("ExpeditionRankWindow");
+    ExpeditionRankTool::ShowExpeditionRankWindow();
 }
 
 }  // namespace

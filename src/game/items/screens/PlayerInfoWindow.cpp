@@ -67,11 +67,15 @@ void PlayerInfoWindow::RefreshProfile() {
     skin()->frmHead->SetHeadFrame(game.GetPlayerHeadFrame());
 }
 
+OtherPlayerInfoWindow::OtherPlayerInfoWindow(std::optional<ExpeditionRankPlayerInfo> info)
+    : WindowOf(DIALOG), _info(std::move(info)) {}
+
 void OtherPlayerInfoWindow::InitView() {
     skin()->ctrlPage->SetSelectedIndex(0);
     skin()->ctrlIsSelf->SetSelectedIndex(0);
     skin()->imgNewPlayerHead->SetVisible(false);
     skin()->txtUUID->SetVisible(false);
+    if (_info) SetExpeditionRankPlayerInfo(*_info);
 }
 
 void OtherPlayerInfoWindow::SetExpeditionRankPlayerInfo(const ExpeditionRankPlayerInfo& info) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "game/items/screens/PlayerInfoComponents.h"
+#include "game/modes/RemoteExpeditionRankData.h"
 #include "game/ui/WindowExtend.h"
 
 namespace tarnwick {
-
-struct ExpeditionRankPlayerInfo;
 
 // The player's own profile: name, account code, avatar, the hero with its pets and stats, and a
 // page on which to wear another head or frame.
@@ -27,12 +28,15 @@ private:
 // Another player's profile from the ranking, to look at only.
 class OtherPlayerInfoWindow : public WindowOf<UIPlayerInfoFrame> {
 public:
-    OtherPlayerInfoWindow() : WindowOf(DIALOG) {}
+    // With a row, the window shows it as soon as it opens.
+    explicit OtherPlayerInfoWindow(std::optional<ExpeditionRankPlayerInfo> info = std::nullopt);
 
     void SetExpeditionRankPlayerInfo(const ExpeditionRankPlayerInfo& info);
 
 private:
     void InitView() override;
+
+    std::optional<ExpeditionRankPlayerInfo> _info;
 };
 
 // Takes a new name: the first change is free, later ones cost diamonds.

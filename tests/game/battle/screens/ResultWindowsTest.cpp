@@ -88,6 +88,7 @@ TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {
     End(true);
     Tap(Revealed<ResultWindow, UIResultFrame>()->txtContinue);
     EXPECT_TRUE(WindowManager::IsOpened("ResultWindow"));
+    EXPECT_TRUE(WindowManager::IsOpened("EvaluateWindow"));
     EXPECT_EQ(Prefs::GetString(PrefsKey::APP_EVALUATE), "1");
 }
 
