@@ -231,10 +231,10 @@ void HeroUpgradeWindow::RefreshGuide() {
     hand.PointAt(target, hand.tArrowAndLight);
 }
 
-void HeroUpgradeWindow::Close() {
+void HeroUpgradeWindow::OnCloseBtnClick() {
     GuideTool::CompleteIfCurrent(GuideKey::HERO_UPGRADE);
     ShowPurchaseWindow();
-    WindowOf::Close();
+    Close();
 }
 
 // Who tried to grow the hero and lacked something is offered it, coins first.
