@@ -141,6 +141,7 @@ TEST_F(HeroScreensTest, EnoughShardsSummonAHeroAndAreSpent) {
     Give("11002x35");
     OpenRosterOn(HOB);
     EXPECT_TRUE(roster().btnDebrisUnlockHero->enabled());
+    EXPECT_EQ(roster().btnDebrisUnlockHero->txtDebrisCount->text(), "35/30");
     Tap("btnDebrisUnlockHero");
     EXPECT_TRUE(hero(HOB).unlocked);
     EXPECT_EQ(Held("11002"), 5);

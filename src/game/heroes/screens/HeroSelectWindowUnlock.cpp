@@ -71,13 +71,12 @@ void HeroSelectWindow::RefreshUnlockButton() {
     }
 }
 
+// The count shows also when it is enough, so that no other hero's count stays on the button.
 void HeroSelectWindow::RefreshDebrisButton() {
     const HeroData& hero = viewedData();
     UIHeroDebrisUnlockBtn& button = *page().btnDebrisUnlockHero;
     const int owned = ItemModel::inst()->GetItemCount(hero.debrisItemId);
-    const bool enough = owned >= hero.unlockNeedDebrisCount;
-    button.SetEnabled(enough);
-    if (enough) return;
+    button.SetEnabled(owned >= hero.unlockNeedDebrisCount);
     button.imgDebrisIcon->SetUrl(ItemModel::inst()->GetItemIcon(hero.debrisItemId));
     button.txtDebrisCount->SetText(Format("{0}/{1}", owned, hero.unlockNeedDebrisCount));
 }
