@@ -64,6 +64,7 @@ private:
     void OnCloseBtnClick() override;
 
     void ShowHeroModel();
+    void PlaceUpgradeEffect();
     bool onAwakePage() const;
     void ShowPage(Page page);
     void OnAwakePageBtnClick();
