@@ -10,6 +10,7 @@
 #include "game/heroes/screens/HeroStarUpSuccessWindow.h"
 #include "game/heroes/screens/HeroUpgradeWindow.h"
 #include "game/heroes/screens/NewHeroWindow.h"
+#include "game/home/GuideModel.h"
 #include "game/items/ItemModel.h"
 #include "game/ui/UIStarFrame.h"
 #include "game/ui/WindowManager.h"
@@ -115,6 +116,25 @@ TEST_F(HeroScreensTest, ALockedHeroOffersOnlyItsUnlockButtonsAndTheSelectedOneSt
     Tap("btnUnlockHero");
     EXPECT_FALSE(hero(HOB).unlocked);
     EXPECT_EQ(TopWindow(), "HeroSelectWindow");
+}
+
+// The steps are set by hand and checked before the tutorial's chain can move on by itself.
+TEST_F(HeroScreensTest, TheTutorialPointsAtAnotherHeroThenAtTheSelectButton) {
+    OpenRosterOn(WREN);
+    GuideModel::inst()->SetCurrGuideKey(GuideKey::HERO_CHANGE);
+    const Ref<Widget> page = &roster();
+    const UIGuideFrame& listFinger = *roster().frmHeroList->frmGuide;
+    ASSERT_TRUE(listFinger.visible());
+    const Ref<Widget> poppy = roster().frmHeroList->lstUnlockedHero->ItemAt(1);
+    EXPECT_EQ(listFinger.CenterIn(page), poppy->CenterIn(page));
+
+    driver.Tap("lstUnlockedHero.1");
+    GuideModel::inst()->SetCurrGuideKey(GuideKey::HERO_CHANGE);
+    EXPECT_FALSE(listFinger.visible());
+    ASSERT_TRUE(roster().frmGuide->visible());
+    EXPECT_EQ(roster().frmGuide->CenterIn(page), roster().btnSelect->CenterIn(page));
+    driver.Tap("btnSelect");
+    EXPECT_TRUE(GuideModel::inst()->IsGuideComplete(GuideKey::HERO_CHANGE));
 }
 
 TEST_F(HeroScreensTest, ACoinPriceIsPaidExactlyOrAnswersTheShortage) {
