@@ -11,6 +11,7 @@
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
 
@@ -54,7 +55,7 @@ void ToHeroes() {
 
 void ToPets() {
     WindowManager::CloseAllWindow();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 void ToBuyPower() {

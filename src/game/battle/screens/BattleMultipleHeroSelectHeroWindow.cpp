@@ -87,8 +87,10 @@ void BattleMultipleHeroSelectHeroWindow::RefreshSelectHeros() {
 
 void BattleMultipleHeroSelectHeroWindow::RefreshActiveFetterCount() {
     const auto isInLineUp = [this](const std::string& id) { return _lstSelectedHero.Contains(id); };
-    const List<HeroFetterData> active = Heroes().lstHeroFetterData.Where(
-        [&](const HeroFetterData& bond) { return std::ranges::all_of(bond.lstHeroId, isInLineUp); });
+    const List<HeroFetterData> active =
+        Heroes().lstHeroFetterData.Where([&](const HeroFetterData& bond) {
+            return std::ranges::all_of(bond.lstHeroId, isInLineUp);
+        });
     skin()->txtFetterCount->SetVar("FetterCount", active.Count());
 }
 
@@ -119,7 +121,8 @@ void BattleMultipleHeroSelectHeroWindow::OnConfirmBtnClick() {
         Expedition2Model::inst()->battleProgressInfo->lstHeroOrder = _lstSelectedHero;
     } else {
         for (int index = 1; index < _lstSelectedHero.Count(); ++index) {
-            battle.lstAssistantHeroInfo.Add(battle.CreateAssistantHeroInfo(_lstSelectedHero[index]));
+            battle.lstAssistantHeroInfo.Add(
+                battle.CreateAssistantHeroInfo(_lstSelectedHero[index]));
         }
         battle.selectedAssistantHero = true;
         battle.SaveBattleProgressInfo(BattleSaveProgressType::ALL);

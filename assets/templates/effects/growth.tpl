@@ -1,6 +1,6 @@
-# The effects of the hero windows. They stand in the UI, so rings face the viewer.
+# The effects of the hero and pet windows. They stand in the UI, so rings face the viewer.
 
-# Rises round a hero that has gained a level; the holder is shown again to play it once more.
+# Rises round a hero or pet that has gained a level; the holder is shown again to play it once more.
 template Effect/EffectBriths/EffectOfBirthThree/LifeMuzzleBig
   use glow color=$purple+0.3 size=1.6 time=0.7
   use ring color=$gold+0.4 size=1.3 time=0.5 flat=false
@@ -9,7 +9,7 @@ template Effect/EffectBriths/EffectOfBirthThree/LifeMuzzleBig
       duration=0.1 lifetime=0.7,1.1 speed=1.5,3.5 drag=2 gravity=-0.8 shape.radius=0.5
       size=0.2,0.38 sizes=[0.4 1 0.7 0] order=2
 
-# The light behind a hero that has gained a star: slow rays and drifting motes.
+# The light behind a hero or pet that has gained a star: slow rays and drifting motes.
 template Perfabs/Wyv_zpgy2
   use glow color=$gold size=1.6 time=2.4 loop=true
   node Rays
@@ -24,7 +24,7 @@ template Perfabs/StarUpEffect
   use ring color=$gold+0.5 size=0.9 time=0.5 flat=false
   use sparkles color=$gold size=0.9 count=14
 
-# The two rings behind a new hero; they shrink as the hero steps closer.
+# The two rings behind a new hero or pet; they shrink as it steps closer.
 template Effect/NewHeroEffect1/Prefabs/Wyv/Wyv_chcs01
   node Rays
     ParticleSystem picture=Sprite/Rays color=$white/0.8 loop=true prewarm=true burst=1 duration=2
