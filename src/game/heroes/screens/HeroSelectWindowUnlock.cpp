@@ -58,7 +58,7 @@ void HeroSelectWindow::RefreshUnlockButton() {
         case IN_APP_PURCHASE: {
             const GoodsData& goods =
                 StoreModel::inst()->dicGoodsData.At(std::to_string(hero.unlockCondition));
-            // PENDING(IAPCenter): the store's own text, IAPCenter::inst()->GetIapPrice(goods).
+            // PENDING(IAPCenter): = IAPCenter::inst()->GetIapPrice(goods.goodsId)
             return showPage("in_app_purchase", Format("US${0:F2}", goods.price));
         }
         case SUPER_ROLL: return showPage("pass_section", GameText::SUPER_ROLL_UNLOCK());
