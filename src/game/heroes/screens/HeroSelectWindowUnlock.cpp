@@ -58,7 +58,7 @@ void HeroSelectWindow::RefreshUnlockButton() {
         case IN_APP_PURCHASE: {
             const GoodsData& goods =
                 StoreModel::inst()->dicGoodsData.At(std::to_string(hero.unlockCondition));
-            // PENDING(IAPCenter): the store's own text, IAPCenter::inst()->GetIapPrice(goods).
+            // PENDING(IAPCenter): = IAPCenter::inst()->GetIapPrice(goods.goodsId)
             return showPage("in_app_purchase", Format("US${0:F2}", goods.price));
         }
         case SUPER_ROLL: return showPage("pass_section", GameText::SUPER_ROLL_UNLOCK());
@@ -71,13 +71,12 @@ void HeroSelectWindow::RefreshUnlockButton() {
     }
 }
 
+// The count shows also when it is enough, so that no other hero's count stays on the button.
 void HeroSelectWindow::RefreshDebrisButton() {
     const HeroData& hero = viewedData();
     UIHeroDebrisUnlockBtn& button = *page().btnDebrisUnlockHero;
     const int owned = ItemModel::inst()->GetItemCount(hero.debrisItemId);
-    const bool enough = owned >= hero.unlockNeedDebrisCount;
-    button.SetEnabled(enough);
-    if (enough) return;
+    button.SetEnabled(owned >= hero.unlockNeedDebrisCount);
     button.imgDebrisIcon->SetUrl(ItemModel::inst()->GetItemIcon(hero.debrisItemId));
     button.txtDebrisCount->SetText(Format("{0}/{1}", owned, hero.unlockNeedDebrisCount));
 }

@@ -113,10 +113,7 @@ void HeroUpgradeWindow::InitView() {
         star.ctrlLight->SetSelectedIndex(_heroInfo->heroStar >= index + 1 ? 1 : 0);
     });
     stars.SetItemCount(STAR_COUNT);
-    const Ref<SceneObject> effect = ShowInHolder(
-        skin()->heroUpgradeEffectHolder, Template::Load(HeroDefine::HERO_UPGRADE_EFFECT_PATH),
-        UPGRADE_EFFECT_SCALE, MODEL_DEPTH);
-    effect->SetLocalEulerAngles(UPGRADE_EFFECT_POSE);
+    PlaceUpgradeEffect();
     skin()->heroUpgradeEffectHolder->SetVisible(false);
     InitLevelPage();
     InitAwakePage();
@@ -144,6 +141,13 @@ void HeroUpgradeWindow::ShowHeroModel() {
         animator->SetController(Must(poses.Find(WeaponType::NONE)));
         animator->Update(0);
     }
+}
+
+void HeroUpgradeWindow::PlaceUpgradeEffect() {
+    ShowInHolder(skin()->heroUpgradeEffectHolder,
+                 Template::Load(HeroDefine::HERO_UPGRADE_EFFECT_PATH), UPGRADE_EFFECT_SCALE,
+                 MODEL_DEPTH)
+        ->SetLocalEulerAngles(UPGRADE_EFFECT_POSE);
 }
 
 bool HeroUpgradeWindow::onAwakePage() const {
@@ -231,10 +235,10 @@ void HeroUpgradeWindow::RefreshGuide() {
     hand.PointAt(target, hand.tArrowAndLight);
 }
 
-void HeroUpgradeWindow::Close() {
+void HeroUpgradeWindow::OnCloseBtnClick() {
     GuideTool::CompleteIfCurrent(GuideKey::HERO_UPGRADE);
     ShowPurchaseWindow();
-    WindowOf::Close();
+    Close();
 }
 
 // Who tried to grow the hero and lacked something is offered it, coins first.
@@ -353,9 +357,9 @@ void HeroUpgradeWindow::OnUpgradeBtnClick() {
 
 void HeroUpgradeWindow::ShowHeroLevelChange() {
     const int level = _heroInfo->heroLv;
-    Graph& effect = *skin()->heroUpgradeEffectHolder;
-    effect.SetVisible(false);
-    effect.SetVisible(true);
+    // A fresh copy plays its burst from the start.
+    PlaceUpgradeEffect();
+    skin()->heroUpgradeEffectHolder->SetVisible(true);
     skin()->pgbHeroLevel->ExtendTo(level, HeroModel::inst()->CurHeroUpgradeMaxLevel());
     CountUpAttributes();
     for (const LevelBonus& bonus : GetLevelBonuses()) {

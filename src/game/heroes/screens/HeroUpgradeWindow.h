@@ -53,8 +53,6 @@ class HeroUpgradeWindow : public WindowOf<UIHeroUpgradeInfoFrame> {
 public:
     explicit HeroUpgradeWindow(std::string heroId);
 
-    void Close() override;
-
 private:
     enum class Page { UPGRADE, AWAKE };
     struct LevelBonus;
@@ -62,8 +60,11 @@ private:
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
+    // Only the close button completes the step and offers what was lacking; a tap outside closes.
+    void OnCloseBtnClick() override;
 
     void ShowHeroModel();
+    void PlaceUpgradeEffect();
     bool onAwakePage() const;
     void ShowPage(Page page);
     void OnAwakePageBtnClick();
