@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/store/screens/UIStoreDebrisChestFrame.h"
+#include "game/store/screens/UIStorePetEggFrame.h"
+#include "game/store/screens/UIThemeGiftFrame.h"
 #include "game/ui/UIGuideFrame.h"
 #include "widgets/Label.h"
 
@@ -27,10 +30,10 @@ public:
     Child<Widget> imgBangs{this, "imgBangs"};
     Child<Container> frmStoreSale{this, "frmStoreSale"};
     Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
-    Child<Container> frmEquipChest{this, "frmEquipChest"};
-    Child<Container> frmPetEgg{this, "frmPetEgg"};
-    Child<Container> frmThemeGift{this, "frmThemeGift"};
-    Child<Container> frmDebrisChest{this, "frmDebrisChest"};
+    Child<UIStoreEquipChestFrame> frmEquipChest{this, "frmEquipChest"};
+    Child<UIStorePetEggFrame> frmPetEgg{this, "frmPetEgg"};
+    Child<UIThemeGiftFrame> frmThemeGift{this, "frmThemeGift"};
+    Child<UIStoreDebrisChestFrame> frmDebrisChest{this, "frmDebrisChest"};
     Child<Container> frmDiamond{this, "frmDiamond"};
     Child<Container> frmCoin{this, "frmCoin"};
     Child<UIGuideFrame> frmGuide{this, "frmGuide"};
