@@ -40,7 +40,7 @@ template Perfabs/Store/dakai_2
 # The eggs. They stand on their origin and show their spots to the player.
 define storeEgg shell= spot= spotSize=0.2
   Animator controller=Animators/StoreEgg
-  node Egg
+  node Egg scale=0.86
     ball $shell+0.15 fade=$shell size=0.74,0.92,0.74 at=0,0.46,0
     spot $spot size=$spotSize,$spotSize,0.04 at=-0.17,0.55,-0.34 turn=0,180,0 ink=false
     spot $spot size=0.14,0.14,0.04 at=0.18,0.72,-0.3 turn=0,180,0 ink=false
