@@ -64,13 +64,32 @@ Ref<SceneObject> ShowChestModel(const Ref<Graph>& holder, const std::string& pat
     return chest;
 }
 
-void FlyToCell(Widget& flyer, const Widget& chestHolder, const Widget& cell, const Widget& frame,
-               float seconds) {
+void AppendFlights(const Sequence& opening, int count, float flightTime,
+                   const std::function<void(int)>& flyOut, const std::function<void(int)>& land,
+                   const std::function<float(int)>& landTime) {
+    for (int index = 0; index < count; ++index) {
+        opening.AppendCallback([flyOut, index] { flyOut(index); });
+        opening.AppendInterval(flightTime);
+        opening.AppendCallback([land, index] { land(index); });
+        opening.AppendInterval(landTime(index));
+    }
+}
+
+void FlyToCell(Widget& flyer, Transition& flight, const Widget& chestHolder, const Widget& cell,
+               const Widget& frame) {
+    const float seconds = flight.LabelTime("end");
     const Rect from = chestHolder.RectIn(frame);
     flyer.SetVisible(true);
     flyer.SetPosition(from.x - flyer.width() / 2, from.y - FLY_FROM_BELOW_CHEST);
     const Rect to = cell.RectIn(frame);
     UiTweens::Move(Ref<Widget>(&flyer), {to.x, to.y}, seconds);
+    flight.Play();
+}
+
+void LandInCell(Widget& cell, Transition& reveal, Widget& flyer) {
+    cell.SetVisible(true);
+    reveal.Play();
+    flyer.SetVisible(false);
 }
 
 StoreEquipChestOpenOneWindow::StoreEquipChestOpenOneWindow(Shared<EquipInfo> equipInfo,
@@ -272,14 +291,13 @@ void StoreEquipChestOpenMultiWindow::PlayOpening() {
             golden.visible() ? golden.effectHolder : skin()->chestEffectHolder;
         PlaceIn(holder, CHEST_OPEN_EFFECT, BURST_SCALE, CELL_EFFECT_DEPTH);
     });
-    const float flight = frame.tweenEquipGrid->tShow1->LabelTime("end");
-    for (int index = 0; index < lstEquipInfo.Count(); ++index) {
-        opening.AppendCallback([this, index] { FlyOut(index); });
-        opening.AppendInterval(flight);
-        opening.AppendCallback([this, index] { Land(index); });
-        opening.AppendInterval(
-            frame.lstRewardEquip->ItemAt<UIStoreRewardEquipGrid>(index)->tShow2->LabelTime("end"));
-    }
+    AppendFlights(
+        opening, lstEquipInfo.Count(), frame.tweenEquipGrid->tShow1->LabelTime("end"),
+        [this](int index) { FlyOut(index); }, [this](int index) { Land(index); },
+        [&frame](int index) {
+            return frame.lstRewardEquip->ItemAt<UIStoreRewardEquipGrid>(index)->tShow2->LabelTime(
+                "end");
+        });
     opening.AppendCallback([this, golden] {
         skin()->chestEffectHolder->SetVisible(false);
         UIEquipChestOpenEffect& effect = *skin()->frmOpenEffect;
@@ -302,16 +320,13 @@ void StoreEquipChestOpenMultiWindow::FlyOut(int index) {
     cell->UpdateEquipInfo(lstEquipInfo[index], true);
     UIStoreRewardEquipGrid& flyer = *frame.tweenEquipGrid;
     flyer.UpdateEquipInfo(lstEquipInfo[index], false);
-    FlyToCell(flyer, *frame.chestHolder, *cell, frame, flyer.tShow1->LabelTime("end"));
-    flyer.tShow1->Play();
+    FlyToCell(flyer, *flyer.tShow1, *frame.chestHolder, *cell, frame);
 }
 
 void StoreEquipChestOpenMultiWindow::Land(int index) {
     const Ref<UIStoreRewardEquipGrid> cell =
         skin()->lstRewardEquip->ItemAt<UIStoreRewardEquipGrid>(index);
-    cell->SetVisible(true);
-    cell->tShow2->Play();
-    skin()->tweenEquipGrid->SetVisible(false);
+    LandInCell(*cell, *cell->tShow2, *skin()->tweenEquipGrid);
 }
 
 void StoreEquipChestOpenMultiWindow::InitControl() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Shared.h"
+#include "engine/tween/Tween.h"
 #include "game/items/ItemTypes.h"
 #include "game/store/chests/StoreChestType.h"
 #include "game/store/screens/UIStoreFrame.h"
@@ -138,9 +139,18 @@ private:
     Ref<SceneObject> _chest;
 };
 
-// Flies a copy of a cell from under the chest to its place in a list.
-void FlyToCell(Widget& flyer, const Widget& chestHolder, const Widget& cell, const Widget& frame,
-               float seconds);
+// Appends to an opening the flights of a chest's finds to their cells, one after another: `flyOut`
+// starts the flight of cell i, which lasts `flightTime`; `land` shows the cell, which takes
+// `landTime` of it.
+void AppendFlights(const Sequence& opening, int count, float flightTime,
+                   const std::function<void(int)>& flyOut, const std::function<void(int)>& land,
+                   const std::function<float(int)>& landTime);
+// Flies a copy of a cell from under the chest to its place in a list, for as long as the copy's
+// transition takes to its label "end".
+void FlyToCell(Widget& flyer, Transition& flight, const Widget& chestHolder, const Widget& cell,
+               const Widget& frame);
+// The copy has landed: the cell shows itself.
+void LandInCell(Widget& cell, Transition& reveal, Widget& flyer);
 // Puts a chest or an egg into a holder, turned to face the player.
 Ref<SceneObject> ShowChestModel(const Ref<Graph>& holder, const std::string& path);
 

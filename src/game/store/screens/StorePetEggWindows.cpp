@@ -202,15 +202,13 @@ void StoreOpenMultiPetEggWindow::PlayOpening() {
         skin()->chestHolder->SetVisible(false);
         PlaceIn(skin()->chestEffectHolder, PET_EGG_OPEN_EFFECT, SHELL_BURST_SCALE, EGG_DEPTH);
     });
-    const float flight = frame.tweenItemGrid->tShow1->LabelTime("end");
-    for (int index = 0; index < lstDropInfo.Count(); ++index) {
-        opening.AppendCallback([this, index] { FlyOut(index); });
-        opening.AppendInterval(flight);
-        opening.AppendCallback([this, index] { Land(index); });
-        opening.AppendInterval(
-            frame.lstRewardItem->ItemAt<UIStoreOpenPetEggItemGrid>(index)->tShow2->LabelTime(
-                "end"));
-    }
+    AppendFlights(
+        opening, lstDropInfo.Count(), frame.tweenItemGrid->tShow1->LabelTime("end"),
+        [this](int index) { FlyOut(index); }, [this](int index) { Land(index); },
+        [&frame](int index) {
+            return frame.lstRewardItem->ItemAt<UIStoreOpenPetEggItemGrid>(index)->tShow2->LabelTime(
+                "end");
+        });
     opening.AppendCallback([this] { skin()->tShow1->Play(); });
     opening.SetUnscaled();
 }
@@ -223,16 +221,13 @@ void StoreOpenMultiPetEggWindow::FlyOut(int index) {
     cell->SetItem(drop.dropItemId, drop.dropItemCount);
     UIStoreOpenPetEggItemGrid& flyer = *frame.tweenItemGrid;
     flyer.SetItem(drop.dropItemId, drop.dropItemCount);
-    FlyToCell(flyer, *frame.chestHolder, *cell, frame, flyer.tShow1->LabelTime("end"));
-    flyer.tShow1->Play();
+    FlyToCell(flyer, *flyer.tShow1, *frame.chestHolder, *cell, frame);
 }
 
 void StoreOpenMultiPetEggWindow::Land(int index) {
     const Ref<UIStoreOpenPetEggItemGrid> cell =
         skin()->lstRewardItem->ItemAt<UIStoreOpenPetEggItemGrid>(index);
-    cell->SetVisible(true);
-    cell->tShow2->Play();
-    skin()->tweenItemGrid->SetVisible(false);
+    LandInCell(*cell, *cell->tShow2, *skin()->tweenItemGrid);
 }
 
 void StoreOpenMultiPetEggWindow::InitControl() {

@@ -42,10 +42,9 @@ public:
     Child<TextField> txtPrice{this, "txtPrice"};
 };
 
-class UIStoreEquipChestBlue : public Button {
+// What the blue and the purple card share: a free open on a timer, keys, and diamonds.
+class UIStoreEquipChestTimedCard : public Button {
 public:
-    UI_COMPONENT(UIStoreEquipChestBlue, "Store/StoreEquipChestBlue");
-
     Child<Controller> ctrlFree{this, "ctrlFree"};
     Child<UIStoreEquipChest> frmChest{this, "frmChest"};
     Child<Button> btnTip{this, "btnTip"};
@@ -58,20 +57,15 @@ public:
     Child<TextField> txtKeyCount{this, "txtKeyCount"};
 };
 
-class UIStoreEquipChestPurple : public Button {
+class UIStoreEquipChestBlue : public UIStoreEquipChestTimedCard {
+public:
+    UI_COMPONENT(UIStoreEquipChestBlue, "Store/StoreEquipChestBlue");
+};
+
+class UIStoreEquipChestPurple : public UIStoreEquipChestTimedCard {
 public:
     UI_COMPONENT(UIStoreEquipChestPurple, "Store/StoreEquipChestPurple");
 
-    Child<Controller> ctrlFree{this, "ctrlFree"};
-    Child<UIStoreEquipChest> frmChest{this, "frmChest"};
-    Child<Button> btnTip{this, "btnTip"};
-    Child<Container> grpCanOpenCount{this, "grpCanOpenCount"};
-    Child<Container> grpKey{this, "grpKey"};
-    Child<Image> bg{this, "bg"};
-    Child<TextField> txtCanOpenTimes{this, "txtCanOpenTimes"};
-    Child<TextField> txtCountDown{this, "txtCountDown"};
-    Child<TextField> txtCost{this, "txtCost"};
-    Child<TextField> txtKeyCount{this, "txtKeyCount"};
     Child<TextField> txtGuaranteedLeftOpenTimes{this, "txtGuaranteedLeftOpenTimes"};
 };
 
