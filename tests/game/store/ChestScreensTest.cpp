@@ -90,6 +90,13 @@ TEST_F(ChestScreensTest, TheCardsFollowTheStoreWithoutARebuild) {
     EXPECT_TRUE(chests().btnChestGolden->visible());
     EXPECT_EQ(chests().btnChestGolden->frmDiscount->txtDiscount->text(), "75%");
 
+    game().SetDiamant(CHEST_PURPLE_COST);
+    game().ChangeDiamond(-1);
+    const Color blueCost = chests().btnChestBlue->txtCost->color();
+    EXPECT_NE(chests().btnChestPurple->txtCost->color(), blueCost) << "short of one diamond";
+    game().ChangeDiamond(1);
+    EXPECT_EQ(chests().btnChestPurple->txtCost->color(), blueCost);
+
     store().SetChestPurpleGuaranteedLeftOpenTimes(4);
     EXPECT_THAT(chests().btnChestPurple->txtGuaranteedLeftOpenTimes->text(),
                 testing::HasSubstr("4"));

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/draw/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/GameManager.h"
 #include "game/core/SoundTool.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
@@ -15,6 +16,7 @@
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/RarityBackdrop.h"
 #include "game/ui/UiEffect.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 namespace {
@@ -31,6 +33,13 @@ std::string CataloguePrice(float dollars) {
 std::string ChestCountDown(double secondsLeft) {
     const auto seconds = static_cast<uint32_t>(std::max(0.0, std::trunc(secondsLeft)));
     return TimeTool::FormatSecondToBestFit(seconds, GameText::DAY_HOUR(), "{0}:{1}:{2}");
+}
+
+void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern) {
+    constexpr Color SHORT = Color::Hex(0xff8073);
+    constexpr Color ENOUGH = Color::Hex(0xffffff);
+    price.SetText(Format(pattern, cost));
+    price.SetColor(GameManager::inst()->GetDiamant() < cost ? SHORT : ENOUGH);
 }
 
 std::string DiscountPercent(float discount) {

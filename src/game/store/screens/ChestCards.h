@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Owner.h"
 
@@ -15,6 +16,11 @@ class SceneObject;
 // The time to a free open: days and hours from one day up, else hours, minutes and seconds. Never
 // below 0.
 std::string ChestCountDown(double secondsLeft);
+
+class TextField;
+
+// A price in diamonds, "x60", in red while the player has fewer.
+void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern = "x{0}");
 
 // "25%" for a discount of 0.25; halves go to the even neighbour.
 std::string DiscountPercent(float discount);

@@ -1,4 +1,5 @@
 #include "game/store/screens/UIStoreDebrisChestFrame.h"
+#include "game/core/EventCenter.h"
 
 #include "game/liveops/QuestModel.h"
 #include "game/store/StoreModel.h"
@@ -48,6 +49,12 @@ void UIStoreDebrisChestFrame::InitControl() {
     StoreModel::inst()->AddListener(
         StoreEvent::EQUIP_UPGRADE_DEBRIS_CHEST_OPEN_TIMES_UPDATE, this,
         &UIStoreDebrisChestFrame::RefreshEquipUpgradeDebrisChestFreeState);
+    EventCenter::AddListener(SelfEventType::UPDATE_DIAMOND, this, [this](int, bool) {
+        btnEquipUpgradeDebris->btnOpenOnce->RefreshShortage();
+        btnEquipUpgradeDebris->btnOpenMultipleTimes->RefreshShortage();
+        btnHeroDebris->btnOpenOnce->RefreshShortage();
+        btnHeroDebris->btnOpenMultipleTimes->RefreshShortage();
+    });
     QuestModel::inst()->AddListener(QuestEvent::QUEST_STATE_CHANGE, this,
                                     &UIStoreDebrisChestFrame::RefreshVisibleState);
 }

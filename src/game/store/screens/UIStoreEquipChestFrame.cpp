@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Template.h"
+#include "game/core/EventCenter.h"
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -56,9 +57,12 @@ void UIStoreEquipChest::PlayLooping(bool shake) {
 }
 
 void UIStoreOpenChestBtn::SetOpens(int openTimes, int price) {
+    _price = price;
     txtOpenTimes->SetVar("OpenTimes", std::to_string(openTimes));
-    txtPrice->SetText(Format("x{0}", price));
+    RefreshShortage();
 }
+
+void UIStoreOpenChestBtn::RefreshShortage() { ShowDiamondPrice(*txtPrice, _price); }
 
 void StopAtTipButton(Widget& tip) {
     tip.onTouchBegin.Add(&tip, [](UiEvent& event) { event.StopPropagation(); });
@@ -103,6 +107,8 @@ void UIStoreEquipChestFrame::InitControl() {
                       &UIStoreEquipChestFrame::RefreshChestPurpleGuaranteedLeftOpenTimes);
     store.AddListener(StoreEvent::CHEST_GOLDEN_UNLOCK_STATE_CHANGE, this,
                       &UIStoreEquipChestFrame::RefreshChestGoldenVisible);
+    EventCenter::AddListener(SelfEventType::UPDATE_DIAMOND, this,
+                             [this](int, bool) { RefreshShortage(); });
     Message::AddListener(MsgType::DIAMOND_MEMBER_SUBSCRIPTION_UPDATE, this,
                          &UIStoreEquipChestFrame::RefreshFreeState);
     Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, this,
@@ -150,10 +156,14 @@ void UIStoreEquipChestFrame::RefreshFreeState() {
     purpleCard.frmChest->PlayLooping(purple.opens() >= 1);
 }
 
+void UIStoreEquipChestFrame::RefreshShortage() {
+    ShowDiamondPrice(*btnChestBlue->txtCost, CHEST_BLUE_COST);
+    ShowDiamondPrice(*btnChestPurple->txtCost, CHEST_PURPLE_COST);
+    ShowDiamondPrice(*btnChestPurpleGolden->txtCost, CHEST_PURPLE_GOLDEN_COST);
+}
+
 void UIStoreEquipChestFrame::RefreshCost() {
-    btnChestBlue->txtCost->SetText(Format("x{0}", CHEST_BLUE_COST));
-    btnChestPurple->txtCost->SetText(Format("x{0}", CHEST_PURPLE_COST));
-    btnChestPurpleGolden->txtCost->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST));
+    RefreshShortage();
     btnChestPurpleGolden->txtCostInvalid->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST_INVALID));
     if (!equipChestGoldenGoodsData) return;
     const GoodsData& golden = *equipChestGoldenGoodsData;

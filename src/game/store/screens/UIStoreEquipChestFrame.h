@@ -36,10 +36,15 @@ public:
 
     // "x30" for one open of 30 diamonds.
     void SetOpens(int openTimes, int price);
+    // Reddens the price while the player cannot pay it.
+    void RefreshShortage();
 
     Child<Controller> ctrlCost{this, "ctrlCost"};
     Child<TextField> txtOpenTimes{this, "txtOpenTimes"};
     Child<TextField> txtPrice{this, "txtPrice"};
+
+private:
+    int _price = 0;
 };
 
 // What the blue and the purple card share: a free open on a timer, keys, and diamonds.
@@ -99,6 +104,7 @@ public:
 
     void RefreshFreeState();
     void RefreshCost();
+    void RefreshShortage();
     void RefreshChestPurpleGuaranteedLeftOpenTimes();
     void RefreshChestGoldenVisible();
     void ShowChestEffect();

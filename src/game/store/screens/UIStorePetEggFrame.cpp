@@ -1,4 +1,5 @@
 #include "game/store/screens/UIStorePetEggFrame.h"
+#include "game/core/EventCenter.h"
 
 #include "engine/core/Time.h"
 #include "engine/draw/Template.h"
@@ -62,6 +63,12 @@ void UIStorePetEggFrame::InitControl() {
     Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, this,
                          &UIStorePetEggFrame::RefreshGreenFreeState);
     TimeManager::Add(1, {this, &UIStorePetEggFrame::RefreshGreenFreeState}, true);
+    EventCenter::AddListener(SelfEventType::UPDATE_DIAMOND, this, [this](int, bool) {
+        btnPetEggGreen->btnOpenOnce->RefreshShortage();
+        btnPetEggGreen->btnOpenMultipleTimes->RefreshShortage();
+        btnPetEggPurple->btnOpenOnce->RefreshShortage();
+        btnPetEggPurple->btnOpenMultipleTimes->RefreshShortage();
+    });
 }
 
 void UIStorePetEggFrame::RefreshVisible() { SetVisible(PetModel::inst()->petFunctionUnlocked()); }

@@ -47,6 +47,7 @@ void UIThemeGiftBtn::RefreshView(int themeIndex) {
     if (!info.isOpen) return SetVisible(false);
 
     SetVisible(true);
+    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, "{0}");
     if (!tChest->playing()) tChest->Loop();
     const double elapsed = (Clock::Now() - info.lastOpenTime).totalSeconds();
     txtLeftTime->SetVar("LeftTime", ChestCountDown(THEME_GIFT_OPEN_DURATION - elapsed));
@@ -68,7 +69,7 @@ void UIThemeGiftBtn::InitOnce() {
     frmItemGridWeapon->SetItem(row.equipId, -1, -1);
     frmItemGridChip->SetItem(EquipModel::inst()->GetEquipUpgradeMaterialId(EquipPart::WEAPON), -1,
                              -1);
-    txtPrice->SetText(std::to_string(THEME_GIFT_COST));
+    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, "{0}");
     AssetManager::LoadResource<Template>(
         WEAPON_EFFECT,
         {this,
