@@ -135,16 +135,3 @@ template Perfabs/Store/Wyv_bx02
 
 template Perfabs/Store/Wyv_bx03
   use chestAura color=$gold
-
-# Stars that twinkle along a price, four units by one.
-template Perfabs/Store/Wyv_bxk01
-  node Stars
-    ParticleSystem picture=Sprite/Sparkle palette=[$white $gold+0.5] loop=true prewarm=true rate=5
-      lifetime=0.6,1 speed=0 shape={kind=box size=4,1,0} size=0.18,0.32 sizes=[0 1 0] order=2
-
-# On a cell, a unit and seven tenths across, of equipment worth a look.
-template Perfabs/Wyv_zbtb01
-  use glow color=#c88bff+0.2 size=1.1 time=2 loop=true
-  node Twinkles
-    ParticleSystem picture=Sprite/Sparkle palette=[$gold+0.4 $white] loop=true prewarm=true rate=4
-      lifetime=0.6,1 speed=0.1,0.3 shape.radius=0.7 size=0.12,0.22 sizes=[0 1 0] order=2

@@ -33,7 +33,8 @@ void PrepareServerFile(Database& database) {
 }
 
 void PrepareDeviceFile(Database& database) {
-    database.Execute("CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 const std::string& CellText(const SqlValue& cell) {

@@ -2,6 +2,7 @@
 
 #include "services/Service.h"
 #include "services/local/LocalAccounts.h"
+#include "services/local/LocalAdMediation.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalBackend.h"
@@ -29,6 +30,7 @@ void InstallLocalServices(const std::filesystem::path& deviceFolder,
     Service<AnalyticsService>::Install<LocalAnalytics>(deviceFolder);
     Service<SocialService>::Install<LocalSocial>(deviceFolder);
     Service<AttributionService>::Install<LocalAttribution>(deviceFolder);
+    Service<AdMediation>::Install<LocalAdMediation>(server);
 }
 
 }  // namespace tarnwick

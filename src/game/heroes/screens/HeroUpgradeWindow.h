@@ -63,10 +63,12 @@ private:
     void InitView() override;
     void InitControl() override;
 
+    void ShowHeroModel();
     bool onAwakePage() const;
     void ShowPage(Page page);
     void OnAwakePageBtnClick();
-    void OnItemInfoUpdate(const std::string& itemId);
+    void OnItemInfoUpdate(const std::optional<std::string>& itemId);
+    void ShowValues();
     void CountUpAttributes();
     void RefreshAddAttrValue();
     void RefreshCoinInfo();
@@ -78,6 +80,7 @@ private:
     List<LevelBonus> GetLevelBonuses() const;
     void InitLevelPage();
     void RefreshHeroUpgradeData();
+    void RefreshLevelPageState();
     void RefreshMedalInfo();
     void OnUpgradeBtnClick();
     void ShowHeroLevelChange();
@@ -89,6 +92,7 @@ private:
     void InitAwakePage();
     void RefreshAwakeState();
     void RefreshAwakeItemCount();
+    void RefreshAwakeNeedCoin();
     void OnAwakeBtnClick();
     void ShowHeroRankChange(const std::string& heroId);
     void ShowHeroStarChange(const std::string& heroId);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "engine/core/Format.h"
 #include "engine/draw/Template.h"
@@ -13,22 +12,12 @@
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
 #include "game/store/StoreDefine.h"
-#include "game/store/goods/GoodsData.h"
 #include "game/ui/RarityBackdrop.h"
 #include "game/ui/UiEffect.h"
 #include "widgets/TextField.h"
 
 namespace tarnwick {
-namespace {
-
-// The catalogue's prices are US dollars.
-std::string CataloguePrice(float dollars) {
-    char text[32];
-    std::snprintf(text, sizeof text, "US$%.2f", double{dollars});
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ChestCountDown(double secondsLeft) {
     const auto seconds = static_cast<uint32_t>(std::max(0.0, std::trunc(secondsLeft)));
@@ -44,16 +33,6 @@ void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern) {
 
 std::string DiscountPercent(float discount) {
     return Format("{0}%", static_cast<int>(std::nearbyint(double{discount} * 100)));
-}
-
-std::string IapPrice(const GoodsData& goods) {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetIapPrice(goods.goodsId, true);
-    return CataloguePrice(goods.price);
-}
-
-std::string IapInvalidPrice(const GoodsData& goods) {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetIapInvalidPrice(goods.goodsId);
-    return CataloguePrice(goods.priceInvalid);
 }
 
 Ref<SceneObject> PlaceIn(const Ref<Graph>& holder, const std::string& path, float scale,
@@ -75,10 +54,6 @@ void ShowReveal(const Ref<Graph>& gridShowHolder) {
     constexpr float BURST_SCALE = 130;
     PlaceIn(gridShowHolder, StoreDefine::CHEST_OPEN_ONE_EQUIP_GRID_SHOW_EFFECT, BURST_SCALE);
     SoundTool::inst()->PlaySoundEffect(StoreDefine::EQUIP_SHOW_SOUND);
-}
-
-void BuyWithMoney([[maybe_unused]] const GoodsData& goods) {
-    // PENDING(IAPCenter): IAPCenter::inst()->BuyGoods(goods);
 }
 
 }  // namespace tarnwick

@@ -7,7 +7,6 @@
 
 namespace tarnwick {
 
-struct GoodsData;
 class Graph;
 class SceneObject;
 
@@ -24,12 +23,6 @@ void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern = "x{
 
 // "25%" for a discount of 0.25; halves go to the even neighbour.
 std::string DiscountPercent(float discount);
-
-// The price of goods sold for money, as the store words it, and the crossed-out one.
-std::string IapPrice(const GoodsData& goods);
-std::string IapInvalidPrice(const GoodsData& goods);
-// Starts the purchase of goods sold for money.
-void BuyWithMoney(const GoodsData& goods);
 
 // A copy of an effect or model in a holder, `depth` behind the stage; null if it is missing.
 Ref<SceneObject> PlaceIn(const Ref<Graph>& holder, const std::string& path, float scale,

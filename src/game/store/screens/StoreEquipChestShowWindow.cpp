@@ -10,6 +10,8 @@
 #include "game/equipment/screens/EquipInfoWindow.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/ItemInfoWindow.h"
+#include "game/pets/screens/PetInfoWindow.h"
 #include "game/ui/ScrollInertiaProxy.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
@@ -115,12 +117,8 @@ void StoreEquipChestShowWindow::OnItemListClickItem(int index) {
             WindowManager::Open<EquipInfoWindow>(
                 EquipInfo::CreateDefaultEquipInfo(item->itemId, item->equipId()), false);
             break;
-        case ItemType::PET:
-            // PENDING(PetInfoWindow): WindowManager::Open<PetInfoWindow>(item->itemParam);
-            break;
-        default:
-            // PENDING(ItemInfoWindow): WindowManager::Open<ItemInfoWindow>(item->itemId);
-            break;
+        case ItemType::PET: WindowManager::Open<PetInfoWindow>(item->itemParam); break;
+        default: WindowManager::Open<ItemInfoWindow>(item->itemId); break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/screens/ChestCards.h"
+#include "game/store/screens/StoreCards.h"
 #include "game/ui/RarityBackdrop.h"
 #include "widgets/UiTweens.h"
 
@@ -257,8 +258,8 @@ void StoreEquipChestOpenMultiWindow::ShowOpenButton() {
     if (storeEquipChestType == StoreChestType::GOLDEN) {
         again.ctrlCostType->SetSelectedIndex(MONEY);
         if (const GoodsData* goods = GoldenChestGoods()) {
-            again.frmPrice->SetText(IapPrice(*goods));
-            again.frmPriceInvalid->SetText(IapInvalidPrice(*goods));
+            again.frmPrice->SetText(StoreCards::IapPrice(*goods));
+            again.frmPriceInvalid->SetText(StoreCards::IapInvalidPrice(*goods));
         }
     } else {
         again.ctrlCostType->SetSelectedIndex(DIAMOND);
@@ -338,7 +339,7 @@ void StoreEquipChestOpenMultiWindow::OnOpenBtnClick() {
     const StoreChestType type = storeEquipChestType;
     Close();
     if (type == StoreChestType::GOLDEN) {
-        if (const GoodsData* goods = GoldenChestGoods()) BuyWithMoney(*goods);
+        if (const GoodsData* goods = GoldenChestGoods()) StoreCards::BuyGoods(*goods);
     } else {
         StoreTool::TryOpenEquipChestPurpleGolden(false);
     }

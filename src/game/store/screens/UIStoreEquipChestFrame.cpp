@@ -17,6 +17,7 @@
 #include "game/store/StoreVideo.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/screens/ChestCards.h"
+#include "game/store/screens/StoreCards.h"
 #include "game/store/screens/StoreEquipChestShowWindow.h"
 #include "game/ui/UIStoreItemGrid.h"
 #include "game/ui/UiEffect.h"
@@ -167,8 +168,8 @@ void UIStoreEquipChestFrame::RefreshCost() {
     btnChestPurpleGolden->txtCostInvalid->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST_INVALID));
     if (!equipChestGoldenGoodsData) return;
     const GoodsData& golden = *equipChestGoldenGoodsData;
-    btnChestGolden->txtPrice->SetText(IapPrice(golden));
-    btnChestGolden->txtPriceInvalid->SetText(IapInvalidPrice(golden));
+    btnChestGolden->txtPrice->SetText(StoreCards::IapPrice(golden));
+    btnChestGolden->txtPriceInvalid->SetText(StoreCards::IapInvalidPrice(golden));
     btnChestGolden->frmDiscount->txtDiscount->SetText(DiscountPercent(golden.discount));
 }
 
@@ -210,7 +211,7 @@ void UIStoreEquipChestFrame::OnChestPurpleGoldenBtnClick() {
 
 void UIStoreEquipChestFrame::OnChestGoldenBtnClick() {
     if (!equipChestGoldenGoodsData) return;
-    BuyWithMoney(*equipChestGoldenGoodsData);
+    StoreCards::BuyGoods(*equipChestGoldenGoodsData);
 }
 
 void UIStoreEquipChestFrame::OnChestBlueTipBtnClick(UiEvent& event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/store/screens/UIStoreCoinFrame.h"
 #include "game/store/screens/UIStoreDebrisChestFrame.h"
+#include "game/store/screens/UIStoreDiamondFrame.h"
 #include "game/store/screens/UIStorePetEggFrame.h"
+#include "game/store/screens/UIStoreSaleFrame.h"
 #include "game/store/screens/UIThemeGiftFrame.h"
 #include "game/ui/UIGuideFrame.h"
 #include "widgets/Label.h"
@@ -28,14 +31,14 @@ public:
     void ScrollToDiamondView() { ScrollToView(frmDiamond); }
 
     Child<Widget> imgBangs{this, "imgBangs"};
-    Child<Container> frmStoreSale{this, "frmStoreSale"};
+    Child<UIStoreSaleFrame> frmStoreSale{this, "frmStoreSale"};
     Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
     Child<UIStoreEquipChestFrame> frmEquipChest{this, "frmEquipChest"};
     Child<UIStorePetEggFrame> frmPetEgg{this, "frmPetEgg"};
     Child<UIThemeGiftFrame> frmThemeGift{this, "frmThemeGift"};
     Child<UIStoreDebrisChestFrame> frmDebrisChest{this, "frmDebrisChest"};
-    Child<Container> frmDiamond{this, "frmDiamond"};
-    Child<Container> frmCoin{this, "frmCoin"};
+    Child<UIStoreDiamondFrame> frmDiamond{this, "frmDiamond"};
+    Child<UIStoreCoinFrame> frmCoin{this, "frmCoin"};
     Child<UIGuideFrame> frmGuide{this, "frmGuide"};
 
 private:

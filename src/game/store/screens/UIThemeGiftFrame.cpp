@@ -13,6 +13,7 @@
 #include "game/equipment/EquipTool.h"
 #include "game/equipment/screens/EquipInfoWindow.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/ItemInfoWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/screens/ChestCards.h"
@@ -125,8 +126,8 @@ void UIThemeGiftBtn::OnWeaponClick(UiEvent& event) {
 
 void UIThemeGiftBtn::OnChipClick(UiEvent& event) {
     event.StopPropagation();
-    // PENDING(ItemInfoWindow): WindowManager::Open<ItemInfoWindow>(
-    //     EquipModel::inst()->GetEquipUpgradeMaterialId(EquipPart::WEAPON));
+    WindowManager::Open<ItemInfoWindow>(
+        EquipModel::inst()->GetEquipUpgradeMaterialId(EquipPart::WEAPON));
 }
 
 void UIThemeGiftFrame::OnConstructed() {
