@@ -32,7 +32,7 @@ void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern) {
 }
 
 std::string DiscountPercent(float discount) {
-    return Format("{0}%", static_cast<int>(std::nearbyint(double{discount} * 100)));
+    return Format("{0}%", Math::RoundToInt(double{discount} * 100));
 }
 
 Ref<SceneObject> PlaceIn(const Ref<Graph>& holder, const std::string& path, float scale,
