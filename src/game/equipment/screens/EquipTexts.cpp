@@ -43,7 +43,7 @@ float BaseValueOf(const EquipInfo& piece) {
 }
 
 std::string Change(const std::string& name, const std::string& before, const std::string& after) {
-    return Format("{0}:  {1} => {2}", name, before, Format(ATTRIBUTE_VALUE_DESC, "+" + after));
+    return Format("{0}:  {1} => {2}", name, before, Format(ATTRIBUTE_VALUE_DESC, after));
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ std::string BaseAttributeChange(const EquipInfo& before, const EquipInfo& after)
                                                     std::trunc(BaseValueOf(piece)));
     };
     return Change(AttributeTool::GetAttributeTypeDesc(after.data().baseAttributeType),
-                  "+" + valueOf(before), valueOf(after));
+                  "+" + valueOf(before), "+" + valueOf(after));
 }
 
 List<std::string> NewExtraAttributes(const EquipData& before, const EquipData& after) {
