@@ -1,0 +1,128 @@
+#include "game/equipment/EquipScreensTest.h"
+
+#include "support/game/Drops.h"
+#include "widgets/Stage.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* CROSSBOW = "1001";  // plain; three make a fine one
+
+class EquipScreens : public EquipScreensTest {
+protected:
+    void GiveMeans() {
+        GameManager::inst()->SetCoin(100'000);
+        Give(model().GetEquipUpgradeMaterialId(EquipPart::WEAPON) + "x500");
+    }
+    // The level that the open detail window shows.
+    int ShownLevel() {
+        const std::string text = TextOf("txtEquipLevel");
+        const size_t digit = text.find_first_of("0123456789");
+        return digit == std::string::npos ? 0 : std::stoi(text.substr(digit));
+    }
+    // Whether the merge window's source slot holds a piece.
+    bool SlotFilled(int slot) {
+        try {
+            driver.Find(Format("frmSourceEquip{0}", slot));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
+
+TEST_F(EquipScreens, TheCountOfLevelsNeverPassesTheSavedOneAndATouchShowsItAtOnce) {
+    GiveMeans();
+    Wear(CROSSBOW, 0);
+    WindowManager::CloseAllWindow();  // what was given
+    driver.Wait(0.5);
+    Tap("frmSlot0");
+    ASSERT_EQ(TopWindow(), "EquipInfoWindow");
+
+    // To the most that the means allow, then one more while the count runs.
+    GameManager::inst()->SetCoin(900);  // up to level 6
+    driver.Tap("btnOnceUpgrade");
+    ASSERT_EQ(worn(0)->equipLv, 6);
+    driver.Wait(0.6);
+    EXPECT_LT(ShownLevel(), 6);
+    GameManager::inst()->SetCoin(100'000);
+    driver.Tap("btnUpgrade");
+    ASSERT_EQ(worn(0)->equipLv, 7);
+    int highest = 0;
+    for (int frame = 0; frame < 5 * 45; ++frame) {
+        highest = std::max(highest, ShownLevel());
+        driver.RunFrames(1);
+    }
+    EXPECT_EQ(highest, 7);
+    EXPECT_EQ(ShownLevel(), 7);
+
+    // A touch on the model during a count shows the saved level at once.
+    Tap("btnReset");
+    Tap("btnDecompose");
+    Wear(CROSSBOW, 0);
+    WindowManager::CloseAllWindow();  // what was given
+    driver.Wait(0.5);
+    Tap("frmSlot0");
+    driver.Tap("btnOnceUpgrade");
+    driver.Wait(0.2);
+    ASSERT_LT(ShownLevel(), worn(0)->equipLv);
+    const Vec2 model = Stage::ToScreen(driver.Find("frmEquipDisplay").RectOnStage().centre());
+    driver.Touch(InputEvent::Type::TOUCH_BEGIN, model);
+    driver.RunFrames(1);
+    EXPECT_EQ(ShownLevel(), worn(0)->equipLv);
+    driver.Touch(InputEvent::Type::TOUCH_END, model);
+    driver.Wait(3);
+    EXPECT_EQ(ShownLevel(), worn(0)->equipLv);
+}
+
+TEST_F(EquipScreens, AMergeAllDropsThePiecesItUsedFromTheChoice) {
+    for (int piece = 0; piece < 6; ++piece) Own(CROSSBOW);
+    Tap("btnEquipCompound");
+    Tap("lstMyEquip.0");
+    Tap("lstMyEquip.1");
+    EXPECT_TRUE(SlotFilled(1));
+
+    Tap("btnOnceCompound");
+    ASSERT_EQ(TopWindow(), "EquipOnceCompoundWindow");
+    Tap("btnOnceCompound");
+    driver.WaitUntil([&] { return TopWindow() == "GetItemWindow"; }, 10, "what came of it");
+    driver.Wait(2);
+    driver.TapAt({360, 640});
+    driver.WaitUntil([&] { return TopWindow() == "EquipCompoundWindow"; }, 10, "the merge window");
+    EXPECT_FALSE(SlotFilled(0));
+    EXPECT_FALSE(SlotFilled(1));
+    // Nothing is left locked by the old choice.
+    Tap("lstMyEquip.0");
+    EXPECT_TRUE(SlotFilled(0));
+}
+
+TEST_F(EquipScreens, PiecesThatMergeIntoNoItemStayAndOpenNoResult) {
+    model().dicEquipData.At(CROSSBOW).compoundId = "no such item";
+    for (int piece = 0; piece < 3; ++piece) Own(CROSSBOW);
+    const int pieces = model().GetAllEquipInfoList().Count();
+    Tap("btnEquipCompound");
+    for (int cell = 0; cell < 3; ++cell) Tap(Format("lstMyEquip.{0}", cell));
+    driver.Tap("btnCompound");
+    driver.Wait(5);
+    EXPECT_EQ(TopWindow(), "EquipCompoundWindow");
+    EXPECT_EQ(model().GetAllEquipInfoList().Count(), pieces);
+    EXPECT_FALSE(SlotFilled(0));
+    Tap("btnClose");
+    EXPECT_TRUE(driver.windows().empty());
+    ExpectErrors("merge into no item");  // the merge-all button's plan
+}
+
+TEST_F(EquipScreens, AStoredSortOtherThanByPartSortsByQuality) {
+    for (const int stored : {0, 1, 7, -2}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt(PrefsKey::EQUIP_SORT_WAY, stored);
+        driver.Stop();
+        StartOnPage();
+        EXPECT_EQ(page().ctrlEquipSortWay->selectedIndex(), stored == 0 ? 0 : 1);
+    }
+    Tap("btnEquipSort");
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::EQUIP_SORT_WAY), 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
