@@ -13,6 +13,11 @@ constexpr const char* SERVER_TABLES[] = {
     "CREATE TABLE IF NOT EXISTS objects (bucket TEXT, path TEXT, metadata TEXT NOT NULL,"
     " bytes BLOB NOT NULL, PRIMARY KEY (bucket, path))",
     "CREATE TABLE IF NOT EXISTS config (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    // The store's ledger. An account there is a device, as a phone's store account would be.
+    "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account TEXT NOT NULL,"
+    " product TEXT NOT NULL, state TEXT NOT NULL, paid INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS subscriptions (account TEXT, product TEXT,"
+    " started INTEGER NOT NULL, expires INTEGER NOT NULL, PRIMARY KEY (account, product))",
 };
 
 constexpr std::pair<const char*, const char*> SHIPPED_CONFIG[] = {
@@ -33,7 +38,8 @@ void PrepareServerFile(Database& database) {
 }
 
 void PrepareDeviceFile(Database& database) {
-    database.Execute("CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 const std::string& CellText(const SqlValue& cell) {

@@ -9,6 +9,7 @@
 #include "services/local/LocalDevice.h"
 #include "services/local/LocalDocuments.h"
 #include "services/local/LocalIdentities.h"
+#include "services/local/LocalPurchases.h"
 #include "services/local/LocalRemoteConfig.h"
 #include "services/local/LocalServer.h"
 #include "services/local/LocalSocial.h"
@@ -26,6 +27,7 @@ void InstallLocalServices(const std::filesystem::path& deviceFolder,
     Service<Documents>::Install<LocalDocuments>(server);
     Service<CloudStorage>::Install<LocalCloudStorage>(server);
     Service<RemoteConfig>::Install<LocalRemoteConfig>(server);
+    Service<PurchaseKit>::Install<LocalPurchases>(server);
     Service<AnalyticsService>::Install<LocalAnalytics>(deviceFolder);
     Service<SocialService>::Install<LocalSocial>(deviceFolder);
     Service<AttributionService>::Install<LocalAttribution>(deviceFolder);

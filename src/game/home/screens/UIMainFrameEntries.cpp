@@ -32,6 +32,7 @@
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionTool.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
@@ -234,7 +235,7 @@ void UIMainFrame::RefreshSignInBtn() {
 
 void UIMainFrame::RefreshDailyGiftBtn() {
     const DailyGiftModel& gifts = *DailyGiftModel::inst();
-    const bool hasPaid = false;  // PENDING(IAPCenter): = its hasIAP
+    const bool hasPaid = IAPCenter::inst()->hasIAP();
     const bool giftWaits = !gifts.getedDaityFreeGift() || (hasPaid && !gifts.getedFirstPayGift());
     btnDailyGift->SetVisible(gifts.dailyGiftUnlocked());
     btnDailyGift->SetAttention(giftWaits &&
@@ -260,7 +261,7 @@ void UIMainFrame::RefreshMatchTokenBtnInfo() {
 void UIMainFrame::RefreshBountyTokenBtn() {
     // A track that was not bought stops asking once the player has looked.
     const auto asks = [this](const GoodsData* track) {
-        const bool bought = false;  // PENDING(IAPCenter): = GetBuyGoodsCount(track->goodsId) > 0
+        const bool bought = IAPCenter::inst()->GetBuyGoodsCount(track->goodsId) > 0;
         return (bought || !_openedBountyToken) &&
                QuestTool::CanReceiveQuestRewardFromQuestGroup(
                    static_cast<QuestGroup>(track->unlockQuestGroup));

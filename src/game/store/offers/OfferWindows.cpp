@@ -2,6 +2,7 @@
 
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {
@@ -35,7 +36,7 @@ OfferWindows::OfferWindows() : openers{
 // clang-format on
 
 GoodsGroup OfferWindows::GetMembershipToOffer() {
-    const bool holdsDiamond = false;  // PENDING(IAPCenter): = its diamondMemberSubscriptionValid
+    const bool holdsDiamond = IAPCenter::inst()->diamondMemberSubscriptionValid();
     return holdsDiamond ? GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION
                         : GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION;
 }
