@@ -36,11 +36,28 @@ const GoodsData* GoodsSoldAs(const std::string& productId) {
     return nullptr;
 }
 
+// The page of `ctrlPlan` for goods that are no item of the bag.
+int PlanOf(GoodsGroup group) {
+    switch (group) {
+        case GoodsGroup::DIAMOND_MEMBER:
+        case GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION: return 1;
+        case GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION: return 2;
+        case GoodsGroup::MATCH_TOKEN:
+        case GoodsGroup::MATCH_TOKEN_2: return 3;
+        case GoodsGroup::BOUNTY_TOKEN: return 4;
+        case GoodsGroup::EQUIP_CHEST_GOLEND: return 5;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 void ServiceSheets::ConfirmPurchase(const PurchaseOffer& offer, Callback<bool> confirmed) {
     const Ref<UIPurchaseSheet> sheet = Raise<UIPurchaseSheet>();
-    if (const GoodsData* goods = GoodsSoldAs(offer.productId)) {
+    const GoodsData* goods = GoodsSoldAs(offer.productId);
+    if (goods && goods->itemId.empty()) {
+        sheet->ctrlPlan->SetSelectedIndex(PlanOf(goods->goodsGroup));
+    } else if (goods) {
         sheet->frmItem->SetItem(goods->itemId, goods->itemCount);
         sheet->txtName->SetText(ItemModel::inst()->GetItemName(goods->itemId));
     } else {

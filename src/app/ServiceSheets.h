@@ -16,6 +16,7 @@ public:
     UI_COMPONENT(UIPurchaseSheet, "Service/PurchaseSheet");
 
     Child<Controller> ctrlKind{this, "ctrlKind"};
+    Child<Controller> ctrlPlan{this, "ctrlPlan"};
     Child<UIItemGrid> frmItem{this, "frmItem"};
     Child<TextField> txtName{this, "txtName"};
     Child<TextField> txtPrice{this, "txtPrice"};
