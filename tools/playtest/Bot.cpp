@@ -28,11 +28,15 @@ struct Answer {
     List<const char*> choices;
     // Taken in preference, as soon as it can be.
     const char* confirm = nullptr;
+    // While this is shown, the choices would cost something.
+    const char* paidWhileShown = nullptr;
 };
 
 const List<Answer> ANSWERS{
     {"HandDirectionSelectWindow", {"btnRight"}},
-    {"BattleSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon", "btnDiscard"}},
+    {"BattleSelectSkillWindow",
+     {"lstSkill.0.frmSkillIcon", "lstSkill.1.frmSkillIcon", "lstSkill.2.frmSkillIcon",
+      "btnDiscard"}},
     {"BattleSelect5SkillWindow",
      {"frmSkill0", "frmSkill1", "frmSkill2", "frmSkill3", "frmSkill4", "frmSkill5"},
      "btnConfirm"},
@@ -40,6 +44,9 @@ const List<Answer> ANSWERS{
     {"BattleDevilWindow", {"btnOK", "btnCancel"}},
     {"BattleLuckyStarWindow", {"btnClose"}, "btnAcceptFree"},
     {"BattleMultipleHeroSelectHeroWindow", {"lstHero.1", "lstHero.2", "btnConfirm"}},
+    {"BattleLuckyWheel1Window", {"btnStart"}, "btnContinue"},
+    {"BattleLuckyWheel2Window", {"btnStart"}, "btnClose", "imgVideoCost"},
+    {"BattleMysteryManWindow", {"btnClose"}, "btnUsePotion"},
     {"BattlePauseWindow", {"btnContinue"}},
     {"GoHomeWindow", {"btnCancel"}},
 };
@@ -64,7 +71,8 @@ FightResult Bot::Fight(double seconds) {
         if (BattleManager::inst() && !windows.Contains("EnterBattleLoadWindow")) {
             const bool graduated = wasInTutorial && !battle().IsTutorial();
             if (!graduated) result.maps = battle().GetPassMapCount();
-            if (graduated || windows.Contains("ResultWindow") || windows.Contains("ResultChallengeWindow")) {
+            if (graduated || windows.Contains("ResultWindow") ||
+                windows.Contains("ResultChallengeWindow")) {
                 result.outcome = graduated || battle().isWin ? "won" : "lost";
                 break;
             }
@@ -80,19 +88,28 @@ FightResult Bot::Fight(double seconds) {
 }
 
 bool Bot::AnswerWindow() {
-    const auto waiting =
-        _driver.windows().Where([](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
+    const auto waiting = _driver.windows().Where(
+        [](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
     if (waiting.empty()) return false;
     Steer(Vec3(0));
     for (const Answer& answer : ANSWERS) {
         if (waiting.back() != answer.window) continue;
-        if (!answer.confirm || !TryTap(answer.confirm))
-            TryTap(answer.choices[_dice.Range(0, answer.choices.Count())]);
+        if (answer.confirm && TryTap(answer.confirm)) return true;
+        if (answer.paidWhileShown && IsShown(answer.paidWhileShown)) return true;
+        TryTap(answer.choices[_dice.Range(0, answer.choices.Count())]);
         return true;
     }
     // Whatever else is offered costs something.
     TryTap("btnClose");
     return true;
+}
+
+bool Bot::IsShown(const std::string& path) const {
+    try {
+        return _driver.Describe(path).At("visible").AsBool();
+    } catch (const Fault&) {
+        return false;
+    }
 }
 
 bool Bot::TryTap(const std::string& path) {
@@ -113,7 +130,8 @@ void Bot::UseSuperSkills() {
     if (_senses.enemies.empty() || battle().bossShowStage > 0) return;
     const List<Shared<BattleHeroInfo>> heroes = battle().AllHeroes();
     for (int index = 0; index < heroes.Count(); ++index) {
-        if (heroes[index]->currEnergyRatio < 1 || heroes[index]->usingSuperSkill) continue;
+        // The button glows and takes touches once it is ready, which a lesson may grant early.
+        if (heroes[index]->usingSuperSkill) continue;
         const std::string button =
             index == 0 ? "btnSuperSkill" : Format("lstAssistantHeroSuperSkillBtn.{0}", index - 1);
         if (!_driver.CanTap(button)) continue;
@@ -137,7 +155,8 @@ Vec3 Bot::ChooseWay() {
 }
 
 Vec3 Bot::WantedWay() {
-    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial()) return _senses.WayOn();
+    if (battle().battleGuideStep() <= BattleGuideStep::MOVE && battle().IsTutorial())
+        return _senses.WayOn();
     if (const std::optional<Vec3> errand = _senses.errand; errand && _senses.enemies.empty())
         return _senses.WayTo(*errand);
     if (!_senses.enemies.empty()) return WayToEnemies();

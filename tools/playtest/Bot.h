@@ -34,6 +34,7 @@ private:
     // False if there is none that waits for the player.
     bool AnswerWindow();
     bool TryTap(const std::string& path);
+    bool IsShown(const std::string& path) const;
     void Play();
     void UseSuperSkills();
     // A direction on the ground; zero to stand and shoot.

@@ -104,8 +104,7 @@ use character name=PassiveSkillStar_1 script=PassiveSkillStarBehaviour aura=$sky
   use starFigure color=$sky+0.4 deep=$purple+0.2
 
 # The village elder, who sees the hero off with a gift.
-# PENDING(ChiefBehaviour): it is the script
-use character name=Chief_1 script=MapCharacterBehaviour aura=$sky motion=Standing
+use character name=Chief_1 script=ChiefBehaviour aura=$sky motion=Standing
   use visitor robe=$purple hem=$purple*0.7
     use face mouth=false
     cone $white size=0.6,0.7,0.3 at=0,-0.1,0.32 turn=165,0,0
@@ -116,8 +115,7 @@ use character name=Chief_1 script=MapCharacterBehaviour aura=$sky motion=Standin
   cylinder $wood size=0.08,1.6,0.08 at=0.62,0.8,0.26 sides=5
   ball $sky size=0.32 at=0.62,1.7,0.26 lit=false
 
-# PENDING(BossWheelBehaviour): it is the script
-use character name=Turntable_1 script=MapCharacterBehaviour aura=$gold motion=Standing
+use character name=Turntable_1 script=BossWheelBehaviour aura=$gold motion=Standing
   box $wood size=1.1,0.2,0.6 round=0.06 at=0,0.1,0
   cylinder $wood size=0.2,1,0.2 at=0,0.6,-0.15 sides=6
   node Face at=0,1.1,0.1 turn=-40,0,0

@@ -20,6 +20,7 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionDynamicCorrectionFactorData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
+#include "game/battle/screens/WheelModels.h"
 #include "game/core/AssetManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -220,8 +221,8 @@ constexpr Loader LOADERS[] = {
     {"Data/ThemeGiftData", By<&StoreModel::LoadThemeGiftData>},
     {"Data/ShopData", By<&StoreModel::LoadShopData>},
     {"Data/RouletteData", By<&RouletteModel::LoadRouletteData>},
-    // PENDING(ChiefWheelModel): {"Data/ChiefWheelData", By<&ChiefWheelModel::LoadChiefWheelData>},
-    // PENDING(BossWheelModel): {"Data/BossWheelData", By<&BossWheelModel::LoadBossWheelData>},
+    {"Data/ChiefWheelData", By<&ChiefWheelModel::LoadChiefWheelData>},
+    {"Data/BossWheelData", By<&BossWheelModel::LoadBossWheelData>},
     {"Data/SignInRewardData", By<&SignInModel::LoadSignInData>},
     {"Data/BarNpcDialogData", By<&BarModel::LoadBarNpcDialogData>},
     {"Data/BarMysteryShopData", By<&BarModel::LoadBarMysteryShopData>},

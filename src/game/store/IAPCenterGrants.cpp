@@ -9,6 +9,7 @@
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
@@ -85,7 +86,7 @@ void AddMoneyHandle(int diamondCount) {
 void AddHeroHandle(const GoodsData& goods) {
     if (goods.unlockHero.empty()) return;
     HeroModel::inst()->UnlockNewHero(goods.unlockHero);
-    // PENDING(NewHeroWindow): WindowManager::Open<NewHeroWindow>(goods.unlockHero, false);
+    WindowManager::Open<NewHeroWindow>(goods.unlockHero, false);
 }
 
 void AddMatchTokenHandle() {

@@ -11,18 +11,21 @@ namespace tarnwick {
 class PlayTest : public testing::Test {
 protected:
     void TearDown() override {
-        EXPECT_THAT(driver.Errors(), testing::Each(testing::Not(testing::AnyOf(
-                                         testing::StartsWith("missing resource"),
-                                         testing::StartsWith("untranslated")))));
+        EXPECT_THAT(
+            driver.Errors(),
+            testing::Each(testing::Not(testing::AnyOf(testing::StartsWith("missing resource"),
+                                                      testing::StartsWith("untranslated")))));
     }
 
     // A line of a playtest script; its value.
     Json Do(std::string_view command) { return RunCommand(driver, command); }
-    std::string TextOf(const std::string& path) { return driver.Describe(path).At("text").AsText(); }
+    std::string TextOf(const std::string& path) {
+        return driver.Describe(path).At("text").AsText();
+    }
     std::string TopWindow() { return driver.windows().empty() ? "" : driver.windows().back(); }
 
     TempFolder folder;
     Driver driver{folder.path() / "save.db"};
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

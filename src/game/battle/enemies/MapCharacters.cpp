@@ -1,16 +1,21 @@
 #include "game/battle/enemies/MapCharacters.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/enemies/StarPlacement.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/battle/screens/BattleAngelWindow.h"
 #include "game/battle/screens/BattleDevilWindow.h"
 #include "game/battle/screens/BattleForgingWindow.h"
 #include "game/battle/screens/BattleLuckyStarWindow.h"
-#include "game/battle/enemies/StarPlacement.h"
-#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/BattleLuckyWheel1Window.h"
+#include "game/battle/screens/BattleLuckyWheel2Window.h"
+#include "game/battle/screens/BattleMysteryManWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
+REGISTER_COMPONENT(ChiefBehaviour);
+REGISTER_COMPONENT(BossWheelBehaviour);
 REGISTER_COMPONENT(AngelBehaviour);
 REGISTER_COMPONENT(DevilBehaviour);
 REGISTER_COMPONENT(AddHpMysteryManBehaviour);
@@ -29,21 +34,31 @@ bool AreOffersOpen() { return BattleModel::inst()->enterBattleCount >= FIRST_BAT
 
 }  // namespace
 
-void AngelBehaviour::OpenWindow() {
-    WindowManager::Open<BattleAngelWindow>();
+void ChiefBehaviour::Init(const std::string& path, bool onSurpriseMap, int index) {
+    MapCharacterBehaviour::Init(path, onSurpriseMap, index);
+    object().ChildAt(0)->SetActive(true);
 }
 
-void DevilBehaviour::OpenWindow() {
-    WindowManager::Open<BattleDevilWindow>();
+void ChiefBehaviour::OpenWindow() {
+    const BattleModel& battle = *BattleModel::inst();
+    const bool entering = battle.IsSectionBattle() && battle.currMapIndex == 0;
+    WindowManager::Open<BattleLuckyWheel1Window>(entering ? ChiefWheelType::WHEEL_ENTER
+                                                          : ChiefWheelType::WHEEL_PASS);
 }
+
+void BossWheelBehaviour::OpenWindow() {
+    WindowManager::Open<BattleLuckyWheel2Window>(BossWheelType::WHEEL_NORMAL);
+}
+
+void AngelBehaviour::OpenWindow() { WindowManager::Open<BattleAngelWindow>(); }
+
+void DevilBehaviour::OpenWindow() { WindowManager::Open<BattleDevilWindow>(); }
 
 bool AddHpMysteryManBehaviour::WantsToAppear() const {
     return AreOffersOpen() && BattleModel::inst()->mainHeroInfo->currHpRatio < FULL_HP_RATIO;
 }
 
-void AddHpMysteryManBehaviour::OpenWindow() {
-    // PENDING(BattleMysteryManWindow): WindowManager::Open<BattleMysteryManWindow>();
-}
+void AddHpMysteryManBehaviour::OpenWindow() { WindowManager::Open<BattleMysteryManWindow>(); }
 
 bool LuckyStarBehaviour::WantsToAppear() const { return AreOffersOpen(); }
 
@@ -58,12 +73,8 @@ void LuckyStarBehaviour::OnTouched() {
     Leave();
 }
 
-void LuckyStarBehaviour::OpenWindow() {
-    WindowManager::Open<BattleLuckyStarWindow>();
-}
+void LuckyStarBehaviour::OpenWindow() { WindowManager::Open<BattleLuckyStarWindow>(); }
 
-void ForgingTransferBehaviour::OpenWindow() {
-    WindowManager::Open<BattleForgingWindow>();
-}
+void ForgingTransferBehaviour::OpenWindow() { WindowManager::Open<BattleForgingWindow>(); }
 
 }  // namespace tarnwick

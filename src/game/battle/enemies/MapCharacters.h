@@ -4,6 +4,20 @@
 
 namespace tarnwick {
 
+// The village elder, who stands in sight from the start and spins a reel of coins.
+class ChiefBehaviour : public MapCharacterBehaviour {
+public:
+    void Init(const std::string& path, bool onSurpriseMap, int index) override;
+
+private:
+    void OpenWindow() override;
+};
+
+// A wheel of coins, diamonds and skills that rises once its map is passed.
+class BossWheelBehaviour : public MapCharacterBehaviour {
+    void OpenWindow() override;
+};
+
 // Offers a choice of gifts.
 class AngelBehaviour : public MapCharacterBehaviour {
     void OpenWindow() override;

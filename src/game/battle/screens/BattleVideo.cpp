@@ -1,5 +1,6 @@
 #include "game/battle/screens/BattleVideo.h"
 
+#include "game/ads/AdLabor.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/NotBuiltYet.h"
 
@@ -7,6 +8,10 @@ namespace tarnwick {
 
 void BattleVideo::Watch(Action onReward) const {
     if (_video.CheckAvailable()) _video.Show([onReward] { onReward(); });
+}
+
+void BattleVideo::WatchToEnd(Callback<bool> onClose) const {
+    AdLabor::ShowVideoAd(_placement, std::move(onClose));
 }
 
 bool BattleVideo::CheckOnTap() {

@@ -21,6 +21,8 @@ public:
     void Watch(Action onReward) const;
     // The same, and reports the tap.
     void WatchOnTap(Action onReward);
+    // Shows one that is ready, and tells whether it was watched to the end.
+    void WatchToEnd(Callback<bool> onClose) const;
     // Its first half, for a window that shows the video itself.
     bool CheckOnTap();
     // For a reward that was given free: records it if a membership is the reason.

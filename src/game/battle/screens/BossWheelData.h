@@ -8,7 +8,8 @@ namespace tarnwick {
 // A row of "Data/BossWheelData": one prize on the wheel that follows a boss.
 struct BossWheelData {
     int wheelType = 0;
-    CurrencyType currencyType = CurrencyType::NONE;
+    // A row that leaves it out pays coins.
+    CurrencyType currencyType = CurrencyType::COIN;
     // Diamonds, or minutes of the idle coin income.
     int count = 0;
     // 0 unless the prize is a skill.

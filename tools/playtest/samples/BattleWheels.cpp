@@ -1,0 +1,13 @@
+#include "game/battle/screens/BattleLuckyWheel1Window.h"
+#include "game/battle/screens/BattleLuckyWheel2Window.h"
+#include "game/battle/screens/BattleMysteryManWindow.h"
+#include "playtest/SampleWindows.h"
+
+// These need a running battle.
+namespace tarnwick {
+
+SAMPLE_WINDOW(BattleLuckyWheel1Window, ChiefWheelType::WHEEL_PASS);
+SAMPLE_WINDOW(BattleLuckyWheel2Window, BossWheelType::WHEEL_NORMAL);
+SAMPLE_WINDOW(BattleMysteryManWindow);
+
+}  // namespace tarnwick
