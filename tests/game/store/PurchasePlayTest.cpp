@@ -2,7 +2,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/store/IAPCenter.h"
-#include "game/store/goods/BuyGoodsCommond.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
@@ -10,14 +9,17 @@
 namespace tarnwick {
 namespace {
 
-// The first diamond pack of the store, 80 diamonds for 0.99.
-constexpr const char* DIAMOND_PACK = "2001";
-constexpr const char* DIAMOND_PRODUCT = "tarnwick.diamonds.basic";
+// The store's first diamond pack: 80 diamonds for 0.99, and twice as many the first time.
+constexpr const char* DIAMOND_PACK = "2101";
+constexpr const char* DIAMOND_PRODUCT = "tarnwick.diamonds.1";
+constexpr int FIRST_DIAMONDS = 160;
 
 class PurchasePlayTest : public PlayTest {
 protected:
     void SetUp() override {
         driver.Start();
+        driver.Open("BuyDiamondWindow");
+        driver.Wait(1);
         Message::AddListener(MsgType::PROCESS_PURCHASE, &_listener,
                              [this](const std::string& product) { announced.Add(product); });
     }
@@ -29,8 +31,7 @@ protected:
     bool SheetIsUp() { return driver.CanTap("btnConfirm") && driver.CanTap("btnCancel"); }
 
     void Buy() {
-        ASSERT_TRUE(BuyGoodsCommond(DIAMOND_PACK, GAIN_MONEY_USAGE::NONE, GAIN_MATERIAL_TYPE::NONE)
-                        .Excute());
+        driver.Tap("frmDiamond0");
         driver.RunFrames(3);
     }
 
@@ -48,7 +49,7 @@ TEST_F(PurchasePlayTest, ADiamondPackIsPaidOnItsSheetAndGrantedOnce) {
     EXPECT_TRUE(Locked());
     driver.Tap("btnConfirm");
     driver.Wait(1);
-    EXPECT_EQ(Diamonds(), before + 80);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
     EXPECT_EQ(announced, List<std::string>{DIAMOND_PRODUCT});
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(DIAMOND_PACK), 1);
     EXPECT_FALSE(Locked());
@@ -57,7 +58,7 @@ TEST_F(PurchasePlayTest, ADiamondPackIsPaidOnItsSheetAndGrantedOnce) {
     driver.Stop();
     driver.Start();
     driver.Wait(1);
-    EXPECT_EQ(Diamonds(), before + 80);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
     EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 1);
 }
 
@@ -82,7 +83,7 @@ TEST_F(PurchasePlayTest, NoOtherOutcomeGrantsAnythingOrLeavesTheUiLocked) {
     Buy();
     EXPECT_FALSE(SheetIsUp());
     driver.Wait(1);
-    EXPECT_EQ(Diamonds(), before + 80);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
     EXPECT_FALSE(Locked());
 }
 
