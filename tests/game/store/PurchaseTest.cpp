@@ -235,6 +235,16 @@ TEST_F(PurchaseTest, PricesAreTheCataloguesUntilTheStoreAnswersInItsCurrency) {
     EXPECT_EQ(Center().GetCurrencyCode(), "EUR");
 }
 
+TEST_F(PurchaseTest, TheStoreSellsEveryRealMoneyGoodsAtItsCataloguePrice) {
+    OpenStore();
+    for (const auto& [goodsId, goods] : StoreModel::inst()->dicGoodsData) {
+        if (!goods.costsMoney()) continue;
+        const PurchasePriceInfo price = ThirdSDK::GetIapPriceDetailInfo(goods.currencyId());
+        EXPECT_NEAR(price.Price, goods.price, 0.005) << goodsId;
+        EXPECT_EQ(price.CurrencyCode, "USD") << goodsId;
+    }
+}
+
 TEST_F(PurchaseTest, ADailyPackIsTheRowOnOfferToday) {
     OpenStore();
     DailyGiftModel& gifts = *DailyGiftModel::inst();
