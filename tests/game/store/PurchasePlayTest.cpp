@@ -18,7 +18,9 @@ class PurchasePlayTest : public PlayTest {
 protected:
     void SetUp() override {
         driver.Start();
+        // As every opener does, it asks the window's store for its diamonds.
         driver.Open("BuyDiamondWindow");
+        Message::Send(MsgType::GO_TO_BUY_DIAMOND);
         driver.Wait(1);
         Message::AddListener(MsgType::PROCESS_PURCHASE, &_listener,
                              [this](const std::string& product) { announced.Add(product); });
