@@ -13,11 +13,20 @@ protected:
     // The script finds the game in $GAME, and a folder of its own in $XDG_DATA_HOME.
     Process::Result Run(const std::string& script, bool withDisplay) {
         const auto game = std::filesystem::canonical("/proc/self/exe").parent_path() / "tarnwick";
-        std::vector<std::string> command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
-                                         "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
-                                         "SDL_AUDIODRIVER=dummy", "GAME=" + game.string(),
+        std::vector<std::string> command{"env",
+                                         "-u",
+                                         "DISPLAY",
+                                         "-u",
+                                         "WAYLAND_DISPLAY",
+                                         "-u",
+                                         "SDL_VIDEODRIVER",
+                                         "-u",
+                                         "XDG_RUNTIME_DIR",
+                                         "SDL_AUDIODRIVER=dummy",
+                                         "GAME=" + game.string(),
                                          "XDG_DATA_HOME=" + folder.path().string()};
-        if (withDisplay) command.insert(command.end(), {"xvfb-run", "-a", "-s", "-screen 0 800x680x24"});
+        if (withDisplay)
+            command.insert(command.end(), {"xvfb-run", "-a", "-s", "-screen 0 800x680x24"});
         command.insert(command.end(), {"timeout", "120", "bash", "-c", script});
         return Process::Run(command);
     }
@@ -39,7 +48,8 @@ TEST_F(ProgramTest, OpensAWindowThatFitsTheDesktopAndQuitsInGoodOrderOnSigterm) 
         xdotool windowsize $window 500 400
         sleep 1
         kill -TERM $game
-        wait $game)", true);
+        wait $game)",
+                                       true);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("Geometry: 360x640"));
     EXPECT_THAT(result.output, HasSubstr("Quitting"));
@@ -50,13 +60,15 @@ TEST_F(ProgramTest, OpensAWindowThatFitsTheDesktopAndQuitsInGoodOrderOnSigterm) 
 TEST_F(ProgramTest, SaysWhyItCannotRun) {
     ExpectRefusal(Run(R"("$GAME")", false), "no display");
     ExpectRefusal(Run(R"(SDL_VIDEODRIVER=dummy "$GAME")", false), "OpenGL ES 3");
-    ExpectRefusal(Run(R"(cd "$XDG_DATA_HOME"; mkdir bin; cp "$GAME" bin; SDL_VIDEODRIVER=offscreen bin/tarnwick)", false),
-                  "resources are missing");
+    ExpectRefusal(
+        Run(R"(cd "$XDG_DATA_HOME"; mkdir bin; cp "$GAME" bin; SDL_VIDEODRIVER=offscreen bin/tarnwick)",
+            false),
+        "resources are missing");
     ExpectRefusal(Run(R"(XDG_DATA_HOME=/dev/null "$GAME")", false), "/dev/null");
     Prefs::Open(folder.path() / "tarnwick/save.db");
     ExpectRefusal(Run(R"("$GAME")", false), "save");
     Prefs::Close();
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick

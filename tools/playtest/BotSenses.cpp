@@ -17,6 +17,7 @@
 #include "game/battle/runtime/MapTransferBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/data/GameConfig.h"
+#include "game/modes/SurpriseTransfers.h"
 
 namespace tarnwick {
 namespace {
@@ -74,7 +75,8 @@ void BotSenses::LookAtGround() {
     for (const auto& group : {BattleManager::inst()->obstacles, BattleManager::inst()->maps}) {
         for (const auto& collider : group->FindAllInChildren<Collider>()) {
             const SceneObject& object = collider->object();
-            const bool unpleasant = object.Find<SpineTrapBehaviour>() || object.Find<MapTransferBehaviour>();
+            const bool unpleasant =
+                object.Find<SpineTrapBehaviour>() || object.Find<MapTransferBehaviour>();
             const bool solid = collider->enabled() && object.IsActiveInHierarchy() &&
                                Walls::BlocksHero(collider->body(), hero);
             if (!solid && !unpleasant) continue;
@@ -89,7 +91,8 @@ void BotSenses::Mark(Vec3 min, Vec3 max, Ground ground) {
     const Vec3 first = glm::ceil((min - _origin) / CELL);
     const Vec3 last = glm::floor((max - _origin) / CELL);
     for (int line = std::max<int>(first.z, 0); line <= std::min<int>(last.z, LINES - 1); ++line) {
-        for (int column = std::max<int>(first.x, 0); column <= std::min<int>(last.x, COLUMNS - 1); ++column) {
+        for (int column = std::max<int>(first.x, 0); column <= std::min<int>(last.x, COLUMNS - 1);
+             ++column) {
             Ground& cell = _ground[line * COLUMNS + column];
             cell = std::max(cell, ground);
         }
@@ -104,9 +107,11 @@ void BotSenses::LookAtEnemies() {
         if (enemy->isDead || !object->activeSelf()) continue;
         enemies.Add(Math::OnGround(object->position()));
         enemyHealth += enemy->GetHpRatio();
-        if (const auto collider = EnabledCollider(*object)) Track(*object, RadiusOf(*collider) + ENEMY_MARGIN);
+        if (const auto collider = EnabledCollider(*object))
+            Track(*object, RadiusOf(*collider) + ENEMY_MARGIN);
     }
-    std::ranges::stable_sort(enemies, {}, [this](Vec3 enemy) { return Math::SqrLength(enemy - _hero); });
+    std::ranges::stable_sort(enemies, {},
+                             [this](Vec3 enemy) { return Math::SqrLength(enemy - _hero); });
 }
 
 void BotSenses::LookAtBullets() {
@@ -127,7 +132,8 @@ void BotSenses::Track(const SceneObject& object, float radius) {
     const Vec3 position = _seen[object.id()] = Math::OnGround(object.position());
     const auto before = _seenBefore.find(object.id());
     Vec3 velocity(0);
-    if (before != _seenBefore.end() && _sinceLastLook > 0) velocity = (position - before->second) / _sinceLastLook;
+    if (before != _seenBefore.end() && _sinceLastLook > 0)
+        velocity = (position - before->second) / _sinceLastLook;
     _threats.Add({position, Math::Length(velocity) < FASTEST ? velocity : Vec3(0), radius});
 }
 
@@ -138,6 +144,7 @@ void BotSenses::LookForErrand() {
         const auto thing = object->Get<ObstacleBehaviourBase>();
         const auto door = thing.As<FinalDoorBehaviour>();
         const bool invites = door || thing.As<MapCharacterBehaviour>() ||
+                             thing.As<LeaveSurpriseMapTransferBehaviour>() ||
                              thing.As<PassiveSkillStarBehaviour>() ||
                              thing.As<BattleGuideTransferBehaviour>();
         const SceneObject& target = door ? *door->portal : *object;
@@ -154,7 +161,8 @@ float BotSenses::DangerOf(Vec3 way) const {
     for (int step = 1; step <= FORESIGHT_STEPS; ++step) {
         if (step <= WALK_STEPS && !IsBlocked(hero + stride)) hero += stride;
         const float urgency = 1.2f - static_cast<float>(step) / FORESIGHT_STEPS;
-        if (const int cell = CellAt(hero); cell >= 0 && _ground[cell] == AVOIDED && !enemies.empty())
+        if (const int cell = CellAt(hero);
+            cell >= 0 && _ground[cell] == AVOIDED && !enemies.empty())
             danger += urgency / 4;
         for (const Threat& threat : _threats) {
             const Vec3 then = threat.position + threat.velocity * (STEP_SECONDS * step);
@@ -167,11 +175,14 @@ float BotSenses::DangerOf(Vec3 way) const {
 
 float BotSenses::CrampOf(Vec3 way) const {
     float cramp = 0;
-    for (const float distance : {1.f, 2.f, 3.f}) cramp += IsBlocked(_hero + way * distance) ? 0.06f : 0;
+    for (const float distance : {1.f, 2.f, 3.f})
+        cramp += IsBlocked(_hero + way * distance) ? 0.06f : 0;
     return cramp;
 }
 
-Vec3 BotSenses::WayOn() { return WayTo(CentreOf(COLUMNS / 2) + Math::FORWARD * (2 * LINES * CELL)); }
+Vec3 BotSenses::WayOn() {
+    return WayTo(CentreOf(COLUMNS / 2) + Math::FORWARD * (2 * LINES * CELL));
+}
 
 Vec3 BotSenses::WayTo(Vec3 goal) {
     const int start = CellAt(_hero);
@@ -191,7 +202,8 @@ Vec3 BotSenses::WayTo(Vec3 goal) {
         for (const Vec3& side : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
             const int next = CellAt(CentreOf(cell) + side * CELL);
             // A hero who leans on a wall stands on a cell that counts as blocked.
-            if (next < 0 || cameFrom[next] >= 0 || (_ground[next] == BLOCKED && cell != start)) continue;
+            if (next < 0 || cameFrom[next] >= 0 || (_ground[next] == BLOCKED && cell != start))
+                continue;
             open.emplace(cost + (_ground[next] == FREE ? 1 : AVOIDED_COST), next, cell);
         }
     }
@@ -207,10 +219,13 @@ Vec3 BotSenses::WayTo(Vec3 goal) {
 int BotSenses::CellAt(Vec3 position) const {
     const int column = Math::RoundToInt((position.x - _origin.x) / CELL);
     const int line = Math::RoundToInt((position.z - _origin.z) / CELL);
-    return column < 0 || column >= COLUMNS || line < 0 || line >= LINES ? -1 : line * COLUMNS + column;
+    return column < 0 || column >= COLUMNS || line < 0 || line >= LINES ? -1
+                                                                        : line * COLUMNS + column;
 }
 
-Vec3 BotSenses::CentreOf(int cell) const { return _origin + Vec3(cell % COLUMNS, 0, cell / COLUMNS) * CELL; }
+Vec3 BotSenses::CentreOf(int cell) const {
+    return _origin + Vec3(cell % COLUMNS, 0, cell / COLUMNS) * CELL;
+}
 
 bool BotSenses::IsBlocked(Vec3 position) const {
     const int cell = CellAt(position);
