@@ -1,21 +1,15 @@
 #include "game/modes/SurpriseMapFogBehaviour.h"
 
-#include "engine/core/Time.h"
 #include "engine/draw/Renderer.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/FogBehaviour.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr float FORWARD_FOG_SPEED = 10;
-constexpr float BACK_FOG_SPEED = 5;
-constexpr float FOG_HALF_LENGTH = 10.35f;
-constexpr float FOG_POS_Y = 10;
-constexpr float FOG_OFFSET_Z = 7;
 
 BattleModel& battle() { return *BattleModel::inst(); }
 
@@ -39,7 +33,8 @@ void SurpriseMapFogBehaviour::OnDisable() {
 
 void SurpriseMapFogBehaviour::OnStart() {
     SetTargetPosZ();
-    object().SetPosition({BattleDefine::SURPRISE_PLAY_MAP_POS_X, FOG_POS_Y, _targetPosZ});
+    object().SetPosition(
+        {BattleDefine::SURPRISE_PLAY_MAP_POS_X, FogBehaviour::FOG_POS_Y, _targetPosZ});
     object().SetLocalEulerAngles({90, isForwardFog ? 0.f : 180.f, 0});
     const std::string& mapSet = Room() == SurprisePlayType::SURPRISE_CHEST
                                     ? battle().surpriseChestMapBattleMapDataSectionId
@@ -50,16 +45,13 @@ void SurpriseMapFogBehaviour::OnStart() {
 
 void SurpriseMapFogBehaviour::SetTargetPosZ() {
     const float z = battle().dicSurpriseMapPosZ.At(Room())[_fogMapIndex];
-    const float half =
-        battle().dicSurpriseBattleMapData.At(Room())[_fogMapIndex]->size().length() / 2;
-    const float seenAt = isForwardFog ? z + half + FOG_HALF_LENGTH : z - half - FOG_HALF_LENGTH;
-    _targetPosZ = seenAt - FOG_OFFSET_Z;
+    const float length =
+        battle().dicSurpriseBattleMapData.At(Room())[_fogMapIndex]->size().length();
+    _targetPosZ = FogBehaviour::TargetPosZ(isForwardFog, z, length);
 }
 
-// It glides forwards, and jumps back.
 void SurpriseMapFogBehaviour::OnUpdate() {
-    const float step = (isForwardFog ? FORWARD_FOG_SPEED : BACK_FOG_SPEED) * Time::Delta();
-    object().Translate(Math::FORWARD * std::min(_targetPosZ - object().position().z, step));
+    FogBehaviour::StepTowards(object(), isForwardFog, _targetPosZ);
 }
 
 void SurpriseMapFogBehaviour::OnOpenMapDoor() {
