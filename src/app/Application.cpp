@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Scenes.h"
+#include "app/ServiceChoice.h"
 #include "engine/core/Fault.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Input.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Settings.h"
-#include "app/ServiceChoice.h"
 
 namespace tarnwick {
 namespace {
@@ -22,7 +22,8 @@ void RequireResources() {
 
 std::filesystem::path Application::SaveFile() { return Settings::DataFolder() / "save.db"; }
 
-Application::Application(const std::filesystem::path& saveFile, Shared<LocalConditions> conditions) {
+Application::Application(const std::filesystem::path& saveFile,
+                         Shared<LocalConditions> conditions) {
     RequireResources();
     Engine::SetTargetFrameRate(Screen::FRAME_RATE);
     ChooseServices(saveFile.parent_path(), std::move(conditions));

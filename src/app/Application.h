@@ -23,4 +23,4 @@ public:
     static void Step(double realSeconds);
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -29,4 +29,4 @@ private:
     std::optional<RenderTarget> _picture;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/ads/AdAgent.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/core/Core.h"
 #include "game/core/GameAudioControl.h"
@@ -29,6 +30,7 @@ void BuildFirstScene() {
     Place<GameAudioControl>();
     Place<SoundControll>()->object().KeepAcrossScenes();
     Place<Preload>();
+    Place<AdAgent>();
     Place<GameInit>();
 }
 

@@ -22,7 +22,8 @@ std::string Device::countryCode() const { return Locale::OfDevice().region; }
 std::string Device::currencyCode() const {
     try {
         const std::locale user("");
-        return std::string(Text::Trim(std::use_facet<std::moneypunct<char, true>>(user).curr_symbol()));
+        return std::string(
+            Text::Trim(std::use_facet<std::moneypunct<char, true>>(user).curr_symbol()));
     } catch (const std::runtime_error&) {
         return "";  // the user's locale is not installed
     }

@@ -18,7 +18,8 @@ T* FindNamed(const List<std::unique_ptr<T>>& members, std::string_view name) {
 bool MayBeSeen(const Canvas& canvas, const Widget& child) {
     const Rect rect = child.bounds();
     const Vec2 corner = Vec2(rect.x, rect.y) + child.overlay.shift - OVERHANG;
-    return canvas.IsVisible({corner.x, corner.y, rect.width + 2 * OVERHANG, rect.height + 2 * OVERHANG});
+    return canvas.IsVisible(
+        {corner.x, corner.y, rect.width + 2 * OVERHANG, rect.height + 2 * OVERHANG});
 }
 
 }  // namespace
@@ -95,7 +96,9 @@ void Container::DisposeChildren() {
 }
 
 Ref<Widget> Container::FindChild(std::string_view childName) const {
-    const auto matches = [&](const Ref<Widget>& child) { return child && child->name == childName; };
+    const auto matches = [&](const Ref<Widget>& child) {
+        return child && child->name == childName;
+    };
     const Ref<Widget> element = _namedElements.FindOrEmpty(matches);
     return element ? element : _children.FindOrEmpty(matches);
 }
@@ -124,8 +127,10 @@ Ref<Transition> Container::GetTransition(std::string_view transitionName) const 
 }
 
 Controller& Container::AddController(std::string controllerName, List<Controller::Page> pages) {
-    if (FindController(controllerName)) Fail("there is a controller \"{0}\" already", controllerName);
-    _controllers.Add(std::make_unique<Controller>(*this, std::move(controllerName), std::move(pages)));
+    if (FindController(controllerName))
+        Fail("there is a controller \"{0}\" already", controllerName);
+    _controllers.Add(
+        std::make_unique<Controller>(*this, std::move(controllerName), std::move(pages)));
     return *_controllers.back();
 }
 

@@ -41,7 +41,8 @@ Vec2 Image::Arrange(const Room& room) {
     if (!_stretch && _slice == 0) {
         factor = width ? *width / _pictureSize.x : height.value_or(_pictureSize.y) / _pictureSize.y;
     }
-    const Vec2 size(width.value_or(_pictureSize.x * factor), height.value_or(_pictureSize.y * factor));
+    const Vec2 size(width.value_or(_pictureSize.x * factor),
+                    height.value_or(_pictureSize.y * factor));
     Container::Arrange({{size.x, size.y}, size.x});
     return size;
 }

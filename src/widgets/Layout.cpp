@@ -94,7 +94,8 @@ private:
         Vec2 content(0);
         for (Widget* child : _flow) {
             child->Fit(Provisional(*child, _inner));
-            const Vec2 behindPivot = child->pivotAsAnchor() ? child->pivot() * child->size() : Vec2(0);
+            const Vec2 behindPivot =
+                child->pivotAsAnchor() ? child->pivot() * child->size() : Vec2(0);
             content = glm::max(content, Counted(*child) + child->offset() - behindPivot);
         }
         if (!_inner.size[AXIS_X] || !_inner.size[AXIS_Y]) {
@@ -145,7 +146,8 @@ private:
     float MeasureLine(Axis main, std::vector<Room>& rooms) const {
         const float gaps = _layout.gap[main] * std::max(0.f, static_cast<float>(_flow.size()) - 1);
         const auto wraps = [&](const Widget& child) {
-            return main == AXIS_X && !child.placement().size[AXIS_X] && _inner.widthLimit != UNLIMITED;
+            return main == AXIS_X && !child.placement().size[AXIS_X] &&
+                   _inner.widthLimit != UNLIMITED;
         };
         float length = gaps;
         float growth = 0;
@@ -159,7 +161,8 @@ private:
                 length += child.size()[main];
             }
         }
-        for (const Widget* child : _flow) growth += Grows(*child, main) ? child->placement().grow : 0;
+        for (const Widget* child : _flow)
+            growth += Grows(*child, main) ? child->placement().grow : 0;
         const float spare = std::max(0.f, _inner.size[main].value_or(0) - length);
         for (size_t i = 0; i < _flow.size(); ++i) {
             Widget& child = *_flow[i];
@@ -207,7 +210,8 @@ private:
     size_t ColumnCount(float cellWidth) const {
         const float step = cellWidth + _layout.gap.x;
         float columns = static_cast<float>(_layout.columns);
-        if (columns == 0) columns = std::floor((_inner.widthLimit + _layout.gap.x) / std::max(1.f, step));
+        if (columns == 0)
+            columns = std::floor((_inner.widthLimit + _layout.gap.x) / std::max(1.f, step));
         const auto count = static_cast<float>(_flow.size());
         if (!_inner.size[AXIS_X] || !std::isfinite(columns)) columns = std::min(columns, count);
         return static_cast<size_t>(std::max(1.f, columns));
@@ -262,8 +266,10 @@ private:
 
 bool Layout::SetAttribute(const Attribute& attribute) {
     if (attribute.Is("layout")) {
-        kind = attribute.AsOneOf<Kind>(
-            {{"box", Kind::BOX}, {"row", Kind::ROW}, {"column", Kind::COLUMN}, {"grid", Kind::GRID}});
+        kind = attribute.AsOneOf<Kind>({{"box", Kind::BOX},
+                                        {"row", Kind::ROW},
+                                        {"column", Kind::COLUMN},
+                                        {"grid", Kind::GRID}});
     } else if (attribute.Is("columns")) {
         kind = Kind::GRID;
         columns = attribute.AsInt();
@@ -296,15 +302,19 @@ Vec2 Layout::alignment() const {
 Room Layout::Inner(const Room& room) const {
     Room inner = room;
     for (const Axis axis : BOTH_AXES) {
-        if (room.size[axis]) inner.size[axis] = std::max(0.f, *room.size[axis] - padding.total()[axis]);
+        if (room.size[axis])
+            inner.size[axis] = std::max(0.f, *room.size[axis] - padding.total()[axis]);
     }
-    inner.widthLimit = scrolls[AXIS_X] ? UNLIMITED : std::max(1.f, room.widthLimit - padding.total().x);
+    inner.widthLimit =
+        scrolls[AXIS_X] ? UNLIMITED : std::max(1.f, room.widthLimit - padding.total().x);
     return inner;
 }
 
 Room Layout::Cell(const Room& inner) const {
     if (kind != Kind::GRID || columns < 1) return inner;
-    const auto share = [&](float width) { return (width + gap.x) / static_cast<float>(columns) - gap.x; };
+    const auto share = [&](float width) {
+        return (width + gap.x) / static_cast<float>(columns) - gap.x;
+    };
     Room cell = inner;
     if (inner.size[AXIS_X]) cell.size[AXIS_X] = share(*inner.size[AXIS_X]);
     cell.widthLimit = share(inner.widthLimit);

@@ -34,7 +34,8 @@ bool ListView::SetAttribute(const Attribute& attribute) {
     } else if (attribute.Is("loop")) {
         if (attribute.AsFlag()) SetVirtualAndLoop();
     } else if (attribute.Is("snap")) {
-        if (attribute.AsFlag()) pane().snap = [this](Vec2 position) { return SnapToItem(position); };
+        if (attribute.AsFlag())
+            pane().snap = [this](Vec2 position) { return SnapToItem(position); };
     } else if (attribute.Is("page")) {
         FollowController(attribute);
     } else {
@@ -51,8 +52,8 @@ ScrollPane& ListView::pane() const {
 void ListView::FollowController(const Attribute& attribute) {
     _pageController = Must(attribute.component).GetController(attribute.value);
     _pageController->AddRule({this, [this](int page) {
-        if (page != _selected) SetSelectedIndex(page);
-    }});
+                                  if (page != _selected) SetSelectedIndex(page);
+                              }});
 }
 
 void ListView::SetItemCount(int count) {
@@ -66,7 +67,8 @@ void ListView::SetItemCount(int count) {
     Batch([&] {
         while (childCount() > count) PutAway(children().back());
         for (int index = 0; index < count && IsAlive(); ++index) {
-            if (index < childCount() && !Suits(GetChildAt(index), index)) PutAway(GetChildAt(index));
+            if (index < childCount() && !Suits(GetChildAt(index), index))
+                PutAway(GetChildAt(index));
             if (index == childCount() || !Suits(GetChildAt(index), index)) {
                 AddChildAt(TakeItem(UrlOf(index)), index);
             }
@@ -166,7 +168,8 @@ Rect ListView::ItemRect(int index) const {
     const Axis axis = layout().mainAxis();
     const float middle = pane().position()[axis] + pane().viewSize()[axis] / 2;
     const float lap = StartOf(SlotRect(_virtualCount), axis) - StartOf(SlotRect(0), axis);
-    const int laps = lap > 0 ? Math::RoundToInt((middle - SlotRect(index).centre()[axis]) / lap) : 0;
+    const int laps =
+        lap > 0 ? Math::RoundToInt((middle - SlotRect(index).centre()[axis]) / lap) : 0;
     return SlotRect(index + laps * _virtualCount);
 }
 

@@ -25,7 +25,9 @@ void ListView::SetVirtualAndLoop() {
     Refresh();
 }
 
-int ListView::IndexOfSlot(int slot) const { return _loops ? Wrap(slot, std::max(1, _virtualCount)) : slot; }
+int ListView::IndexOfSlot(int slot) const {
+    return _loops ? Wrap(slot, std::max(1, _virtualCount)) : slot;
+}
 
 float ListView::stride() const {
     return std::max(1.f, (_itemSize + layout().gap)[layout().mainAxis()]);
@@ -57,7 +59,8 @@ void ListView::FillSlots(SlotRange range) {
     std::erase_if(_itemBySlot, [&](const auto& entry) {
         const auto& [slot, item] = entry;
         if (!item) return true;
-        const bool stays = slot >= range.begin && slot < range.end && Suits(item, IndexOfSlot(slot));
+        const bool stays =
+            slot >= range.begin && slot < range.end && Suits(item, IndexOfSlot(slot));
         if (!stays) PutAway(item);
         return !stays;
     });

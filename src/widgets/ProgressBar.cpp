@@ -60,7 +60,8 @@ void ProgressBar::Refresh() {
     switch (_shows) {
         case Shows::NONE: break;
         case Shows::PERCENT:
-            SetText(Format("{0}%", _max > 0 ? Math::Clamp(Math::FloorToInt(_value * 100 / _max), 0, 100) : 0));
+            SetText(Format(
+                "{0}%", _max > 0 ? Math::Clamp(Math::FloorToInt(_value * 100 / _max), 0, 100) : 0));
             break;
         case Shows::VALUE: SetText(Format("{0:F0}", _value)); break;
         case Shows::VALUE_AND_MAX: SetText(Format("{0:F0}/{1:F0}", _value, _max));

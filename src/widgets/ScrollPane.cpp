@@ -128,7 +128,8 @@ void ScrollPane::BeginDrag(UiEvent& event) {
     SetMotion(Motion::DRAGGED);
 }
 
-// A pane takes the touch once it has gone some way, mainly along an axis on which there is more to see.
+// A pane takes the touch once it has gone some way, mainly along an axis on which there is more to
+// see.
 void ScrollPane::Drag(UiEvent& event) {
     const Vec2 finger = _container.StageToLocal(event.position);
     if (!event.draggedBy && !isDragged()) {

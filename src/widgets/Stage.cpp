@@ -22,7 +22,10 @@ Routine CallAfter(float seconds, Action action) {
 
 }  // namespace
 
-Stage::Stage() : _root(Widget::Make<UiRoot>()), _worldLayer(Widget::Make<Container>()), _topLayer(Widget::Make<Container>()) {
+Stage::Stage()
+    : _root(Widget::Make<UiRoot>()),
+      _worldLayer(Widget::Make<Container>()),
+      _topLayer(Widget::Make<Container>()) {
     _topLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     _worldLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     _root->_onStage = _worldLayer->_onStage = _topLayer->_onStage = true;
@@ -105,7 +108,10 @@ void Stage::BeginTouch(int finger, Vec2 position) {
     _touchTarget = HitTest(position);
     SetFocus(_touchTarget.As<TextInput>());
 
-    Touch touch{{.target = _touchTarget, .position = position, .startPosition = position, .finger = finger}};
+    Touch touch{{.target = _touchTarget,
+                 .position = position,
+                 .startPosition = position,
+                 .finger = finger}};
     for (const Ref<Widget>& widget : ChainOf(_touchTarget)) {
         touch.followers.Add(widget);
         Deliver(widget, TouchPhase::BEGIN, touch.event);
@@ -134,7 +140,8 @@ void Stage::EndTouch(int finger, Vec2 position, bool mayClick) {
     UiEvent& event = entry.mapped().event;
     _touchPosition = event.position = position;
     _touchTarget = event.target;
-    for (const Ref<Widget>& widget : entry.mapped().followers) Deliver(widget, TouchPhase::END, event);
+    for (const Ref<Widget>& widget : entry.mapped().followers)
+        Deliver(widget, TouchPhase::END, event);
     if (!mayClick || !IsClick(event)) return;
     _clicking = true;
     Click(event);
@@ -168,7 +175,8 @@ void Stage::Click(UiEvent event) {
 void Stage::TurnWheel(Vec2 position, float notches) const {
     for (const Ref<Widget>& widget : ChainOf(HitTest(position))) {
         const Ref<Container> container = widget.As<Container>();
-        if (container && container->scrollPane() && container->scrollPane()->TurnWheel(notches)) return;
+        if (container && container->scrollPane() && container->scrollPane()->TurnWheel(notches))
+            return;
     }
 }
 

@@ -17,7 +17,9 @@ TextAlign AlignOf(float fraction) {
 
 TextField::TextField(Markup markup) : _markup(markup), _format{.wrap = true, .shrink = true} {}
 
-std::string TextField::text() const { return _hasVariables ? FillVariables(_text, _variables) : _text; }
+std::string TextField::text() const {
+    return _hasVariables ? FillVariables(_text, _variables) : _text;
+}
 
 void TextField::SetText(const std::string& text) {
     const bool hasVariables = !_variables.empty();
@@ -73,7 +75,8 @@ bool TextField::SetFormatAttribute(const Attribute& attribute) {
         _format.size = attribute.AsNumber();
     } else if (attribute.Is("align")) {
         const auto alignment = attribute.AsAlignment();
-        for (const Axis axis : BOTH_AXES) _alignment[axis] = alignment[axis].value_or(_alignment[axis]);
+        for (const Axis axis : BOTH_AXES)
+            _alignment[axis] = alignment[axis].value_or(_alignment[axis]);
     } else if (attribute.Is("pad")) {
         _padding = attribute.AsPadding();
     } else if (attribute.Is("wrap")) {
@@ -107,13 +110,15 @@ Vec2 TextField::Arrange(const Room& room) {
 }
 
 Vec2 TextField::textOrigin() const {
-    return _padding.start + (size() - _padding.total() - Vec2(_layoutWidth, textHeight())) * _alignment;
+    return _padding.start +
+           (size() - _padding.total() - Vec2(_layoutWidth, textHeight())) * _alignment;
 }
 
 void TextField::DrawContent(Canvas& canvas) const {
     TextPaint paint = _paint;
     if (paint.outline.a > 0) {
-        paint.outlineWidth = _outlineWidth.value_or(_format.size * OUTLINE_PER_TYPE_SIZE) * _layout.scale();
+        paint.outlineWidth =
+            _outlineWidth.value_or(_format.size * OUTLINE_PER_TYPE_SIZE) * _layout.scale();
     }
     canvas.DrawText(_layout, textOrigin(), paint);
 }

@@ -66,7 +66,8 @@ Vec4 Timeline::Track::ValueAt(float share) const {
 float Timeline::duration() const {
     float end = 0;
     for (const Track& track : tracks) end = std::max(end, track.at + track.time);
-    for (const Cue& cue : cues) end = std::max(end, cue.at + (cue.nested ? cue.nested->duration() : 0));
+    for (const Cue& cue : cues)
+        end = std::max(end, cue.at + (cue.nested ? cue.nested->duration() : 0));
     return end;
 }
 
@@ -97,7 +98,8 @@ void Timeline::ApplyTracks(float time, bool backwards) {
         if (!track.done) due.Add(&track);
     }
     std::ranges::sort(due, [&](const Track* a, const Track* b) {
-        return backwards ? std::tie(b->at, b) < std::tie(a->at, a) : std::tie(a->at, a) < std::tie(b->at, b);
+        return backwards ? std::tie(b->at, b) < std::tie(a->at, a)
+                         : std::tie(a->at, a) < std::tie(b->at, b);
     });
     for (Track* track : due) Apply(*track, time, backwards);
 }

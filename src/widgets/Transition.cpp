@@ -64,7 +64,8 @@ void Transition::Update() {
 // Each cue sees the tracks as they are at its own moment. False if one of them ended this run.
 bool Transition::AdvanceTo(float elapsed) {
     const bool backwards = _to < _from;
-    const float time = elapsed >= std::abs(_to - _from) ? _to : _from + (backwards ? -elapsed : elapsed);
+    const float time =
+        elapsed >= std::abs(_to - _from) ? _to : _from + (backwards ? -elapsed : elapsed);
     const auto before = [&](float a, float b) { return backwards ? a > b : a < b; };
     const int run = _run;
     auto& cues = _timeline->cues;
@@ -115,7 +116,8 @@ void Transition::FollowStage() {
 }
 
 size_t Transition::FindLabel(std::string_view label) const {
-    const int index = _timeline->cues.FindIndex([&](const auto& cue) { return cue.label == label; });
+    const int index =
+        _timeline->cues.FindIndex([&](const auto& cue) { return cue.label == label; });
     if (index >= 0 && !label.empty()) return index;
     Fail("{0}: the transition \"{1}\" has no label \"{2}\"", _widget.Describe(), _name, label);
 }

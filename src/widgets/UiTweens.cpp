@@ -9,8 +9,8 @@ template <class T>
 Tween Change(const Ref<Widget>& widget, T (Widget::*get)() const, void (Widget::*set)(T), T to,
              float seconds) {
     return Tweens::To(
-               widget, [=] { return (*widget.*get)(); }, [=](T value) { (*widget.*set)(value); }, to,
-               seconds)
+               widget, [=] { return (*widget.*get)(); }, [=](T value) { (*widget.*set)(value); },
+               to, seconds)
         .SetUnscaled();
 }
 

@@ -30,7 +30,8 @@ protected:
 private:
     void Follow();
 
-    // The panel moves and hides this, so that the component's own place and visibility are the game's.
+    // The panel moves and hides this, so that the component's own place and visibility are the
+    // game's.
     Ref<Container> _mount;
     Ref<Container> _ui;
 };

@@ -151,8 +151,9 @@ TEST_F(BehaviourTreeTest, AMalformedTreeFailsWithItsLine) {
              {"<Act name='$x'/>", "$x is no parameter"},
              {"<sequence interrupts='lower'><Act/></sequence>", "only a selector"},
              {"<Act/><Act/>", "a tree has exactly one root"}}) {
-        EXPECT_THAT(Pack("<trees><part name='P'><Act/></part>\n<tree name='T'>" + root + "</tree></trees>"),
-                    testing::ElementsAre(testing::HasSubstr("Enemy.xml:2: " + fault)));
+        EXPECT_THAT(
+            Pack("<trees><part name='P'><Act/></part>\n<tree name='T'>" + root + "</tree></trees>"),
+            testing::ElementsAre(testing::HasSubstr("Enemy.xml:2: " + fault)));
     }
 }
 

@@ -67,10 +67,12 @@ TEST_F(SoundTest, EffectsAreLevelledRepeatableAndCached) {
 TEST_F(SoundTest, AMalformedRecipeOrScoreFailsWithItsPlace) {
     for (const char* recipe : {"A loud synth 1 sine 440", "A 0 $none", "A 0 synth sine 440",
                                "A 0 synth 1 sine 440 then wobble", "A 0 synth 1 sine 440 vol 0"}) {
-        EXPECT_THAT(Pack("a.sounds", std::string("# first\n") + recipe), ElementsAre(HasSubstr("a.sounds:2: ")));
+        EXPECT_THAT(Pack("a.sounds", std::string("# first\n") + recipe),
+                    ElementsAre(HasSubstr("a.sounds:2: ")));
     }
     fs::remove(At("sounds/a.sounds"));
-    EXPECT_THAT(Pack("Tune.abc", std::string(TWO_SECONDS) + "CEG|C4|C4|\n"), ElementsAre(HasSubstr("Tune.abc: Warning")));
+    EXPECT_THAT(Pack("Tune.abc", std::string(TWO_SECONDS) + "CEG|C4|C4|\n"),
+                ElementsAre(HasSubstr("Tune.abc: Warning")));
 }
 
 class SoundTimingTest : public SoundTest, public testing::WithParamInterface<const char*> {};

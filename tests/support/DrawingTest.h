@@ -15,4 +15,4 @@ private:
     Display _display{Display::Kind::OFFSCREEN, "test"};
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -11,24 +11,40 @@ TEST_F(Layouts, PlaceAChild) {
         const char* children;
         const char* bounds;
     } cases[] = {
-        {R"(size="400 300" pad="10")", R"(<graph name="it" size="50% 100%-80" xy="5 6"/>)", "15 16 190 200"},
-        {R"(size="400 300" pad="10")", R"(<graph name="it" size="40" at="bottom-right" x="-5"/>)", "355 260 40 40"},
-        {R"(size="400 300")", R"(<graph name="it" size="40" xy="100" pivotAsAnchor="true"/>)", "80 80 40 40"},
-        {R"(layout="column" w="400" pad="20" gap="10")", R"(<graph size="50"/><graph name="it" size="100"/>)", "150 80 100 100"},
-        {R"(layout="column" pad="20")", R"(<graph name="it" at="fill"/><graph size="100 50"/>)", "0 0 140 90"},
-        {R"(layout="column")", R"(<graph size="200 50"/><graph name="it" size="50% 10"/>)", "50 50 100 10"},
-        {R"(layout="row" size="400 100" gap="10")", R"(<graph size="50"/><graph name="it" grow="1" h="20"/><graph size="30"/>)", "60 40 300 20"},
-        {R"(layout="row" size="400 100" spread="true")", R"(<graph size="50"/><graph name="it" size="50"/>)", "350 25 50 50"},
-        {R"(layout="row" w="400" align="left" gap="10")", R"(<graph size="50" visible="false"/><graph name="it" size="50"/>)", "0 0 50 50"},
-        {R"(layout="row" keepHidden="true")", R"(<graph size="50" visible="false"/><graph name="it" size="50"/>)", "50 0 50 50"},
-        {R"(layout="row" gap="10")", R"(<image hideEmpty="true" size="50"/><graph name="it" size="50"/>)", "0 0 50 50"},
-        {R"(columns="2" gap="10 20")", R"(<graph size="50"/><graph size="50 70"/><graph name="it" size="50"/>)", "0 90 50 50"},
-        {R"(layout="grid" w="130" gap="10")", R"(<graph size="50"/><graph size="50"/><graph name="it" size="50"/>)", "10 60 50 50"},
-        {R"(layout="row" minW="200" maxH="30")", R"(<graph name="it" at="fill"/><graph size="50"/>)", "0 0 200 30"},
+        {R"(size="400 300" pad="10")", R"(<graph name="it" size="50% 100%-80" xy="5 6"/>)",
+         "15 16 190 200"},
+        {R"(size="400 300" pad="10")", R"(<graph name="it" size="40" at="bottom-right" x="-5"/>)",
+         "355 260 40 40"},
+        {R"(size="400 300")", R"(<graph name="it" size="40" xy="100" pivotAsAnchor="true"/>)",
+         "80 80 40 40"},
+        {R"(layout="column" w="400" pad="20" gap="10")",
+         R"(<graph size="50"/><graph name="it" size="100"/>)", "150 80 100 100"},
+        {R"(layout="column" pad="20")", R"(<graph name="it" at="fill"/><graph size="100 50"/>)",
+         "0 0 140 90"},
+        {R"(layout="column")", R"(<graph size="200 50"/><graph name="it" size="50% 10"/>)",
+         "50 50 100 10"},
+        {R"(layout="row" size="400 100" gap="10")",
+         R"(<graph size="50"/><graph name="it" grow="1" h="20"/><graph size="30"/>)",
+         "60 40 300 20"},
+        {R"(layout="row" size="400 100" spread="true")",
+         R"(<graph size="50"/><graph name="it" size="50"/>)", "350 25 50 50"},
+        {R"(layout="row" w="400" align="left" gap="10")",
+         R"(<graph size="50" visible="false"/><graph name="it" size="50"/>)", "0 0 50 50"},
+        {R"(layout="row" keepHidden="true")",
+         R"(<graph size="50" visible="false"/><graph name="it" size="50"/>)", "50 0 50 50"},
+        {R"(layout="row" gap="10")",
+         R"(<image hideEmpty="true" size="50"/><graph name="it" size="50"/>)", "0 0 50 50"},
+        {R"(columns="2" gap="10 20")",
+         R"(<graph size="50"/><graph size="50 70"/><graph name="it" size="50"/>)", "0 90 50 50"},
+        {R"(layout="grid" w="130" gap="10")",
+         R"(<graph size="50"/><graph size="50"/><graph name="it" size="50"/>)", "10 60 50 50"},
+        {R"(layout="row" minW="200" maxH="30")",
+         R"(<graph name="it" at="fill"/><graph size="50"/>)", "0 0 200 30"},
         {R"()", R"(<image name="it" src="Coin" h="40"/>)", "0 0 40 40"},
     };
     for (const auto& each : cases) {
-        const auto main = Show(Format(R"(<component name="Main" {0}>{1}</component>)", each.container, each.children));
+        const auto main = Show(
+            Format(R"(<component name="Main" {0}>{1}</component>)", each.container, each.children));
         EXPECT_EQ(Bounds(main->GetChild("it")), each.bounds) << each.container << each.children;
     }
 }

@@ -16,7 +16,8 @@ protected:
         const auto list = Show(Format(R"(
             <component name="Cell" extends="Button" size="200 100"/>
             <component name="Head" extends="Button" size="200 40"/>
-            <component name="Main"><list name="list" item="Cell" {0}/></component>)", attributes))
+            <component name="Main"><list name="list" item="Cell" {0}/></component>)",
+                                      attributes))
                               ->Get<ListView>("list");
         list->SetItemRenderer(this, &Lists::Render);
         list->onClickItem.Add(this, [this](int index) { Note(ToText(index))(); });

@@ -81,14 +81,19 @@ TEST_F(Packages, AMistakeNamesItsPlace) {
         {R"(<Main/>)", "contains itself"},
     };
     for (const auto& [element, message] : cases) {
-        Define(BADGE + Format(R"(<component name="Main"><controller name="ctrl" pages="2"/>{0}</component>)", element));
+        Define(
+            BADGE +
+            Format(R"(<component name="Main"><controller name="ctrl" pages="2"/>{0}</component>)",
+                   element));
         EXPECT_THAT(UiPackage::VerifyAll(),
                     testing::Contains(testing::AllOf(HasSubstr("Test:7: "), HasSubstr(message))))
             << element;
     }
 
-    Define(R"(<component name="Badge"><controller name="ctrlRank" pages="2"/><text name="imgStar1"/></component>)");
-    EXPECT_THAT(FaultOf(UIBadge::CreateInstance), HasSubstr("Test/Badge.imgStar1 is a TextField, not a Image"));
+    Define(
+        R"(<component name="Badge"><controller name="ctrlRank" pages="2"/><text name="imgStar1"/></component>)");
+    EXPECT_THAT(FaultOf(UIBadge::CreateInstance),
+                HasSubstr("Test/Badge.imgStar1 is a TextField, not a Image"));
     EXPECT_FALSE(UiPackage::CreateObject("Test", "Nothing"));
     EXPECT_THAT(Resources::Missed(), testing::Contains("ui://Test/Nothing"));
 }

@@ -73,7 +73,8 @@ private:
         if (!tag || tag->AsText() != "Obstacle" || !components) return false;
         return components->items().Any([](const Json& component) {
             const Json* settings = component.Find("settings");
-            const Json* type = settings && settings->IsObject() ? settings->Find("obstacleType") : nullptr;
+            const Json* type =
+                settings && settings->IsObject() ? settings->Find("obstacleType") : nullptr;
             return type && type->AsInt() == DECORATION;
         });
     }

@@ -30,7 +30,8 @@ std::set<std::string> PlaceholdersOf(std::string_view text) {
 
 bool HasChinese(std::string_view text) {
     // The first bytes of U+4000 to U+9FFF.
-    return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
+    return std::ranges::any_of(text,
+                               [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
 }
 
 // Reads one line of a file of texts: `English | 中文 | ja=日本語`.

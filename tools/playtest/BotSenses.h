@@ -11,7 +11,8 @@ namespace tarnwick {
 
 class SceneObject;
 
-// What the bot makes of the battlefield: where it can walk, what may hurt it, and what waits for it.
+// What the bot makes of the battlefield: where it can walk, what may hurt it, and what waits for
+// it.
 class BotSenses {
 public:
     // Takes in the scene as it is now. Speeds are judged from the last look.

@@ -17,9 +17,12 @@ size_t TokenLength(std::string_view rest) {
     bool isQuoted = false;
     for (size_t i = 0; i < rest.size(); ++i) {
         const char letter = rest[i];
-        if (letter == '"') isQuoted = !isQuoted;
-        else if (isQuoted) i += letter == '\\';
-        else depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
+        if (letter == '"')
+            isQuoted = !isQuoted;
+        else if (isQuoted)
+            i += letter == '\\';
+        else
+            depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
         if (depth == 0 && !isQuoted) return i + 1;
     }
     Fail("a quote or a bracket is not closed");
@@ -34,13 +37,15 @@ Json ValueOf(std::string_view token) {
     }
 }
 
-} // namespace
+}  // namespace
 
 CommandLine::CommandLine(std::string_view line) {
     for (line = Text::Trim(line); !line.empty();) {
         const std::string_view token = line.substr(0, TokenLength(line));
-        if (_word.empty()) _word = token;
-        else _arguments.Add({std::string(token), ValueOf(token)});
+        if (_word.empty())
+            _word = token;
+        else
+            _arguments.Add({std::string(token), ValueOf(token)});
         line = Text::Trim(line.substr(token.size()));
     }
 }
@@ -60,4 +65,4 @@ int CommandLine::Integer(int index) const {
     return Value(index).AsInt();
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

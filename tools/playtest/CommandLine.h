@@ -34,4 +34,4 @@ private:
     List<Argument> _arguments;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -23,7 +23,7 @@ constexpr double LONGEST_START_SECONDS = 120;
 constexpr double SETTLE_SECONDS = 1;
 constexpr const char* FIRST_CLOCK = "2025-03-12T12:00:00";
 
-} // namespace
+}  // namespace
 
 Driver::Driver(std::filesystem::path saveFile) : _saveFile(std::move(saveFile)) {
     // Nothing leaves the machine, unless a test has named a server of its own.
@@ -98,7 +98,8 @@ List<std::string> Driver::Errors() {
     };
     for (const std::string& error : Log::Recent(Log::Level::ERROR)) note(error);
     for (const std::string& path : Resources::Missed()) note("missing resource: " + path);
-    for (const std::string& text : LangueModel::inst()->untranslated()) note("untranslated: " + text);
+    for (const std::string& text : LangueModel::inst()->untranslated())
+        note("untranslated: " + text);
     return _errors;
 }
 
@@ -110,4 +111,4 @@ void Driver::OpenDisplay() {
     if (!_display) _display = std::make_unique<Display>(Display::Kind::OFFSCREEN, "playtest");
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

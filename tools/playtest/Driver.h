@@ -6,10 +6,10 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
+#include "engine/core/Shared.h"
 #include "engine/data/Json.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/platform/Input.h"
-#include "engine/core/Shared.h"
 #include "services/local/LocalConditions.h"
 
 namespace tarnwick {
@@ -75,7 +75,8 @@ public:
     FrameStats ShowTemplate(const std::string& path, const std::string& file);
     FrameStats ShowComponent(const std::string& name, const std::string& file);
 
-    // The errors logged, resources missed and texts left untranslated, in this run and earlier ones.
+    // The errors logged, resources missed and texts left untranslated, in this run and earlier
+    // ones.
     List<std::string> Errors();
 
 private:
@@ -92,4 +93,4 @@ private:
     std::unique_ptr<Application> _game;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -1,9 +1,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "playtest/Driver.h"
+#include "playtest/SampleWindows.h"
 #include "playtest/WidgetSearch.h"
 #include "widgets/Widgets.h"
-#include "playtest/SampleWindows.h"
 
 namespace tarnwick {
 namespace {
@@ -100,7 +100,8 @@ List<std::string> Driver::windows() const {
 
 void Driver::Open(const std::string& windowClass) {
     RequireRunning();
-    if (!WindowManager::GetWindowInfo(windowClass)) Fail("no window is registered as {0}", windowClass);
+    if (!WindowManager::GetWindowInfo(windowClass))
+        Fail("no window is registered as {0}", windowClass);
     const WindowManager::Factory factory = SampleWindows::FactoryOf(windowClass);
     if (!factory) Fail("{0} has no SAMPLE_WINDOW line", windowClass);
     if (!WindowManager::Open(windowClass, factory)) Fail("{0} did not open", windowClass);

@@ -4,9 +4,9 @@
 
 // Tells the command `open` what to make a window from. The arguments are evaluated at every open,
 // in the running game.
-#define SAMPLE_WINDOW(Class, ...)                                      \
-    static const bool SAMPLE_##Class = ::tarnwick::SampleWindows::Add( \
-        #Class, [] { return Widget::Make<Class>(__VA_ARGS__); })
+#define SAMPLE_WINDOW(Class, ...)      \
+    static const bool SAMPLE_##Class = \
+        ::tarnwick::SampleWindows::Add(#Class, [] { return Widget::Make<Class>(__VA_ARGS__); })
 
 namespace tarnwick::SampleWindows {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Prefs.h"
+#include "playtest/Bot.h"
 #include "playtest/CommandLine.h"
 #include "playtest/Driver.h"
-#include "playtest/Bot.h"
 
 namespace tarnwick {
 namespace {

@@ -15,4 +15,4 @@ Json RunCommand(Driver& driver, std::string_view line);
 // Answers each line that is not blank with one line of JSON. False if a command failed.
 bool RunScript(Driver& driver, std::istream& commands, std::ostream& answers);
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -20,8 +20,8 @@ bool RunStandardInput() {
     return RunScript(driver, std::cin, std::cout);
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick
 
 int main() {
     using namespace tarnwick;

@@ -34,10 +34,11 @@ Bitmap WithMargin(const Bitmap& bitmap) {
 
 int64_t PixelCount(const Texture& texture) { return int64_t{texture.size().x} * texture.size().y; }
 
-} // namespace
+}  // namespace
 
 Atlas::Atlas(std::function<void()> beforeReuse)
-    : _beforeReuse(std::move(beforeReuse)), _largestTexture(LargestTextureSide()),
+    : _beforeReuse(std::move(beforeReuse)),
+      _largestTexture(LargestTextureSide()),
       _page(glm::ivec2(FIRST_PAGE_SIDE)) {}
 
 void Atlas::EndFrame() {
@@ -54,7 +55,9 @@ void Atlas::EndFrame() {
 AtlasEntry Atlas::Add(const RasterKey& key, const Raster& raster) {
     ++_rasterisedCount;
     const Bitmap padded = WithMargin(raster.bitmap);
-    Slot slot{.entry = {&_page, glm::ivec2(MARGIN), {raster.bitmap.width, raster.bitmap.height},
+    Slot slot{.entry = {&_page,
+                        glm::ivec2(MARGIN),
+                        {raster.bitmap.width, raster.bitmap.height},
                         raster.offset},
               .lastFrame = _frame};
     if (std::max(padded.width, padded.height) > _page.size().x / LARGE_DIVISOR) {
@@ -92,4 +95,4 @@ void Atlas::StartAfresh() {
     if (_page.size().x < _largestTexture) _page = Texture(glm::ivec2(_largestTexture));
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -17,7 +17,10 @@ namespace tarnwick {
 // A digest of everything that a raster depends on.
 class RasterKey {
 public:
-    template <class... Values> explicit RasterKey(const Values&... values) { (Add(values), ...); }
+    template <class... Values>
+    explicit RasterKey(const Values&... values) {
+        (Add(values), ...);
+    }
 
     void Add(uint64_t value) {
         _digest = (_digest ^ value) * 0x9e3779b97f4a7c15;
@@ -60,7 +63,8 @@ public:
     explicit Atlas(std::function<void()> beforeReuse);
 
     // The entry is good until the next call.
-    template <class Paint> AtlasEntry Get(const RasterKey& key, Paint&& paint) {
+    template <class Paint>
+    AtlasEntry Get(const RasterKey& key, Paint&& paint) {
         const auto found = _slots.find(key.digest());
         if (found == _slots.end()) return Add(key, paint());
         found->second.lastFrame = _frame;
@@ -99,4 +103,4 @@ private:
     int _rasterisedCount = 0;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -41,7 +41,7 @@ Patch::Corner Between(const Patch::Corner& a, const Patch::Corner& b, float t) {
             glm::mix(a.color, b.color, t)};
 }
 
-} // namespace
+}  // namespace
 
 Patch::Patch(glm::vec2 min, glm::vec2 max, glm::vec2 minTexel, glm::vec2 maxTexel,
              const glm::vec4& topColor, const glm::vec4& bottomColor) {
@@ -63,7 +63,8 @@ void Patch::Cut(const HalfPlane& keep) {
         if (isKept(from)) _corners[_count++] = from;
         if (isKept(from) == isKept(to)) continue;
         const float distance = keep.DistanceTo(from.position);
-        _corners[_count++] = Between(from, to, distance / (distance - keep.DistanceTo(to.position)));
+        _corners[_count++] =
+            Between(from, to, distance / (distance - keep.DistanceTo(to.position)));
     }
 }
 
@@ -115,4 +116,4 @@ void Batch::Flush() {
     _vertices.clear();
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -80,4 +80,4 @@ private:
     const Texture* _texture = nullptr;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

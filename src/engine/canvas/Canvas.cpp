@@ -41,7 +41,7 @@ glm::mat4 ToClip(const Affine& toPixels, Vec2 size) {
             glm::vec4(0, 0, 1 / CanvasView::DEPTH_RANGE, 0), glm::vec4(flat.origin, 0, 1)};
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Canvas() : _parts(std::make_unique<Parts>()) {}
 
@@ -69,17 +69,23 @@ void Canvas::Restore() {
     _parts->saved.pop_back();
 }
 
-void Canvas::Transform(const Affine& local) { _parts->state.transform = _parts->state.transform * local; }
+void Canvas::Transform(const Affine& local) {
+    _parts->state.transform = _parts->state.transform * local;
+}
 
 void Canvas::MultiplyAlpha(float alpha) { _parts->state.color.a *= std::clamp(alpha, 0.0f, 1.0f); }
 
-void Canvas::Tint(Color color) { _parts->state.color *= glm::vec4(color.r, color.g, color.b, color.a); }
+void Canvas::Tint(Color color) {
+    _parts->state.color *= glm::vec4(color.r, color.g, color.b, color.a);
+}
 
 void Canvas::SetGreyed() { _parts->state.greyed = true; }
 
 void Canvas::SetAdditive() { _parts->state.additive = true; }
 
-void Canvas::Clip(const Rect& rect) { _parts->state.clip = _parts->BoundsOf(rect).Within(_parts->state.clip); }
+void Canvas::Clip(const Rect& rect) {
+    _parts->state.clip = _parts->BoundsOf(rect).Within(_parts->state.clip);
+}
 
 bool Canvas::IsVisible(const Rect& rect) const {
     return rect.width > 0 && rect.height > 0 && _parts->state.color.a > 0 &&
@@ -96,9 +102,10 @@ void Canvas::DrawBox(const Rect& rect, const ShapeStyle& style, const Fill& fill
         std::round(std::min(rect.height * GLOSS_SHARE, TALLEST_GLOSS) * placement.pixelsPerUnit);
     const glm::ivec2 border = ShapePainter::BoxBorder(look, glossHeight);
     const glm::ivec2 size = glm::min(placement.size, 2 * border + BOX_MIDDLE);
-    const float topShare = size.y == placement.size.y
-                               ? 0
-                               : std::ceil(GRADIENT_STEPS * border.y / placement.size.y) / GRADIENT_STEPS;
+    const float topShare =
+        size.y == placement.size.y
+            ? 0
+            : std::ceil(GRADIENT_STEPS * border.y / placement.size.y) / GRADIENT_STEPS;
 
     RasterKey key = KeyOf("box", size, look);
     key.Add(glossHeight);
@@ -112,7 +119,8 @@ void Canvas::DrawEllipse(const Rect& rect, const ShapeStyle& style, const Fill& 
     const Parts::Placement placement = _parts->Place(rect);
     const ShapeStyle look = InPixels(style, placement.pixelsPerUnit, placement.size);
     const auto paint = [&] { return Raster{ShapePainter::Ellipse(placement.size, look)}; };
-    _parts->EmitSliced(_parts->atlas.Get(KeyOf("ellipse", placement.size, look), paint), placement, {}, fill);
+    _parts->EmitSliced(_parts->atlas.Get(KeyOf("ellipse", placement.size, look), paint), placement,
+                       {}, fill);
 }
 
 void Canvas::DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style) {
@@ -130,7 +138,8 @@ void Canvas::DrawPolygon(std::span<const Vec2> points, const ShapeStyle& style) 
     RasterKey key = KeyOf("polygon", placement.size, look);
     std::vector<Vec2> pixels;
     for (const Vec2& point : points) {
-        const Vec2& pixel = pixels.emplace_back(glm::round((point - min) / (max - min) * Vec2(placement.size)));
+        const Vec2& pixel =
+            pixels.emplace_back(glm::round((point - min) / (max - min) * Vec2(placement.size)));
         key.Add(pixel.x);
         key.Add(pixel.y);
     }
@@ -178,4 +187,4 @@ void Canvas::Draw3D(const Rect& bounds, const std::function<void(const CanvasVie
 
 int Canvas::rasterisedCount() const { return _parts->atlas.rasterisedCount(); }
 
-} // namespace tarnwick
+}  // namespace tarnwick

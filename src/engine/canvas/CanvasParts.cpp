@@ -11,7 +11,8 @@ struct ScaleStep {
     float limit;
     float scale;
 };
-constexpr std::array<ScaleStep, 5> SCALE_STEPS{{{0.55f, 0.5f}, {1.16f, 1}, {1.65f, 1.5f}, {2.3f, 2}, {3.4f, 3}}};
+constexpr std::array<ScaleStep, 5> SCALE_STEPS{
+    {{0.55f, 0.5f}, {1.16f, 1}, {1.65f, 1.5f}, {2.3f, 2}, {3.4f, 3}}};
 constexpr float LARGEST_SCALE = 4;
 constexpr float SAME_SCALE = 0.001f;
 
@@ -42,11 +43,11 @@ Regions RegionsOf(const Fill& fill, Vec2 size) {
         return Regions{{Region{{HalfPlane::Through(edge, normal)}, 1}}};
     };
     switch (fill.method) {
-    case Fill::Method::FROM_LEFT: return bar(size * fill.amount, {-1, 0});
-    case Fill::Method::FROM_TOP: return bar(size * fill.amount, {0, -1});
-    case Fill::Method::FROM_RIGHT: return bar(size * (1 - fill.amount), {1, 0});
-    case Fill::Method::FROM_BOTTOM: return bar(size * (1 - fill.amount), {0, 1});
-    default: break;
+        case Fill::Method::FROM_LEFT: return bar(size * fill.amount, {-1, 0});
+        case Fill::Method::FROM_TOP: return bar(size * fill.amount, {0, -1});
+        case Fill::Method::FROM_RIGHT: return bar(size * (1 - fill.amount), {1, 0});
+        case Fill::Method::FROM_BOTTOM: return bar(size * (1 - fill.amount), {0, 1});
+        default: break;
     }
     const float sweep = 360 * fill.amount;
     const float from = fill.clockwise ? fill.startDegrees : fill.startDegrees - sweep;
@@ -60,8 +61,9 @@ struct Slices {
         constexpr float MARGIN = Atlas::MARGIN;
         const auto edges = [&](float length) {
             const auto inset = static_cast<float>(border);
-            return count == 1 ? std::array<float, 4>{-MARGIN, length + MARGIN}
-                              : std::array<float, 4>{-MARGIN, inset, length - inset, length + MARGIN};
+            return count == 1
+                       ? std::array<float, 4>{-MARGIN, length + MARGIN}
+                       : std::array<float, 4>{-MARGIN, inset, length - inset, length + MARGIN};
         };
         count = drawn == raster ? 1 : 3;
         at = edges(static_cast<float>(drawn));
@@ -78,7 +80,7 @@ bool IsPixelForPixel(const Affine& transform) {
            4 * SAME_SCALE;
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Parts::Bounds Canvas::Parts::BoundsOf(const Rect& rect) const {
     const Affine& transform = state.transform;
@@ -90,7 +92,8 @@ Canvas::Parts::Bounds Canvas::Parts::BoundsOf(const Rect& rect) const {
 
 float Canvas::Parts::RasterScale() const {
     const float relative =
-        std::max(glm::length(state.transform.xAxis), glm::length(state.transform.yAxis)) / restingScale;
+        std::max(glm::length(state.transform.xAxis), glm::length(state.transform.yAxis)) /
+        restingScale;
     for (const ScaleStep& step : SCALE_STEPS)
         if (relative <= step.limit) return restingScale * step.scale;
     return restingScale * LARGEST_SCALE;
@@ -100,7 +103,8 @@ Canvas::Parts::Placement Canvas::Parts::Place(const Rect& rect, bool isSliced) c
     const Vec2 corner(rect.x, rect.y), extent(rect.width, rect.height);
     float scale = RasterScale();
     if (!isSliced)
-        scale = std::min(scale, static_cast<float>(atlas.largestSide()) / std::max(extent.x, extent.y));
+        scale =
+            std::min(scale, static_cast<float>(atlas.largestSide()) / std::max(extent.x, extent.y));
     Placement placement{glm::max(glm::ivec2(glm::round(extent * scale)), 1), scale, {}};
     const Affine moved = state.transform * Affine::Translation(corner);
     if (!IsPixelForPixel(moved * Affine::Scaling(Vec2(1 / scale)))) {
@@ -130,8 +134,8 @@ void Canvas::Parts::Emit(const Texture& texture, Patch patch, const Affine& toTa
     batch.Add(texture, patch, state.greyed);
 }
 
-void Canvas::Parts::EmitSliced(const AtlasEntry& entry, const Placement& placement, glm::ivec2 border,
-                               const Fill& fill) {
+void Canvas::Parts::EmitSliced(const AtlasEntry& entry, const Placement& placement,
+                               glm::ivec2 border, const Fill& fill) {
     const Slices across(placement.size.x, entry.size.x, border.x);
     const Slices down(placement.size.y, entry.size.y, border.y);
     const Regions regions = RegionsOf(fill, placement.size);
@@ -145,10 +149,11 @@ void Canvas::Parts::EmitSliced(const AtlasEntry& entry, const Placement& placeme
                           corner + Vec2(across.texel[x + 1], down.texel[y + 1]), color, color);
         for (const Region& region : std::span(regions.items).first(regions.count)) {
             Patch patch = whole;
-            for (const HalfPlane& cut : std::span(region.cuts).first(region.cutCount)) patch.Cut(cut);
+            for (const HalfPlane& cut : std::span(region.cuts).first(region.cutCount))
+                patch.Cut(cut);
             Emit(*entry.texture, patch, placement.toTarget);
         }
     }
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

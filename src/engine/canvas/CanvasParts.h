@@ -56,7 +56,8 @@ struct Canvas::Parts {
     // Draws an entry over a placement; only what lies between its borders is stretched.
     void EmitSliced(const AtlasEntry& entry, const Placement& placement, glm::ivec2 border,
                     const Fill& fill);
-    void EmitGlyphs(const ShapedSpan& span, float outlineWidth, const Color& top, const Color& bottom);
+    void EmitGlyphs(const ShapedSpan& span, float outlineWidth, const Color& top,
+                    const Color& bottom);
 
     Batch batch;
     Atlas atlas{[this] { batch.Flush(); }};
@@ -69,4 +70,4 @@ struct Canvas::Parts {
     std::optional<RenderTarget> modelPixels;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

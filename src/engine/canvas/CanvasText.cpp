@@ -13,7 +13,7 @@ constexpr float GRADIENT_END = 0.8f;
 // Accents and outlines may stand out of a span's bounds by this share of its height.
 constexpr float OVERHANG = 0.5f;
 
-} // namespace
+}  // namespace
 
 // Letters are drawn one by one from the atlas, so a text never seen before rasterises nothing.
 void Canvas::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& paint) {
@@ -22,7 +22,8 @@ void Canvas::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pai
     Parts& parts = *_parts;
     const Scope scope(*this);
     Transform(Affine::Translation(topLeft) * Affine::Scaling(Vec2(shaped->scale)));
-    const float restingScale = std::exchange(parts.restingScale, parts.restingScale * shaped->scale);
+    const float restingScale =
+        std::exchange(parts.restingScale, parts.restingScale * shaped->scale);
 
     const auto isVisible = [this](const ShapedSpan& span) {
         const Rect& box = span.bounds;
@@ -32,7 +33,8 @@ void Canvas::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pai
     // All outlines come first, or each would cut into the letter before it.
     if (paint.outlineWidth > 0 && paint.outline.a > 0) {
         for (const ShapedSpan& span : shaped->spans)
-            if (isVisible(span)) parts.EmitGlyphs(span, paint.outlineWidth, paint.outline, paint.outline);
+            if (isVisible(span))
+                parts.EmitGlyphs(span, paint.outlineWidth, paint.outline, paint.outline);
     }
     for (const ShapedSpan& span : shaped->spans) {
         if (!isVisible(span)) continue;
@@ -63,17 +65,18 @@ void Canvas::Parts::EmitGlyphs(const ShapedSpan& span, float outlineWidth, const
     };
     for (const ShapedGlyph& glyph : span.glyphs) {
         const float size = glyph.size * scale, outline = (outlineWidth + glyph.swell) * scale;
-        const RasterKey key(uint64_t{reinterpret_cast<uintptr_t>(glyph.face)}, uint64_t{glyph.index},
-                            size, outline);
+        const RasterKey key(uint64_t{reinterpret_cast<uintptr_t>(glyph.face)},
+                            uint64_t{glyph.index}, size, outline);
         const AtlasEntry entry = atlas.Get(key, [&] { return PaintGlyph(glyph, size, outline); });
         if (entry.size.x == 0) continue;
         const Vec2 extent = entry.size + 2 * Atlas::MARGIN;
         const Vec2 min = glyph.pen * scale + Vec2(entry.offset - Atlas::MARGIN);
         const Vec2 texel = entry.corner - Atlas::MARGIN;
         Emit(*entry.texture,
-             Patch(min, min + extent, texel, texel + extent, shadeAt(min.y), shadeAt(min.y + extent.y)),
+             Patch(min, min + extent, texel, texel + extent, shadeAt(min.y),
+                   shadeAt(min.y + extent.y)),
              toTarget);
     }
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -11,6 +11,7 @@ struct GObjectRelease {
 };
 
 // Holds one reference to an object of Pango or librsvg.
-template <class T> using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
+template <class T>
+using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
 
-} // namespace tarnwick
+}  // namespace tarnwick

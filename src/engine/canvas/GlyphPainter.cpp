@@ -17,7 +17,7 @@ void TraceGlyph(cairo_t* cr, const ShapedGlyph& glyph, float size) {
     cairo_glyph_path(cr, &placed, 1);
 }
 
-} // namespace
+}  // namespace
 
 Raster PaintGlyph(const ShapedGlyph& glyph, float size, float outline) {
     const CairoImage ruler(1, 1);
@@ -40,4 +40,4 @@ Raster PaintGlyph(const ShapedGlyph& glyph, float size, float outline) {
     return {image.ToBitmap(), corner};
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

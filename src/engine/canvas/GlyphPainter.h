@@ -9,4 +9,4 @@ struct ShapedGlyph;
 // The glyph in white, `size` pixels to the em and swollen by `outline` pixels, placed from its pen.
 Raster PaintGlyph(const ShapedGlyph& glyph, float size, float outline);
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -53,7 +53,7 @@ const Picture& Find(const std::string& path) {
     return found != loaded.end() ? found->second : loaded.emplace(path, Load(path)).first->second;
 }
 
-} // namespace
+}  // namespace
 
 bool Exists(const std::string& path) { return Resources::Exists(path + EXTENSION); }
 
@@ -70,4 +70,4 @@ Bitmap Rasterise(const std::string& path, int width, int height) {
     return image.ToBitmap();
 }
 
-} // namespace tarnwick::Pictures
+}  // namespace tarnwick::Pictures

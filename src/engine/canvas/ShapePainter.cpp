@@ -108,7 +108,7 @@ Vec2 GlossCorner(const ShapeStyle& style, float glossHeight) {
     return {style.inkWidth + std::max(gap, style.radius * GLOSS_GAP), style.inkWidth + gap};
 }
 
-} // namespace
+}  // namespace
 
 glm::ivec2 BoxBorder(const ShapeStyle& style, float glossHeight) {
     Vec2 border(std::max(style.radius, style.inkWidth));
@@ -145,4 +145,4 @@ Bitmap Polygon(glm::ivec2 size, std::span<const Vec2> points, const ShapeStyle& 
                  }});
 }
 
-} // namespace tarnwick::ShapePainter
+}  // namespace tarnwick::ShapePainter

@@ -18,4 +18,4 @@ Bitmap Box(glm::ivec2 size, const ShapeStyle& style, float glossHeight, float to
 Bitmap Ellipse(glm::ivec2 size, const ShapeStyle& style);
 Bitmap Polygon(glm::ivec2 size, std::span<const Vec2> points, const ShapeStyle& style);
 
-} // namespace tarnwick::ShapePainter
+}  // namespace tarnwick::ShapePainter

@@ -42,4 +42,4 @@ struct ShapedText {
     Rect endCaret;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -36,4 +36,4 @@ Rect TextLayout::endCaret() const {
     return {caret.x * scale(), caret.y * scale(), 0, caret.height * scale()};
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -25,7 +25,8 @@ constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 
-// The game's face is light even at its boldest; swollen by this many ems it matches those behind it.
+// The game's face is light even at its boldest; swollen by this many ems it matches those behind
+// it.
 constexpr const char* OWN_FAMILY = "Quicksand";
 constexpr float OWN_FAMILY_SWELL = 0.016f;
 
@@ -37,8 +38,9 @@ float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 std::string FamiliesFor(const std::string& language) {
     const char* region = language.starts_with("ja")   ? "JP"
                          : language.starts_with("ko") ? "KR"
-                         : language == "zh-TW" || language == "zh-HK" || language == "zh-Hant" ? "TC"
-                                                                                               : "SC";
+                         : language == "zh-TW" || language == "zh-HK" || language == "zh-Hant"
+                             ? "TC"
+                             : "SC";
     return OWN_FAMILY + std::string(",Noto Sans,Noto Sans Thai,Noto Sans CJK ") + region;
 }
 
@@ -64,7 +66,8 @@ uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
 }
 
 std::string ValidUtf8(const std::string& text) {
-    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1),
+                                                         g_free);
     return valid.get();
 }
 
@@ -72,20 +75,23 @@ float AlignShare(TextAlign align) {
     return align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? 0.5f : 1;
 }
 
-} // namespace
+}  // namespace
 
 // The work on one text.
 class TextShaper::Paragraph {
 public:
     Paragraph(TextShaper& shaper, const std::vector<TextRun>& runs, const TextFormat& format)
-        : _shaper(shaper), _runs(runs), _format(format),
+        : _shaper(shaper),
+          _runs(runs),
+          _format(format),
           _layout(pango_layout_new(shaper._context.get())) {
         SetFont();
         SetRuns();
     }
 
     ShapedText Shape() {
-        pango_layout_set_wrap(_layout.get(), _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(_layout.get(),
+                              _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         BreakLines();
         while (_format.shrink && !Fits() && _text.scale > SMALLEST_SCALE) {
             _text.scale *= SHRINK_STEP;
@@ -123,7 +129,8 @@ private:
     }
 
     void SetFont() {
-        const std::string families = (_format.font.empty() ? "" : _format.font + ",") + _shaper._families;
+        const std::string families =
+            (_format.font.empty() ? "" : _format.font + ",") + _shaper._families;
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, families.c_str());
         pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -137,7 +144,8 @@ private:
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
         if (_format.letterSpacing != 0)
-            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(_format.letterSpacing)));
+            pango_attr_list_insert(attributes,
+                                   pango_attr_letter_spacing_new(ToPango(_format.letterSpacing)));
         for (const TextRun& run : _runs) {
             const auto start = static_cast<guint>(whole.size());
             whole += run.picture.empty() ? ValidUtf8(run.text) : OBJECT_REPLACEMENT;
@@ -179,11 +187,14 @@ private:
     void BreakLines() {
         // The tolerance lets a text that is given its own width keep its lines.
         if (_format.wrap && _format.width > 0)
-            pango_layout_set_width(_layout.get(), ToPango((_format.width + FIT_TOLERANCE / 2) / _text.scale));
+            pango_layout_set_width(_layout.get(),
+                                   ToPango((_format.width + FIT_TOLERANCE / 2) / _text.scale));
         _lines.clear();
         _text.size = {0, -_format.lineSpacing};
-        for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node; node = node->next) {
-            const Line& line = _lines.emplace_back(Measure(*static_cast<PangoLayoutLine*>(node->data)));
+        for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
+             node = node->next) {
+            const Line& line =
+                _lines.emplace_back(Measure(*static_cast<PangoLayoutLine*>(node->data)));
             _text.size.x = std::max(_text.size.x, line.size.x);
             _text.size.y += line.size.y + _format.lineSpacing;
         }
@@ -203,7 +214,9 @@ private:
         for (const PangoGlyphItem* item : line.items) {
             const TextRun& run = RunAt(item->item->offset);
             const float width = FromPango(pango_glyph_string_get_width(item->glyphs));
-            ShapedSpan span{.color = run.color, .bottomColor = run.bottomColor, .link = run.link,
+            ShapedSpan span{.color = run.color,
+                            .bottomColor = run.bottomColor,
+                            .link = run.link,
                             .picture = run.picture};
             const float size = SizeOf(run);
             if (run.picture.empty()) {
@@ -215,7 +228,8 @@ private:
                 span.bounds = {pen.x, middle - picture.y / 2, picture.x, picture.y};
             }
             if (run.underline)
-                span.underline = Rect{pen.x, pen.y + size * UNDERLINE_DROP, width, size * UNDERLINE_HEIGHT};
+                span.underline =
+                    Rect{pen.x, pen.y + size * UNDERLINE_DROP, width, size * UNDERLINE_HEIGHT};
             _text.spans.push_back(std::move(span));
             pen.x += width;
         }
@@ -224,7 +238,8 @@ private:
 
     std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
         cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
-        const float swell = face && IsOwnFamily(item.item->analysis.font) ? size * OWN_FAMILY_SWELL : 0;
+        const float swell =
+            face && IsOwnFamily(item.item->analysis.font) ? size * OWN_FAMILY_SWELL : 0;
         std::vector<ShapedGlyph> glyphs;
         for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
             const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));
@@ -247,7 +262,8 @@ private:
     ShapedText _text;
 };
 
-TextShaper::TextShaper() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+TextShaper::TextShaper()
+    : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -258,7 +274,8 @@ TextShaper::TextShaper() : _context(pango_font_map_create_context(pango_cairo_fo
 }
 
 void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
-    pango_context_set_base_dir(_context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_context_set_base_dir(_context.get(),
+                               rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     pango_context_set_language(_context.get(), pango_language_from_string(tag.c_str()));
     _families = FamiliesFor(tag);
     _recent.clear();
@@ -278,7 +295,8 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(const std::vector<TextRun>& 
 }
 
 cairo_font_face_t* TextShaper::KeepFaceOf(PangoFont* font) {
-    cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    cairo_scaled_font_t* scaled =
+        font ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
     if (!scaled) return nullptr;
     cairo_font_face_t* face = cairo_scaled_font_get_font_face(scaled);
     if (!_faces.contains(face))
@@ -286,4 +304,4 @@ cairo_font_face_t* TextShaper::KeepFaceOf(PangoFont* font) {
     return face;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -39,4 +39,4 @@ private:
     Cache _older;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -21,4 +21,4 @@ void Bitmap::SavePng(const std::string& file) const {
         throw std::runtime_error("cannot write " + file + ": " + cairo_status_to_string(status));
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -19,7 +19,7 @@ void CopySwappingRedAndBlue(const uint8_t* from, uint8_t* to, size_t byteCount) 
     }
 }
 
-} // namespace
+}  // namespace
 
 CairoImage::CairoImage(int width, int height, cairo_format_t format)
     : _surface(cairo_image_surface_create(format, width, height), cairo_surface_destroy),
@@ -46,4 +46,4 @@ Bitmap CairoImage::ToBitmap() const {
     return bitmap;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -25,4 +25,4 @@ private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> _context;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

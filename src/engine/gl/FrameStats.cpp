@@ -6,4 +6,4 @@ namespace tarnwick {
 
 FrameStats& FrameStats::current() { return GlobalState<FrameStats>(); }
 
-} // namespace tarnwick
+}  // namespace tarnwick

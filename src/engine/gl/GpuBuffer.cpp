@@ -11,4 +11,4 @@ void GpuBuffer::Upload(const void* data, size_t bytes) {
                  _usage == Usage::STATIC ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

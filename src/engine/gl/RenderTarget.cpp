@@ -19,13 +19,14 @@ GlObject AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size) {
     return samples;
 }
 
-} // namespace
+}  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, id());
     if (kind == Kind::FLAT) {
         _texture.emplace(size);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->id(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->id(),
+                               0);
     } else {
         _colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
         _depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
@@ -65,8 +66,9 @@ Bitmap RenderTarget::Read() const {
     Bind();
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     const auto row = [&](int y) { return bitmap.bytes.begin() + y * _size.x * Bitmap::CHANNELS; };
-    for (int y = 0; y < _size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
+    for (int y = 0; y < _size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
     return bitmap;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -30,7 +30,7 @@ void AttachStage(GLuint program, GLenum stage, std::string_view body) {
     throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
 }
 
-} // namespace
+}  // namespace
 
 Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) {
     AttachStage(id(), GL_VERTEX_SHADER, vertexSource);
@@ -71,4 +71,4 @@ void Shader::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id(), name), 1, GL_FALSE, &value[0].x);
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

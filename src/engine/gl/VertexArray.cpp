@@ -14,15 +14,14 @@ void Attach(const GlObject& array, const GpuBuffer& buffer, size_t stride,
     for (const VertexAttribute& attribute : attributes) {
         const bool isByte = attribute.type == VertexAttribute::Type::UNIT_BYTE;
         glEnableVertexAttribArray(attribute.location);
-        glVertexAttribPointer(attribute.location, attribute.components,
-                              isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
-                              static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(attribute.offset));
+        glVertexAttribPointer(
+            attribute.location, attribute.components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
+            static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
         glVertexAttribDivisor(attribute.location, divisor);
     }
 }
 
-} // namespace
+}  // namespace
 
 void VertexArray::SetVertices(const GpuBuffer& buffer, size_t stride,
                               std::initializer_list<VertexAttribute> attributes) {
@@ -56,4 +55,4 @@ void VertexArray::Draw(size_t count, size_t instances, size_t first) const {
     stats.triangles += static_cast<int>(count / 3 * instances);
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -53,12 +53,12 @@ SDL_Window* OpenWindow(Display::Kind kind, const std::string& title) {
 
 Key ToKey(SDL_Keycode code) {
     switch (code) {
-    case SDLK_BACKSPACE: return Key::BACKSPACE;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::ENTER;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::ESCAPE;
-    default: return Key::NONE;
+        case SDLK_BACKSPACE: return Key::BACKSPACE;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::ENTER;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::ESCAPE;
+        default: return Key::NONE;
     }
 }
 
@@ -75,29 +75,29 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::ivec2 window
     };
 
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return {};
-        return mouse(event.button.state == SDL_PRESSED ? TOUCH_BEGIN : TOUCH_END, event.button.x,
-                     event.button.y);
-    case SDL_MOUSEMOTION: return mouse(TOUCH_MOVE, event.motion.x, event.motion.y);
-    case SDL_MOUSEWHEEL:
-        return InputEvent{.type = WHEEL,
-                          .position = box.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
-                          .wheel = event.wheel.preciseY};
-    case SDL_FINGERDOWN: return finger(TOUCH_BEGIN);
-    case SDL_FINGERMOTION: return finger(TOUCH_MOVE);
-    case SDL_FINGERUP: return finger(TOUCH_END);
-    case SDL_TEXTINPUT: return InputEvent{.type = TEXT, .text = event.text.text};
-    case SDL_KEYDOWN:
-        if (const Key key = ToKey(event.key.keysym.sym); key != Key::NONE)
-            return InputEvent{.type = KEY, .key = key};
-        return {};
-    default: return {};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return {};
+            return mouse(event.button.state == SDL_PRESSED ? TOUCH_BEGIN : TOUCH_END,
+                         event.button.x, event.button.y);
+        case SDL_MOUSEMOTION: return mouse(TOUCH_MOVE, event.motion.x, event.motion.y);
+        case SDL_MOUSEWHEEL:
+            return InputEvent{.type = WHEEL,
+                              .position = box.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                              .wheel = event.wheel.preciseY};
+        case SDL_FINGERDOWN: return finger(TOUCH_BEGIN);
+        case SDL_FINGERMOTION: return finger(TOUCH_MOVE);
+        case SDL_FINGERUP: return finger(TOUCH_END);
+        case SDL_TEXTINPUT: return InputEvent{.type = TEXT, .text = event.text.text};
+        case SDL_KEYDOWN:
+            if (const Key key = ToKey(event.key.keysym.sym); key != Key::NONE)
+                return InputEvent{.type = KEY, .key = key};
+            return {};
+        default: return {};
     }
 }
 
-} // namespace
+}  // namespace
 
 Display::VideoSystem::VideoSystem(Kind kind) {
     if (kind == Kind::OFFSCREEN) {
@@ -117,7 +117,8 @@ Display::VideoSystem::VideoSystem(Kind kind) {
 Display::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(Kind kind, const std::string& title)
-    : _video(kind), _window(OpenWindow(kind, title), SDL_DestroyWindow),
+    : _video(kind),
+      _window(OpenWindow(kind, title), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
     SDL_SetWindowMinimumSize(_window.get(), Screen::WIDTH / SMALLEST_WINDOW_DIVISOR,
@@ -154,8 +155,8 @@ void Display::Present(const RenderTarget& frame) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, BAR_COLOR.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, frame.size().x, frame.size().y, box.corner.x, box.corner.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, frame.size().x, frame.size().y, box.corner.x, box.corner.y, end.x,
+                      end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(_window.get());
 }
 
@@ -177,4 +178,4 @@ glm::ivec2 Display::drawableSize() const {
     return size;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -53,4 +53,4 @@ private:
     bool _quitRequested = false;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -15,4 +15,4 @@ float FramePacer::WaitForNextFrame(int framesPerSecond) {
     return std::chrono::duration<float>(now - std::exchange(_lastStart, now)).count();
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

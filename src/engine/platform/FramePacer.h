@@ -17,4 +17,4 @@ private:
     Steady::time_point _due = _lastStart;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

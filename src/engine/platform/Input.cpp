@@ -41,10 +41,13 @@ bool Input::Track(const InputEvent& event) {
     if (isDown == (event.type == TOUCH_BEGIN)) return false;
 
     _position = event.position;
-    if (event.type == TOUCH_BEGIN) _touches.push_back({event.finger, event.position});
-    else if (event.type == TOUCH_MOVE) touch->position = event.position;
-    else _touches.erase(touch);
+    if (event.type == TOUCH_BEGIN)
+        _touches.push_back({event.finger, event.position});
+    else if (event.type == TOUCH_MOVE)
+        touch->position = event.position;
+    else
+        _touches.erase(touch);
     return true;
 }
 
-} // namespace tarnwick
+}  // namespace tarnwick

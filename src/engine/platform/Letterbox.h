@@ -24,4 +24,4 @@ struct Letterbox {
     glm::ivec2 size;
 };
 
-} // namespace tarnwick
+}  // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -7,9 +8,15 @@
 
 namespace tarnwick {
 
-// The screens' one door to rewarded videos. A `scene` is one of AdSceneName.
+// The screens' one door to rewarded videos. A `scene` is one of AdSceneName, or the currency id of
+// goods that are sold for a video.
 class AdLabor {
 public:
+    // Between two asks for a load, of any placement.
+    static constexpr int64_t LOAD_REQUEST_INTERVAL_MS = 2000;
+    // After a video closes, the waits between shows start again this much later.
+    static constexpr float GROUP_COOLDOWN_DELAY = 0.1f;
+
     // A membership gives this placement's reward without a video.
     static bool CanRemoveAd(const std::string& scene);
     // With `needLoad`, a video that is not ready is asked for.
@@ -27,6 +34,8 @@ public:
     static void InitMaxSdkUserId();
     // After a cloud restore: the restored id replaces this device's, unless there is none.
     static void AdoptRestoredUserId();
+    // The id last handed to the kit.
+    static const std::string& lastMaxUserId();
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/system/Locale.h"
+#include "game/ads/AdAgent.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/EventReads.h"
 #include "game/ads/EventSending.h"
@@ -59,7 +60,7 @@ void AdAudience(EventParams& params) {
 void CountAdRevenue(float dollars) {
     GameManager& game = *GameManager::inst();
     game.SetTotalAdPaid(game.totalAdPaid() + dollars);
-    // PENDING(AdAgent): AdAgent::inst()->accumulateAdPaid001 += dollars; and adPaidChange = true;
+    AdAgent::OnAdPaid(dollars);
 }
 
 void LogAdEvent(const std::string& name, const AdEventInfo& ad) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/bar/RouletteDefine.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
@@ -12,7 +13,6 @@
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/items/DropTool.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "game/items/ItemModel.h"
 
 namespace tarnwick {

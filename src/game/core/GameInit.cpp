@@ -5,18 +5,19 @@
 #include "engine/platform/Permissions.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
+#include "game/ads/AdAgent.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/core/Preload.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GlobalDef.h"
 #include "game/online/LoginController.h"
 #include "game/online/ThirdInit.h"
 #include "game/online/ThirdSDK.h"
-#include "game/core/Preload.h"
-#include "game/ui/WinTool.h"
 #include "game/ui/FGUIInit.h"
+#include "game/ui/WinTool.h"
 
 namespace tarnwick {
 namespace {
@@ -83,8 +84,13 @@ void GameInit::OnDependencesOver() {
 }
 
 void GameInit::InitAdBroker() {
-    // PENDING(AdAgent): AdAgent::inst()->InitAd();
-    // PENDING(AdAgent): AdAgent::inst()->AppStart();
+    const Ref<AdAgent> agent = AdAgent::inst();
+    if (!agent) return Log::Warning("there is no ad agent; no ads will show");
+    // The start-up goes on without ads.
+    Guard("InitAdBroker", [&] {
+        agent->InitAd();
+        agent->AppStart();
+    });
 }
 
 void GameInit::OnUpdate() {

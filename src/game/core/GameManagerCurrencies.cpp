@@ -2,10 +2,10 @@
 #include "engine/data/Prefs.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
-#include "game/core/GameTool.h"
 
 namespace tarnwick {
 namespace {
@@ -23,11 +23,12 @@ struct Currency {
     void (*fly)(int amount);
 };
 
-
-constexpr Currency COINS{PrefsKey::OWN_COIN_COUNT, SelfEventType::UPDATECOIN, GameTool::ShowFlyCoinEffect};
+constexpr Currency COINS{PrefsKey::OWN_COIN_COUNT, SelfEventType::UPDATECOIN,
+                         GameTool::ShowFlyCoinEffect};
 constexpr Currency DIAMONDS{PrefsKey::OWN_DIAMOND_COUNT, SelfEventType::UPDATE_DIAMOND,
                             GameTool::ShowFlyDiamondEffect};
-constexpr Currency POWER{PrefsKey::OWN_POWER_COUNT, SelfEventType::UPDATEPOWER, GameTool::ShowFlyPowerEffect};
+constexpr Currency POWER{PrefsKey::OWN_POWER_COUNT, SelfEventType::UPDATEPOWER,
+                         GameTool::ShowFlyPowerEffect};
 
 // Only the flight is ever delayed, and it ends with `owner`.
 void Change(const Owner* owner, const Currency& currency, int amount, bool showEffect,

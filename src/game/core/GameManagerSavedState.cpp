@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/ads/AdLabor.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
@@ -70,15 +71,7 @@ void LoadModels() {
 // clang-format on
 
 // A restored save brings along the id by which the advertising service knows its player.
-void AdoptAdUserId() {
-    // PENDING(AdLabor): const std::string saved = Prefs::GetString(PrefsKey::AD_MAXSDK_USER_ID);
-    // PENDING(AdLabor): if (saved == AdLabor::lastMaxUserId()) return;
-    // PENDING(AdLabor): if (saved.empty()) return Prefs::SetString(PrefsKey::AD_MAXSDK_USER_ID,
-    // PENDING(AdLabor): AdLabor::lastMaxUserId());
-    // PENDING(AdLabor): AdLabor::SetLastMaxUserId(saved);
-    // PENDING(ADTrader): ADTrader::SetMaxSdkUserId(saved);
-    // PENDING(AdLabor): AnalysticsUtil::CollectMaxSdkUserIdEvent(saved);
-}
+void AdoptAdUserId() { AdLabor::AdoptRestoredUserId(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
 #include "game/core/GameManager.h"
@@ -7,7 +8,6 @@
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
 #include "game/data/JsonTool.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "game/data/PrefsKey.h"
 
 namespace tarnwick {

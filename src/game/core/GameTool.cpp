@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/system/Locale.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
@@ -12,12 +14,10 @@
 #include "game/core/SoundTool.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
-#include "game/online/RmtCfg.h"
-#include "services/Device.h"
-#include "engine/system/Locale.h"
 #include "game/liveops/MatchTokenModel.h"
-#include "game/battle/runtime/EnterBattleLoadWindow.h"
+#include "game/online/RmtCfg.h"
 #include "game/ui/WindowManager.h"
+#include "services/Device.h"
 
 namespace tarnwick {
 namespace {
@@ -93,7 +93,8 @@ float GameTool::GetPlayerExperienceAddRatio() {
 bool GameTool::IsRemoveAdSubscribeOpen() { return BattleModel::inst()->enterBattleCount > 0; }
 
 int GameTool::GetSweepCountMax() {
-    // PENDING(IAPCenter): const bool isMember = IAPCenter::inst()->supremeMemberSubscriptionValid();
+    // PENDING(IAPCenter): const bool isMember =
+    // IAPCenter::inst()->supremeMemberSubscriptionValid();
     const bool isMember = false;
     return isMember ? DAILY_SWEEPS_OF_MEMBERS : DAILY_SWEEPS;
 }
@@ -107,7 +108,8 @@ std::string GameTool::GetNumberBriefDesc(int number) {
 }
 
 std::string GameTool::GetSystemCountryCode(bool twoLetter) {
-    return OrLogged(twoLetter ? Device::Current().countryCode() : Locale::RegionNameOfDevice(), "GetSystemCountryCode");
+    return OrLogged(twoLetter ? Device::Current().countryCode() : Locale::RegionNameOfDevice(),
+                    "GetSystemCountryCode");
 }
 
 std::string GameTool::GetSystemISOCurrencyCode() {

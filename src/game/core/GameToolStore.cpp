@@ -3,6 +3,7 @@
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/store/screens/BuyDiamondWindow.h"
+#include "game/store/screens/BuyPowerWindow.h"
 #include "game/ui/WindowManager.h"
 
 // The ways from a shortage to the store.
@@ -54,8 +55,6 @@ void GameTool::GoToStoreBuyCoin() {
 
 void GameTool::GoToStore() { Message::Send(MsgType::GO_TO_STORE); }
 
-void GameTool::ShowBuyPowerWindow() {
-    // PENDING(BuyPowerWindow): WindowManager::Open<BuyPowerWindow>();
-}
+void GameTool::ShowBuyPowerWindow() { WindowManager::Open<BuyPowerWindow>(); }
 
 }  // namespace tarnwick

@@ -5,18 +5,18 @@
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/ui/AskWindow.h"
+#include "game/ui/BuyLoading.h"
+#include "game/ui/FlyCurrencyWindows.h"
 #include "game/ui/ParticleSystemTool.h"
 #include "game/ui/UIGameTipFrame.h"
+#include "game/ui/UIItemListTipFrame.h"
+#include "game/ui/UIToolTipFrame.h"
 #include "game/ui/WindowManager.h"
 #include "services/Device.h"
 #include "widgets/Graph.h"
+#include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 #include "widgets/UiTweens.h"
-#include "game/ui/BuyLoading.h"
-#include "game/ui/FlyCurrencyWindows.h"
-#include "game/ui/UIItemListTipFrame.h"
-#include "game/ui/UIToolTipFrame.h"
-#include "widgets/Stage.h"
 
 // Tips and effects.
 namespace tarnwick {
@@ -92,17 +92,13 @@ void GameTool::ShowConnectingWindow() {
 
 void GameTool::HideConnectingWindow() { EventCenter::Broadcast(SelfEventType::BUYLOADING); }
 
-void GameTool::ShowFlyCoinEffect(int coinNum) {
-    WindowManager::Open<FlyCoinWindow>(coinNum);
-}
+void GameTool::ShowFlyCoinEffect(int coinNum) { WindowManager::Open<FlyCoinWindow>(coinNum); }
 
 void GameTool::ShowFlyDiamondEffect(int diamondNum) {
     WindowManager::Open<FlyDiamondWindow>(diamondNum);
 }
 
-void GameTool::ShowFlyPowerEffect(int powerNum) {
-    WindowManager::Open<FlyPowerWindow>(powerNum);
-}
+void GameTool::ShowFlyPowerEffect(int powerNum) { WindowManager::Open<FlyPowerWindow>(powerNum); }
 
 void GameTool::ShowFlyDailyQuestPointEffect(int dailyQuestPoint) {
     WindowManager::Open<FlyDailyQuestPointWindow>(dailyQuestPoint);

@@ -1,9 +1,9 @@
 #include "game/core/NotBuiltYet.h"
 
 #include "engine/core/Log.h"
-#include "widgets/Stage.h"
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 

@@ -48,7 +48,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"BattleSkillIcon", true},
     {"Main", false, true},
     {"Equip", false, true},
-    // PENDING(TalentUpgradeCompleteWindow): {"Talent", false, true},
+    {"Talent", false, true},
     {"Store", false, true},
     // PENDING(UIActivitySectionFrame): {"ActivitySection", false, true},
 };

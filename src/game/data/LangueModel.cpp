@@ -30,7 +30,8 @@ void LangueModel::LoadLangueText() { Load(_codeTexts, CODE_TEXTS_PATH, "code"); 
 void LangueModel::LoadUIText() {
     Load(_uiTexts, UI_TEXTS_PATH, "ui");
     UiSettings::inst()->translate = [](const std::string& english) {
-        return inst()->LookUp(inst()->_uiTexts, english); };
+        return inst()->LookUp(inst()->_uiTexts, english);
+    };
 }
 
 void LangueModel::SetLangueCode(std::string code) {
@@ -47,7 +48,8 @@ void LangueModel::ChangeLangue(std::string code) {
 
 std::string LangueModel::Translation(std::string_view source) { return LookUp(_codeTexts, source); }
 
-void LangueModel::Load(TextTable& table, std::string_view pathPattern, std::string_view kind) const {
+void LangueModel::Load(TextTable& table, std::string_view pathPattern,
+                       std::string_view kind) const {
     const std::string path = Format(pathPattern, _langueCode);
     const std::optional<std::string> document = Resources::ReadText(path);
     if (!document) return Log::Error("un find langue {0} text @{1}", kind, _langueCode);

@@ -7,8 +7,10 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/heroes/screens/HeroStarUpSuccessWindow.h"
 #include "game/home/GuideTool.h"
 #include "game/store/offers/PurchaseWindowTool.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -48,7 +50,7 @@ bool HeroAwakeCommond::ExcuteStarUp() {
     if (!TryPay(price)) return false;
     const Shared<HeroInfo> before = _heroInfo->Clone();
     HeroModel::inst()->HeroStarUp(*_heroInfo);
-    // PENDING(HeroStarUpSuccessWindow): open it with (before, _heroInfo).
+    WindowManager::Open<HeroStarUpSuccessWindow>(before, _heroInfo);
     price.Report(USE_GOLD_USAGE::USE_GOLD_HERO_STAR_UP,
                  USE_MATERIAL_TYPE::MATERIAL_USE_HERO_STAR_UP);
     return true;

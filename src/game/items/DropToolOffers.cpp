@@ -1,10 +1,10 @@
 #include "engine/core/Math.h"
+#include "game/equipment/EquipDefine.h"
+#include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
-#include "game/equipment/EquipModel.h"
-#include "game/equipment/EquipDefine.h"
-#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 

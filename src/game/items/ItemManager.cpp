@@ -5,11 +5,11 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
-#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 

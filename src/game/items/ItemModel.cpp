@@ -1,10 +1,10 @@
 #include "game/items/ItemModel.h"
 
 #include "game/data/JsonTool.h"
+#include "game/equipment/EquipModel.h"
 #include "game/items/DropInfo.h"
 #include "game/items/ItemDefine.h"
 #include "game/items/QualityStyle.h"
-#include "game/equipment/EquipModel.h"
 
 namespace tarnwick {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/data/DirtyWord.h"
 #include "game/data/GameText.h"
 #include "game/data/GlobalDef.h"
-#include "engine/core/Log.h"
 #include "game/items/PlayerNameDocData.h"
 #include "game/online/FirestoreModel.h"
 #include "game/online/RmtCfg.h"
 #include "services/Device.h"
 #include "widgets/UiRoot.h"
-#include "game/core/GameTool.h"
 
 namespace tarnwick {
 
@@ -87,9 +87,11 @@ void FreeName(const std::string& name) {
         PlayerNameDocData reservation;
         reservation.Init(read.dicData);
         if (!read.succeed || reservation.userId.empty() || reservation.userId != UserId()) return;
-        ThirdSDK::GetFirebaseFirestoreInterface()->DeleteFile(FirestoreModel::PLAYER_NAME_COLLECT, name, nullptr);
+        ThirdSDK::GetFirebaseFirestoreInterface()->DeleteFile(FirestoreModel::PLAYER_NAME_COLLECT,
+                                                              name, nullptr);
     };
-    ThirdSDK::GetFirebaseFirestoreInterface()->GetData(FirestoreModel::PLAYER_NAME_COLLECT, name, {GameLifetime(), deleteIfOurs});
+    ThirdSDK::GetFirebaseFirestoreInterface()->GetData(FirestoreModel::PLAYER_NAME_COLLECT, name,
+                                                       {GameLifetime(), deleteIfOurs});
 }
 
 }  // namespace
@@ -137,8 +139,7 @@ void PlayerInfoTool::ChangeName(const std::string& newName, Action onChanged) {
     TryChangeName(GameManager::inst()->GetPlayerName(), newName, {GameLifetime(), finish});
 }
 
-void PlayerInfoTool::TryChangeName(const std::string& oldName,
-                                   const std::string& newName,
+void PlayerInfoTool::TryChangeName(const std::string& oldName, const std::string& newName,
                                    Callback<ChangeNameResult> callback) {
     if (!IsLoggedIn()) {
         callback(ChangeNameResult::NO_LOGIN);
@@ -158,8 +159,8 @@ void PlayerInfoTool::TryChangeName(const std::string& oldName,
         ThirdThread::MainThreadRun(callback, result);
     };
     ThirdSDK::GetFirebaseFirestoreInterface()->TryCreateFile(
-        FirestoreModel::PLAYER_NAME_COLLECT, newName,
-        PlayerNameDocData{UserId()}.ToFirestoreData(), {GameLifetime(), answer});
+        FirestoreModel::PLAYER_NAME_COLLECT, newName, PlayerNameDocData{UserId()}.ToFirestoreData(),
+        {GameLifetime(), answer});
 }
 
 }  // namespace tarnwick

@@ -6,10 +6,12 @@
 #include "game/core/Message.h"
 #include "game/core/NotBuiltYet.h"
 #include "game/data/GameText.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/items/TalentTool.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
 
@@ -48,12 +50,12 @@ void ToExpedition() {
 
 void ToHeroes() {
     WindowManager::CloseAllWindow();
-    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>();
+    WindowManager::Open<HeroSelectWindow>();
 }
 
 void ToPets() {
     WindowManager::CloseAllWindow();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 void ToBuyPower() {

@@ -1,9 +1,9 @@
 #include "game/modes/ActivitySectionTool.h"
 
+#include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameText.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ActivitySectionModel.h"
 
 namespace tarnwick::ActivitySectionTool {

@@ -8,6 +8,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/modes/ExpeditionMapPools.h"
 #include "game/modes/ExpeditionTool.h"
+#include "game/modes/RemoteExpeditionRankModel.h"
 
 namespace tarnwick {
 
@@ -129,8 +130,9 @@ const ExpeditionRewardData* ExpeditionModel::GetRankRewardData(int rank) const {
 }
 
 bool ExpeditionModel::HasRankReward() const {
-    // PENDING(RemoteExpeditionRankModel): return false unless RankOpening is OPEN and
-    // IsUploadedRecord holds
+    const RemoteExpeditionRankModel& ranking = *RemoteExpeditionRankModel::inst();
+    if (ranking.RankOpening() != RemoteExpeditionRankOpenState::OPEN) return false;
+    if (!ranking.IsUploadedRecord()) return false;
     const uint32_t now = TimeManager::GetRemoteUtcTimeStamp();
     const uint32_t claimed = lastGetedRankRewardTime();
     return now != 0 && claimed != 0 && claimed < TimeTool::GetDayBegin(now);

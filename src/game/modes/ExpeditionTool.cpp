@@ -1,16 +1,16 @@
 #include "game/modes/ExpeditionTool.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/runtime/BattleDefine.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/core/NotBuiltYet.h"
-#include "game/battle/runtime/BattleDefine.h"
-#include "game/battle/runtime/BattleModel.h"
-#include "game/modes/ExpeditionModel.h"
 #include "game/heroes/HeroModel.h"
+#include "game/modes/ExpeditionModel.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/runtime/EnterBattleLoadWindow.h"
 
 namespace tarnwick::ExpeditionTool {
 namespace {

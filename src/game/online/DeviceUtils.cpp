@@ -21,13 +21,16 @@ Json AskPlugin(const char* plugin, const char* operation, const Json& fallback) 
     return answer && answer->kind() == fallback.kind() ? *answer : fallback;
 }
 
-bool AskForNotch(const char* operation) { return AskPlugin(SCREEN_PLUGIN, operation, false).AsBool(); }
+bool AskForNotch(const char* operation) {
+    return AskPlugin(SCREEN_PLUGIN, operation, false).AsBool();
+}
 
 std::string Lang2CountryCode(const Locale& device) {
     if (device.language == "zh") {
         return LangueTool::WritesTraditionalChinese(device.region) ? "TW" : "CN";
     }
-    return Map<std::string, std::string>{{"ko", "KR"}, {"pt", "BR"}, {"ru", "RU"}}.Get(device.language);
+    return Map<std::string, std::string>{{"ko", "KR"}, {"pt", "BR"}, {"ru", "RU"}}.Get(
+        device.language);
 }
 
 }  // namespace
@@ -46,8 +49,11 @@ void LocalUtil::onReqIDFAPermissionCallback(bool granted) {
 }
 
 ThirdScreenAdaptUtil::ManufacturerType ThirdScreenAdaptUtil::manufacturer() {
-    constexpr std::pair<const char*, ManufacturerType> MAKERS[] = {
-        {"SAMSUNG", SAMSUNG}, {"HUAWEI", HUAWEI}, {"VIVO", VIVO}, {"OPPO", OPPO}, {"XIAOMI", XIAOMI}};
+    constexpr std::pair<const char*, ManufacturerType> MAKERS[] = {{"SAMSUNG", SAMSUNG},
+                                                                   {"HUAWEI", HUAWEI},
+                                                                   {"VIVO", VIVO},
+                                                                   {"OPPO", OPPO},
+                                                                   {"XIAOMI", XIAOMI}};
     const std::string model = Text::ToUpper(Device::Current().model());
     for (const auto& [name, type] : MAKERS) {
         if (Text::Contains(model, name)) return type;
@@ -68,14 +74,16 @@ bool ThirdScreenAdaptUtil::HasCutoutInScreen() {
 int ThirdScreenAdaptUtil::CutoutSize() {
     switch (manufacturer()) {
         case HUAWEI: return AskPlugin(SCREEN_PLUGIN, "getNotchSizeAtHuawei", 0).AsInt();
-        case XIAOMI: return AskPlugin(SCREEN_PLUGIN, "getNotchSizeAtXiaomi", USUAL_XIAOMI_NOTCH).AsInt();
+        case XIAOMI:
+            return AskPlugin(SCREEN_PLUGIN, "getNotchSizeAtXiaomi", USUAL_XIAOMI_NOTCH).AsInt();
         case OPPO: return CutoutSizeInOppo;
         case VIVO: return CutoutSizeInVivo;
         default: return 0;
     }
 }
 
-void GoogleIntallReferrer::GetGoogleInstallReferrerInfo(const GoogleInstallReferrerDelegate& callback) {
+void GoogleIntallReferrer::GetGoogleInstallReferrerInfo(
+    const GoogleInstallReferrerDelegate& callback) {
     const auto passSource = [callback](const Map<std::string, std::string>& referrer) {
         const std::string source = referrer.Get(REFERRER_SOURCE);
         if (!source.empty()) callback({{REFERRER_SOURCE, source}});

@@ -39,7 +39,8 @@ const Account& FirebaseAuthWrapper::user() const {
 }
 
 const AccountProvider* FirebaseAuthWrapper::FindProvider(const std::string& providerId) const {
-    return user().providers.Find([&](const AccountProvider& each) { return each.providerId == providerId; });
+    return user().providers.Find(
+        [&](const AccountProvider& each) { return each.providerId == providerId; });
 }
 
 std::string FirebaseAuthWrapper::GetDisplayName(const std::string& providerId) const {
@@ -68,7 +69,8 @@ void FirebaseAuthWrapper::AuthStateChanged() {
 
 bool FirebaseAuthWrapper::Begin(const Done& callback) {
     if (_isLoggingIn) {
-        Results::PostFailure(callback, "another login process is running", ZORV_FIREBASE_ERROR::LOGINING);
+        Results::PostFailure(callback, "another login process is running",
+                             ZORV_FIREBASE_ERROR::LOGINING);
         return false;
     }
     _isLoggingIn = true;
@@ -92,7 +94,8 @@ void FirebaseAuthWrapper::FinishCancelled(const std::string& message) {
 
 void FirebaseAuthWrapper::SignInAnonymous(Done callback) {
     if (LoggedIn()) {
-        return Results::PostFailure(callback, "firebase already login", ZORV_FIREBASE_ERROR::HASLOGIN);
+        return Results::PostFailure(callback, "firebase already login",
+                                    ZORV_FIREBASE_ERROR::HASLOGIN);
     }
     if (Begin(callback)) _accounts.SignInAnonymously(Conclusion("Anonymous login"));
 }
@@ -101,8 +104,9 @@ void FirebaseAuthWrapper::SignInWithGoogle(const std::string& webClientId, bool 
                                            Done callback) {
     if (!Begin(callback)) return;
     if (!_webClientId) _webClientId = webClientId;
-    _identities.Request({FIREBASE_PROVIDER_ID::GOOGLE, *_webClientId, silently, ""},
-                        {this, [=, this](const Answer<Credential>& answer) { OnGoogleAnswer(answer, link); }});
+    _identities.Request(
+        {FIREBASE_PROVIDER_ID::GOOGLE, *_webClientId, silently, ""},
+        {this, [=, this](const Answer<Credential>& answer) { OnGoogleAnswer(answer, link); }});
 }
 
 void FirebaseAuthWrapper::OnGoogleAnswer(const Answer<Credential>& answer, bool link) {
@@ -131,13 +135,15 @@ void FirebaseAuthWrapper::AppleLogin(bool quick, bool link) {
         credential.rawNonce = rawNonce;
         OnAppleCredential(credential, quick, link);
     };
-    _identities.Request({FIREBASE_PROVIDER_ID::APPLE, "", quick, GenerateSHA256NonceFromRawNonce(rawNonce)},
-                        {this, proceed});
+    _identities.Request(
+        {FIREBASE_PROVIDER_ID::APPLE, "", quick, GenerateSHA256NonceFromRawNonce(rawNonce)},
+        {this, proceed});
 }
 
 void FirebaseAuthWrapper::OnAppleError(const ServiceError& error, bool quick, bool link) {
     const int code = error.cancelled ? APPLE_CANCELED : error.code;
-    Log::Warning(quick ? "apple quicklogin failed. code={0}, msg={1}" : "apple login error, code={0}, errmsg={1}",
+    Log::Warning(quick ? "apple quicklogin failed. code={0}, msg={1}"
+                       : "apple login error, code={0}, errmsg={1}",
                  code, error.message);
     if (quick && code != APPLE_CANCELED) return AppleLogin(false, link);
     Finish(ServiceError{code, AppleErrorText(code)});
@@ -151,7 +157,8 @@ void FirebaseAuthWrapper::OnAppleCredential(const Credential& credential, bool q
     }
     Log::Info("apple {0} success, continue signin firebase with AppleIDCredential", login);
     if (link && IsAnonymous()) return Link(credential, true);
-    SignInAndRetrieve(credential, quick ? "firebase signin with apple quick" : "firebase signin with apple");
+    SignInAndRetrieve(credential,
+                      quick ? "firebase signin with apple quick" : "firebase signin with apple");
 }
 
 Accounts::SignInReply FirebaseAuthWrapper::Conclusion(const std::string& prefix) {
@@ -169,11 +176,14 @@ Accounts::SignInReply FirebaseAuthWrapper::Conclusion(const std::string& prefix)
             }};
 }
 
-void FirebaseAuthWrapper::SignInAndRetrieve(const Credential& credential, const std::string& prefix) {
+void FirebaseAuthWrapper::SignInAndRetrieve(const Credential& credential,
+                                            const std::string& prefix) {
     const auto proceed = [=, this](const SignInAnswer& answer) {
-        if (!answer.error || !answer.value) return Conclusion(prefix + " (Sign In AndRetrieve)")(answer);
+        if (!answer.error || !answer.value)
+            return Conclusion(prefix + " (Sign In AndRetrieve)")(answer);
         Log::Info("{0} Link And Retrieve update credential", prefix);
-        _accounts.SignIn(*answer.value, Conclusion("firebase signin with apple after update credential"));
+        _accounts.SignIn(*answer.value,
+                         Conclusion("firebase signin with apple after update credential"));
     };
     _accounts.SignIn(credential, {this, proceed});
 }
@@ -192,9 +202,10 @@ void FirebaseAuthWrapper::Link(const Credential& credential, bool retrieve) {
         }
         Log::Info("firebase {0} current user login faulted: errorCode: {1}, {2}", step,
                   answer.error->code, answer.error->message);
-        _accounts.SignIn(retrieve ? answer.value.value_or(credential) : credential,
-                         Conclusion(retrieve ? "firebase signin after Link And Retrieve current faulted"
-                                             : "firebase signin after link current user faulted"));
+        _accounts.SignIn(
+            retrieve ? answer.value.value_or(credential) : credential,
+            Conclusion(retrieve ? "firebase signin after Link And Retrieve current faulted"
+                                : "firebase signin after link current user faulted"));
     };
     _accounts.Link(credential, {this, proceed});
 }

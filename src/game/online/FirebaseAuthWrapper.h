@@ -19,11 +19,14 @@ public:
     std::string GetUserPhotoUrl() const override { return user().photoUrl; }
     std::string GetUserToken() const override { return user().idToken; }
     std::string GetProviderId() const override;
-    bool HasProvider(const std::string& providerId) const override { return FindProvider(providerId); }
+    bool HasProvider(const std::string& providerId) const override {
+        return FindProvider(providerId);
+    }
     std::optional<List<std::string>> GetProviderIds() const override;
 
     void SignInAnonymous(Done callback) override;
-    void SignInWithGoogle(const std::string& webClientId, bool silently, bool link, Done callback) override;
+    void SignInWithGoogle(const std::string& webClientId, bool silently, bool link,
+                          Done callback) override;
     void SignInWithApple(bool link, Done callback) override;
     void SignOut() override;
 

@@ -30,7 +30,8 @@ T IZorvFirebaseRemoteConfig::GetValue(const std::string& key) const {
     if (text.empty()) return T();
     const std::optional<T> value = Convert<T>(text);
     // The value may be a secret, so only its key is named.
-    if (!value) Log::Warning("firebase remote config Getvalue failed: {0}", key + " has the wrong form");
+    if (!value)
+        Log::Warning("firebase remote config Getvalue failed: {0}", key + " has the wrong form");
     return value.value_or(T());
 }
 

@@ -2,7 +2,8 @@
 
 #include "game/online/ThirdSDK.h"
 
-// The managers of kits that this build does not carry. They keep their settings, and contact nobody.
+// The managers of kits that this build does not carry. They keep their settings, and contact
+// nobody.
 namespace tarnwick {
 
 struct AppsFlyerManager : Global<AppsFlyerManager> {
@@ -19,7 +20,8 @@ struct KochavaManager : Global<KochavaManager> {
     static std::string SubCreativeId(const std::string& creativeId) {
         const size_t close = creativeId.rfind(')');
         const size_t open = close == std::string::npos ? close : creativeId.rfind('(', close);
-        return open == std::string::npos ? creativeId : creativeId.substr(open + 1, close - open - 1);
+        return open == std::string::npos ? creativeId
+                                         : creativeId.substr(open + 1, close - open - 1);
     }
 
     std::string appGuid;

@@ -29,7 +29,8 @@ void LoginController::OnFirstAttempt(const FirebaseAuthResult& result) {
     if (GameManager::inst()->GetPlayerName().empty()) {
         GameManager::inst()->SetPlayerName(PlayerInfoTool::DEFAULT_OFFLINE_PLAYER_NAME);
     }
-    _signInAnonymousTimerId = TimeManager::Add(SignInAnonymousIntv, {this, &LoginController::TrySignInAnonymous}, REPEAT_FOR_EVER);
+    _signInAnonymousTimerId = TimeManager::Add(
+        SignInAnonymousIntv, {this, &LoginController::TrySignInAnonymous}, REPEAT_FOR_EVER);
 }
 
 void LoginController::TrySignInAnonymous() {
@@ -42,7 +43,8 @@ void LoginController::OnAttempt(const FirebaseAuthResult& result) {
     if (!result.succeed) return;
     AnalysticsUtil::CollectLoginFirebase(ThirdSDK::GetAuthInterface()->GetUserId(), "", "");
     TakeAccountName();
-    if (_signInAnonymousTimerId != 0) TimeManager::Remove(std::exchange(_signInAnonymousTimerId, 0));
+    if (_signInAnonymousTimerId != 0)
+        TimeManager::Remove(std::exchange(_signInAnonymousTimerId, 0));
 }
 
 }  // namespace tarnwick

@@ -43,32 +43,69 @@ class FirebaseFirestoreWrapperNoImp : public IZorvFirebaseFirestore, NoImp {
 public:
     using IZorvFirebaseFirestore::Name;
 
-    void SetData(Name, Name, Fields, FirestoreSetOpt, ResultCallback<FirebaseFirestoreSetResult> done) override { Refuse(done); }
-    void SetData(Name, Fields, FirestoreSetOpt, ResultCallback<FirebaseFirestoreSetResult> done) override { Refuse(done); }
-    void UpdateData(Name, Name, Fields, ResultCallback<FirebaseFirestoreUpdateResult> done) override { Refuse(done); }
-    void UpdateData(Name, Fields, ResultCallback<FirebaseFirestoreUpdateResult> done) override { Refuse(done); }
-    void GetData(Name, Name, ResultCallback<FirebaseFirestoreGetDataResult> done) override { Refuse(done); }
-    void Increment(Name, Name, Name, int64_t, ResultCallback<FirebaseFirestoreIncrementResult> done) override { Refuse(done); }
-    void ExistFile(Name, Name, Callback<bool> done) override { ThirdThread::MainThreadRun(done, false); }
+    void SetData(Name, Name, Fields, FirestoreSetOpt,
+                 ResultCallback<FirebaseFirestoreSetResult> done) override {
+        Refuse(done);
+    }
+    void SetData(Name, Fields, FirestoreSetOpt,
+                 ResultCallback<FirebaseFirestoreSetResult> done) override {
+        Refuse(done);
+    }
+    void UpdateData(Name, Name, Fields,
+                    ResultCallback<FirebaseFirestoreUpdateResult> done) override {
+        Refuse(done);
+    }
+    void UpdateData(Name, Fields, ResultCallback<FirebaseFirestoreUpdateResult> done) override {
+        Refuse(done);
+    }
+    void GetData(Name, Name, ResultCallback<FirebaseFirestoreGetDataResult> done) override {
+        Refuse(done);
+    }
+    void Increment(Name, Name, Name, int64_t,
+                   ResultCallback<FirebaseFirestoreIncrementResult> done) override {
+        Refuse(done);
+    }
+    void ExistFile(Name, Name, Callback<bool> done) override {
+        ThirdThread::MainThreadRun(done, false);
+    }
     void ExistFile(Name, Callback<bool> done) override { ThirdThread::MainThreadRun(done, false); }
-    void DeleteFile(Name, Name, ResultCallback<FirebaseFirestoreDelDataResult> done) override { Refuse(done); }
-    void TryCreateFile(Name, Name, Fields, ResultCallback<FirebaseFirestoreTryCreateFileResult> done) override { Refuse(done); }
+    void DeleteFile(Name, Name, ResultCallback<FirebaseFirestoreDelDataResult> done) override {
+        Refuse(done);
+    }
+    void TryCreateFile(Name, Name, Fields,
+                       ResultCallback<FirebaseFirestoreTryCreateFileResult> done) override {
+        Refuse(done);
+    }
 };
 
 class FirebaseDatabaseWrapperNoImp : public IZorvFirebaseDatabase, NoImp {
 public:
-    void SetValue(Name, const Json&, ResultCallback<FirebaseDatabaseSetResult> done) override { Refuse(done); }
-    void SetJsonRawValue(Name, Name, ResultCallback<FirebaseDatabaseSetResult> done) override { Refuse(done); }
+    void SetValue(Name, const Json&, ResultCallback<FirebaseDatabaseSetResult> done) override {
+        Refuse(done);
+    }
+    void SetJsonRawValue(Name, Name, ResultCallback<FirebaseDatabaseSetResult> done) override {
+        Refuse(done);
+    }
     void GetValue(Name, ResultCallback<FirebaseDatabaseGetResult> done) override { Refuse(done); }
-    void Increment(Name, int, ResultCallback<FirebaseDatabaseIncResult> done) override { Refuse(done); }
+    void Increment(Name, int, ResultCallback<FirebaseDatabaseIncResult> done) override {
+        Refuse(done);
+    }
 };
 
 class FirebaseStorageWrapperNoImp : public IZorvFirebaseStorage, NoImp {
 public:
     void SetBucket(Name) override {}
-    void UploadData(Name, std::string, Map<std::string, std::string>, ProgressHandler, ResultCallback<FirebaseStorageUploadResult> done) override { Refuse(done); }
-    void DownloadData(Name, ProgressHandler, ResultCallback<FirebaseStorageDownloadResult> done) override { Refuse(done); }
-    void GetMetaData(Name, ResultCallback<FirebaseStorageGetMetaDataResult> done) override { Refuse(done); }
+    void UploadData(Name, std::string, Map<std::string, std::string>, ProgressHandler,
+                    ResultCallback<FirebaseStorageUploadResult> done) override {
+        Refuse(done);
+    }
+    void DownloadData(Name, ProgressHandler,
+                      ResultCallback<FirebaseStorageDownloadResult> done) override {
+        Refuse(done);
+    }
+    void GetMetaData(Name, ResultCallback<FirebaseStorageGetMetaDataResult> done) override {
+        Refuse(done);
+    }
 };
 
 class FirebaseRemoteConfigNoImp : public IZorvFirebaseRemoteConfig {

@@ -19,7 +19,9 @@ int NumberOf(const RemoteSyncCustomMeta::Texts& texts, const char* key) {
 
 // A random GUID, with the digits that mark it as one.
 std::string NewSession() {
-    const auto digits = [](size_t count) { return Crypto::ToHex(Crypto::RandomBytes(count)).substr(0, count); };
+    const auto digits = [](size_t count) {
+        return Crypto::ToHex(Crypto::RandomBytes(count)).substr(0, count);
+    };
     return Format("{0}-{1}-4{2}-8{3}-{4}", digits(8), digits(4), digits(3), digits(3), digits(12));
 }
 
@@ -39,8 +41,10 @@ RemoteSyncCustomMeta::RemoteSyncCustomMeta(const Texts& customMeta)
       charLv(NumberOf(customMeta, META_CHAR_LEVEL)),
       compress(NumberOf(customMeta, META_COMPRESS)) {}
 
-RemoteSyncCustomMeta::Texts RemoteSyncCustomMeta::GenerateCustomMeta(const RemoteSyncCustomMeta& oldCustomMeta) {
-    const int lastId = std::max(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), oldCustomMeta.syncId);
+RemoteSyncCustomMeta::Texts RemoteSyncCustomMeta::GenerateCustomMeta(
+    const RemoteSyncCustomMeta& oldCustomMeta) {
+    const int lastId =
+        std::max(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), oldCustomMeta.syncId);
     return {
         {META_SYNC_SESSION, NewSession()},
         {META_SYNC_ID, ToText(Math::SaturatingAdd(lastId, 1))},

@@ -2,8 +2,8 @@
 
 #include "engine/system/Settings.h"
 #include "game/core/GameManager.h"
-#include "game/core/TimeTool.h"
 #include "game/core/GameTool.h"
+#include "game/core/TimeTool.h"
 #include "game/data/BrotliCompressor.h"
 #include "game/data/EncryptTool.h"
 #include "game/data/LangueModel.h"
@@ -45,13 +45,17 @@ RmtSyncDataReject FindObjection(const RemoteSyncCustomMeta& remote) {
     using enum RmtSyncDataReject;
     const auto isOtherAccount = [](const std::string& id) { return !id.empty() && id != UserId(); };
     if (RemoteSyncCustomMeta::LocalPurchaseCount() == 0 && remote.syncId == 0 &&
-        GameManager::inst()->GetPlayerLv() < RmtCfg::FetchRmtValue<int64_t>(RmtCfgKey::REMOTE_SYNC_LIMIT_LEVEL)) {
+        GameManager::inst()->GetPlayerLv() <
+            RmtCfg::FetchRmtValue<int64_t>(RmtCfgKey::REMOTE_SYNC_LIMIT_LEVEL)) {
         return CHAR_LEVEL_UNLOCK;
     }
-    if (isOtherAccount(Prefs::GetString(PrefsKey::FIRE_BASE_SYNC_USER_ID))) return ACCOUNT_LOCAL_CACHE_NOT_EQUAL;
+    if (isOtherAccount(Prefs::GetString(PrefsKey::FIRE_BASE_SYNC_USER_ID)))
+        return ACCOUNT_LOCAL_CACHE_NOT_EQUAL;
     if (isOtherAccount(remote.firebaseUserId)) return ACCOUNT_REMOTE_NOT_EQUAL;
-    if (GameTool::CompareVersion(Device::appVersion(), remote.gameVersion) < 0) return REMOTE_GAME_VERSION_HIGHER;
-    if (Prefs::GetInt(PrefsKey::DATA_UPDATE_VERSION) < remote.dataVersion) return REMOTE_DATA_UPDATE_VERSION_HIGHER;
+    if (GameTool::CompareVersion(Device::appVersion(), remote.gameVersion) < 0)
+        return REMOTE_GAME_VERSION_HIGHER;
+    if (Prefs::GetInt(PrefsKey::DATA_UPDATE_VERSION) < remote.dataVersion)
+        return REMOTE_DATA_UPDATE_VERSION_HIGHER;
     return NONE;
 }
 
@@ -97,7 +101,8 @@ std::optional<Json> ParseBlob(const std::string& text) {
     try {
         Json blob = Json::Parse(text);
         for (const Json::Member& entry : blob.members()) {
-            if (PrefsKeyStruct::DeconstructUploadKey(entry.name).type != PrefDataType::NONE) return blob;
+            if (PrefsKeyStruct::DeconstructUploadKey(entry.name).type != PrefDataType::NONE)
+                return blob;
         }
     } catch (const Fault& fault) {
         Log::Warning("The cloud save is no JSON object: {0}", fault.what());
@@ -107,7 +112,8 @@ std::optional<Json> ParseBlob(const std::string& text) {
 
 // Why it failed; null if it did not.
 const char* Restore(const std::string& content, bool compressed) {
-    const std::optional<std::string> text = compressed ? BrotliCompressor::Decompress(content) : content;
+    const std::optional<std::string> text =
+        compressed ? BrotliCompressor::Decompress(content) : content;
     if (!text) {
         Log::Warning("BrotliCompressor decompress remotedata error: {0}", "the stream is damaged");
         return "Failed to decompress remote data";
@@ -117,7 +123,8 @@ const char* Restore(const std::string& content, bool compressed) {
 
     const PlayerData before = WholeStore();
     List<std::string> covered;
-    if (!RemoteSyncTool::CoverRemoteSyncedData(RemoteSyncTool::GenerateLocalPlayerData(false), *remote, covered)) {
+    if (!RemoteSyncTool::CoverRemoteSyncedData(RemoteSyncTool::GenerateLocalPlayerData(false),
+                                               *remote, covered)) {
         return "Failed to overwrite local data";
     }
     if (GameManager::inst()->OnRemoteDataSyncOK()) return nullptr;
@@ -141,7 +148,8 @@ void RemoteSyncTool::FetchMetaData(ResultCallback<RemoteSyncMetaResult> callback
         } catch (const Fault& fault) {
             result = {{false, ZORV_FIREBASE_ERROR::UNKNOWN, fault.what()}, {}};
         }
-        if (fetched.errCode == FirebaseStorageGetMetaDataResult::ErrorObjectNotFound) result = {{true, 0, ""}, {}};
+        if (fetched.errCode == FirebaseStorageGetMetaDataResult::ErrorObjectNotFound)
+            result = {{true, 0, ""}, {}};
         callback(result);
     };
     OpenBucket()->GetMetaData(ObjectPath(), {GameLifetime(), parse});
@@ -156,13 +164,17 @@ RmtSyncDataType RemoteSyncTool::GetSyncType(const RemoteSyncCustomMeta& remoteMe
     return localWins ? RmtSyncDataType::UPLOAD : RmtSyncDataType::DOWNLOAD;
 }
 
-bool RemoteSyncTool::CanSyncData(const RemoteSyncCustomMeta& remoteMetaData, RmtSyncDataReject& reject) {
+bool RemoteSyncTool::CanSyncData(const RemoteSyncCustomMeta& remoteMetaData,
+                                 RmtSyncDataReject& reject) {
     reject = FindObjection(remoteMetaData);
     return reject == RmtSyncDataReject::NONE;
 }
 
-void RemoteSyncTool::UploadData(const RemoteSyncCustomMeta& oldCustomMeta, ProgressHandler progressHandler, ResultCallback<FirebaseStorageUploadResult> callback) {
-    const RemoteSyncCustomMeta::Texts texts = RemoteSyncCustomMeta::GenerateCustomMeta(oldCustomMeta);
+void RemoteSyncTool::UploadData(const RemoteSyncCustomMeta& oldCustomMeta,
+                                ProgressHandler progressHandler,
+                                ResultCallback<FirebaseStorageUploadResult> callback) {
+    const RemoteSyncCustomMeta::Texts texts =
+        RemoteSyncCustomMeta::GenerateCustomMeta(oldCustomMeta);
     const RemoteSyncCustomMeta meta(texts);
     const std::string oldSession = Prefs::GetString(PrefsKey::FIRE_BASE_REMOTE_SYNC_SESSION);
     Prefs::SetString(PrefsKey::FIRE_BASE_REMOTE_SYNC_SESSION, meta.syncSession);
@@ -174,21 +186,28 @@ void RemoteSyncTool::UploadData(const RemoteSyncCustomMeta& oldCustomMeta, Progr
             Prefs::SetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID, meta.syncId);
             Prefs::SetInt(PrefsKey::REMOTE_SYNC_TIMESTAMP, meta.syncTimestamp);
         } else {
-            Log::Warning("firebase storage upload failed. errCode: {0}, {1}", result.errCode, result.errMsg);
-            if (!oldSession.empty()) Prefs::SetString(PrefsKey::FIRE_BASE_REMOTE_SYNC_SESSION, oldSession);
+            Log::Warning("firebase storage upload failed. errCode: {0}, {1}", result.errCode,
+                         result.errMsg);
+            if (!oldSession.empty())
+                Prefs::SetString(PrefsKey::FIRE_BASE_REMOTE_SYNC_SESSION, oldSession);
         }
         callback(result);
     };
     // A blob that cannot be built stays empty, and so is refused like any failed upload.
     std::string blob;
     Guard("building the cloud save", [&] { blob = BuildBlob(meta); });
-    OpenBucket()->UploadData(ObjectPath(), std::move(blob), texts, std::move(progressHandler), {GameLifetime(), record});
+    OpenBucket()->UploadData(ObjectPath(), std::move(blob), texts, std::move(progressHandler),
+                             {GameLifetime(), record});
 }
 
-void RemoteSyncTool::DownloadData(const RemoteSyncCustomMeta& customMeta, ProgressHandler progressHandler, ResultCallback<FirebaseStorageDownloadResult> callback) {
-    const auto restore = [callback, compressed = customMeta.compress != 0](FirebaseStorageDownloadResult result) {
+void RemoteSyncTool::DownloadData(const RemoteSyncCustomMeta& customMeta,
+                                  ProgressHandler progressHandler,
+                                  ResultCallback<FirebaseStorageDownloadResult> callback) {
+    const auto restore = [callback, compressed = customMeta.compress !=
+                                                 0](FirebaseStorageDownloadResult result) {
         if (!result.succeed) {
-            Log::Warning("firebase storage download failed. errCode: {0}, {1}", result.errCode, result.errMsg);
+            Log::Warning("firebase storage download failed. errCode: {0}, {1}", result.errCode,
+                         result.errMsg);
             return callback(result);
         }
         Log::Info("firebase storage download ok");
@@ -213,13 +232,15 @@ PlayerData RemoteSyncTool::GenerateLocalPlayerData(bool forRemoteUpload) {
         keys.Add(std::string(entry.name));
         for (const std::string& key : keys) {
             if (!Prefs::HasKey(key)) continue;
-            data.Set(forRemoteUpload ? PrefsKeyStruct::ConstructUploadKey(key, entry.type) : key, ReadAs(entry.type, key));
+            data.Set(forRemoteUpload ? PrefsKeyStruct::ConstructUploadKey(key, entry.type) : key,
+                     ReadAs(entry.type, key));
         }
     }
     return data;
 }
 
-bool RemoteSyncTool::CoverRemoteSyncedData(const PlayerData& dicLocalData, const Json& remoteData, List<std::string>& coveredKeys) {
+bool RemoteSyncTool::CoverRemoteSyncedData(const PlayerData& dicLocalData, const Json& remoteData,
+                                           List<std::string>& coveredKeys) {
     const PlayerData before = WholeStore();
     DeleteLocalKeys(dicLocalData.Keys());
     coveredKeys.clear();
@@ -239,7 +260,8 @@ bool RemoteSyncTool::CoverRemoteSyncedData(const PlayerData& dicLocalData, const
     return true;
 }
 
-void RemoteSyncTool::RecoverLocalData(const List<std::string>& coveredKeys, const PlayerData& dicLocalData) {
+void RemoteSyncTool::RecoverLocalData(const List<std::string>& coveredKeys,
+                                      const PlayerData& dicLocalData) {
     DeleteLocalKeys(coveredKeys);
     for (const auto& [key, value] : dicLocalData) Prefs::Set(key, value);
 }

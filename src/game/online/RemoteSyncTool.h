@@ -35,9 +35,15 @@ public:
     static void FetchMetaData(ResultCallback<RemoteSyncMetaResult> callback);
     static RmtSyncDataType GetSyncType(const RemoteSyncCustomMeta& remoteMetaData);
     static bool CanSyncData(const RemoteSyncCustomMeta& remoteMetaData, RmtSyncDataReject& reject);
-    static void UploadData(const RemoteSyncCustomMeta& oldCustomMeta, ProgressHandler progressHandler, ResultCallback<FirebaseStorageUploadResult> callback);
+    // The reason's name, as analytics reports it.
+    static const char* RejectName(RmtSyncDataReject reject);
+    static void UploadData(const RemoteSyncCustomMeta& oldCustomMeta,
+                           ProgressHandler progressHandler,
+                           ResultCallback<FirebaseStorageUploadResult> callback);
     // Restores within one frame, and so in one commit. Any failure leaves the save as it was.
-    static void DownloadData(const RemoteSyncCustomMeta& customMeta, ProgressHandler progressHandler, ResultCallback<FirebaseStorageDownloadResult> callback);
+    static void DownloadData(const RemoteSyncCustomMeta& customMeta,
+                             ProgressHandler progressHandler,
+                             ResultCallback<FirebaseStorageDownloadResult> callback);
 
     // The whole sync after a purchase, with its tips. It never downloads, and does nothing while
     // the last one is running.
@@ -47,8 +53,10 @@ public:
     // Every key of the key table that the store holds; for an upload, with its type's prefix.
     static PlayerData GenerateLocalPlayerData(bool forRemoteUpload);
     // Replaces the local keys by the remote ones. After false the store is as it was.
-    static bool CoverRemoteSyncedData(const PlayerData& dicLocalData, const Json& remoteData, List<std::string>& coveredKeys);
-    static void RecoverLocalData(const List<std::string>& coveredKeys, const PlayerData& dicLocalData);
+    static bool CoverRemoteSyncedData(const PlayerData& dicLocalData, const Json& remoteData,
+                                      List<std::string>& coveredKeys);
+    static void RecoverLocalData(const List<std::string>& coveredKeys,
+                                 const PlayerData& dicLocalData);
     static void DeleteLocalKeys(const List<std::string>& keys);
 };
 

@@ -1,17 +1,15 @@
 #include "engine/core/Log.h"
 #include "game/ads/AnalysticsUtil.h"
+#include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/online/RemoteSyncTool.h"
 #include "game/online/ThirdSDK.h"
-#include "game/core/GameTool.h"
 
 namespace tarnwick {
 namespace {
 
 // How the analytics event numbers the ends of a sync.
 enum SyncEnd { DONE = 0, SIGN_IN_FAILED = 1, METADATA_FAILED = 2, UPLOAD_FAILED = 4 };
-
-constexpr const char* REJECT_NAMES[] = {"NONE", "ACCOUNT_REMOTE_NOT_EQUAL", "REMOTE_GAME_VERSION_HIGHER", "REMOTE_DATA_UPDATE_VERSION_HIGHER", "ACCOUNT_LOCAL_CACHE_NOT_EQUAL", "ONLY_PURCHASE_UNLOCK", "CHAR_LEVEL_UNLOCK"};
 
 struct AutoUpload {
     bool running = false;
@@ -23,7 +21,8 @@ void End(const std::string& tip) {
 }
 
 void ReportEarlyFailure(SyncEnd cause, const ServiceResult& result) {
-    AnalysticsUtil::CollectRemoteSyncDataEnd(cause, result.errCode, Format("AutoUploadData meta: {0}", result.errMsg));
+    AnalysticsUtil::CollectRemoteSyncDataEnd(cause, result.errCode,
+                                             Format("AutoUploadData meta: {0}", result.errMsg));
 }
 
 void OnUploaded(const FirebaseStorageUploadResult& result) {
@@ -40,7 +39,8 @@ void OnUploaded(const FirebaseStorageUploadResult& result) {
 void OnMetaData(const RemoteSyncMetaResult& result) {
     if (!result.succeed) {
         End(Format("Fetch metadata failed. ErrCode: {0}", result.errCode));
-        Log::Warning("AutoUploadData firebase storage getmetadata failed. errCode: {0}, {1}", result.errCode, result.errMsg);
+        Log::Warning("AutoUploadData firebase storage getmetadata failed. errCode: {0}, {1}",
+                     result.errCode, result.errMsg);
         return ReportEarlyFailure(METADATA_FAILED, result);
     }
     if (RemoteSyncTool::GetSyncType(result.meta) == RmtSyncDataType::DOWNLOAD) {
@@ -48,9 +48,9 @@ void OnMetaData(const RemoteSyncMetaResult& result) {
         return End(GameText::SYNC_AUTO_UPLOAD_CHECK_FAIL());
     }
     if (RmtSyncDataReject reject{}; !RemoteSyncTool::CanSyncData(result.meta, reject)) {
-        const int reason = static_cast<int>(reject);
-        Log::Warning("AutoUploadData can't sync data. reject={0}", REJECT_NAMES[reason]);
-        return End(Format("Upload rejected: {0}", reason));
+        Log::Warning("AutoUploadData can't sync data. reject={0}",
+                     RemoteSyncTool::RejectName(reject));
+        return End(Format("Upload rejected: {0}", static_cast<int>(reject)));
     }
     RemoteSyncTool::UploadData(result.meta, nullptr, &OnUploaded);
 }
@@ -58,18 +58,32 @@ void OnMetaData(const RemoteSyncMetaResult& result) {
 void OnSignedIn(const FirebaseAuthResult& result) {
     const char* provider = FIREBASE_PROVIDER_ID::GOOGLE;
     if (!result.succeed) {
-        Log::Warning("{0} Login failed(AutoUploadData). errCode {1}, {2}", provider, result.errCode, result.errMsg);
+        Log::Warning("{0} Login failed(AutoUploadData). errCode {1}, {2}", provider, result.errCode,
+                     result.errMsg);
         End(GameText::SYNC_LOGIN_FAILED(result.errCode));
         return ReportEarlyFailure(SIGN_IN_FAILED, result);
     }
     const IZorvFirebaseAuth& auth = *ThirdSDK::GetAuthInterface();
     const std::string name = auth.GetDisplayName(provider);
-    Log::Info("{0} LoginOk(AutoUploadData), userId: {1}, DisplayName: {2}, email: {3}", provider, auth.GetUserId(), name, auth.GetUserEmail());
+    Log::Info("{0} LoginOk(AutoUploadData), userId: {1}, DisplayName: {2}, email: {3}", provider,
+              auth.GetUserId(), name, auth.GetUserEmail());
     AnalysticsUtil::CollectLoginFirebase(auth.GetUserId(), name, auth.GetUserEmail());
     RemoteSyncTool::FetchMetaData(&OnMetaData);
 }
 
 }  // namespace
+
+const char* RemoteSyncTool::RejectName(RmtSyncDataReject reject) {
+    constexpr const char* NAMES[] = {"NONE",
+                                     "ACCOUNT_REMOTE_NOT_EQUAL",
+                                     "REMOTE_GAME_VERSION_HIGHER",
+                                     "REMOTE_DATA_UPDATE_VERSION_HIGHER",
+                                     "ACCOUNT_LOCAL_CACHE_NOT_EQUAL",
+                                     "ONLY_PURCHASE_UNLOCK",
+                                     "CHAR_LEVEL_UNLOCK"};
+    const auto index = static_cast<size_t>(reject);
+    return index < std::size(NAMES) ? NAMES[index] : "UNKNOWN";
+}
 
 bool RemoteSyncTool::autoUploading() { return GlobalState<AutoUpload>().running; }
 

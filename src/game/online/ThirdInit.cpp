@@ -36,10 +36,12 @@ void ThirdInit::Init() {
 }
 
 void ThirdInit::Subscribe() {
-    ThirdSDK::AddListener(TET_FIREBASE_INIT_COMPLETE, {this, &ThirdInit::OnFirebaeInitCompleteEvent});
+    ThirdSDK::AddListener(TET_FIREBASE_INIT_COMPLETE,
+                          {this, &ThirdInit::OnFirebaeInitCompleteEvent});
     ThirdSDK::AddListener(TET_FIREBASE_INIT_FAILURE, {this, &ThirdInit::OnFirebaeInitFailureEvent});
     ThirdSDK::AddListener(TET_FB_DEEP_LINK_URL, {this, &ThirdInit::OnFacebookDeepLinkUrlEvent});
-    ThirdSDK::AddListener(TET_IDFA_PERMISSION_REQ_COMPLETE, {this, &ThirdInit::OnIDFAPermissionReqComplete});
+    ThirdSDK::AddListener(TET_IDFA_PERMISSION_REQ_COMPLETE,
+                          {this, &ThirdInit::OnIDFAPermissionReqComplete});
     ThirdSDK::AddListener(TET_ADJUST_ATTRIBUTE_CHANGE, {this, &ThirdInit::OnAdjustAttributeChange});
 }
 

@@ -9,6 +9,8 @@
 #include "game/items/Shortage.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/pets/screens/NewPetWindow.h"
+#include "game/pets/screens/PetStarUpSuccessWindow.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -40,7 +42,7 @@ bool PetSummonCommond::Excute() {
     ItemModel::inst()->UseItem(row.petDebrisId, owned);
     AnalysticsUtil::CollectUseMaterialEvent(USE_MATERIAL_TYPE::MATERIAL_USE_PET_SUMMON,
                                             row.petDebrisId, owned);
-    // PENDING(NewPetWindow): open it with (_petId, crystals).
+    WindowManager::Open<NewPetWindow>(_petId, owned > NEEDED ? crystals : 0);
     return true;
 }
 
@@ -86,7 +88,7 @@ bool PetAwakeCommond::Excute() {
     if (!TryPay(price)) return false;
 
     model.PetStarUp(_petId, star + 1);
-    // PENDING(PetStarUpSuccessWindow): open it with (_petInfo).
+    WindowManager::Open<PetStarUpSuccessWindow>(_petInfo);
     price.Report(USE_GOLD_USAGE::USE_GOLD_USAGE_PET_STAR_UP,
                  USE_MATERIAL_TYPE::MATERIAL_USE_PET_STAR_UP);
     AnalysticsUtil::CollectPetStarUp(_petId, star + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Map.h"
+#include "game/ads/AdLabor.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
@@ -17,20 +18,11 @@ struct VideoTaps {
 
 }  // namespace
 
-bool StoreVideo::IsSkipped() const {
-    // PENDING(AdLabor): return AdLabor::CanRemoveAd(_scene);
-    return false;
-}
+bool StoreVideo::IsSkipped() const { return AdLabor::CanRemoveAd(_scene); }
 
-bool StoreVideo::IsLoaded() const {
-    // PENDING(AdLabor): return AdLabor::IsAvaiable(_scene, false);
-    return false;
-}
+bool StoreVideo::IsLoaded() const { return AdLabor::IsAvaiable(_scene, false); }
 
-bool StoreVideo::IsAvailable() const {
-    // PENDING(AdLabor): return AdLabor::IsAvaiable(_scene, true);
-    return false;
-}
+bool StoreVideo::IsAvailable() const { return AdLabor::IsAvaiable(_scene, true); }
 
 bool StoreVideo::CheckAvailable() const {
     if (IsAvailable()) return true;
@@ -48,9 +40,10 @@ bool StoreVideo::CheckAvailableOnTap() const {
     return available;
 }
 
-void StoreVideo::Show([[maybe_unused]] std::function<void()> onReward) const {
-    // PENDING(AdLabor): AdLabor::ShowVideoAd(_scene, {GameLifetime(), [onReward](bool rewarded) {
-    //     if (rewarded) onReward(); }});
+void StoreVideo::Show(std::function<void()> onReward) const {
+    AdLabor::ShowVideoAd(_scene, {GameLifetime(), [onReward](bool rewarded) {
+                                      if (rewarded) onReward();
+                                  }});
 }
 
 void StoreVideo::CountSkipped() const {

@@ -1,9 +1,9 @@
 #include "game/ui/EnterSceneLoadWindow.h"
 
+#include "game/ads/AdLabor.h"
+
 namespace tarnwick {
 
-void EnterSceneLoadWindow::InitModel() {
-    // PENDING(AdLabor): AdLabor::CheckAllAd();
-}
+void EnterSceneLoadWindow::InitModel() { AdLabor::CheckAllAd(); }
 
 }  // namespace tarnwick

@@ -64,7 +64,8 @@ FlyMoneyUI::Course FlyMoneyUI::course() const {
         case CurrencyType::COIN: return {UIMainTopBarFrame::COIN_POSITION()};
         case CurrencyType::DIAMOND: return {UIMainTopBarFrame::DIAMOND_POSITION()};
         case CurrencyType::POWER: return {UIMainTopBarFrame::POWER_POSITION()};
-        case CurrencyType::DAILY_QUEST_POINT: return {MainModel::inst()->flyDailyQuestPointTargetPos};
+        case CurrencyType::DAILY_QUEST_POINT:
+            return {MainModel::inst()->flyDailyQuestPointTargetPos};
         default:
             if (itemId != ItemDefine::POKER_CHIP_ID) return {};
             return {TexasHoldemPokerModel::inst()->flyChipTargetPos, CHIP_SPEED};

@@ -23,7 +23,8 @@ void GameStartAnimationWindow::Begin() {
 void GameStartAnimationWindow::ShowAnimation(int screenIndex) {
     const List<Ref<Loader>>& holders = skin()->animationHolders;
     if (screenIndex >= holders.Count()) return Close();
-    for (int index = 0; index < holders.Count(); ++index) holders[index]->SetVisible(index == screenIndex);
+    for (int index = 0; index < holders.Count(); ++index)
+        holders[index]->SetVisible(index == screenIndex);
     const UIAnimationPage& page = holders[screenIndex]->component()->Expect<UIAnimationPage>();
     page.tShow->Play({this, [this, screenIndex] { ShowAnimation(screenIndex + 1); }});
 }

@@ -15,6 +15,7 @@
 #include "game/pets/PetDefine.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/screens/BuyDiamondWindow.h"
+#include "game/store/screens/MainShopWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -85,8 +86,7 @@ void GetItemWayWindow::OnGoToBtnClick(GetItemWay way) {
         case GetItemWay::EXPEDITION: return GoToExpedition();
         case GetItemWay::STORE: return GoToStore();
         case GetItemWay::MAIN_SHOP_SOUL_STONE:
-            // PENDING(MainShopWindow):
-            // WindowManager::Open<MainShopWindow>(MainShopPage::SOUL_STONE);
+            WindowManager::Open<MainShopWindow>(MainShopPage::SOUL_STONE);
             return;
     }
 }

@@ -59,7 +59,8 @@ void UIParticle::SetAutoPlay(bool autoPlay) {
 
 void UIParticle::SetScaleLength(float length) {
     if (!particle()) return;
-    if (const auto system = particle()->FindInChildren<ParticleSystem>()) system->lengthScale = length;
+    if (const auto system = particle()->FindInChildren<ParticleSystem>())
+        system->lengthScale = length;
 }
 
 }  // namespace tarnwick

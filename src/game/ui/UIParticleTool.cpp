@@ -8,7 +8,8 @@
 namespace tarnwick {
 namespace {
 
-Ref<UIParticle> AddParticle(const Template& effect, Container& parent, int childIndex, bool needZoom) {
+Ref<UIParticle> AddParticle(const Template& effect, Container& parent, int childIndex,
+                            bool needZoom) {
     const auto particle = Widget::Make<UIParticle>(effect, true, needZoom);
     // Pinned, it takes no place in a row or a column.
     particle->Center();
@@ -36,9 +37,10 @@ Ref<UIParticle> UIParticleTool::PlayParticle(const Template& effect, const Ref<C
     return particle;
 }
 
-Ref<UIParticle> UIParticleTool::PlayParticle(const Template& effect, Vec3 position, Action onComplete,
-                                             bool needZoom) {
-    return PlayParticle(effect, UiRoot::inst(), Vec2(position), true, -1, std::move(onComplete), needZoom);
+Ref<UIParticle> UIParticleTool::PlayParticle(const Template& effect, Vec3 position,
+                                             Action onComplete, bool needZoom) {
+    return PlayParticle(effect, UiRoot::inst(), Vec2(position), true, -1, std::move(onComplete),
+                        needZoom);
 }
 
 Tween UIParticleTool::FlyParticle(const Template& effect, const List<Vec3>& path, float duration,
@@ -49,10 +51,13 @@ Tween UIParticleTool::FlyParticle(const Template& effect, const List<Vec3>& path
     }
     if (!parent) parent = UiRoot::inst();
     const Ref<UIParticle> particle = AddParticle(effect, *parent, -1, true);
-    const auto moveTo = [=](Vec3 point) { particle->SetPosition(parent->StageToLocal(Vec2(point))); };
+    const auto moveTo = [=](Vec3 point) {
+        particle->SetPosition(parent->StageToLocal(Vec2(point)));
+    };
     moveTo(path[0]);
     if (const auto trail = particle->particle()->FindInChildren<TrailRenderer>()) trail->Clear();
-    return Tweens::Path(particle, path.Count() == 2 ? path : SmoothPath(path, smooth), duration, moveTo)
+    return Tweens::Path(particle, path.Count() == 2 ? path : SmoothPath(path, smooth), duration,
+                        moveTo)
         .SetEase(ease)
         .OnComplete([=] {
             particle->Dispose();

@@ -13,5 +13,8 @@ class Template;
 // fault.
 Ref<SceneObject> ShowInHolder(const Ref<Graph>& holder, const Template* prefab, float scale,
                               float depth = 1000);
+// A pet's model for the UI, at `scale` times its own UI scale, playing at half speed. Ids below 1
+// empty the holder.
+void ShowPetInHolder(const Ref<Graph>& holder, int petId, float scale, float depth);
 
 }  // namespace tarnwick

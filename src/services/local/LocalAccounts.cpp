@@ -92,7 +92,8 @@ Account LocalAccounts::ReadAccount(const std::string& userId) {
     Account account;
     account.userId = userId;
     for (const SqlRow& row : _server.database().Query(
-             "SELECT provider, profile FROM identities WHERE account = ? ORDER BY rowid", {userId})) {
+             "SELECT provider, profile FROM identities WHERE account = ? ORDER BY rowid",
+             {userId})) {
         account.providers.Add({CellText(row[0]), CellText(row[1])});
     }
     return account;
@@ -100,9 +101,9 @@ Account LocalAccounts::ReadAccount(const std::string& userId) {
 
 std::optional<std::string> LocalAccounts::FindOwner(const Credential& credential) {
     if (credential.idToken.empty()) throw ServiceError{INVALID_CREDENTIAL, "no profile is named"};
-    const auto rows =
-        _server.database().Query("SELECT account FROM identities WHERE provider = ? AND profile = ?",
-                                 {credential.providerId, credential.idToken});
+    const auto rows = _server.database().Query(
+        "SELECT account FROM identities WHERE provider = ? AND profile = ?",
+        {credential.providerId, credential.idToken});
     return rows.empty() ? std::nullopt : std::optional(CellText(rows[0][0]));
 }
 

@@ -24,7 +24,8 @@ private:
 
     void Choose(const IdentityRequest& request, const List<std::string>& profiles,
                 const Reply<Credential>& reply);
-    void Grant(const std::string& providerId, const Choice& profile, const Reply<Credential>& reply);
+    void Grant(const std::string& providerId, const Choice& profile,
+               const Reply<Credential>& reply);
 
     LocalServer& _server;
 };

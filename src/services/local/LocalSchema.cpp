@@ -13,6 +13,9 @@ constexpr const char* SERVER_TABLES[] = {
     "CREATE TABLE IF NOT EXISTS objects (bucket TEXT, path TEXT, metadata TEXT NOT NULL,"
     " bytes BLOB NOT NULL, PRIMARY KEY (bucket, path))",
     "CREATE TABLE IF NOT EXISTS config (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS rank_ids (platform TEXT, season INTEGER, uid TEXT,"
+    " id INTEGER NOT NULL, PRIMARY KEY (platform, season, uid))",
 };
 
 constexpr std::pair<const char*, const char*> SHIPPED_CONFIG[] = {
@@ -33,7 +36,8 @@ void PrepareServerFile(Database& database) {
 }
 
 void PrepareDeviceFile(Database& database) {
-    database.Execute("CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS device (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 const std::string& CellText(const SqlValue& cell) {

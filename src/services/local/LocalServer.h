@@ -22,6 +22,7 @@ public:
     LocalServer(std::filesystem::path deviceFolder, Shared<LocalConditions> conditions);
 
     const std::filesystem::path& deviceFolder() const { return _deviceFolder; }
+    const std::filesystem::path& serverFolder() const { return _serverFolder; }
     LocalConditions& conditions() const { return *_conditions; }
 
     // Opened on first use, with its tables; throws if that fails.

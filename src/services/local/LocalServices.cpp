@@ -1,7 +1,10 @@
 #include "services/local/LocalServices.h"
 
+#include "engine/system/Settings.h"
+#include "services/CloudFunctions.h"
 #include "services/Service.h"
 #include "services/local/LocalAccounts.h"
+#include "services/local/LocalAdMediation.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalBackend.h"
@@ -9,6 +12,7 @@
 #include "services/local/LocalDevice.h"
 #include "services/local/LocalDocuments.h"
 #include "services/local/LocalIdentities.h"
+#include "services/local/LocalRanking.h"
 #include "services/local/LocalRemoteConfig.h"
 #include "services/local/LocalServer.h"
 #include "services/local/LocalSocial.h"
@@ -26,9 +30,16 @@ void InstallLocalServices(const std::filesystem::path& deviceFolder,
     Service<Documents>::Install<LocalDocuments>(server);
     Service<CloudStorage>::Install<LocalCloudStorage>(server);
     Service<RemoteConfig>::Install<LocalRemoteConfig>(server);
+    // With a host set, the ranking's requests go out over the network.
+    if (const auto host = Settings::Find("RANK_HOST")) {
+        Service<CloudFunctions>::Install<HttpCloudFunctions>(*host);
+    } else {
+        Service<CloudFunctions>::Install<LocalCloudFunctions>(server);
+    }
     Service<AnalyticsService>::Install<LocalAnalytics>(deviceFolder);
     Service<SocialService>::Install<LocalSocial>(deviceFolder);
     Service<AttributionService>::Install<LocalAttribution>(deviceFolder);
+    Service<AdMediation>::Install<LocalAdMediation>(server);
 }
 
 }  // namespace tarnwick

@@ -67,9 +67,14 @@ std::optional<Length> Attribute::AsLength() const {
 std::array<std::optional<float>, 2> Attribute::AsAlignment() const {
     std::array<std::optional<float>, 2> alignment;
     for (std::string& word : Text::Words(value)) {
-        const auto [axis, fraction] = With(std::move(word)).AsOneOf<std::pair<Axis, float>>(
-            {{"left", {AXIS_X, 0}}, {"center", {AXIS_X, 0.5f}}, {"right", {AXIS_X, 1}},
-             {"top", {AXIS_Y, 0}}, {"middle", {AXIS_Y, 0.5f}}, {"bottom", {AXIS_Y, 1}}});
+        const auto [axis, fraction] =
+            With(std::move(word))
+                .AsOneOf<std::pair<Axis, float>>({{"left", {AXIS_X, 0}},
+                                                  {"center", {AXIS_X, 0.5f}},
+                                                  {"right", {AXIS_X, 1}},
+                                                  {"top", {AXIS_Y, 0}},
+                                                  {"middle", {AXIS_Y, 0.5f}},
+                                                  {"bottom", {AXIS_Y, 1}}});
         alignment[axis] = fraction;
     }
     return alignment;

@@ -48,12 +48,18 @@ struct ElementKind {
 };
 
 constexpr ElementKind ELEMENT_KINDS[] = {
-    {"box", MakeGroup<Layout::Kind::BOX>},   {"group", MakeGroup<Layout::Kind::BOX>},
-    {"row", MakeGroup<Layout::Kind::ROW>},   {"column", MakeGroup<Layout::Kind::COLUMN>},
-    {"grid", MakeGroup<Layout::Kind::GRID>}, {"text", MakeWidget<TextField>},
-    {"rich", MakeWidget<RichText>, "text"},  {"input", MakeWidget<TextInput>, "text"},
-    {"image", MakeWidget<Image>},            {"loader", MakeWidget<Loader>},
-    {"graph", MakeWidget<Graph>},            {"frames", MakeWidget<FrameAnimation>},
+    {"box", MakeGroup<Layout::Kind::BOX>},
+    {"group", MakeGroup<Layout::Kind::BOX>},
+    {"row", MakeGroup<Layout::Kind::ROW>},
+    {"column", MakeGroup<Layout::Kind::COLUMN>},
+    {"grid", MakeGroup<Layout::Kind::GRID>},
+    {"text", MakeWidget<TextField>},
+    {"rich", MakeWidget<RichText>, "text"},
+    {"input", MakeWidget<TextInput>, "text"},
+    {"image", MakeWidget<Image>},
+    {"loader", MakeWidget<Loader>},
+    {"graph", MakeWidget<Graph>},
+    {"frames", MakeWidget<FrameAnimation>},
     {"list", MakeWidget<ListView>},
 };
 
@@ -132,18 +138,21 @@ List<Controller::Page> ReadPages(const Attribute& attribute) {
 void AddPageRule(Widget& widget, const Attribute& written, size_t colon) {
     Controller& controller = *Must(written.component).GetController(written.name.substr(colon + 1));
     const List<std::string> values = Text::Split(written.value, '|');
-    if (values.Count() > controller.pageCount()) written.Reject("has more values than there are pages");
+    if (values.Count() > controller.pageCount())
+        written.Reject("has more values than there are pages");
     const Attribute plain{written.name.substr(0, colon), "", written.package, written.component};
 
     controller.AddRule({widget, [&widget, &controller, values, plain](int page) {
-        if (page == Controller::NO_PAGE) return;
-        Attribute attribute = plain.With(values[std::min(controller.PositionOf(page), values.Count() - 1)]);
-        attribute.page = page;
-        if (!Attribute::HoldsText(attribute.name)) {
-            attribute.value = Text::Replace(attribute.value, "{page}", ToText(page));
-        }
-        ComponentBuilder::Apply(widget, attribute);
-    }});
+                            if (page == Controller::NO_PAGE) return;
+                            Attribute attribute = plain.With(
+                                values[std::min(controller.PositionOf(page), values.Count() - 1)]);
+                            attribute.page = page;
+                            if (!Attribute::HoldsText(attribute.name)) {
+                                attribute.value =
+                                    Text::Replace(attribute.value, "{page}", ToText(page));
+                            }
+                            ComponentBuilder::Apply(widget, attribute);
+                        }});
 }
 
 void TurnEveryPage(Container& component) {
@@ -209,7 +218,8 @@ void ComponentBuilder::BuildFrom(const Chain& chain) {
     };
     const auto forEach = [&](std::string_view tag, void (ComponentBuilder::*add)(const XmlNode&)) {
         forEachLevel([&](const XmlNode& level) {
-            for (const XmlNode* node : level.ChildrenNamed(tag)) At(*node, [&] { (this->*add)(*node); });
+            for (const XmlNode* node : level.ChildrenNamed(tag))
+                At(*node, [&] { (this->*add)(*node); });
         });
     };
     forEach("controller", &ComponentBuilder::AddController);
@@ -233,7 +243,8 @@ void ComponentBuilder::AddController(const XmlNode& node) {
 void ComponentBuilder::AddTransition(const XmlNode& node) {
     auto transition = std::make_unique<Transition>(_component, node.Require("name"));
     ReadTransition(*transition, node, _component, _package);
-    _component._transitions.RemoveIf([&](const auto& old) { return old->name() == transition->name(); });
+    _component._transitions.RemoveIf(
+        [&](const auto& old) { return old->name() == transition->name(); });
     _component._transitions.Add(std::move(transition));
 }
 
@@ -328,9 +339,10 @@ void ComponentBuilder::AddShowRules(Widget& widget, const Attribute& attribute) 
             pages.Add(controller.IndexOf(page));
         }
         controller.AddRule({widget, [&widget, pages, negated, hiding = false](int page) mutable {
-            const bool hides = pages.Contains(page) == negated;
-            if (std::exchange(hiding, hides) != hides) widget.CountHidingRule(hides ? 1 : -1);
-        }});
+                                const bool hides = pages.Contains(page) == negated;
+                                if (std::exchange(hiding, hides) != hides)
+                                    widget.CountHidingRule(hides ? 1 : -1);
+                            }});
     }
 }
 

@@ -60,7 +60,8 @@ Vec4 ReadValue(const Attribute& value, int width) {
     return {color.r, color.g, color.b, color.a};
 }
 
-// Reads "a > b > c". With nothing before the first ">", or a single value, it starts from the present.
+// Reads "a > b > c". With nothing before the first ">", or a single value, it starts from the
+// present.
 Timeline::Track ReadTrack(const Attribute& attribute, Widget& target) {
     Timeline::Track track{.target = target, .property = TweenProperty::Find(attribute.name)};
     if (!track.property) attribute.Reject("is nothing that a tween can move");
@@ -68,10 +69,10 @@ Timeline::Track ReadTrack(const Attribute& attribute, Widget& target) {
     if (written.Count() == 1) written.Insert(0, "");
     track.fromPresent = Text::Trim(written.front()).empty();
     for (const std::string& value : written) {
-        track.values.Add(track.values.empty() && track.fromPresent
-                             ? track.property->get(target)
-                             : ReadValue(attribute.With(std::string(Text::Trim(value))),
-                                         track.property->width));
+        track.values.Add(
+            track.values.empty() && track.fromPresent
+                ? track.property->get(target)
+                : ReadValue(attribute.With(std::string(Text::Trim(value))), track.property->width));
     }
     return track;
 }
@@ -88,7 +89,9 @@ public:
             _timeline.AddCue({.at = at, .label = step.Require("name")});
         } else if (step.name == "sound") {
             step.AllowOnly({"src", "at"});
-            const auto play = [sound = step.Require("src")] { UiSettings::inst()->playSound(sound); };
+            const auto play = [sound = step.Require("src")] {
+                UiSettings::inst()->playSound(sound);
+            };
             _timeline.AddCue({.at = at, .action = {_component, play}});
         } else if (step.name == "set") {
             for (Widget* target : Targets(step)) ReadSettings(step, *target);
@@ -109,8 +112,8 @@ public:
 
 private:
     static bool IsTiming(std::string_view name) {
-        return name == "on" || name == "at" || name == "time" || name == "ease" || name == "label" ||
-               name == "endLabel";
+        return name == "on" || name == "at" || name == "time" || name == "ease" ||
+               name == "label" || name == "endLabel";
     }
 
     // "a b" is two targets, and "a.b" is a child of a.
@@ -164,7 +167,8 @@ private:
             if (name == "on" || name == "at") continue;
             const Attribute setting{name, value, _package, &_component};
             const auto apply = [&target, setting] { ComponentBuilder::Apply(target, setting); };
-            _timeline.AddCue({.at = step.GetFloat("at"), .action = {target, apply}, .lasting = true});
+            _timeline.AddCue(
+                {.at = step.GetFloat("at"), .action = {target, apply}, .lasting = true});
         }
     }
 

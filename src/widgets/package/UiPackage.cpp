@@ -46,17 +46,21 @@ std::optional<Palette> FindOneColor(std::string_view package, std::string_view w
     const auto named = UiPackage::Resolve(package, "color", isPart ? word.substr(0, dot) : word);
     if (!named) return std::nullopt;
 
-    const auto palette = UiPackage::FindPalette(named.package->name(), named.node->Require("value"));
+    const auto palette =
+        UiPackage::FindPalette(named.package->name(), named.node->Require("value"));
     if (!palette || !isPart) return palette;
     const Color bottom = palette->bottom.value_or(palette->top);
-    return Palette{part == "top" ? palette->top : part == "bottom" ? bottom : palette->lip.value_or(bottom)};
+    return Palette{part == "top"      ? palette->top
+                   : part == "bottom" ? bottom
+                                      : palette->lip.value_or(bottom)};
 }
 
 void CollectTexts(const XmlNode& node, List<std::string>& texts) {
     for (const auto& [name, value] : node.attributes) {
         if (!Attribute::HoldsText(name)) continue;
         const bool byPage = Text::Contains(name, ":");
-        for (const std::string& text : byPage ? Text::Split(value, '|') : List<std::string>{value}) {
+        for (const std::string& text :
+             byPage ? Text::Split(value, '|') : List<std::string>{value}) {
             if (HasWords(text) && !texts.Contains(text)) texts.Add(text);
         }
     }
@@ -87,7 +91,8 @@ std::shared_ptr<const UiPackage> UiPackage::Get(std::string_view name) {
             continue;
         }
         const size_t start = folder.size() + 1;
-        package->_pictures.insert(file.substr(start, file.size() - start - PICTURE_EXTENSION.size()));
+        package->_pictures.insert(
+            file.substr(start, file.size() - start - PICTURE_EXTENSION.size()));
     }
     return Added()[package->_name] = package;
 }
@@ -113,7 +118,9 @@ void UiPackage::AddPackageFromText(const std::string& name, std::string_view xml
     Added()[name] = package;
 }
 
-void UiPackage::RemovePackage(std::string_view name) { Added().erase(std::string(WithoutFolder(name))); }
+void UiPackage::RemovePackage(std::string_view name) {
+    Added().erase(std::string(WithoutFolder(name)));
+}
 
 bool UiPackage::IsAdded(std::string_view name) { return Added().contains(WithoutFolder(name)); }
 

@@ -26,7 +26,9 @@ constexpr char CONTROLLER[] = R"({"parameters": {"Rate": 1}, "layers": [
               {"name": "Hit", "fade": 0, "clip": {"tracks": [{"node": "Arm", "scale": [{"value": 2}]}]}}]}]})";
 
 struct Gunner : Behaviour {
-    void OnAnimationEvent(std::string_view name, int argument) override { shots += ToText(argument); }
+    void OnAnimationEvent(std::string_view name, int argument) override {
+        shots += ToText(argument);
+    }
 
     std::string shots;
 };
@@ -115,7 +117,8 @@ TEST_F(AnimatorTest, BlendsAndLayersAddToARestPoseThatCodeMayChangeAndPoolingRes
 }
 
 TEST_F(AnimatorTest, ValidationFindsUnknownStatesAndMalformedConditions) {
-    for (const AnimatorTransition& wrong : {AnimatorTransition{.to = "Fly"}, {.to = "Roll", .when = "A=1"}}) {
+    for (const AnimatorTransition& wrong :
+         {AnimatorTransition{.to = "Fly"}, {.to = "Roll", .when = "A=1"}}) {
         AnimatorController controller = _controller;
         controller.layers[0].transitions.Add(wrong);
         EXPECT_THROW(controller.Validate(), Fault);

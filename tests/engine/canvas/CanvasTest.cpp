@@ -44,8 +44,13 @@ private:
 
 TEST_F(CanvasTest, AStretchedBoxKeepsItsInkLipCornersAndGradient) {
     Paint([&] {
-        canvas.DrawBox(EVERYWHERE, {.top = {0, 0, 0, 1}, .bottom = {1, 0, 0, 1}, .radius = 12,
-                               .lip = {0, 1, 0, 1}, .lipHeight = 6, .ink = {0, 0, 1, 1}, .inkWidth = 3});
+        canvas.DrawBox(EVERYWHERE, {.top = {0, 0, 0, 1},
+                                    .bottom = {1, 0, 0, 1},
+                                    .radius = 12,
+                                    .lip = {0, 1, 0, 1},
+                                    .lipHeight = 6,
+                                    .ink = {0, 0, 1, 1},
+                                    .inkWidth = 3});
     });
     EXPECT_EQ(At(1, 1), BLACK);
     EXPECT_EQ(At(0, 50), BLUE);
@@ -72,7 +77,8 @@ TEST_F(CanvasTest, StateAddsUpAndIsRestored) {
         canvas.DrawBox({60, 60, 20, 20}, RED_BOX);
     });
     EXPECT_THAT(At(30, 30), IsAbout(glm::ivec4(128, 0, 0, 255)));
-    for (Vec2 outside : {Vec2(24, 30), Vec2(51, 30), Vec2(30, 51)}) EXPECT_EQ(At(outside.x, outside.y), BLACK);
+    for (Vec2 outside : {Vec2(24, 30), Vec2(51, 30), Vec2(30, 51)})
+        EXPECT_EQ(At(outside.x, outside.y), BLACK);
     EXPECT_EQ(At(10, 70), WHITE);
     EXPECT_THAT(At(70, 70), IsAbout(glm::ivec4(76, 76, 76, 255)));
     EXPECT_EQ(FrameStats::current().drawCalls, 1);
@@ -82,11 +88,11 @@ TEST_F(CanvasTest, FillsCoverTheirShare) {
     using enum Fill::Method;
     // The quarters that are drawn: top right, bottom right, bottom left, top left.
     const std::pair<Fill, std::string> cases[] = {
-        {{FROM_LEFT, 0.5f}, "..##"},     {{FROM_RIGHT, 0.5f}, "##.."},
-        {{FROM_TOP, 0.5f}, "#..#"},      {{FROM_BOTTOM, 0.5f}, ".##."},
-        {{RADIAL, 0.25f}, "#..."},       {{RADIAL, 0.75f}, "###."},
-        {{RADIAL, 0.25f, 180}, "..#."},  {{RADIAL, 0.75f, 0, false}, ".###"},
-        {{RADIAL, 0}, "...."},           {{FROM_LEFT, 7}, "####"}};
+        {{FROM_LEFT, 0.5f}, "..##"},    {{FROM_RIGHT, 0.5f}, "##.."},
+        {{FROM_TOP, 0.5f}, "#..#"},     {{FROM_BOTTOM, 0.5f}, ".##."},
+        {{RADIAL, 0.25f}, "#..."},      {{RADIAL, 0.75f}, "###."},
+        {{RADIAL, 0.25f, 180}, "..#."}, {{RADIAL, 0.75f, 0, false}, ".###"},
+        {{RADIAL, 0}, "...."},          {{FROM_LEFT, 7}, "####"}};
     for (const auto& [fill, expected] : cases) {
         Paint([&] { canvas.DrawBox(EVERYWHERE, RED_BOX, fill); });
         std::string seen;
@@ -114,9 +120,10 @@ TEST_F(CanvasTest, PicturesAreUprightAndAMissingOneIsReported) {
 }
 
 TEST_F(CanvasTest, AModelLiesInDrawingOrderUnderTheTransformAndTheClip) {
-    const Shader shader("layout(location = 0) in vec2 at; uniform mat4 toClip;"
-                        "void main() { gl_Position = toClip * vec4(at, 0.0, 1.0); }",
-                        "out vec4 color; void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }");
+    const Shader shader(
+        "layout(location = 0) in vec2 at; uniform mat4 toClip;"
+        "void main() { gl_Position = toClip * vec4(at, 0.0, 1.0); }",
+        "out vec4 color; void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }");
     GpuBuffer corners;
     corners.Upload(std::array{Vec2(0, 0), Vec2(60, 0), Vec2(0, 60)});
     VertexArray triangle;
@@ -169,5 +176,5 @@ TEST_F(CanvasTest, WhatWasDrawnSurvivesTheAtlasFillingUp) {
     EXPECT_EQ(At(98, 98), GREEN);
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick

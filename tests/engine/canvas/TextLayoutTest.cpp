@@ -61,5 +61,5 @@ TEST(TextLayout, CopesWithEmptyAndDamagedText) {
     EXPECT_GT(TextLayout("a\xff\xfe", {}).size().x, 0);
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick

@@ -41,7 +41,8 @@ void Steps(int count = 1) {
 
 std::string NamesHit(Vec3 origin, Vec3 direction, float length) {
     std::string names;
-    for (const RayHit& hit : Physics::RaycastAll(origin, direction, length)) names += hit.object().name;
+    for (const RayHit& hit : Physics::RaycastAll(origin, direction, length))
+        names += hit.object().name;
     return names;
 }
 
@@ -133,7 +134,9 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
 TEST(VolumeTest, ShapesTouchByTheirOutlinesNotByTheirBounds) {
     const Volume box{.halfSize = Vec3(1)};
     const auto ball = [](float at) { return Volume{{at, 0, at}, Vec3(1), {1, 0}, true}; };
-    const auto diamond = [](float at) { return Volume{{at, 0, at}, Vec3(1), Math::Normalized(Vec2(1, 1))}; };
+    const auto diamond = [](float at) {
+        return Volume{{at, 0, at}, Vec3(1), Math::Normalized(Vec2(1, 1))};
+    };
     for (const auto shape : {+ball, +diamond}) {
         EXPECT_TRUE(WhenTouching(shape(1.69f), Vec3(0), box));
         EXPECT_FALSE(WhenTouching(box, Vec3(0), shape(1.72f)));

@@ -42,5 +42,5 @@ TEST(Letterbox, MapsAWindowOfAnyShapeToTheLogicalScreen) {
     EXPECT_EQ(tall.ToScreen({1440, 2780}), Vec2(720, 1280));
 }
 
-} // namespace
-} // namespace tarnwick
+}  // namespace
+}  // namespace tarnwick

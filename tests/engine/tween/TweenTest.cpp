@@ -12,7 +12,9 @@ class TweenTest : public testing::Test {
 protected:
     Tween Count(float to, float seconds) {
         const auto set = [this](float value) { _value = value; };
-        return Tweens::To(_owner, [this] { return _value; }, set, to, seconds).SetEase(Ease::LINEAR);
+        return Tweens::To(
+                   _owner, [this] { return _value; }, set, to, seconds)
+            .SetEase(Ease::LINEAR);
     }
     std::function<void()> Note(char letter) {
         return [this, letter] { _notes += letter; };
@@ -31,7 +33,8 @@ TEST(EaseTest, EveryEaseHasANameAndRunsFromStartToEndWithoutALeap) {
         const auto ease = static_cast<Ease>(index);
         EXPECT_EQ(ParseEase(EaseName(ease)), ease);
         for (int step = 0; step < 1000; ++step) {
-            ASSERT_NEAR(Eased(ease, step / 1000.f), Eased(ease, (step + 1) / 1000.f), 0.03) << EaseName(ease);
+            ASSERT_NEAR(Eased(ease, step / 1000.f), Eased(ease, (step + 1) / 1000.f), 0.03)
+                << EaseName(ease);
         }
     }
     EXPECT_FLOAT_EQ(Eased(ParseEase("OutQuad"), 0.5f), 0.75f);
@@ -60,7 +63,11 @@ TEST_F(TweenTest, EachStepOfASequenceStartsFromWhereTheLastEnded) {
 
 TEST_F(TweenTest, LoopsTurnBackAndALongFrameLosesNoCall) {
     Count(8, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::YOYO);
-    Tweens::Sequence(_owner).AppendCallback(Note('a')).AppendInterval(0.1f).AppendCallback(Note('b')).SetLoops(3);
+    Tweens::Sequence(_owner)
+        .AppendCallback(Note('a'))
+        .AppendInterval(0.1f)
+        .AppendCallback(Note('b'))
+        .SetLoops(3);
     Quarters(1);
     EXPECT_EQ(_notes, "ababa");
     for (const float expected : {4, 8, 4, 0}) {
@@ -73,9 +80,14 @@ TEST_F(TweenTest, LoopsTurnBackAndALongFrameLosesNoCall) {
 
 TEST_F(TweenTest, NothingRunsAfterAKillTheOwnersEndOrAFault) {
     const Ref<SceneObject> other = SceneObject::Create("Other");
-    Tweens::Sequence(_owner).AppendCallback([this] { Tweens::Kill(_owner); }).AppendCallback(Note('a')).OnComplete(Note('b'));
+    Tweens::Sequence(_owner)
+        .AppendCallback([this] { Tweens::Kill(_owner); })
+        .AppendCallback(Note('a'))
+        .OnComplete(Note('b'));
     Tweens::Sequence(other).AppendCallback([other] { other->Destroy(); }).AppendCallback(Note('c'));
-    Tweens::Sequence(GameLifetime()).AppendCallback([] { Fail("broken"); }).AppendCallback(Note('d'));
+    Tweens::Sequence(GameLifetime())
+        .AppendCallback([] { Fail("broken"); })
+        .AppendCallback(Note('d'));
     Tweens::Scale(GameLifetime(), other, Vec3(2), 0.5f).OnComplete(Note('e'));
     Quarters(3);
     EXPECT_EQ(_notes, "e");
@@ -84,7 +96,8 @@ TEST_F(TweenTest, NothingRunsAfterAKillTheOwnersEndOrAFault) {
 
 TEST_F(TweenTest, KeepsItsOwnTimeAndCanBeAwaited) {
     const Tween tween = Count(4, 1);
-    const RoutineHandle waiting = Routines::Start(_owner, [](Tween awaited) -> Routine { co_await awaited; }(tween));
+    const RoutineHandle waiting =
+        Routines::Start(_owner, [](Tween awaited) -> Routine { co_await awaited; }(tween));
     Time::SetScale(0);
     Quarters(1);
     EXPECT_EQ(_value, 0);

@@ -33,7 +33,8 @@ protected:
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
         getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        setenv("TARNWICK_TIME_SERVERS", Format("127.0.0.1:{0}", ntohs(address.sin_port)).c_str(), 1);
+        setenv("TARNWICK_TIME_SERVERS", Format("127.0.0.1:{0}", ntohs(address.sin_port)).c_str(),
+               1);
     }
     ~NetworkClockTest() override { close(_socket); }
 

@@ -14,7 +14,7 @@ namespace {
 
 TEST(LangueModelTest, StartsInTheSavedLanguageOrTheDevicesOrEnglish) {
     const std::pair<const char*, const char*> DEVICES[] = {
-        {"pt_BR.UTF-8", "pt"}, {"zh", "zh_CN"},    {"zh_HK", "zh_TW"}, {"de:en_GB", "de"},
+        {"pt_BR.UTF-8", "pt"}, {"zh", "zh_CN"},    {"zh_HK", "zh_TW"},   {"de:en_GB", "de"},
         {"ar_EG", "en_US"},    {"en_MY", "en_US"}, {"C.UTF-8", "en_US"}, {"ja_JP", "ja"}};
     for (const auto& [device, code] : DEVICES) {
         setenv("LANGUAGE", device, 1);

@@ -25,8 +25,13 @@ TEST(PrefsKeyTest, EveryKeyIsDistinctAndSurvivesTheCloudSave) {
 
 TEST(PrefsKeyTest, OnlyALetterOneBarAndANameMakeAnUploadKey) {
     const std::tuple<const char*, const char*, PrefDataType> CASES[] = {
-        {"I|CoinCount", "CoinCount", INT}, {"F|a", "a", FLOAT}, {"S|a", "a", STRING},
-        {"X|a", "a", NONE}, {"a", "a", NONE}, {"I|a|b", "I|a|b", NONE}, {"|", "", NONE}};
+        {"I|CoinCount", "CoinCount", INT},
+        {"F|a", "a", FLOAT},
+        {"S|a", "a", STRING},
+        {"X|a", "a", NONE},
+        {"a", "a", NONE},
+        {"I|a|b", "I|a|b", NONE},
+        {"|", "", NONE}};
     for (const auto& [text, name, type] : CASES) {
         EXPECT_EQ(PrefsKeyStruct::DeconstructUploadKey(text).name, name);
         EXPECT_EQ(PrefsKeyStruct::DeconstructUploadKey(text).type, type) << text;
@@ -42,7 +47,8 @@ TEST_F(PerItemKeys, NameAMapSectionOnceHoweverManySectionsUseIt) {
     game().dicSectionData[901].lstBattleMapDataSectionId = {"b", "a"};
     game().dicSectionData[902].lstBattleMapDataSectionId = {"a", "c"};
     const PrefsKeyStruct& key = PrefsKey::BATTLE_MAP_FILTER_INFO;
-    EXPECT_THAT(key.generateKeys(key), testing::ElementsAre(key.For("b"), key.For("a"), key.For("c")));
+    EXPECT_THAT(key.generateKeys(key),
+                testing::ElementsAre(key.For("b"), key.For("a"), key.For("c")));
 }
 
 }  // namespace

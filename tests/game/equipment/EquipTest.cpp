@@ -77,7 +77,8 @@ TEST_F(EquipTest, PiecesMoveBetweenSlotsAndBagAndAreSaved) {
     Restart();
     EXPECT_EQ(Slots(), "1012 - - - - 4011@7 - -");
     EXPECT_EQ(Bag(), "4011 1001");
-    EXPECT_FALSE(model().GetAllEquipInfoList().Any([](auto& p) { return p->isNew || !p->isViewed; }));
+    EXPECT_FALSE(
+        model().GetAllEquipInfoList().Any([](auto& p) { return p->isNew || !p->isViewed; }));
     EXPECT_FALSE(model().GetEquipedEquipInfo(EquipPart::BADGE));
     EXPECT_TRUE(model().GetEmptySlotParts().Contains(EquipPart::BADGE));
     EXPECT_EQ(model().GetEquippedEquipLogBrief(), "1012 1,4011 7");
@@ -128,8 +129,9 @@ TEST_F(EquipTest, UpgradesStopAtTheMeansAndTheCapAndAResetPaysThemBack) {
 
     game().SetCoin(900);
     EquipTool::OnceUpgradeEquip(weapon);
-    EXPECT_EQ(std::tuple(weapon->equipLv, model().lastUpgradeEquipAddLv, Held("101"), game().GetCoin()),
-              std::tuple(3, 2, 3, 400));
+    EXPECT_EQ(
+        std::tuple(weapon->equipLv, model().lastUpgradeEquipAddLv, Held("101"), game().GetCoin()),
+        std::tuple(3, 2, 3, 400));
 
     Give("101x997 200x99600");
     EquipTool::UpgradeEquip(weapon);
@@ -140,12 +142,13 @@ TEST_F(EquipTest, UpgradesStopAtTheMeansAndTheCapAndAResetPaysThemBack) {
 
     EquipTool::ResetEquip(weapon, "101", EquipTool::GetEquipLevelReturnMaterialCount(*weapon),
                           EquipTool::GetEquipLevelReturnCoinCount(*weapon));
-    EXPECT_EQ(std::tuple(weapon->equipLv, Held("101"), game().GetCoin()), std::tuple(1, 1005, 100500));
+    EXPECT_EQ(std::tuple(weapon->equipLv, Held("101"), game().GetCoin()),
+              std::tuple(1, 1005, 100500));
 }
 
 TEST_F(EquipTest, MergesNeedThreeAlikeOrFromGoldenTwoOfAPart) {
     const std::pair<const char*, bool> cases[] = {
-        {"2011 2011 2021", false}, {"3015 3015 3015", true}, {"4016 4027 6016", false},
+        {"2011 2011 2021", false}, {"3015 3015 3015", true},  {"4016 4027 6016", false},
         {"7016 7026", true},       {"8018 8018 8018", false},
     };
     for (const auto& [pieces, mergeable] : cases) {
@@ -199,8 +202,10 @@ TEST_F(EquipTest, SortsByQualityWithUnwornPartsFirstOrByPart) {
 
 TEST_F(EquipTest, FollowsChainsOfMerges) {
     EXPECT_EQ(EquipTool::GetMaxQualityEquipId("1022"), "1028");
-    EXPECT_TRUE(EquipTool::IsSameSerialEquip("1021", "1025") && EquipTool::IsSameSerialEquip("1025", "1021"));
-    EXPECT_FALSE(EquipTool::IsSameSerialEquip("1021", "1015") || EquipTool::IsSameSerialEquip("1021", "1011"));
+    EXPECT_TRUE(EquipTool::IsSameSerialEquip("1021", "1025") &&
+                EquipTool::IsSameSerialEquip("1025", "1021"));
+    EXPECT_FALSE(EquipTool::IsSameSerialEquip("1021", "1015") ||
+                 EquipTool::IsSameSerialEquip("1021", "1011"));
     for (const char* brokenLink : {"", "1022"}) {
         model().dicEquipData.At("1025").compoundId = brokenLink;
         EXPECT_EQ(EquipTool::GetMaxQualityEquipId("1022"), "");
@@ -208,7 +213,8 @@ TEST_F(EquipTest, FollowsChainsOfMerges) {
 }
 
 TEST(EquipDataTest, ShowsTheAttributesThatItHasByWeight) {
-    const EquipData row = {.extraAttributeType2 = AttributeType::CRIT, .displayWeight1 = 9, .displayWeight2 = 5};
+    const EquipData row = {
+        .extraAttributeType2 = AttributeType::CRIT, .displayWeight1 = 9, .displayWeight2 = 5};
     EXPECT_EQ(row.GetAttrIndexByDisplayIndex(0), 2);
     EXPECT_EQ(row.GetAttrIndexByDisplayIndex(1), 0);
     EXPECT_EQ(row.GetAttrIndexByDisplayIndex(2), -1);

@@ -99,7 +99,8 @@ TEST_F(HeroTest, AwakeningTakesTheRanksAndThenTheStar) {
         Hold("111", cost.rankUpNeedItemCount, cost.rankUpNeedCoin);
         EXPECT_TRUE(HeroTool::CanAwake(wren(), true));
         EXPECT_TRUE(Awaken());
-        EXPECT_EQ(std::tuple(wren().heroRank, Held("111"), game().GetCoin()), std::tuple(rank, 0, 0));
+        EXPECT_EQ(std::tuple(wren().heroRank, Held("111"), game().GetCoin()),
+                  std::tuple(rank, 0, 0));
     }
 
     Hold("11003", cost.starUpNeedDebrisCount, cost.starUpNeedCoin);
@@ -115,11 +116,13 @@ TEST_F(HeroTest, AwakeningTakesTheRanksAndThenTheStar) {
 
 TEST_F(HeroTest, ARefusedAwakeningSpendsNothing) {
     const HeroAwakeCostData& cost = heroes().GetHeroAwakeCostData(0);
-    for (const auto [flasks, coins] : {std::pair(cost.rankUpNeedItemCount - 1, cost.rankUpNeedCoin),
-                                       std::pair(cost.rankUpNeedItemCount, cost.rankUpNeedCoin - 1)}) {
+    for (const auto [flasks, coins] :
+         {std::pair(cost.rankUpNeedItemCount - 1, cost.rankUpNeedCoin),
+          std::pair(cost.rankUpNeedItemCount, cost.rankUpNeedCoin - 1)}) {
         Hold("111", flasks, coins);
         EXPECT_FALSE(Awaken());
-        EXPECT_EQ(std::tuple(wren().heroRank, Held("111"), game().GetCoin()), std::tuple(0, flasks, coins));
+        EXPECT_EQ(std::tuple(wren().heroRank, Held("111"), game().GetCoin()),
+                  std::tuple(0, flasks, coins));
     }
 
     wren().heroLv = game().GetPlayerMaxLv();

@@ -1,9 +1,9 @@
 #include "game/battle/runtime/SectionData.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
-#include "game/heroes/HeroModel.h"
 
 namespace tarnwick {
 namespace {

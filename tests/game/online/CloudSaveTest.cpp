@@ -23,15 +23,20 @@ Store WholeSave() {
 
 class CloudSaveTest : public OnlineTest {
 protected:
-    static RemoteSyncMetaResult Fetch() { return Await<RemoteSyncMetaResult>(RemoteSyncTool::FetchMetaData); }
+    static RemoteSyncMetaResult Fetch() {
+        return Await<RemoteSyncMetaResult>(RemoteSyncTool::FetchMetaData);
+    }
     static ServiceResult Upload(const RemoteSyncCustomMeta& meta = Fetch().meta) {
-        return Await<FirebaseStorageUploadResult>([&](auto done) { RemoteSyncTool::UploadData(meta, nullptr, done); });
+        return Await<FirebaseStorageUploadResult>(
+            [&](auto done) { RemoteSyncTool::UploadData(meta, nullptr, done); });
     }
     static ServiceResult Download(const RemoteSyncCustomMeta& meta = Fetch().meta) {
-        return Await<FirebaseStorageDownloadResult>([&](auto done) { RemoteSyncTool::DownloadData(meta, nullptr, done); });
+        return Await<FirebaseStorageDownloadResult>(
+            [&](auto done) { RemoteSyncTool::DownloadData(meta, nullptr, done); });
     }
     static void Plant(const std::string& bytes, const std::string& metadata) {
-        server().database().Execute("UPDATE objects SET bytes = ?, metadata = ?", {SqlBlob{bytes}, metadata});
+        server().database().Execute("UPDATE objects SET bytes = ?, metadata = ?",
+                                    {SqlBlob{bytes}, metadata});
     }
 };
 
@@ -65,7 +70,8 @@ TEST_F(CloudSaveTest, TheBlobOpensWithTheBrotliCommand) {
     SignInWithProfile();
     Upload();
     const auto file = folder.path() / "blob.br";
-    Files::Write(file, CellText(server().database().Query("SELECT bytes FROM objects").at(0).at(0)));
+    Files::Write(file,
+                 CellText(server().database().Query("SELECT bytes FROM objects").at(0).at(0)));
     const Process::Result opened = Process::Run({"brotli", "-dc", file});
     ASSERT_EQ(opened.status, 0) << opened.output;
     const Json blob = Json::Parse(opened.output);
@@ -85,16 +91,20 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
         EXPECT_EQ(result.errMsg, message);
         EXPECT_EQ(WholeSave(), before);
     };
-    expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6), "Failed to decompress remote data");
-    expectRefusal(std::string(FirebaseStorageWrapper::MAX_DOWNLOAD_BYTES + 1, 'x'), "the object is too large");
+    expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6),
+                  "Failed to decompress remote data");
+    expectRefusal(std::string(FirebaseStorageWrapper::MAX_DOWNLOAD_BYTES + 1, 'x'),
+                  "the object is too large");
     for (const auto& [text, message] : Map<std::string, std::string>{
              {"{}", "Remote data is empty"},
              {"[1]", "Remote data is empty"},
              {R"({"I|CoinCount":)", "Remote data is empty"},
              {R"({"X|CoinCount":1,"CoinCount":2})", "Remote data is empty"},
-             {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})", "Failed to overwrite local data"},
+             {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})",
+              "Failed to overwrite local data"},
              {R"({"I|CoinCount":4000000000})", "Failed to overwrite local data"},
-             {R"({"I|New":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})", "Failed to reload model data"},
+             {R"({"I|New":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})",
+              "Failed to reload model data"},
          }) {
         SCOPED_TRACE(text);
         expectRefusal(BrotliCompressor::Compress(text), message);
@@ -150,8 +160,10 @@ TEST_F(CloudSaveTest, TheFirstRuleThatIsBrokenRefuses) {
     EXPECT_EQ(objection({{"SyncId", "1"}}), RmtSyncDataReject::NONE);
     game().SetPlayerLv(5);
     EXPECT_EQ(objection({{"DataVersion", "9999"}}), REMOTE_DATA_UPDATE_VERSION_HIGHER);
-    EXPECT_EQ(objection({{"DataVersion", "9999"}, {"GameVersion", "99.0"}}), REMOTE_GAME_VERSION_HIGHER);
-    EXPECT_EQ(objection({{"GameVersion", "99.0"}, {"FirebaseUserId", "x"}}), ACCOUNT_REMOTE_NOT_EQUAL);
+    EXPECT_EQ(objection({{"DataVersion", "9999"}, {"GameVersion", "99.0"}}),
+              REMOTE_GAME_VERSION_HIGHER);
+    EXPECT_EQ(objection({{"GameVersion", "99.0"}, {"FirebaseUserId", "x"}}),
+              ACCOUNT_REMOTE_NOT_EQUAL);
     Prefs::SetString(PrefsKey::FIRE_BASE_SYNC_USER_ID, "y");
     EXPECT_EQ(objection({{"FirebaseUserId", "x"}}), ACCOUNT_LOCAL_CACHE_NOT_EQUAL);
 }

@@ -17,12 +17,16 @@ IZorvFirebaseFirestore& Db() { return *ThirdSDK::GetFirebaseFirestoreInterface()
 
 class ServicesTest : public OnlineTest {
 protected:
-    static FirebaseFirestoreGetDataResult Read(const std::string& collection, const std::string& id) {
-        return Await<FirebaseFirestoreGetDataResult>([&](auto done) { Db().GetData(collection, id, done); });
+    static FirebaseFirestoreGetDataResult Read(const std::string& collection,
+                                               const std::string& id) {
+        return Await<FirebaseFirestoreGetDataResult>(
+            [&](auto done) { Db().GetData(collection, id, done); });
     }
     static List<std::string> ReservedNames() {
         List<std::string> names;
-        for (const auto& each : LocalDocuments::ListBelow(server().database(), {"PLAYER_NAME_POOL"})) names.Add(each.id);
+        for (const auto& each :
+             LocalDocuments::ListBelow(server().database(), {"PLAYER_NAME_POOL"}))
+            names.Add(each.id);
         return names;
     }
     static void Rename(const std::string& name) {
@@ -73,7 +77,8 @@ TEST_F(ServicesTest, AnalyticsDropsEarlyAndIgnoredEvents) {
     ThirdSDK::SendAnalyticsEvent("Ad_Check", {});
     SwitchTo("second");
     EXPECT_THAT(Files::Read(folder.path() / "first/analytics.jsonl").value_or(""),
-                testing::AllOf(testing::HasSubstr("Ad_Check"), testing::Not(testing::ContainsRegex("too_early|ad_check"))));
+                testing::AllOf(testing::HasSubstr("Ad_Check"),
+                               testing::Not(testing::ContainsRegex("too_early|ad_check"))));
 }
 
 TEST_F(ServicesTest, RemoteValuesPreferThePlatformsAndOutlastTheRunUnlessSecret) {
@@ -97,9 +102,12 @@ TEST_F(ServicesTest, RemoteValuesPreferThePlatformsAndOutlastTheRunUnlessSecret)
 TEST_F(ServicesTest, DocumentsMergeReplaceAndCount) {
     GoOnline();
     EXPECT_EQ(Read("a/b/c", "d").errCode, 5);
-    EXPECT_FALSE(Await<FirebaseFirestoreUpdateResult>([](auto done) { Db().UpdateData("a/b/c/d", {}, done); }).succeed);
+    EXPECT_FALSE(Await<FirebaseFirestoreUpdateResult>([](auto done) {
+                     Db().UpdateData("a/b/c/d", {}, done);
+                 }).succeed);
     Db().SetData("a/b/c/d", {{"x", 1}, {"y", "old"}}, FirestoreSetOpt::MergeAll, nullptr);
-    Db().SetData("a/b/c", "d", {{"y", FireStoreData(FSDT_SERVERTIME, 0)}}, FirestoreSetOpt::MergeAll, nullptr);
+    Db().SetData("a/b/c", "d", {{"y", FireStoreData(FSDT_SERVERTIME, 0)}},
+                 FirestoreSetOpt::MergeAll, nullptr);
     Db().Increment("a/b/c", "d", "x", 4, nullptr);
     EXPECT_EQ(Read("a/b/c", "d").dicData, Json::Object({{"x", 5}, {"y", LocalServer::Now()}}));
     EXPECT_TRUE(Read("a", "b/c/d").dicData.IsNull());
@@ -109,7 +117,9 @@ TEST_F(ServicesTest, DocumentsMergeReplaceAndCount) {
     IZorvFirebaseDatabase& realtime = *ThirdSDK::GetFirebaseDatabaseInterface();
     realtime.SetJsonRawValue("n/m", "2", nullptr);
     realtime.Increment("n/m", 3, nullptr);
-    EXPECT_EQ(Await<FirebaseDatabaseGetResult>([&](auto done) { realtime.GetValue("n/m", done); }).value, Json(5));
+    EXPECT_EQ(
+        Await<FirebaseDatabaseGetResult>([&](auto done) { realtime.GetValue("n/m", done); }).value,
+        Json(5));
 }
 
 TEST_F(ServicesTest, ProgressIsRoundedAndSurvivesAnUnknownTotal) {
@@ -147,7 +157,8 @@ TEST_F(ServicesTest, ANameIsFreeOnceThenPaidForAndHeldByOnePlayer) {
 }
 
 TEST(DeviceTest, TheCountryFallsBackOnTheLanguage) {
-    for (const auto& [locale, country] : Map<std::string, std::string>{{"ko_US", "US"}, {"ko", "KR"}, {"zh", "CN"}, {"en", ""}}) {
+    for (const auto& [locale, country] :
+         Map<std::string, std::string>{{"ko_US", "US"}, {"ko", "KR"}, {"zh", "CN"}, {"en", ""}}) {
         const ScopedVariable language("LANGUAGE", locale);
         EXPECT_EQ(LocalUtil::CurFixedCountryCode(), country) << locale;
     }

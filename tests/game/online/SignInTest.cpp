@@ -16,7 +16,8 @@ using Outcome = LocalConditions::Outcome;
 IZorvFirebaseAuth& Auth() { return *ThirdSDK::GetAuthInterface(); }
 
 struct Chooser : ServicePresenter {
-    void ChooseProfile(const List<std::string>& names, Callback<const std::optional<std::string>&> chosen) override {
+    void ChooseProfile(const List<std::string>& names,
+                       Callback<const std::optional<std::string>&> chosen) override {
         offered = names;
         chosen(choice);
     }
@@ -48,7 +49,8 @@ TEST_F(SignInTest, AProfileKeepsTheAnonymousAccountOrLeadsToItsOwner) {
     GoOnline();
     EXPECT_NE(Auth().GetUserId(), owner);
     Chooser& chooser = Service<ServicePresenter>::Install<Chooser>();
-    EXPECT_EQ(Await<FirebaseAuthResult>(RemoteSyncTool::SignInForSync).errMsg, "google login canceled");
+    EXPECT_EQ(Await<FirebaseAuthResult>(RemoteSyncTool::SignInForSync).errMsg,
+              "google login canceled");
     ASSERT_EQ(chooser.offered.Count(), 1);
     chooser.choice = chooser.offered.front();
     EXPECT_TRUE(Await<FirebaseAuthResult>(RemoteSyncTool::SignInForSync).succeed);
@@ -56,7 +58,8 @@ TEST_F(SignInTest, AProfileKeepsTheAnonymousAccountOrLeadsToItsOwner) {
     EXPECT_EQ(Auth().GetDisplayName(FIREBASE_PROVIDER_ID::GOOGLE), chooser.choice);
 
     // The quick login knows no profile yet, so the full one asks.
-    EXPECT_TRUE(Await<FirebaseAuthResult>([](auto done) { Auth().SignInWithApple(true, done); }).succeed);
+    EXPECT_TRUE(
+        Await<FirebaseAuthResult>([](auto done) { Auth().SignInWithApple(true, done); }).succeed);
     EXPECT_EQ(Auth().GetProviderId(), FIREBASE_PROVIDER_ID::APPLE);
 }
 
@@ -71,7 +74,8 @@ TEST_F(SignInTest, RefusalsAndFailuresLeaveTheWayOpen) {
     Auth().SignInAnonymous(nullptr);
     EXPECT_EQ(Await<FirebaseAuthResult>(anonymous).errCode, ZORV_FIREBASE_ERROR::LOGINING);
     EXPECT_TRUE(Auth().LoggedIn());
-    EXPECT_THAT(FirebaseAuthWrapper::GenerateRandomString(32), testing::MatchesRegex("[-._0-9A-VX-Za-z]{32}"));
+    EXPECT_THAT(FirebaseAuthWrapper::GenerateRandomString(32),
+                testing::MatchesRegex("[-._0-9A-VX-Za-z]{32}"));
 }
 
 using SignInPlayTest = PlayTest;

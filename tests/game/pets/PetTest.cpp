@@ -54,7 +54,8 @@ TEST_F(PetTest, RecordsAndSlotsAreSavedButTheMarksAreNot) {
 
 TEST_F(PetTest, ADamagedSaveIsMendedAndUnknownPetsAreKept) {
     const std::string unknown = R"("7":{"petId":7,"unlocked":true,"petLv":500,"petStar":9})";
-    Prefs::SetString("PetInfo", "{" + unknown + R"(,"2001":{"petLv":999,"petStar":-2},"2003":null})");
+    Prefs::SetString("PetInfo",
+                     "{" + unknown + R"(,"2001":{"petLv":999,"petStar":-2},"2003":null})");
     Prefs::SetString("BattlePet", "[7,2001,2003]");
     Restart();
     EXPECT_EQ(std::tuple(Pet(FOX).petId, Pet(FOX).petLv, Pet(FOX).petStar),
@@ -117,7 +118,8 @@ TEST_F(PetTest, GrowsToTheTopAndAResetPaysEverythingBack) {
     EXPECT_NE(Means(), before);
 
     EXPECT_TRUE(PetResetCommond(FOX).Excute());
-    EXPECT_EQ(std::tuple(Pet(FOX).unlocked, Pet(FOX).petLv, Pet(FOX).petStar), std::tuple(true, 1, 0));
+    EXPECT_EQ(std::tuple(Pet(FOX).unlocked, Pet(FOX).petLv, Pet(FOX).petStar),
+              std::tuple(true, 1, 0));
     EXPECT_EQ(Means(), before);
 }
 

@@ -1,3 +1,4 @@
+#include "References.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/data/Resources.h"
@@ -10,7 +11,6 @@
 #include "game/battle/enemies/EnemyActionAttack.h"
 #include "game/battle/enemies/EnemyConditionalEnterAttack.h"
 #include "game/battle/runtime/BattleDefine.h"
-#include "References.h"
 
 namespace tarnwick {
 namespace {
@@ -26,9 +26,11 @@ TEST_F(References, EveryEnemyTreeIsMadeOfTasksThatExist) {
     EXPECT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const TreeAsset& tree = Must(TreeAsset::Load(file.substr(0, file.rfind(TreeAsset::EXTENSION))));
+        const TreeAsset& tree =
+            Must(TreeAsset::Load(file.substr(0, file.rfind(TreeAsset::EXTENSION))));
         for (const auto& action : tree.FindTasks<EnemyActionAttack>()) {
-            EXPECT_TRUE(action->useSelectAttackId || EnemyActionAttack::FindAttack(action->attackId));
+            EXPECT_TRUE(action->useSelectAttackId ||
+                        EnemyActionAttack::FindAttack(action->attackId));
         }
     }
 }
@@ -41,9 +43,11 @@ TEST_F(References, EnemiesHaveTheirBodiesTreesAndAttacks) {
         SCOPED_TRACE(id);
         expectBody(enemy, 1);
         EXPECT_GT(enemy.enemyScale, 0);
-        if (!enemy.hitEffect.empty()) ExpectTemplate(Format(ENEMY_HIT_EFFECT_PATH, enemy.hitEffect));
+        if (!enemy.hitEffect.empty())
+            ExpectTemplate(Format(ENEMY_HIT_EFFECT_PATH, enemy.hitEffect));
         ExpectSoundOrNone(ENEMY_HIT_AUDIO_PATH, enemy.hitAudioName);
-        if (enemy.evolveEnemyId != 0) EXPECT_TRUE(game().dicEnemyData.Contains(enemy.evolveEnemyId));
+        if (enemy.evolveEnemyId != 0)
+            EXPECT_TRUE(game().dicEnemyData.Contains(enemy.evolveEnemyId));
         if (enemy.dieEffectType == EnemyDieEffectType::CREATE_ENEMY) {
             expectBody(game().dicEnemyData.At(enemy.dieEffectValue1), enemy.dieEffectValue2);
         }
@@ -70,7 +74,9 @@ TEST_F(References, EnemyAttacksHaveTheirRowsMarkersAndSounds) {
         ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, attack.attackReadyAudioName);
     }
     for (const auto& [id, charge] : game().dicAttackChargeData) {
-        EXPECT_TRUE(charge.attackAlarmId <= 0 || game().dicAttackAlarmData.Contains(charge.attackAlarmId)) << id;
+        EXPECT_TRUE(charge.attackAlarmId <= 0 ||
+                    game().dicAttackAlarmData.Contains(charge.attackAlarmId))
+            << id;
         ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, charge.chargeAudioName);
     }
     for (const auto& [id, alarm] : game().dicAttackAlarmData) {
@@ -83,18 +89,23 @@ TEST_F(References, EnemyShotsAndSummonsHaveTheirBulletsAndEnemies) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(game().dicBulletData.Contains(shot.bulletId));
         EXPECT_FALSE(shot.lstFirePosIndex.empty());
-        EXPECT_TRUE(shot.attackAlarmId <= 0 || game().dicAttackAlarmData.Contains(shot.attackAlarmId));
+        EXPECT_TRUE(shot.attackAlarmId <= 0 ||
+                    game().dicAttackAlarmData.Contains(shot.attackAlarmId));
         ExpectSoundOrNone(ENEMY_ATTACK_AUDIO_PATH, shot.shootAudioName);
     }
     for (const auto& [id, bullet] : game().dicBulletData) {
         SCOPED_TRACE(id);
-        for (const auto& name : {bullet.resourceName, bullet.fireEffectName, bullet.explosionEffectName}) {
+        for (const auto& name :
+             {bullet.resourceName, bullet.fireEffectName, bullet.explosionEffectName}) {
             if (!name.empty()) ExpectTemplate(Format(ENEMY_BULLETS_PREFAB_PATH, name));
         }
-        for (const auto& [type, value] : {std::pair(bullet.bulletEffectType, bullet.bulletEffectValue),
-                                          std::pair(bullet.destroyEffectType, bullet.destroyEffectValue)}) {
-            EXPECT_TRUE(type != BulletEffectType::SHOOT || game().dicAttackShootData.Contains(value));
-            EXPECT_TRUE(type != BulletEffectType::CREATE_ENEMY || game().dicEnemyData.Contains(value));
+        for (const auto& [type, value] :
+             {std::pair(bullet.bulletEffectType, bullet.bulletEffectValue),
+              std::pair(bullet.destroyEffectType, bullet.destroyEffectValue)}) {
+            EXPECT_TRUE(type != BulletEffectType::SHOOT ||
+                        game().dicAttackShootData.Contains(value));
+            EXPECT_TRUE(type != BulletEffectType::CREATE_ENEMY ||
+                        game().dicEnemyData.Contains(value));
         }
     }
     for (const auto& [id, summon] : game().dicAttackSummonData) {

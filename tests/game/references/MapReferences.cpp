@@ -1,6 +1,6 @@
-#include "game/battle/enemies/EnemyData.h"
 #include "References.h"
 #include "engine/draw/Template.h"
+#include "game/battle/enemies/EnemyData.h"
 #include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
 #include "game/battle/runtime/BattlePaths.h"
@@ -29,7 +29,8 @@ TEST_F(References, MapsKeepTheWalkGridRule) {
                 EXPECT_EQ(map.lstMapGridCanThrough, ComputeWalkGrid(map, group, IsDecoration));
                 ExpectTemplate(Format(BattleDefine::BATTLE_MAP_PATH, floor, map.mapSizeIndex));
                 for (const auto& obstacle : map.lstObstacleData) {
-                    ExpectTemplate(Format(BattleDefine::OBSTACLE_PREFAB_PATH, obstacle.group, obstacle.name));
+                    ExpectTemplate(
+                        Format(BattleDefine::OBSTACLE_PREFAB_PATH, obstacle.group, obstacle.name));
                 }
                 for (const auto& wave : map.lstEnemyData) {
                     for (const BattleMapEnemyData& enemy : wave) {

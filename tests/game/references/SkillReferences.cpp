@@ -95,7 +95,8 @@ TEST_F(References, EverySkillGroupHasSomethingToOfferANewPlayer) {
                             ALL_BUILD_SKILL_GROUP,      ASSISTANT_HERO_UPGRADE_SKILL_GROUP};
     drawnFrom.insert(LST_PRIORITY_UPGRADE_SKILL_GROUP.begin(),
                      LST_PRIORITY_UPGRADE_SKILL_GROUP.end());
-    for (const auto& [id, section] : game().dicSectionData) drawnFrom.insert(section.devilSkillGroup);
+    for (const auto& [id, section] : game().dicSectionData)
+        drawnFrom.insert(section.devilSkillGroup);
     for (const int group : drawnFrom) {
         const auto isOpen = [](const SkillGroupData& entry) {
             const SkillData& skill = Must(Skills().GetSkillData(entry.skillId));
@@ -119,8 +120,8 @@ TEST_F(References, EverySkillBulletAndShotLeadsToWhatExists) {
                                  : BattleDefine::HERO_BULLET_PREFAB_PATH;
         ExpectTemplate(Format(folder, bullet.resourceName));
         if (!bullet.explosionName.empty()) {
-ExpectTemplate(Format(BattleDefine::HERO_BULLET_PREFAB_PATH, bullet.explosionName));
-}
+            ExpectTemplate(Format(BattleDefine::HERO_BULLET_PREFAB_PATH, bullet.explosionName));
+        }
         for (const std::string& sound : bullet.lstSoundName) ExpectSoundOrNone(sound);
         ExpectSoundOrNone(bullet.explosionSoundName);
         for (const int buff : bullet.hitBuffIds) ExpectBuff(buff);
@@ -139,7 +140,8 @@ ExpectTemplate(Format(BattleDefine::HERO_BULLET_PREFAB_PATH, bullet.explosionNam
     for (const SuperSkillData& skill : game().lstSuperSkillData) {
         ExpectShot(skill.shootId);
         ExpectPicture(Format(HeroDefine::HERO_SUPER_SKILL_ICON, skill.rectResName));
-        if (skill.hideSelf == 1) EXPECT_EQ(skill.hasSkillOverAnimation, 1) << "it would stay hidden";
+        if (skill.hideSelf == 1)
+            EXPECT_EQ(skill.hasSkillOverAnimation, 1) << "it would stay hidden";
     }
 }
 

@@ -1,6 +1,8 @@
+#include "game/ads/ADTrader.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/online/RmtCfg.h"
 #include "game/references/References.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowDefine.h"
@@ -14,6 +16,10 @@ using enum GoodsGroup;
 const StoreModel& Store() { return *StoreModel::inst(); }
 
 TEST_F(References, EveryGoodsCanBePaidAndGranted) {
+    RmtCfgDef::InitDefault();
+    List<std::string> placements;
+    const AdCfg ads = ADTrader::Parse(RmtCfgDef::inst()->AdCfgDefault).value();
+    for (const AdSceneInfo& scene : ads.scenes) placements.Add(scene.code);
     Map<std::string, GoodsGroup> products;
     for (const auto& [goodsId, goods] : Store().dicGoodsData) {
         SCOPED_TRACE("goods " + goodsId);
@@ -24,22 +30,30 @@ TEST_F(References, EveryGoodsCanBePaidAndGranted) {
         if (!goods.itemId.empty()) ExpectItem(goods.itemId);
         if (goods.saleType == SaleType::MATERIAL_EXCHANGE) ExpectItem(goods.currencyId());
         if (goods.saleType == SaleType::USE_CURRENCY) EXPECT_EQ(goods.currencyId(), "2");
-        // PENDING(AdLabor): the currencyId of an AD goods is a placement of cfg/AdCfg.
+        if (goods.saleType == SaleType::AD) EXPECT_TRUE(placements.Contains(goods.currencyId()));
         if (!goods.costsMoney()) continue;
         // A purchase finds its goods by the product id alone.
         if (const GoodsGroup* group = products.Find(goods.currencyId())) {
-            EXPECT_TRUE(*group == goods.goodsGroup && (*group == DAILY_GIFT || *group == WEEKLY_GIFT));
+            EXPECT_TRUE(*group == goods.goodsGroup &&
+                        (*group == DAILY_GIFT || *group == WEEKLY_GIFT));
         }
         products.Set(goods.currencyId(), goods.goodsGroup);
     }
 }
 
 TEST_F(References, EveryPageOfTheStoreHasItsGoods) {
-    const Map<GoodsGroup, int> leastCounts = {
-        {DIAMOND, 1}, {DIAMOND_NEW, 1}, {DIAMOND_TO_COIN, 5}, {DIAMOND_TO_COIN_NEW, 5},
-        {MATCH_TOKEN, 1}, {MYSTERY_MAN_RESTORE_HP_POTION, 2}, {HORN, 2}, {EQUIP_CHEST_GOLEND, 1},
-        {DIAMOND_MEMBER, 1}, {DIAMOND_MEMBER_SUBSCRIPTION, 1}, {SUPREME_MEMBER_SUBSCRIPTION, 1},
-        {BOUNTY_TOKEN, 1}};
+    const Map<GoodsGroup, int> leastCounts = {{DIAMOND, 1},
+                                              {DIAMOND_NEW, 1},
+                                              {DIAMOND_TO_COIN, 5},
+                                              {DIAMOND_TO_COIN_NEW, 5},
+                                              {MATCH_TOKEN, 1},
+                                              {MYSTERY_MAN_RESTORE_HP_POTION, 2},
+                                              {HORN, 2},
+                                              {EQUIP_CHEST_GOLEND, 1},
+                                              {DIAMOND_MEMBER, 1},
+                                              {DIAMOND_MEMBER_SUBSCRIPTION, 1},
+                                              {SUPREME_MEMBER_SUBSCRIPTION, 1},
+                                              {BOUNTY_TOKEN, 1}};
     for (const auto& [group, least] : leastCounts) {
         EXPECT_GE(Store().GetGoodsDataByGroup(group).Count(), least) << static_cast<int>(group);
     }
@@ -50,17 +64,26 @@ TEST_F(References, EveryPageOfTheStoreHasItsGoods) {
     };
     expectTiers(PurchaseWindowDefine::PURCHASE_GOLD_GOODS_ID_LIST, PURCHASE_WINDOW_GOLD);
     expectTiers(PurchaseWindowDefine::PURCHASE_MATERIAL_GOODS_ID_LIST, PURCHASE_WINDOW_MATERIAL);
-    expectTiers(PurchaseWindowDefine::PURCHASE_HERO_UPGRADE_MATERIAL_GOODS_ID_LIST, PURCHASE_WINDOW_HERO_UPGRADE);
-    expectTiers(PurchaseWindowDefine::PURCHASE_HERO_AWAKE_MATERIAL_GOODS_ID_LIST, PURCHASE_WINDOW_HERO_AWAKE);
-    expectTiers(PurchaseWindowDefine::PURCHASE_PET_UP_MATERIAL_GOODS_ID_LIST, PURCHASE_WINDOW_PET_UP);
+    expectTiers(PurchaseWindowDefine::PURCHASE_HERO_UPGRADE_MATERIAL_GOODS_ID_LIST,
+                PURCHASE_WINDOW_HERO_UPGRADE);
+    expectTiers(PurchaseWindowDefine::PURCHASE_HERO_AWAKE_MATERIAL_GOODS_ID_LIST,
+                PURCHASE_WINDOW_HERO_AWAKE);
+    expectTiers(PurchaseWindowDefine::PURCHASE_PET_UP_MATERIAL_GOODS_ID_LIST,
+                PURCHASE_WINDOW_PET_UP);
 }
 
 TEST_F(References, EveryPackHoldsWhatItsCellsShow) {
-    const Map<GoodsGroup, int> cellCounts = {
-        {SECTION_GIFT, 4}, {HERO_SECTION_GIFT, 4}, {DAILY_GIFT, 4}, {WEEKLY_GIFT, 4},
-        {HERO_SPECIAL_GIFT, 3}, {PURCHASE_WINDOW_MATERIAL, 3}, {PURCHASE_WINDOW_HERO_UPGRADE, 3},
-        {PURCHASE_WINDOW_HERO_AWAKE, 3}, {PURCHASE_WINDOW_PET_UP, 3},
-        {PURCHASE_WINDOW_PET_GIFT, 4}, {PURCHASE_WINDOW_EQUIP_GIFT, 4}};
+    const Map<GoodsGroup, int> cellCounts = {{SECTION_GIFT, 4},
+                                             {HERO_SECTION_GIFT, 4},
+                                             {DAILY_GIFT, 4},
+                                             {WEEKLY_GIFT, 4},
+                                             {HERO_SPECIAL_GIFT, 3},
+                                             {PURCHASE_WINDOW_MATERIAL, 3},
+                                             {PURCHASE_WINDOW_HERO_UPGRADE, 3},
+                                             {PURCHASE_WINDOW_HERO_AWAKE, 3},
+                                             {PURCHASE_WINDOW_PET_UP, 3},
+                                             {PURCHASE_WINDOW_PET_GIFT, 4},
+                                             {PURCHASE_WINDOW_EQUIP_GIFT, 4}};
     for (const auto& [group, cells] : cellCounts) {
         for (const GoodsData* goods : Store().dicGroupGoodsData.At(group)) {
             SCOPED_TRACE("goods " + goods->goodsId);
@@ -84,7 +107,8 @@ TEST_F(References, EveryShopCanFillItsSlotsFromTheStart) {
         for (const GoodsGroup group : {shop.freeGoodsGroup, shop.goodsGroup, shop.goodsGroup2}) {
             for (const GoodsData* goods : Store().GetGoodsDataByGroup(group)) {
                 EXPECT_TRUE(!goods->costsMoney() && goods->refreshWeight > 0 &&
-                            goods->itemCount > 0 && goods->buyLimitTimes > 0) << goods->goodsId;
+                            goods->itemCount > 0 && goods->buyLimitTimes > 0)
+                    << goods->goodsId;
             }
         }
     }
@@ -93,14 +117,17 @@ TEST_F(References, EveryShopCanFillItsSlotsFromTheStart) {
 TEST_F(References, EveryChestAndEggKeepsItsPromise) {
     const auto expectAtLeast = [](int dropId, ItemType type, ItemQuality quality) {
         ExpectDropOf(dropId, type);
-        for (const ItemData* item : ItemsOf(dropId)) EXPECT_GE(item->itemQuality, quality) << dropId;
+        for (const ItemData* item : ItemsOf(dropId))
+            EXPECT_GE(item->itemQuality, quality) << dropId;
     };
     for (const int dropId : CHEST_BLUE_ONCE_DROP_IDS) ExpectDropOf(dropId, ItemType::EQUIP);
     // The tutorial has the player put this one on.
     expectAtLeast(CHEST_BLUE_ONCE_DROP_IDS.front(), ItemType::EQUIP, ItemQuality::GREEN);
     ExpectDropOf(CHEST_PURPLE_ONCE_DROP_ID.front(), ItemType::EQUIP);
     ExpectDropOf(CHEST_GOLDEN_DROP_ID, ItemType::EQUIP);
-    for (const SectionDrops& drops : {DIC_CHEST_BLUE_SECTION_DROP_ID, DIC_CHEST_PURPLE_SECTION_DROP_ID, DIC_CHEST_PURPLE_GOLDEN_SECTION_DROP_ID}) {
+    for (const SectionDrops& drops :
+         {DIC_CHEST_BLUE_SECTION_DROP_ID, DIC_CHEST_PURPLE_SECTION_DROP_ID,
+          DIC_CHEST_PURPLE_GOLDEN_SECTION_DROP_ID}) {
         for (const SectionDrop& drop : drops) ExpectDropOf(drop.dropId, ItemType::EQUIP);
     }
     for (const int dropId : CHEST_PURPLE_ONCE_GUARANTEED_DROP_ID) {

@@ -68,7 +68,8 @@ TEST_F(ChestTest, BlueTakesAKeyBeforeItsFreeOpenAndDiamondsLast) {
 
 TEST_F(ChestTest, AllKeysOpenAtOnceAndAreAnnouncedOnce) {
     int announced = 0;
-    Message::AddListener(MsgType::OPEN_EQUIP_CHEST_BLUE_SUCCESS, GameLifetime(), [&] { ++announced; });
+    Message::AddListener(MsgType::OPEN_EQUIP_CHEST_BLUE_SUCCESS, GameLifetime(),
+                         [&] { ++announced; });
     keys().SetBlueKeyCount(11);
     StoreTool::OnceOpenEquipChestBlue();
     EXPECT_EQ(std::tuple(bag().Count(), keys().blueKeyCount(), announced), std::tuple(11, 0, 1));
@@ -213,7 +214,9 @@ TEST_F(ChestTest, OnlySparePetsAndTheirShardsCountAsConverted) {
 
 TEST_F(ChestTest, BuyingASectionPackBringsTheNextOnSale) {
     ReachSection(2);
-    const auto onSale = [] { return StoreTool::GetCanBuyGoodsIndexList(GoodsGroup::SECTION_GIFT, false); };
+    const auto onSale = [] {
+        return StoreTool::GetCanBuyGoodsIndexList(GoodsGroup::SECTION_GIFT, false);
+    };
     EXPECT_EQ(onSale(), (List<int>{0, 1}));
     Prefs::SetInt("StoreGoodsBuyTimes_1001", 1);
     EXPECT_EQ(onSale(), (List<int>{0, 2}));

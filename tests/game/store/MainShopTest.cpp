@@ -1,7 +1,14 @@
+#include "game/ads/AdLabor.h"
 #include "game/core/Message.h"
+#include "game/items/DropData.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/AchievementRewardModel.h"
 #include "game/store/StoreModel.h"
+#include "game/store/chests/PetEggCommonds.h"
+#include "game/store/chests/StoreTool.h"
 #include "game/store/goods/BuyGoodsCommond.h"
+#include "services/local/LocalServices.h"
+#include "support/game/Ads.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
 
@@ -18,9 +25,13 @@ protected:
 
     // A new slot that sells five medals, once.
     static Shared<ShopGoodsInfo> Stock(SaleType saleType, std::string currencyId, float price = 0) {
-        store().dicGoodsData.Set("t", {.goodsId = "t", .saleType = saleType,
-                                       .currencyIdAndroid = std::move(currencyId), .price = price,
-                                       .buyLimitTimes = 1, .itemId = "110", .itemCount = 5});
+        store().dicGoodsData.Set("t", {.goodsId = "t",
+                                       .saleType = saleType,
+                                       .currencyIdAndroid = std::move(currencyId),
+                                       .price = price,
+                                       .buyLimitTimes = 1,
+                                       .itemId = "110",
+                                       .itemCount = 5});
         shop().lstShopGoodsInfo = {MakeShared<ShopGoodsInfo>(ShopGoodsInfo{"t"})};
         return shop().lstShopGoodsInfo.front();
     }
@@ -52,7 +63,8 @@ TEST_F(MainShopTest, AGroupLeavesWhatItCannotFillToTheNext) {
     const GoodsData b{.goodsId = "b", .refreshWeight = 900};
     store().dicGroupGoodsData.Set(GoodsGroup{901}, {&locked, &weightless});
     store().dicGroupGoodsData.Set(GoodsGroup{902}, {&a, &b});
-    store().dicShopData.Set(SHOP, {SHOP, GoodsGroup{901}, 1, GoodsGroup::NONE, 5, GoodsGroup{902}, 1});
+    store().dicShopData.Set(SHOP,
+                            {SHOP, GoodsGroup{901}, 1, GoodsGroup::NONE, 5, GoodsGroup{902}, 1});
     store().RefreshShopInfo(SHOP, START());
 
     List<std::string> stock;
@@ -84,16 +96,19 @@ TEST_F(MainShopTest, APurchaseTakesTheWholePartOfThePriceOrNothing) {
     for (const Case& each : std::initializer_list<Case>{
              {SaleType::USE_CURRENCY, "2", "201", [] { return game().GetDiamant(); }},
              {SaleType::USE_CURRENCY, "1", "200", [] { return game().GetCoin(); }},
-             {SaleType::MATERIAL_EXCHANGE, "112", "112", [] { return ItemModel::inst()->GetItemCount("112"); }}}) {
+             {SaleType::MATERIAL_EXCHANGE, "112", "112",
+              [] { return ItemModel::inst()->GetItemCount("112"); }}}) {
         SCOPED_TRACE(each.money);
         const auto slot = Stock(each.saleType, each.currencyId, 99.9f);
         const int before = medals();
         Give(Format("{0}x98", each.money));
         EXPECT_FALSE(Buy(slot));
-        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes), std::tuple(98, before, 0));
+        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes),
+                  std::tuple(98, before, 0));
         Give(Format("{0}x1", each.money));
         EXPECT_TRUE(Buy(slot));
-        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes), std::tuple(0, before + 5, 1));
+        EXPECT_EQ(std::tuple(each.balance(), medals(), slot->boughtTimes),
+                  std::tuple(0, before + 5, 1));
     }
 }
 
@@ -123,8 +138,60 @@ TEST_F(MainShopTest, ASlotIsCountedWhenItsPaymentArrivesUnlessTheShopWasRestocke
     EXPECT_EQ(slot->boughtTimes, 0);
 }
 
-// PENDING(AdLabor): test that the blue chest, the green egg and an AD slot are granted and counted
-// after a whole video or with a membership, and not after a video that was closed early.
+// The videos of the local services, which the test ends as it pleases.
+class VideoGoodsTest : public MainShopTest {
+protected:
+    void SetUp() override {
+        MainShopTest::SetUp();
+        InstallLocalServices(folder.path(), conditions);
+        StartAds();
+    }
+    // Whether the purchase was granted when its video ended so.
+    bool GrantedAfter(LocalConditions::Outcome outcome, const std::function<bool()>& buy,
+                      const std::function<int()>& count) {
+        // Past the wait after a failed unit, and the periodic reload.
+        Clock::Advance(11);
+        RunFrames();
+        AdLabor::CheckAllAd();
+        RunFrames(4);
+        conditions->SetNext(LocalConditions::Request::AD, outcome);
+        const int before = count();
+        EXPECT_TRUE(buy());
+        RunFrames(4);
+        return count() > before;
+    }
+
+    TempFolder folder;
+    Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
+};
+
+TEST_F(VideoGoodsTest, ASlotTheBlueChestAndTheGreenEggAreGivenForAWholeVideoOnly) {
+    using enum LocalConditions::Outcome;
+    const auto slot = Stock(SaleType::AD, AdSceneName::SCN_VIDEO_GOLD);
+    const auto blueChests = [] { return store().isChestBlueFree() ? 0 : 1; };
+    const auto greenEggs = [] { return store().petEggGreenOpenTimes.Get(); };
+    AchievementRewardModel::inst()->SetBlueKeyCount(0);
+    store().SetChestBlueLastFreeOpenTime(START().AddDays(-1));
+    store().petEggGreenOpenTimes = 1;
+    game().dicDropData[47101] = {{0, {DropData{.dropId = 47101, .dropId2 = 113}}}};
+    store().SetPetEggGreenLastFreeOpenTime(START().AddDays(-1));
+
+    const struct {
+        std::function<bool()> buy;
+        std::function<int()> count;
+    } purchases[] = {
+        {[slot] { return Buy(slot); }, [slot] { return slot->boughtTimes + medals(); }},
+        {[] { return StoreTool::TryOpenEquipChestBlue(false, true); }, blueChests},
+        {[] { return OpenPetEggGreenCommond(false).Excute(); }, greenEggs},
+    };
+    for (const auto& [buy, count] : purchases) {
+        EXPECT_FALSE(GrantedAfter(CANCEL, buy, count));
+        EXPECT_FALSE(GrantedAfter(FAIL, buy, count));
+        EXPECT_TRUE(GrantedAfter(SUCCEED, buy, count));
+    }
+    EXPECT_EQ(slot->boughtTimes, 1);
+    EXPECT_EQ(game().totalVideos(), 9);
+}
 
 TEST_F(MainShopTest, FreeCoinsComeBackOnANewDay) {
     store().SetFreeCoinGetTimes(3);

@@ -3,7 +3,7 @@
 #include "engine/draw/Template.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameTool.h"
-#include "game/ui/UIPassiveSkillIconGrid.h"
+#include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/GameStartAnimationWindow.h"
@@ -14,8 +14,8 @@
 #include "game/ui/UIItemListTipFrame.h"
 #include "game/ui/UIMaterialGrid.h"
 #include "game/ui/UIParticleTool.h"
+#include "game/ui/UIPassiveSkillIconGrid.h"
 #include "game/ui/WindowManager.h"
-#include "game/data/PrefsKey.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
 #include "widgets/UiRoot.h"
@@ -78,12 +78,14 @@ TEST_F(CommonComponents, AGoldenPieceGetsItsLightOnce) {
 TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
     const auto tip = Add<UIItemListTipFrame>();
     for (const float x : {200.f, 540.f, 900.f}) {
-        GameTool::ShowItemListTip(tip, {x, 900}, "Chest", {{"200", 1, 3}, {"201", 5, 5}, {"101", 1, 1}});
+        GameTool::ShowItemListTip(tip, {x, 900}, "Chest",
+                                  {{"200", 1, 3}, {"201", 5, 5}, {"101", 1, 1}});
         const Rect arrow = tip->imgBottom->RectOnStage();
         EXPECT_NEAR(arrow.centre().x, x, 1);
         EXPECT_NEAR(arrow.centre().y + tip->imgBottom->height() / 2, 900, 1);
     }
-    EXPECT_EQ(tip->lstItem->ItemAt<UIItemListTipItemGrid>(0)->frmItenGrid->txtItemCount->text(), "x1~3");
+    EXPECT_EQ(tip->lstItem->ItemAt<UIItemListTipItemGrid>(0)->frmItenGrid->txtItemCount->text(),
+              "x1~3");
 }
 
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
@@ -135,8 +137,8 @@ TEST_F(CommonComponents, AnEffectIsClearedAwayWhenItEndsOrArrives) {
     int completed = 0;
     const Action count{this, [&] { ++completed; }};
     const Template& endless = *Template::Load("Perfabs/Wyv_zpgy");
-    const auto brief = UIParticleTool::PlayParticle(*Template::Load("Effect/MoneyEffect/Wyv_diamond"),
-                                                    Vec3(100, 100, 0), count);
+    const auto brief = UIParticleTool::PlayParticle(
+        *Template::Load("Effect/MoneyEffect/Wyv_diamond"), Vec3(100, 100, 0), count);
     const auto lasting = UIParticleTool::PlayParticle(endless, Vec3(100, 100, 0), count);
     UIParticleTool::FlyParticle(endless, {{0, 0, 0}, {100, 50, 0}, {200, 0, 0}}, 1, nullptr, count);
     driver.Wait(1.1);
@@ -158,7 +160,8 @@ TEST_F(CommonComponents, ATargetStepsAlongItsCurveAndStartsOverAtTheSecondSample
     target->points = SceneObject::Create("Points", root);
     target->ball = SceneObject::Create("Ball", root);
     target->pointCount = 5;
-    for (int x = 0; x < 6; ++x) SceneObject::Create("Point", target->points)->SetPosition({x, 0, 0});
+    for (int x = 0; x < 6; ++x)
+        SceneObject::Create("Point", target->points)->SetPosition({x, 0, 0});
     target->Init();
     for (const float x : {1, 2, 3, 4, 1}) {
         driver.RunFrames(1);

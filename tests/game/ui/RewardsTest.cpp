@@ -4,6 +4,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/data/PrefsKey.h"
 #include "game/items/Shortage.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/modes/ActivitySectionModel.h"
@@ -14,7 +15,6 @@
 #include "game/ui/PowerRecovery.h"
 #include "game/ui/UIMainTopBarFrame.h"
 #include "game/ui/WindowManager.h"
-#include "game/data/PrefsKey.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
 #include "support/game/PlayTest.h"
@@ -127,9 +127,12 @@ TEST_F(Rewards, TheIconsGoByTheAmountAndAFlightCutShortFlashesOnce) {
     int flashes = 0;
     Message::AddListener(MsgType::TOP_BAR_FLASH_POWER, this, [&] { ++flashes; });
     const std::pair<Ref<FlyCurrencyWindow>, int> bursts[] = {
-        {WindowManager::Open<FlyCoinWindow>(2999), 8},   {WindowManager::Open<FlyCoinWindow>(3000), 15},
-        {WindowManager::Open<FlyDiamondWindow>(2000), 30}, {WindowManager::Open<FlyPowerWindow>(1), 3},
-        {WindowManager::Open<FlyChipWindow>(59), 0},     {WindowManager::Open<FlyChipWindow>(600), 10},
+        {WindowManager::Open<FlyCoinWindow>(2999), 8},
+        {WindowManager::Open<FlyCoinWindow>(3000), 15},
+        {WindowManager::Open<FlyDiamondWindow>(2000), 30},
+        {WindowManager::Open<FlyPowerWindow>(1), 3},
+        {WindowManager::Open<FlyChipWindow>(59), 0},
+        {WindowManager::Open<FlyChipWindow>(600), 10},
         {WindowManager::Open<FlyDailyQuestPointWindow>(25), 25},
     };
     driver.Wait(0.6);
@@ -191,7 +194,8 @@ TEST_F(Rewards, AShortageLeadsToTheActivityThatGivesTheItemOnceThoseAreOpen) {
 
 TEST_F(Rewards, AShortageOfCoinsLeadsToTheirShelfInTheStore) {
     List<bool> animated;
-    Message::AddListener(MsgType::GO_TO_BUY_COIN, this, [&](bool animate) { animated.Add(animate); });
+    Message::AddListener(MsgType::GO_TO_BUY_COIN, this,
+                         [&](bool animate) { animated.Add(animate); });
     const auto window = WindowManager::Open<GetItemWayWindow>("200", 500, 20);
     Do(Format("tap lstGetItemWay.{0}.btnGoTo", window->skin()->lstGetItemWay->itemCount() - 1));
     driver.RunFrames(2);

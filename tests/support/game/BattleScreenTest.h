@@ -9,9 +9,7 @@ namespace tarnwick {
 // A battle that is played through its screen. Points are in stage units.
 class BattleScreenTest : public BattleTest {
 protected:
-    static UIBattleFrame& screen() {
-        return *manager().frmBattle();
-    }
+    static UIBattleFrame& screen() { return *manager().frmBattle(); }
 
     // Each of these runs the frames that deliver it.
     static void Press(Vec2 point) { Send(InputEvent::Type::TOUCH_BEGIN, point); }

@@ -19,7 +19,8 @@ constexpr float DEFAULT_TURN = 180;
 
 // Takes "name=value" out of a line's words.
 std::optional<std::string> TakeSetting(Words& words, const std::string& name) {
-    const int index = words.FindIndex([&](const auto& word) { return word.starts_with(name + '='); });
+    const int index =
+        words.FindIndex([&](const auto& word) { return word.starts_with(name + '='); });
     if (index < 0) return std::nullopt;
     std::string value = words[index].substr(name.size() + 1);
     words.RemoveAt(index);
@@ -72,7 +73,8 @@ private:
         if (keyword == "obstacle") return ReadObstacle(words);
         if (keyword == "enemy") return ReadEnemy(words);
         if (keyword == "map") return BeginMap(words, line);
-        if (keyword != "set") Fail("\"{0}\" is no keyword, and no row of {1} cells", keyword, COLUMNS);
+        if (keyword != "set")
+            Fail("\"{0}\" is no keyword, and no row of {1} cells", keyword, COLUMNS);
         if (words.Count() != 2) Fail("expected: set ID");
         _mapSet = words[1];
     }

@@ -6,11 +6,10 @@
 
 namespace tarnwick {
 
-SAMPLE_WINDOW(GetItemWindow,
-              DropList{DropInfo::Create("200", 1200), DropInfo::Create("201", 30),
-                       DropInfo::Create("1002", 1), DropInfo::Create("1004", 1),
-                       DropInfo::Create("101", 8), DropInfo::Create("1006", 1),
-                       DropInfo::Create("203", 2)});
+SAMPLE_WINDOW(GetItemWindow, DropList{DropInfo::Create("200", 1200), DropInfo::Create("201", 30),
+                                      DropInfo::Create("1002", 1), DropInfo::Create("1004", 1),
+                                      DropInfo::Create("101", 8), DropInfo::Create("1006", 1),
+                                      DropInfo::Create("203", 2)});
 SAMPLE_WINDOW(GetItemWayWindow, "111", 20, 7);
 SAMPLE_WINDOW(FlyCoinWindow, 5000);
 SAMPLE_WINDOW(FlyDiamondWindow, 100);

@@ -24,7 +24,8 @@ void AddHpBaseBehaviour::OnTriggerEnter(Collider& other) {
     if (!IsHero(other)) return;
     const auto hero = other.Find<HeroBehaviour>();
     const BattleHeroInfo& info = *hero->battleHeroInfo;
-    const float bonus = BattleTool::GetBattleAttribute(info, AttributeType::HP_RESTORE_ADD_FIXED_VALUE);
+    const float bonus =
+        BattleTool::GetBattleAttribute(info, AttributeType::HP_RESTORE_ADD_FIXED_VALUE);
     const float ratio = BattleTool::GetBattleAttribute(info, AttributeType::HP_RESTORE_RATIO);
     hero->ReplyBloodValue(Math::TruncateToInt((bonus + HEALED_SHARE * info.hpMax) * ratio));
     SetCharged(false);

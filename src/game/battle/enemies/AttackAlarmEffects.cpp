@@ -101,7 +101,8 @@ int AttackAlarm6Effect::LayStretches() {
     for (int index = 0; index < wanted; ++index) {
         const Vec3 origin = start + direction * RAY_LEAD;
         const List<RayHit> hits = Physics::RaycastAll(origin, direction, LONGEST_STRETCH);
-        const RayHit* wall = hits.Find([](const RayHit& hit) { return Walls::BlocksBullet(hit.object()); });
+        const RayHit* wall =
+            hits.Find([](const RayHit& hit) { return Walls::BlocksBullet(hit.object()); });
         if (!wall) return index;
 
         SceneObject& stretch = *object().ChildAt(index);

@@ -21,13 +21,15 @@ constexpr int FALLBACK_SECTION = 1;
 
 bool IsCoin(const DropInfo& drop) {
     const ItemData& item = Must(ItemModel::inst()->GetItemData(drop.dropItemId));
-    return item.itemType == ItemType::CURRENCY && item.itemParam == static_cast<int>(CurrencyType::COIN);
+    return item.itemType == ItemType::CURRENCY &&
+           item.itemParam == static_cast<int>(CurrencyType::COIN);
 }
 
 void RollLoot(EnemySpawn& spawn) {
     const GameManager& game = *GameManager::inst();
     const int section = BattleModel::inst()->IsSectionBattle() ? game.Section : FALLBACK_SECTION;
-    for (const auto& drop : DropTool::RollDropInfos(Must(game.GetSectionData(section)).enemy20001DropId)) {
+    for (const auto& drop :
+         DropTool::RollDropInfos(Must(game.GetSectionData(section)).enemy20001DropId)) {
         if (IsCoin(*drop)) {
             spawn.dropCoin += static_cast<float>(drop->dropItemCount);
         } else {
@@ -69,13 +71,16 @@ void Enemy20001CreateTransfer::OnEnterMap() {
                      .dropEnergy = DROP_ENERGY};
     RollLoot(spawn);
     if (leaveTransferTransform) {
-        spawn.onCreateEnemy = {this, [exit = leaveTransferTransform->position()](Ref<SceneObject> thief) {
-                                   if (const auto run = thief->Find<Enemy20001Leave>()) run->leavePos = exit;
+        spawn.onCreateEnemy = {this,
+                               [exit = leaveTransferTransform->position()](Ref<SceneObject> thief) {
+                                   if (const auto run = thief->Find<Enemy20001Leave>())
+                                       run->leavePos = exit;
                                }};
     }
 
     const float interval = GameManager::inst()->dicEnemyData.At(CREATE_ENEMY_ID).createInterval;
-    const bool inOwnRoom = BattleModel::inst()->currMapSurpriseType == SurprisePlayType::SURPRISE_ENEMY;
+    const bool inOwnRoom =
+        BattleModel::inst()->currMapSurpriseType == SurprisePlayType::SURPRISE_ENEMY;
     const int count = inOwnRoom ? Math::TruncateToInt(ROOM_TIME / interval) : CREATE_ENEMY_COUNT;
     BattleManager::inst()->CreateEnemy(spawn, count, interval);
 }

@@ -23,11 +23,13 @@ std::unique_ptr<EnemyActionAttackProxyBase> EnemyActionAttack::MakeProxy(
     EnemyBehaviour& enemy = enemyBehaviour();
     switch (attack.attackType) {
         case EnemyAttackType::CHARGE:
-            return std::make_unique<EnemyActionAttackChargeProxy>(enemy, attack, isAdditionalAttack);
+            return std::make_unique<EnemyActionAttackChargeProxy>(enemy, attack,
+                                                                  isAdditionalAttack);
         case EnemyAttackType::SHOOT:
             return std::make_unique<EnemyActionAttackShootProxy>(enemy, attack, isAdditionalAttack);
         case EnemyAttackType::SUMMON_ENEMY:
-            return std::make_unique<EnemyActionAttackSummonProxy>(enemy, attack, isAdditionalAttack);
+            return std::make_unique<EnemyActionAttackSummonProxy>(enemy, attack,
+                                                                  isAdditionalAttack);
         case EnemyAttackType::SUICIDE: break;
     }
     return nullptr;

@@ -51,7 +51,8 @@ std::optional<Vec3> EnemyActionAttackChargeProxy::PickTarget() const {
     }
 
     const Vec3 from = transform.position();
-    const float distance = Random::Range(_chargeData->chargeDistance1, _chargeData->chargeDistance2);
+    const float distance =
+        Random::Range(_chargeData->chargeDistance1, _chargeData->chargeDistance2);
     const auto along = [&](Vec3 direction) { return from + direction * distance; };
     switch (type) {
         case RANDOM: return along(Math::YawDirection(static_cast<float>(Random::Range(0, 360))));
@@ -76,7 +77,8 @@ float EnemyActionAttackChargeProxy::DistanceLeft() const {
 
 bool EnemyActionAttackChargeProxy::CheckAttackChargeValid() const {
     if (Is(BURROW) || _chargeData->chargeDirectionType != FORWARD_ATTACK_TARGET) return true;
-    return enemyBehaviour.IsWayClear(Math::OnGround(_targetPos - transform.position()), DistanceLeft());
+    return enemyBehaviour.IsWayClear(Math::OnGround(_targetPos - transform.position()),
+                                     DistanceLeft());
 }
 
 void EnemyActionAttackChargeProxy::AttackReady() {
@@ -100,7 +102,8 @@ void EnemyActionAttackChargeProxy::AttackEnter() {
     EnemyActionAttackProxyBase::AttackEnter();
     attackWaitTime = 0;
     if (Is(BURROW)) {
-        enemyBehaviour.ChangeAniamtorState(ANIMATOR_STATE_DOWN, enemyAttackData.attackAnimatorSpeed);
+        enemyBehaviour.ChangeAniamtorState(ANIMATOR_STATE_DOWN,
+                                           enemyAttackData.attackAnimatorSpeed);
         _chargePhase = BurrowPhase::GOING_DOWN;
     } else if (!isAdditionalAttack && HasAttackAnimation() && IsThisAttackAnimated()) {
         PlayAttackAnimation();

@@ -85,14 +85,16 @@ void EnemyActionAttackProxyBase::OnEnd() {
     if (enemyAttackData.isNormalAttack) {
         enemyBehaviour.leftNormalAttackCd = coolDown(enemyBehaviour.GetEnemyData().attackCd);
     } else {
-        enemyBehaviour.dicLeftAttackCd[enemyAttackData.attackId] = coolDown(enemyAttackData.attackCd);
+        enemyBehaviour.dicLeftAttackCd[enemyAttackData.attackId] =
+            coolDown(enemyAttackData.attackCd);
     }
 }
 
 void EnemyActionAttackProxyBase::AttackReady() {
     attackTimer = 0;
     attackState = AttackState::ATTAKCK_READY;
-    if (!enemyAttackData.attackReadyAudioName.empty()) Routines::Start(this, WaitPlayAttackReadySound());
+    if (!enemyAttackData.attackReadyAudioName.empty())
+        Routines::Start(this, WaitPlayAttackReadySound());
 }
 
 Routine EnemyActionAttackProxyBase::WaitPlayAttackReadySound() {
@@ -118,7 +120,8 @@ bool EnemyActionAttackProxyBase::IsThisAttackAnimated() const {
 
 void EnemyActionAttackProxyBase::PlayReadyAnimation() {
     if (isAdditionalAttack || !IsThisAttackAnimated()) return;
-    if (enemyAttackData.attackReadyTime > LEAST_READY_TIME) enemyBehaviour.ChangeAniamtorState("Idle");
+    if (enemyAttackData.attackReadyTime > LEAST_READY_TIME)
+        enemyBehaviour.ChangeAniamtorState("Idle");
 }
 
 void EnemyActionAttackProxyBase::PlayAttackAnimation() {

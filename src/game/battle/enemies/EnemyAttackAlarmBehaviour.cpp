@@ -49,7 +49,8 @@ void EnemyAttackAlarmBehaviour::Init(const AttackAlarmData* attackAlarmData) {
 
 void EnemyAttackAlarmBehaviour::Place(const SceneObject& attacker, const Vec3* target) {
     const bool onTarget = target && data().attackAlarmIsTargetAlarm;
-    const float yaw = onTarget ? Math::YawOf(*target - attacker.position()) : attacker.eulerAngles().y;
+    const float yaw =
+        onTarget ? Math::YawOf(*target - attacker.position()) : attacker.eulerAngles().y;
     object().SetPosition(Math::WithY(onTarget ? *target : attacker.position(), MARKER_HEIGHT));
     object().SetEulerAngles({0, yaw, 0});
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/trees/BehaviourTree.h"
 #include "engine/trees/TreeAsset.h"
-#include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
+#include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -32,7 +32,8 @@ constexpr double TRAILING_BAR_SNAP = 0.001;
 constexpr float TURN_PACE = 10;
 
 const TreeAsset* TreeOf(const EnemyData& row) {
-    const TreeAsset* loaded = GameManager::inst()->dicEnemyExternalBehavior.Get(row.behaviorTreeName);
+    const TreeAsset* loaded =
+        GameManager::inst()->dicEnemyExternalBehavior.Get(row.behaviorTreeName);
     return loaded ? loaded : TreeAsset::Load("BehaviorTrees/Enemy/" + row.behaviorTreeName);
 }
 
@@ -134,7 +135,9 @@ void EnemyBehaviour::SetHp(double hp) {
     _hpBar->barTop->SetValue(hp);
 }
 
-void EnemyBehaviour::SetTouchable(bool touchable) { _boxCollider->SetEnabled(touchable && !isDead); }
+void EnemyBehaviour::SetTouchable(bool touchable) {
+    _boxCollider->SetEnabled(touchable && !isDead);
+}
 
 void EnemyBehaviour::ShowHeadBar(bool shown) {
     _headBarTransform->SetActive(shown && !isDead && !IsBoss());
@@ -171,11 +174,13 @@ void EnemyBehaviour::UpdatePhase() {
 void EnemyBehaviour::UpdateTrailingBar() {
     const double gap = _hpBar->barMiddle->value() - _hp;
     if (gap == 0) return;
-    _hpBar->barMiddle->SetValue(gap > TRAILING_BAR_SNAP ? _hp + gap * (1 - TRAILING_BAR_PACE) : _hp);
+    _hpBar->barMiddle->SetValue(gap > TRAILING_BAR_SNAP ? _hp + gap * (1 - TRAILING_BAR_PACE)
+                                                        : _hp);
 }
 
 void EnemyBehaviour::OnLateUpdate() {
-    for (const auto& part : lstNoRotatePart) part->SetEulerAngles({0, BattleDefine::FACING_HERO, 0});
+    for (const auto& part : lstNoRotatePart)
+        part->SetEulerAngles({0, BattleDefine::FACING_HERO, 0});
 }
 
 void EnemyBehaviour::ChangeAniamtorState(const std::string& stateName, float animatorSpeed,

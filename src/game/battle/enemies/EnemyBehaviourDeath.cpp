@@ -9,8 +9,8 @@
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/EnemyDropBehaviour.h"
-#include "game/core/Message.h"
 #include "game/battle/screens/UIBattleFrame.h"
+#include "game/core/Message.h"
 
 namespace tarnwick {
 namespace {

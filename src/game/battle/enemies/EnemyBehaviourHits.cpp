@@ -108,12 +108,13 @@ void EnemyBehaviour::ReduceBlood(Shared<BattleObjectInfoBase> attacker, DamageSo
 void EnemyBehaviour::TriggerFirstHitEffects(const Shared<BattleObjectInfoBase>& attacker) {
     const Shared<BattleHeroInfo> hero = attacker.As<BattleHeroInfo>();
     if (!hero) return;
-    ForHeldEffects(*BattleModel::inst()->mainHeroInfo, SkillTriggerType::FIRST_HIT_ENEMY,
-                   [&](SkillEffectInfo& held, const SkillEffectData& effect) {
-                       if (TryTrigger(held) && effect.skillRangeType == SkillTargetType::TARGET_ENEMY) {
-                           BattleTool::HandleSkilleffectToSingleEnemy(hero, effect, object());
-                       }
-                   });
+    ForHeldEffects(
+        *BattleModel::inst()->mainHeroInfo, SkillTriggerType::FIRST_HIT_ENEMY,
+        [&](SkillEffectInfo& held, const SkillEffectData& effect) {
+            if (TryTrigger(held) && effect.skillRangeType == SkillTargetType::TARGET_ENEMY) {
+                BattleTool::HandleSkilleffectToSingleEnemy(hero, effect, object());
+            }
+        });
 }
 
 void EnemyBehaviour::ShowHitText(int amount, DamageSource source, bool isHeadShot,
@@ -184,8 +185,9 @@ void EnemyBehaviour::CreateBuff(Shared<BattleObjectInfoBase> creater, int buffId
     if (controls) {
         const int immunity = row->buffType == BuffType::FROZE ? BuffDefine::ENEMY_IMMUNE_FROZE
                                                               : BuffDefine::ENEMY_IMMUNE_PARALYSIS;
-        _buffContainer.AddBuff(creater, immunity,
-                               row->buffRemoveValue + BuffDefine::ENEMY_DEFAULT_IMMUNE_CONTROL_TIME);
+        _buffContainer.AddBuff(
+            creater, immunity,
+            row->buffRemoveValue + BuffDefine::ENEMY_DEFAULT_IMMUNE_CONTROL_TIME);
     }
     if (row->buffType == BuffType::CHANGE_MODEL_COLOR) CheckEnemyColor();
     CheckEnemyBehavior();
@@ -225,7 +227,8 @@ Routine EnemyBehaviour::CheckTimeoutRemoveBuff() {
 Routine EnemyBehaviour::CheckDamageOverTimeBuff() {
     while (true) {
         // A copy, since a tick that kills takes every buff away.
-        for (const auto& buff : BuffList(_buffContainer.GetBuffsByType(BuffType::DAMAGE_OVER_TIME))) {
+        for (const auto& buff :
+             BuffList(_buffContainer.GetBuffsByType(BuffType::DAMAGE_OVER_TIME))) {
             if (!isDead && buff->CanTriggerTimeEffect()) TakeDamageOverTime(*buff);
         }
         co_await Seconds(BUFF_CHECK_INTERVAL);

@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/enemies/StarPlacement.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleManager.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {

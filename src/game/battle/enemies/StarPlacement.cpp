@@ -12,7 +12,8 @@ List<Vec2i> CellsReachedFrom(const PlacedMap& map, Vec2i start) {
     for (int index = 0; index < reached.Count(); ++index) {
         for (const Vec2i& step : {Vec2i(0, 1), Vec2i(0, -1), Vec2i(1, 0), Vec2i(-1, 0)}) {
             const Vec2i cell = reached[index] + step;
-            const bool walkable = map.size().Contains(cell.x, cell.y) && map.CanWalk(cell.x, cell.y);
+            const bool walkable =
+                map.size().Contains(cell.x, cell.y) && map.CanWalk(cell.x, cell.y);
             if (walkable && !reached.Contains(cell)) reached.Add(cell);
         }
     }

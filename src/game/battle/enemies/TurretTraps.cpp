@@ -76,7 +76,8 @@ Routine Trap1Behaviour::Run() {
 }
 
 Routine Trap2Behaviour::Run() {
-    return RunGun({.bulletId = ARR_BULLET_ID[bulletIndex], .muzzleDistance = 0.5f, .restAfterShot = 1});
+    return RunGun(
+        {.bulletId = ARR_BULLET_ID[bulletIndex], .muzzleDistance = 0.5f, .restAfterShot = 1});
 }
 
 Routine Trap3Behaviour::Run() {

@@ -53,12 +53,14 @@ void FloorBattleGuideTextBehaviour::Init(const std::string& path, bool onSurpris
 }
 
 void FloorBattleGuideTextBehaviour::OnEnable() {
-    for (const auto event : {BattleEvent::BATTLE_GUIDE_STEP_CHANGE, BattleEvent::BATTLE_GUIDE_STATE_CHANGE})
+    for (const auto event :
+         {BattleEvent::BATTLE_GUIDE_STEP_CHANGE, BattleEvent::BATTLE_GUIDE_STATE_CHANGE})
         battle().AddListener(event, this, &FloorBattleGuideTextBehaviour::Refresh);
 }
 
 void FloorBattleGuideTextBehaviour::OnDisable() {
-    for (const auto event : {BattleEvent::BATTLE_GUIDE_STEP_CHANGE, BattleEvent::BATTLE_GUIDE_STATE_CHANGE})
+    for (const auto event :
+         {BattleEvent::BATTLE_GUIDE_STEP_CHANGE, BattleEvent::BATTLE_GUIDE_STATE_CHANGE})
         battle().RemoveListener(event, this, &FloorBattleGuideTextBehaviour::Refresh);
 }
 
@@ -121,7 +123,8 @@ void BattleGuidePointABehaviour::OnTriggerEnter(Collider& other) {
     if (!IsHero(other)) return;
     object().Get<BoxCollider>()->SetEnabled(false);
     battle().SetBattleGuideStep(BattleGuideStep::BEFORE_ROLL);
-    Tweens::Move(this, other.object(), Math::OnGround(object().position()), PULL_TIME).SetEase(Ease::LINEAR);
+    Tweens::Move(this, other.object(), Math::OnGround(object().position()), PULL_TIME)
+        .SetEase(Ease::LINEAR);
     const auto nextLesson = [] {
         // With the fight over already, the button that the lesson waits for would do nothing.
         if (battle().battleGuideStep() == BattleGuideStep::BEFORE_ROLL && !battle().currMapPassed)
@@ -184,7 +187,8 @@ Routine BattleGuideTransferBehaviour::GoToFirstSection() {
     Message::Send(MsgType::ENTER_BATTLE);
 }
 
-void ChallengeModeGuideArrowBehaviour::Init(const std::string& path, bool onSurpriseMap, int index) {
+void ChallengeModeGuideArrowBehaviour::Init(const std::string& path, bool onSurpriseMap,
+                                            int index) {
     ObstacleBehaviourBase::Init(path, onSurpriseMap, index);
     auto& panel = PanelOf<UIChallengeModeGuideArrow>(object());
     panel.SetVisible(true);
@@ -196,7 +200,8 @@ void ChallengeModeGuideArrowBehaviour::OnEnable() {
 }
 
 void ChallengeModeGuideArrowBehaviour::OnDisable() {
-    Message::RemoveListener(MsgType::ENTER_MAP, this, &ChallengeModeGuideArrowBehaviour::OnEnterMap);
+    Message::RemoveListener(MsgType::ENTER_MAP, this,
+                            &ChallengeModeGuideArrowBehaviour::OnEnterMap);
 }
 
 void ChallengeModeGuideArrowBehaviour::OnEnterMap() {

@@ -19,6 +19,7 @@
 #include "game/battle/screens/BattlePauseWindow.h"
 #include "game/battle/screens/ResultWindowManager.h"
 #include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/UIBattleGuideFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
@@ -28,9 +29,6 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/screens/UIBattleFrame.h"
-#include "game/battle/screens/UIBattleGuideFrame.h"
-#include "game/battle/screens/BattlePauseWindow.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 

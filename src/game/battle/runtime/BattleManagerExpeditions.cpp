@@ -18,6 +18,7 @@
 #include "game/items/ItemTool.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionRankTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -86,12 +87,11 @@ bool IsFloorPassed() {
 
 void RecordPassedGrid() {
     ExpeditionModel& run = expedition();
-    if (IsFloorPassed()) {
-        run.UpdateExpeditionRecord(run.currFloorIndex + 1, run.usedExpeditionBattleTime,
-                                   run.lastPassedFinalBossFloorUsedBattleTime);
-    }
-    // The ranking takes a passed floor, or else tries again with one that it failed to send.
-    NotBuiltYet("ExpeditionRankTool");
+    if (!IsFloorPassed()) return ExpeditionRankTool::TryReUploadExpeditionPassData();
+    run.UpdateExpeditionRecord(run.currFloorIndex + 1, run.usedExpeditionBattleTime,
+                               run.lastPassedFinalBossFloorUsedBattleTime);
+    ExpeditionRankTool::UploadExpeditionPassData(run.currFloorIndex + 1,
+                                                 static_cast<int>(run.usedExpeditionBattleTime));
 }
 
 // What the hero of either expedition takes into its next battle.

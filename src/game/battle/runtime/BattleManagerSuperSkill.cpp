@@ -8,9 +8,9 @@
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
-#include "game/core/GameManager.h"
-#include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
+#include "game/battle/screens/UIBattleFrame.h"
+#include "game/core/GameManager.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {

@@ -1,7 +1,5 @@
 // Sending the waves of a map, and bringing each enemy into the world.
 #include "engine/core/Time.h"
-#include "game/battle/runtime/EnemyDropBehaviour.h"
-#include "game/battle/runtime/BirthEffect.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -13,12 +11,13 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/BirthEffect.h"
+#include "game/battle/runtime/EnemyDropBehaviour.h"
 #include "game/battle/runtime/WavePlan.h"
+#include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/core/GameManager.h"
 #include "game/modes/ExpeditionRun.h"
-#include "game/battle/runtime/EnemyDropBehaviour.h"
-#include "game/battle/screens/UIBattleFrame.h"
-#include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -115,8 +114,8 @@ bool BattleManager::CreateEnemys(int mapIndex, int enemyWaveIndex) {
     UpdateEnemyDamage();
     battle().lastCreateEnemysTime = Time::Now();
 
-    const Action soundAlarm{this, [=, this] { _frmBattle->ShowEnemyShowAlarm(mapIndex, enemyWaveIndex);
-                            }};
+    const Action soundAlarm{
+        this, [=, this] { _frmBattle->ShowEnemyShowAlarm(mapIndex, enemyWaveIndex); }};
     if (!plan.hasBoss) {
         soundAlarm();
         return false;
@@ -172,8 +171,7 @@ Routine BattleManager::StartCreateEnemy(EnemySpawn spawn, float enemyHp, bool sh
                                     row.resourceName, spawn.enemyColorIndex + 1);
     const Ref<SceneObject> enemy =
         TakeFromPool(path, enemys, spawn.createPos, BattleDefine::FACING_HERO);
-    enemy->Get<EnemyBehaviour>()->Init(row.id, spawn.enemyColorIndex, enemyHp,
-    spawn.enemyHpRatio,
+    enemy->Get<EnemyBehaviour>()->Init(row.id, spawn.enemyColorIndex, enemyHp, spawn.enemyHpRatio,
                                        path, spawn.isSummonEnemy);
     const auto loot = enemy->FindOrAdd<EnemyDropBehaviour>();
     loot->dropCoin = spawn.dropCoin;

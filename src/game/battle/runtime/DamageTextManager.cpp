@@ -21,7 +21,7 @@ constexpr Heights HEAVY_FLIGHT{180, 220};
 
 struct Style {
     const char* pattern = "{0}";
-    Child<Transition> UIDamageTextFrame::*flight = &UIDamageTextFrame::tFly1;
+    Child<Transition> UIDamageTextFrame::* flight = &UIDamageTextFrame::tFly1;
     Heights heights = LIGHT_FLIGHT;
 };
 
@@ -33,13 +33,15 @@ Style StyleOf(DamageTextType type) {
         case IMMUNE:
         case DODGE: return {YELLOW, &UIDamageTextFrame::tFly2};
         case CRIT:
-            return {"<img src='ui://Battle/CritIcon' width='30%' height='30%'/>"
-                    "<font color=#FF0000>{0}</font>",
-                    &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+            return {
+                "<img src='ui://Battle/CritIcon' width='30%' height='30%'/>"
+                "<font color=#FF0000>{0}</font>",
+                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
         case HEAD_SHOT:
-            return {"<img src='ui://Battle/SeckillIcon' width='30%' height='30%'/>"
-                    "<font color=#FF0000>{0}</font>",
-                    &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+            return {
+                "<img src='ui://Battle/SeckillIcon' width='30%' height='30%'/>"
+                "<font color=#FF0000>{0}</font>",
+                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
         case ADD_HP: return {"<font color=#00FF00>{0}</font>"};
         case SKILL: return {YELLOW};
     }

@@ -94,7 +94,8 @@ void EnemyDropBehaviour::DropCoins(const EnemyData& enemy, bool playDropSound) {
     if (const int count = showDropCoinEffect ? GetMoneyEffectParticleCount(enemy) : 0; count > 0) {
         const float angle =
             room == SurprisePlayType::SURPRISE_ENEMY ? THIEF_ROOM_SPRAY_ANGLE : SPRAY_ANGLE;
-        FlyMoneyEffect::Spray(BattleDefine::DROP_COIN_EFFECT_PATH, object().position(), count, angle);
+        FlyMoneyEffect::Spray(BattleDefine::DROP_COIN_EFFECT_PATH, object().position(), count,
+                              angle);
         if (playDropSound) BattleAssets::inst()->PlaySound(BattleDefine::DROP_COIN_AUDIO_PATH);
     }
     battle().getedCoin += dropCoin;

@@ -15,6 +15,8 @@ bool PlayerView::IsInView(Vec3 worldPosition) {
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
 }
 
-void PlayerView::OnUpdate() { object().Get<AudioSource>()->SetEnabled(IsInView(object().position())); }
+void PlayerView::OnUpdate() {
+    object().Get<AudioSource>()->SetEnabled(IsInView(object().position()));
+}
 
 }  // namespace tarnwick

@@ -7,7 +7,10 @@
 #include "game/core/Message.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/HeroFetterWindow.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/ui/WindowManager.h"
 #include "widgets/UiSettings.h"
 
 namespace tarnwick {
@@ -84,8 +87,10 @@ void BattleMultipleHeroSelectHeroWindow::RefreshSelectHeros() {
 
 void BattleMultipleHeroSelectHeroWindow::RefreshActiveFetterCount() {
     const auto isInLineUp = [this](const std::string& id) { return _lstSelectedHero.Contains(id); };
-    const List<HeroFetterData> active = Heroes().lstHeroFetterData.Where(
-        [&](const HeroFetterData& bond) { return std::ranges::all_of(bond.lstHeroId, isInLineUp); });
+    const List<HeroFetterData> active =
+        Heroes().lstHeroFetterData.Where([&](const HeroFetterData& bond) {
+            return std::ranges::all_of(bond.lstHeroId, isInLineUp);
+        });
     skin()->txtFetterCount->SetVar("FetterCount", active.Count());
 }
 
@@ -102,14 +107,12 @@ void BattleMultipleHeroSelectHeroWindow::OnHeroListClickItem(int index) {
     RefreshActiveFetterCount();
 }
 
-void BattleMultipleHeroSelectHeroWindow::OnUnlockHeroBtnClick(
-    [[maybe_unused]] const std::string& heroId) {
-    // PENDING(HeroSelectWindow):
-    //     WindowManager::Open<HeroSelectWindow>(heroId, HeroPageOpenSource::BATTLE_MULTIPLE_HERO);
+void BattleMultipleHeroSelectHeroWindow::OnUnlockHeroBtnClick(const std::string& heroId) {
+    WindowManager::Open<HeroSelectWindow>(heroId, HeroPageOpenSource::BATTLE_MULTIPLE_HERO);
 }
 
 void BattleMultipleHeroSelectHeroWindow::OnWatchFetterBtnClick() {
-    // PENDING(HeroFetterWindow): WindowManager::Open<HeroFetterWindow>(_lstSelectedHero);
+    WindowManager::Open<HeroFetterWindow>(_lstSelectedHero);
 }
 
 void BattleMultipleHeroSelectHeroWindow::OnConfirmBtnClick() {
@@ -118,7 +121,8 @@ void BattleMultipleHeroSelectHeroWindow::OnConfirmBtnClick() {
         Expedition2Model::inst()->battleProgressInfo->lstHeroOrder = _lstSelectedHero;
     } else {
         for (int index = 1; index < _lstSelectedHero.Count(); ++index) {
-            battle.lstAssistantHeroInfo.Add(battle.CreateAssistantHeroInfo(_lstSelectedHero[index]));
+            battle.lstAssistantHeroInfo.Add(
+                battle.CreateAssistantHeroInfo(_lstSelectedHero[index]));
         }
         battle.selectedAssistantHero = true;
         battle.SaveBattleProgressInfo(BattleSaveProgressType::ALL);

@@ -5,12 +5,12 @@
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/GoHomeWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/ui/UIPassiveSkillIconGrid.h"
-#include "game/battle/screens/GoHomeWindow.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {

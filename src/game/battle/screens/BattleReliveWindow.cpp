@@ -90,8 +90,8 @@ void BattleReliveWindow::OnAdBtnClick() {
                                                 ItemDefine::REVIVE_COIN_ID, 1);
     } else if (_video.CheckOnTap()) {
         StopCountDown();
-        // PENDING(AdLabor): AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_RELIVE,
-        //     {this, &BattleReliveWindow::OnVideoClose});
+        AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_RELIVE,
+                             {this, &BattleReliveWindow::OnVideoClose});
     }
 }
 

@@ -24,7 +24,8 @@ void BattleSelect5SkillWindow::InitModel() {
     _lstSkillData = SkillDraw::FirstOffer();
     _canSelectSkillCount = std::min(UIBattleSelect5SkillFrame::SLOT_COUNT, _lstSkillData.Count());
     if (IsExpeditionBattle()) {
-        _canSelectSkillCount = std::min(_canSelectSkillCount, HeroModel::inst()->GetHeroUnlockNum());
+        _canSelectSkillCount =
+            std::min(_canSelectSkillCount, HeroModel::inst()->GetHeroUnlockNum());
     }
 }
 

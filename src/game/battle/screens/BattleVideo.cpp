@@ -1,5 +1,6 @@
 #include "game/battle/screens/BattleVideo.h"
 
+#include "game/ads/AdLabor.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/NotBuiltYet.h"
 
@@ -9,8 +10,8 @@ void BattleVideo::Watch(Action onReward) const {
     if (_video.CheckAvailable()) _video.Show([onReward] { onReward(); });
 }
 
-void BattleVideo::WatchToEnd([[maybe_unused]] Callback<bool> onClose) const {
-    // PENDING(AdLabor): AdLabor::ShowVideoAd(_placement, onClose);
+void BattleVideo::WatchToEnd(Callback<bool> onClose) const {
+    AdLabor::ShowVideoAd(_placement, std::move(onClose));
 }
 
 bool BattleVideo::CheckOnTap() {

@@ -4,6 +4,8 @@
 #include "game/core/GameManager.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/home/screens/EvaluateWindow.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -33,7 +35,7 @@ void ResultWindow::OnClickFrame() {
         return ResultWindowBase::OnClickFrame();
     }
     Prefs::SetString(PrefsKey::APP_EVALUATE, "1");
-    // PENDING(EvaluateWindow): WindowManager::Open<EvaluateWindow>();
+    WindowManager::Open<EvaluateWindow>();
 }
 
 }  // namespace tarnwick

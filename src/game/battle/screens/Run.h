@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/data/JsonFields.h"
+#include "engine/scene/Behaviour.h"
 
 namespace tarnwick {
 

@@ -114,7 +114,8 @@ void UIBattleFrame::OnHeroDie() {
 void UIBattleFrame::OnHeroRevive() {
     _sequenceAddBattleExperience.SetTimeScale(1);
     // On an expedition another hero may have taken the fallen one's place.
-    btnSuperSkill->ctrlSuperSkill->SetSelectedIndex(BattleModel::inst()->mainHeroInfo->superSkillId);
+    btnSuperSkill->ctrlSuperSkill->SetSelectedIndex(
+        BattleModel::inst()->mainHeroInfo->superSkillId);
     RefreshSuperSkillBtnVisible();
 }
 

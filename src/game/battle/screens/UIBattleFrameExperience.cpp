@@ -4,11 +4,11 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattlePaths.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameText.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/screens/BattleSelectSkillWindow.h"
 
 namespace tarnwick {
 namespace {
@@ -32,7 +32,8 @@ void CreatePassiveSkillStars() {
     for (int star = 0; star < count; ++star) {
         BattleManager::inst()->CreateNpc(battle().currMapIndex, NpcType::PASSIVE_SKILL_STAR);
     }
-    if (count > 0) BattleAssets::inst()->PlaySound(BattleDefine::PASSIVE_SKILL_STAR_SHOW_AUDIO_PATH);
+    if (count > 0)
+        BattleAssets::inst()->PlaySound(BattleDefine::PASSIVE_SKILL_STAR_SHOW_AUDIO_PATH);
 }
 
 // Each window takes one pick off the count as it closes.

@@ -18,6 +18,7 @@
 #include "game/home/GuideModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
+#include "game/items/screens/ItemInfoWindow.h"
 #include "game/liveops/QuestModel.h"
 #include "game/ui/GameTipFrame2Window.h"
 #include "game/ui/ParticleSystemTool.h"
@@ -107,9 +108,9 @@ void UIEquipFrame::InitItemList(ListView& list, const ItemList& items) {
     list.SetItemRenderer<UIMaterialBtnGrid>(this, [&items](int index, UIMaterialBtnGrid& cell) {
         cell.frmMaterialGrid->UpdateMaterialInfo(items[index]->itemId, items[index]->itemCount);
     });
-    // PENDING(ItemInfoWindow): list.onClickItem.Add(this, [&items](int index) {
-    //     WindowManager::Open<ItemInfoWindow>(items[index]->itemId, items[index]->itemCount);
-    // });
+    list.onClickItem.Add(this, [&items](int index) {
+        WindowManager::Open<ItemInfoWindow>(items[index]->itemId, items[index]->itemCount);
+    });
 }
 
 void UIEquipFrame::Listen() {

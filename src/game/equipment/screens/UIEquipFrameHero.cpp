@@ -12,12 +12,15 @@
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
+#include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/pets/screens/PetComponents.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -28,10 +31,9 @@ constexpr float HERO_SCALE = 270;
 constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;
-constexpr float PET_OFFSET_SCALE = 100;
 constexpr float PET_DEPTH = 2000;
-constexpr float PET_ANIMATION_SPEED = 0.5f;
-// Visits to the roster are reported in the first battles, and just before this section's first.
+// Visits to the roster are reported in the first battles, and just before this
+// section's first.
 constexpr int REPORTED_BATTLES = 7;
 constexpr int REPORTED_SECTION = 3;
 // Row by row as they lie on the page, without the necklace and the ring.
@@ -80,24 +82,14 @@ EquipBtn1Tip PetTip() {
                                                           : EquipBtn1Tip::NONE;
 }
 
-void ShowPet(const Ref<Graph>& holder, int petId) {
-    if (petId == PetDefine::NO_PET) return holder->SetObject(nullptr);
-    const PetData& pet = Must(PetModel::inst()->dicPetData.Find(petId));
-    const Ref<SceneObject> model =
-        ShowInHolder(holder, Template::Load(Format("Perfabs/Pets/{0}_UI", pet.resourceName)),
-                     pet.modelScaleOnUI * PET_SCALE);
-    model->SetLocalPosition({0, pet.posYOffsetOnUI * PET_OFFSET_SCALE, PET_DEPTH});
-    model->SetLocalEulerAngles({0, 180, 0});
-    model->ChildAt(0)->Get<Animator>()->speed = PET_ANIMATION_SPEED;
-}
-
 bool IsCurrGuideAmong(std::initializer_list<const char*> keys) {
     return std::ranges::any_of(keys, GuideTool::IsCurrGuide);
 }
 
 using PieceTest = bool (*)(const Shared<EquipInfo>&);
 
-// Which pieces of the bag the tutorial's step asks for; null if it asks for none.
+// Which pieces of the bag the tutorial's step asks for; null if it asks for
+// none.
 PieceTest GuidedBagPieces() {
     using namespace GuideKey;
     if (GuideTool::IsCurrGuide(EQUIP_FIRST_WEAPON)) {
@@ -215,7 +207,7 @@ void UIEquipFrame::RefreshBattlePets() {
     const List<int>& pets = PetModel::inst()->lstBattlePet;
     for (int slot = 0; slot < std::min(pets.Count(), holders.Count()); ++slot) {
         if (std::exchange(_lstCurrShowBattlePet[slot], pets[slot]) == pets[slot]) continue;
-        ShowPet(holders[slot], pets[slot]);
+        ShowPetInHolder(holders[slot], pets[slot], PET_SCALE, PET_DEPTH);
     }
 }
 
@@ -243,8 +235,7 @@ void UIEquipFrame::RefreshGuide() {
 }
 
 void UIEquipFrame::OnChangeHeroBtnClick() {
-    // PENDING(HeroSelectWindow): WindowManager::Open<HeroSelectWindow>("",
-    // HeroPageOpenSource::NORMAL);
+    WindowManager::Open<HeroSelectWindow>("", HeroPageOpenSource::NORMAL);
     const int section =
         Must(GameManager::inst()->GetBestSectionData(SectionGroup::NORMAL_MODE)).section;
     BattleModel& battles = *BattleModel::inst();
@@ -256,7 +247,7 @@ void UIEquipFrame::OnChangeHeroBtnClick() {
 
 void UIEquipFrame::OnChangePetBtnClick() {
     PetModel::inst()->ClearAllNewTag();
-    // PENDING(SelectPetWindow): WindowManager::Open<SelectPetWindow>();
+    WindowManager::Open<SelectPetWindow>();
 }
 
 }  // namespace tarnwick

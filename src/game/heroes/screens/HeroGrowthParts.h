@@ -100,7 +100,7 @@ class UIHeroUpgradeBtn : public Button {
 public:
     UI_COMPONENT(UIHeroUpgradeBtn, "Hero/HeroUpgradeBtn");
 
-    void ShowPrice(int coinCount);
+    void ShowPrice(int coinCount, int ownedCoins);
 
     Child<Controller> ctrlCoinEnough{this, "ctrlCoinEnough"};
     Child<TextField> txtNeedCoin{this, "txtNeedCoin"};

@@ -27,14 +27,16 @@ private:
     void RefreshHeroLists();
     void RenderHeroItem(const HeroInfo& heroInfo, UIHeroListItem& item) const;
     void ShowViewedHero();
+    void ShowHeroModel(const HeroData& hero, const HeroInfo& info);
     void RefreshHeroValues();
     void RefreshSelectState();
     void OnHeroListClickItem(std::string heroId);
     void OnSelectBtnClick();
-    void OnItemInfoUpdate(const std::string& itemId);
+    void OnItemInfoUpdate(const std::optional<std::string>& itemId);
     void RefreshGrowthHints();
 
     // HeroSelectWindowUnlock.cpp
+    static HeroUnlockType GetHeroUnlockType(const HeroData& hero);
     void RefreshUnlockButton();
     void RefreshDebrisButton();
     void OnUnlockBtnClick();
@@ -58,6 +60,7 @@ private:
     List<Shared<HeroInfo>> _lstLockedHeroInfo;
     // The tutorial led the player in here, and so leads out again.
     bool _showCloseGuide = false;
+    bool _firstGuideClickHero = false;
 };
 
 }  // namespace tarnwick

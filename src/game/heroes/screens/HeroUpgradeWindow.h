@@ -53,8 +53,6 @@ class HeroUpgradeWindow : public WindowOf<UIHeroUpgradeInfoFrame> {
 public:
     explicit HeroUpgradeWindow(std::string heroId);
 
-    void Close() override;
-
 private:
     enum class Page { UPGRADE, AWAKE };
     struct LevelBonus;
@@ -62,11 +60,16 @@ private:
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
+    // Only the close button completes the step and offers what was lacking; a tap outside closes.
+    void OnCloseBtnClick() override;
 
+    void ShowHeroModel();
+    void PlaceUpgradeEffect();
     bool onAwakePage() const;
     void ShowPage(Page page);
     void OnAwakePageBtnClick();
-    void OnItemInfoUpdate(const std::string& itemId);
+    void OnItemInfoUpdate(const std::optional<std::string>& itemId);
+    void ShowValues();
     void CountUpAttributes();
     void RefreshAddAttrValue();
     void RefreshCoinInfo();
@@ -78,6 +81,7 @@ private:
     List<LevelBonus> GetLevelBonuses() const;
     void InitLevelPage();
     void RefreshHeroUpgradeData();
+    void RefreshLevelPageState();
     void RefreshMedalInfo();
     void OnUpgradeBtnClick();
     void ShowHeroLevelChange();
@@ -89,6 +93,7 @@ private:
     void InitAwakePage();
     void RefreshAwakeState();
     void RefreshAwakeItemCount();
+    void RefreshAwakeNeedCoin();
     void OnAwakeBtnClick();
     void ShowHeroRankChange(const std::string& heroId);
     void ShowHeroStarChange(const std::string& heroId);

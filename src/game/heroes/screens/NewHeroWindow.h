@@ -9,6 +9,7 @@
 namespace tarnwick {
 
 struct HeroData;
+class SceneObject;
 
 // The skin of NewHeroWindow.
 class UINewHeroFrame : public Container {
@@ -46,6 +47,9 @@ private:
 
     std::string _heroId;
     bool _resultWindow;
+    Ref<SceneObject> _heroModel;
+    Ref<SceneObject> _effect1;
+    Ref<SceneObject> _effect2;
 };
 
 }  // namespace tarnwick

@@ -83,7 +83,7 @@ void MainInit::OnDestroy() {
 void MainInit::LoadMainUIPackage() {
     UITool::LoadUIPackage("Main");
     UITool::LoadUIPackage("Equip");
-    // PENDING(UITalentFrame): UITool::LoadUIPackage("Talent");
+    UITool::LoadUIPackage("Talent");
     UITool::LoadUIPackage("Store");
 }
 

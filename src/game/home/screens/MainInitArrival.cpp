@@ -9,6 +9,7 @@
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/HeroOnlineNotifyWindow.h"
 #include "game/home/screens/MainInit.h"
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/screens/MainQuestWindow.h"
@@ -57,7 +58,7 @@ bool MainInit::ShowNewFunctionOnlineWindow() {
         Prefs::DeleteKey(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE);
         return false;
     }
-    // PENDING(HeroOnlineNotifyWindow): WindowManager::Open<HeroOnlineNotifyWindow>(heroId);
+    WindowManager::Open<HeroOnlineNotifyWindow>(heroId);
     return true;
 }
 

@@ -18,8 +18,10 @@
 #include "game/home/GuideTool.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/ListenToAll.h"
+#include "game/home/screens/SettingWindow.h"
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
+#include "game/items/screens/PlayerInfoWindow.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/AchievementRewardTool.h"
 #include "game/liveops/DailyGiftModel.h"
@@ -31,8 +33,10 @@
 #include "game/liveops/TimeRewardModel.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/store/StoreModel.h"
+#include "game/store/screens/MainShopWindow.h"
 #include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
@@ -91,7 +95,7 @@ void OnExpeditionRankBtnClick() {
     if (!ExpeditionModel::inst()->expeditionOpened()) {
         return GameTool::ShowGameTip(GameText::EXPEDITION_OPEN_TO_UNLOCK());
     }
-    NotBuiltYet("ExpeditionRankWindow");
+    ExpeditionRankTool::ShowExpeditionRankWindow();
 }
 
 }  // namespace
@@ -185,15 +189,9 @@ void UIMainFrame::WireEntries() {
     btnPoker->onClick.Add(this, [] { OnPokerBtnClick(); });
     btnMainQuest->onClick.Add(this, [] { OnMainQuestBtnClick(); });
     btnExpeditionRank->onClick.Add(this, [] { OnExpeditionRankBtnClick(); });
-    btnShop->onClick.Add(this, [] {
-        // PENDING(MainShopWindow): WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND);
-    });
-    btnPlayerInfo->onClick.Add(this, [] {
-        // PENDING(PlayerInfoWindow): WindowManager::Open<PlayerInfoWindow>();
-    });
-    btnSetting->onClick.Add(this, [] {
-        // PENDING(SettingWindow): WindowManager::Open<SettingWindow>(true);
-    });
+    btnShop->onClick.Add(this, [] { WindowManager::Open<MainShopWindow>(MainShopPage::DIAMOND); });
+    btnPlayerInfo->onClick.Add(this, [] { WindowManager::Open<PlayerInfoWindow>(); });
+    btnSetting->onClick.Add(this, [] { WindowManager::Open<SettingWindow>(true); });
 }
 
 void UIMainFrame::InitBarBtn() {

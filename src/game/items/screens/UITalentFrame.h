@@ -8,6 +8,7 @@
 
 namespace tarnwick {
 
+class AudioClip;
 struct TalentUpgradeData;
 
 // Buys a talent level.
@@ -56,6 +57,8 @@ private:
     void AdvanceGuide();
 
     int _guideUpgradeTimes = 0;
+    const AudioClip* _selectingSound = nullptr;
+    const AudioClip* _selectedSound = nullptr;
 
     // Of the purchase that is running.
     bool _purchasing = false;

@@ -4,11 +4,13 @@
 #include "game/home/MainModel.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
-#include "game/ui/UIItemGrid.h"
+#include "game/items/screens/ItemInfoWindow.h"
 #include "game/liveops/QuestCommonds.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/ui/FGUIExtend.h"
+#include "game/ui/UIItemGrid.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -79,9 +81,8 @@ void MainQuestWindow::OnQuestStateChange() {
 }
 
 void MainQuestWindow::OnRewardListClickItem(int index) {
-    [[maybe_unused]] const DropInfo& drop = *_lstRewardDropInfo[index];
-    // PENDING(ItemInfoWindow): WindowManager::Open<ItemInfoWindow>(drop.dropItemId,
-    // drop.dropItemCount);
+    const DropInfo& drop = *_lstRewardDropInfo[index];
+    WindowManager::Open<ItemInfoWindow>(drop.dropItemId, drop.dropItemCount);
 }
 
 void MainQuestWindow::OnGoToBtnClick() {

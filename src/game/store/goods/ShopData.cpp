@@ -25,7 +25,8 @@ bool ShopInfo::hasRedDot() const {
 List<Shared<ShopGoodsInfo>> ShopInfo::SortedGoods() const {
     List<Shared<ShopGoodsInfo>> sorted = lstShopGoodsInfo;
     sorted.Sort([](const auto& a, const auto& b) {
-        return std::tie(a->data().showOrder, a->goodsId) < std::tie(b->data().showOrder, b->goodsId);
+        return std::tie(a->data().showOrder, a->goodsId) <
+               std::tie(b->data().showOrder, b->goodsId);
     });
     return sorted;
 }

@@ -1,5 +1,6 @@
 #include "game/store/offers/OfferWindows.h"
 
+#include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
 
@@ -13,8 +14,8 @@ constexpr std::nullptr_t NOT_BUILT_YET = nullptr;
 
 // clang-format off
 OfferWindows::OfferWindows() : openers{
-    // PENDING(ImproveAbilityWayWindow): [](const OfferSubject&) { return WindowManager::Open<ImproveAbilityWayWindow>(); }
-    {"ImproveAbilityWayWindow", nullptr},
+    {"ImproveAbilityWayWindow", [](const OfferSubject&) {
+        return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
     {"TimeRewardWindow", NOT_BUILT_YET},
     {"SecondDayGiftWindow", NOT_BUILT_YET},
     {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/store/screens/UIStoreCoinFrame.h"
+#include "game/store/screens/UIStoreDiamondFrame.h"
+#include "game/store/screens/UIStoreSaleFrame.h"
 #include "game/ui/UIGuideFrame.h"
 #include "widgets/Label.h"
 
@@ -25,14 +28,14 @@ public:
     void ScrollToDiamondView() { ScrollToView(frmDiamond); }
 
     Child<Widget> imgBangs{this, "imgBangs"};
-    Child<Container> frmStoreSale{this, "frmStoreSale"};
+    Child<UIStoreSaleFrame> frmStoreSale{this, "frmStoreSale"};
     Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
     Child<Container> frmEquipChest{this, "frmEquipChest"};
     Child<Container> frmPetEgg{this, "frmPetEgg"};
     Child<Container> frmThemeGift{this, "frmThemeGift"};
     Child<Container> frmDebrisChest{this, "frmDebrisChest"};
-    Child<Container> frmDiamond{this, "frmDiamond"};
-    Child<Container> frmCoin{this, "frmCoin"};
+    Child<UIStoreDiamondFrame> frmDiamond{this, "frmDiamond"};
+    Child<UIStoreCoinFrame> frmCoin{this, "frmCoin"};
     Child<UIGuideFrame> frmGuide{this, "frmGuide"};
 
 private:

@@ -33,8 +33,10 @@ TEST_P(EveryEnemy, HurtsAHeroWhoStandsStill) {
     RunUntil(WasHurt, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Normal, EveryEnemy, testing::Range(1001, 1026), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Elite, EveryEnemy, testing::Range(2001, 2026), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Normal, EveryEnemy, testing::Range(1001, 1026),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Elite, EveryEnemy, testing::Range(2001, 2026),
+                         testing::PrintToStringParamName());
 
 class EveryBoss : public Bestiary {};
 
@@ -56,7 +58,8 @@ TEST_P(EveryBoss, HurtsInEveryPhase) {
     EXPECT_GE(phase, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::Range(3001, 3007), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::Range(3001, 3007),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tarnwick

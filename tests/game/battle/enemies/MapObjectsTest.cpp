@@ -8,7 +8,9 @@ namespace {
 
 class MapObjectsTest : public MapObjectTest {
 protected:
-    static bool IsShown(Ref<SceneObject> character) { return character->ChildAt(0)->IsActiveInHierarchy(); }
+    static bool IsShown(Ref<SceneObject> character) {
+        return character->ChildAt(0)->IsActiveInHierarchy();
+    }
     static int BulletCount() { return manager().bullets->childCount(); }
     static Vec2i CellsFromHero(Ref<SceneObject> object) {
         const PlacedMap map = PlacedMap::Current();
@@ -68,9 +70,13 @@ TEST_F(MapObjectsTest, ACharacterAppearsOrLeavesWhenItsMapIsPassed) {
         int battles;
         float hpRatio;
         bool appears;
-    } cases[] = {{"Angel_1", 0, 1, true}, {"Demon_1", 0, 1, true}, {"ForgingTransfer_1", 0, 1, true},
-                 {"LuckyStar_1", 2, 1, false}, {"LuckyStar_1", 3, 1, true},
-                 {"AddHpMysteryMan_1", 2, 0.5f, false}, {"AddHpMysteryMan_1", 3, 1, false},
+    } cases[] = {{"Angel_1", 0, 1, true},
+                 {"Demon_1", 0, 1, true},
+                 {"ForgingTransfer_1", 0, 1, true},
+                 {"LuckyStar_1", 2, 1, false},
+                 {"LuckyStar_1", 3, 1, true},
+                 {"AddHpMysteryMan_1", 2, 0.5f, false},
+                 {"AddHpMysteryMan_1", 3, 1, false},
                  {"AddHpMysteryMan_1", 3, 0.5f, true}};
     for (const auto& [name, battles, hpRatio, appears] : cases) {
         SCOPED_TRACE(Format("{0} {1} {2}", name, battles, hpRatio));

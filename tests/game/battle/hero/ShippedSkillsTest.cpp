@@ -67,7 +67,8 @@ protected:
         for (double time = 0; time < seconds; time += TEST_FRAME) {
             RunFrames();
             note(hero().GetAllBuffs());
-            for (const auto& enemy : _enemies) note(enemy->Get<EnemyBehaviour>()->buffs().GetAllBuffs());
+            for (const auto& enemy : _enemies)
+                note(enemy->Get<EnemyBehaviour>()->buffs().GetAllBuffs());
             for (const auto& body : World::inst()->FindAll<RigidBody>()) {
                 if (body->IsRunning()) ++_outcome.bodies[body->object().name];
             }
@@ -106,8 +107,8 @@ protected:
     }
 
     static void Strike(const Ref<SceneObject>& enemy, int damage) {
-        enemy->Get<EnemyBehaviour>()->ReduceBlood(battle().mainHeroInfo, DamageSource::SKILL, damage,
-                                                  KnockBackParam::NONE, 0, false);
+        enemy->Get<EnemyBehaviour>()->ReduceBlood(battle().mainHeroInfo, DamageSource::SKILL,
+                                                  damage, KnockBackParam::NONE, 0, false);
     }
 
     void UseSuperSkill(double seconds) {

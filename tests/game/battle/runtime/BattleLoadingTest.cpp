@@ -1,12 +1,12 @@
 #include "engine/trees/TreeAsset.h"
+#include "game/battle/enemies/AttackShootData.h"
+#include "game/battle/enemies/BulletData.h"
+#include "game/battle/enemies/EnemyAttackData.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattlePreloadList.h"
 #include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/equipment/EquipModel.h"
 #include "game/ui/WindowManager.h"
-#include "game/battle/enemies/AttackShootData.h"
-#include "game/battle/enemies/BulletData.h"
-#include "game/battle/enemies/EnemyAttackData.h"
 #include "support/game/BattleTest.h"
 
 namespace tarnwick {

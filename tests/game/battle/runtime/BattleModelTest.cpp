@@ -112,8 +112,11 @@ TEST_F(BattleEntry, RevivesPicksAndBuildsFollowTheEarlierEntries) {
     const struct {
         int section, revives, picks, build;
         bool first;
-    } entries[] = {{0, 1, 0, -1, false}, {1, 0, 1, 101, true}, {1, 1, 1, 102, false},
-                   {1, 1, 1, 100, false}, {2, 0, 1, -1, false}};
+    } entries[] = {{0, 1, 0, -1, false},
+                   {1, 0, 1, 101, true},
+                   {1, 1, 1, 102, false},
+                   {1, 1, 1, 100, false},
+                   {2, 0, 1, -1, false}};
     for (const auto& [section, revives, picks, build, first] : entries) {
         SCOPED_TRACE(battle().enterBattleCount);
         battle().EnterSection(section);
@@ -265,7 +268,8 @@ TEST_F(BattleEntry, OnlyPassedMapsAreCounted) {
         int index;
         bool passed;
         int maps, bosses;
-    } cases[] = {{0, false, 0, 0}, {2, false, 1, 0}, {2, true, 2, 1}, {3, true, 2, 1}, {4, true, 2, 1}};
+    } cases[] = {
+        {0, false, 0, 0}, {2, false, 1, 0}, {2, true, 2, 1}, {3, true, 2, 1}, {4, true, 2, 1}};
     for (const auto& [index, passed, maps, bosses] : cases) {
         battle().currMapIndex = index;
         battle().currMapPassed = passed;

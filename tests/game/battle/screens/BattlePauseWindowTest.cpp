@@ -61,7 +61,8 @@ TEST_F(PauseWindow, ListsEveryTakeOfASkillThatHasAnIcon) {
     StartArena();
     constexpr int STACKING = 9001, UNSEEN = 9002, UNKNOWN = 9003;
     SkillModel& skills = *SkillModel::inst();
-    skills.dicSkillData[STACKING] = {.skillId = STACKING, .skillIconPath = "Vigour", .getCountMax = 3};
+    skills.dicSkillData[STACKING] = {
+        .skillId = STACKING, .skillIconPath = "Vigour", .getCountMax = 3};
     skills.dicSkillData[UNSEEN] = {.skillId = UNSEEN};
     heroInfo().lstBattleSkill.clear();
     for (const int id : {STACKING, UNSEEN, STACKING, UNKNOWN, STACKING}) {

@@ -15,8 +15,11 @@
 #include "game/items/ItemTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
+#include "services/local/LocalServices.h"
+#include "support/game/Ads.h"
 #include "support/game/BattleScreenTest.h"
 #include "support/game/Drops.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -85,6 +88,7 @@ TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {
     End(true);
     Tap(Revealed<ResultWindow, UIResultFrame>()->txtContinue);
     EXPECT_TRUE(WindowManager::IsOpened("ResultWindow"));
+    EXPECT_TRUE(WindowManager::IsOpened("EvaluateWindow"));
     EXPECT_EQ(Prefs::GetString(PrefsKey::APP_EVALUATE), "1");
 }
 
@@ -164,6 +168,52 @@ TEST_F(Reviving, CostsNothingTheFirstTimeAndThenDiamondsOrACoin) {
     EXPECT_EQ(game().GetFreeReviveCount(), 1);
     EXPECT_EQ(battle().leftReviveTimes, 0);
     EXPECT_FALSE(battle().battleFinish);
+}
+
+class RevivingByVideo : public Reviving {
+protected:
+    void SetUp() override {
+        Reviving::SetUp();
+        InstallLocalServices(folder.path(), conditions);
+        StartAds();
+        Prefs::SetInt(PrefsKey::OPENED_RELIVE_WINDOW, 1);
+        EventCenter::AddListener(SelfEventType::STOPBACKMUSIC, &listener,
+                                 [this](bool pause) { musicPaused = pause; });
+    }
+
+    TempFolder folder;
+    Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
+    Owner listener;
+    bool musicPaused = false;
+};
+
+TEST_F(RevivingByVideo, AWatchedVideoRevivesTheHero) {
+    conditions->SetNext(LocalConditions::Request::AD, LocalConditions::Outcome::SUCCEED);
+    Tap(Fall().btnAd);
+    RunFrames(4);
+    EXPECT_TRUE(IsBackOnItsFeet());
+    EXPECT_FALSE(WindowManager::IsOpened("BattleReliveWindow"));
+    EXPECT_EQ(battle().leftReviveTimes, 2);
+    EXPECT_EQ(game().totalVideos(), 1);
+    EXPECT_FALSE(musicPaused);
+    EXPECT_TRUE(UiRoot::inst()->touchable());
+}
+
+TEST_F(RevivingByVideo, ASkippedOrFailedVideoGivesNothingAndTheWindowStillAnswers) {
+    for (const auto outcome : {LocalConditions::Outcome::CANCEL, LocalConditions::Outcome::FAIL}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        conditions->SetNext(LocalConditions::Request::AD, outcome);
+        UIBattleReliveFrame& offer = Fall();
+        const int revivesLeft = battle().leftReviveTimes;
+        Tap(offer.btnAd);
+        RunFrames(4);
+        EXPECT_FALSE(IsBackOnItsFeet());
+        EXPECT_EQ(battle().leftReviveTimes, revivesLeft);
+        EXPECT_FALSE(musicPaused);
+        EXPECT_TRUE(UiRoot::inst()->touchable());
+        Tap(offer.btnDiamond);
+        EXPECT_TRUE(IsBackOnItsFeet());
+    }
 }
 
 TEST_F(Reviving, TheCountdownShowsZeroForASecondAndThenLosesTheBattle) {

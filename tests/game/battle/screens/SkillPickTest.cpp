@@ -159,7 +159,8 @@ TEST_F(SkillPickTest, AnEmptyOfferCanBeLeftAndStillHealsForTheLevel) {
     StartArena();
     SetPool({});
     battle().currBattleLv = 2;
-    TalentModel::inst()->lstTalentInfo[TalentDefine::BATTLE_LEVEL_UP_RESTORE_HP_TALENT].talentLv = 1;
+    TalentModel::inst()->lstTalentInfo[TalentDefine::BATTLE_LEVEL_UP_RESTORE_HP_TALENT].talentLv =
+        1;
     heroInfo().dicBaseAttribute[AttributeType::BATTLE_LEVEL_UP_RESTORE_HP] = 50;
     heroInfo().currHp = 1;
 

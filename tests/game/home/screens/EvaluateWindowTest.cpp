@@ -1,0 +1,84 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/data/Files.h"
+#include "engine/data/Prefs.h"
+#include "game/home/screens/EvaluateWindow.h"
+#include "game/online/EmailTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/ScopedVariable.h"
+#include "support/game/HomeTest.h"
+
+namespace tarnwick {
+namespace {
+
+// The links that the game hands to the desktop, caught by a stand-in for its opener.
+class EvaluateWindowTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        Files::Write(_opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+        std::filesystem::permissions(_opener, std::filesystem::perms::owner_all);
+        WindowManager::Open<EvaluateWindow>();
+        driver.Wait(0.5);
+    }
+
+    // What was opened, once the opener has had time to write it down.
+    std::string Opened() {
+        for (int i = 0; i < 200 && !std::filesystem::exists(_opener.string() + ".log"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return Files::Read(_opener.string() + ".log").value_or("");
+    }
+
+    std::filesystem::path _opener = folder.path() / "opener";
+    ScopedVariable _openerSetting{"TARNWICK_URL_OPENER", _opener.string()};
+};
+
+TEST_F(EvaluateWindowTest, FiveStarsGoToTheStoreAndTheLastTapWins) {
+    const ScopedVariable store("TARNWICK_STORE_URL", "https://store.example/tarnwick");
+    driver.Tap("frmStar2");
+    driver.Tap("frmStar4");
+    driver.Wait(0.5);
+    driver.Tap("btnEvaluate");
+    driver.Wait(0.3);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_EQ(Opened(), "https://store.example/tarnwick\n");
+}
+
+TEST_F(EvaluateWindowTest, FewerStarsWriteToSupport) {
+    const ScopedVariable address("TARNWICK_SUPPORT_EMAIL", "help@tarnwick.example");
+    driver.Tap("frmStar3");
+    driver.Wait(0.5);
+    driver.Tap("btnEvaluate");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "ContactUsWindow");
+    driver.Tap("btnContactUs");
+    driver.Wait(0.3);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_THAT(Opened(), testing::StartsWith("mailto:help@tarnwick.example?subject=Tarnwick%20V"));
+}
+
+TEST_F(EvaluateWindowTest, UnsetLinksSayWhyNothingOpens) {
+    driver.Tap("frmStar4");
+    driver.Wait(0.5);
+    driver.Tap("btnEvaluate");
+    driver.Wait(0.3);
+    EXPECT_THAT(TextOf("txtTip"), testing::HasSubstr("store link"));
+    EXPECT_FALSE(std::filesystem::exists(_opener.string() + ".log"));
+}
+
+TEST(EmailToolTest, TheLinkEscapesEveryCharacterThatCouldChangeIt) {
+    const std::string body = EmailTool::EmailBody("请不要删除 1+1");
+    EXPECT_THAT(body, testing::StartsWith("请不要删除 1+1\nApp version="));
+    EXPECT_THAT(body, testing::HasSubstr("\nScreen=720*1280\nLauguage="));
+    EXPECT_TRUE(body.ends_with("\n"));
+    EXPECT_EQ(std::ranges::count(body, '\n'), 8);
+
+    const std::string link = EmailTool::MailLink("a@b.c", "T V1 x", "请 1+1&x=2");
+    EXPECT_EQ(link, "mailto:a@b.c?subject=T%20V1%20x&body=%E8%AF%B7%201%2B1%26x%3D2");
+}
+
+}  // namespace
+}  // namespace tarnwick

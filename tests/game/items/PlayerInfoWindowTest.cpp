@@ -1,0 +1,111 @@
+#include "game/core/GameManager.h"
+#include "game/heroes/HeroModel.h"
+#include "game/items/ItemModel.h"
+#include "game/items/screens/PlayerInfoWindow.h"
+#include "game/pets/PetModel.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/Drops.h"
+#include "support/game/HomeTest.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int FOX = 2001;
+constexpr const char* WORN_HEAD = "10001";
+constexpr const char* OTHER_HEAD = "10002";
+constexpr const char* FRAME = "10201";
+
+class PlayerInfoWindowTest : public HomeTest {
+protected:
+    void Open() {
+        driver.Tap("btnPlayerInfo");
+        driver.Wait(0.5);
+        ASSERT_EQ(TopWindow(), "PlayerInfoWindow");
+    }
+    static UIPlayerInfoFrame& frame() {
+        const Ref<PlayerInfoWindow> window = UiRoot::inst()->GetTopWindow().As<PlayerInfoWindow>();
+        if (!window) throw std::runtime_error("the profile is not on top");
+        return *window->skin();
+    }
+    static UIPlayerHeadSelectFrame& heads() { return *frame().frmHeadSelect; }
+    // The row of an item in a list of the head page.
+    static std::string RowOf(const Ref<ListView>& list, const std::string& itemId) {
+        for (int i = 0; i < list->itemCount(); ++i) {
+            if (list->ItemAt<UIPlayerHeadItem>(i)->imgPlayerHead->icon() ==
+                ItemModel::inst()->GetItemIcon(itemId)) {
+                return Format("{0}.{1}", list->name, i);
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(PlayerInfoWindowTest, ShowsTheSelectedHeroWithItsPets) {
+    PetModel::inst()->UnlockPet(FOX, false, true);
+    PetModel::inst()->SetPetGoToBattle(FOX, 0);
+    Open();
+    UIPlayerBasicInfoFrame& basic = *frame().frmBasicInfo;
+    const HeroData& hero = *HeroModel::inst()->GetHeroData(HeroModel::inst()->selctedHeroId());
+    EXPECT_EQ(basic.txtHeroName->text(), hero.heroName_t());
+    EXPECT_TRUE(basic.heroHolder->object());
+    EXPECT_TRUE(basic.pet1Holder->object());
+    EXPECT_FALSE(basic.pet2Holder->object()) << "the second slot is empty";
+    EXPECT_EQ(frame().ctrlIsSelf->selectedIndex(), 1);
+}
+
+TEST_F(PlayerInfoWindowTest, PicksOnlyWhatIsOwnedAndClearsItsMark) {
+    game().SetPlayerHead(WORN_HEAD);
+    Give(Format("{0}x1 {1}x1", OTHER_HEAD, FRAME));
+    ASSERT_TRUE(ItemModel::inst()->ItemIsNew(FRAME));
+    Open();
+    EXPECT_TRUE(frame().imgNewPlayerHead->visible());
+    driver.Tap("btnPageHeadSelect");
+    driver.Wait(0.3);
+
+    // Owned ones come first, each group by id.
+    const Ref<ListView> list = heads().lstPlayerHead;
+    EXPECT_EQ(RowOf(list, WORN_HEAD), "lstPlayerHead.0");
+    EXPECT_EQ(RowOf(list, OTHER_HEAD), "lstPlayerHead.1");
+
+    driver.Tap(RowOf(heads().lstPlayerHeadFrame, FRAME));
+    EXPECT_EQ(game().GetPlayerHeadFrame(), FRAME);
+    EXPECT_EQ(game().GetPlayerHead(), WORN_HEAD) << "a frame changes the frame only";
+    EXPECT_FALSE(ItemModel::inst()->ItemIsNew(FRAME));
+
+    driver.Tap(RowOf(list, OTHER_HEAD));
+    EXPECT_EQ(game().GetPlayerHead(), OTHER_HEAD);
+    EXPECT_FALSE(frame().imgNewPlayerHead->visible());
+
+    driver.Tap("lstPlayerHead.5");  // not owned
+    EXPECT_EQ(game().GetPlayerHead(), OTHER_HEAD);
+    EXPECT_TRUE(heads().frmToolTip->visible());
+}
+
+TEST_F(PlayerInfoWindowTest, AnotherPlayerShowsTheRankingRow) {
+    ExpeditionRankPlayerInfo row{.playerName = "Bramble",
+                                 .headId = OTHER_HEAD,
+                                 .headFrameId = "0",
+                                 .charLevel = 30,
+                                 .heroId = 1002,
+                                 .heroLv = 20,
+                                 .weaponId = 1001,
+                                 .attack = 900,
+                                 .pet1 = FOX};
+    WindowManager::Open<OtherPlayerInfoWindow>(row);
+    driver.Wait(0.5);
+    const Ref<OtherPlayerInfoWindow> window =
+        UiRoot::inst()->GetTopWindow().As<OtherPlayerInfoWindow>();
+    ASSERT_TRUE(window);
+    UIPlayerInfoFrame& other = *window->skin();
+    EXPECT_EQ(other.txtPlayerName->text(), "Bramble");
+    EXPECT_FALSE(other.txtUUID->shown());
+    EXPECT_FALSE(other.imgNewPlayerHead->shown());
+    EXPECT_FALSE(other.btnChangeName->shown());
+    EXPECT_EQ(other.frmBasicInfo->txtHeroName->text(),
+              HeroModel::inst()->GetHeroData("1002")->heroName_t());
+    EXPECT_TRUE(other.frmBasicInfo->pet1Holder->object());
+}
+
+}  // namespace
+}  // namespace tarnwick

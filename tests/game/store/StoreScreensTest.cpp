@@ -1,0 +1,199 @@
+#include "game/core/EventCenter.h"
+#include "game/core/Message.h"
+#include "game/data/PrefsKey.h"
+#include "game/home/screens/MainScreenFixture.h"
+#include "game/items/DropTool.h"
+#include "game/items/ItemModel.h"
+#include "game/store/StoreModel.h"
+#include "game/store/screens/BuyDiamondWindow.h"
+#include "game/store/screens/BuyPowerWindow.h"
+#include "game/store/screens/DiamondToCoinWindow.h"
+#include "game/store/screens/MainShopWindow.h"
+#include "game/store/screens/UIStoreFrame.h"
+#include "game/ui/WindowManager.h"
+
+namespace tarnwick {
+namespace {
+
+class StoreScreensTest : public MainScreenFixture {
+protected:
+    static UIStoreFrame& store() { return screen().frmStore->Expect<UIStoreFrame>(); }
+    static int diamonds() { return game().GetDiamond(); }
+    static int coins() { return game().GetCoin(); }
+
+    void OpenStoreAtCoins() {
+        GoToTab("btnShop");
+        driver.Tap("frmTopBar.comCoin.btnAddCoin");
+        driver.Wait(1);
+    }
+};
+
+TEST_F(StoreScreensTest, CoinsBoughtWithDiamondsOutliveARestart) {
+    OpenStoreAtCoins();
+    const int startCoins = coins();
+    const int startDiamonds = diamonds();
+    const UIStoreCoinFrame& coinPage = *store().frmCoin;
+    driver.Tap("frmCoin1");
+    EXPECT_EQ(diamonds(), startDiamonds - 60);
+    driver.Wait(2);
+    EXPECT_EQ(coins(), startCoins + coinPage.CoinsOf(1));
+
+    Restart();
+    EXPECT_EQ(diamonds(), startDiamonds - 60);
+    EXPECT_EQ(coins(), startCoins + 3000);
+}
+
+TEST_F(StoreScreensTest, AShortPurchasePointsAtThePackThatCoversIt) {
+    game().SetDiamond(100);
+    OpenStoreAtCoins();
+    EXPECT_EQ(store().frmCoin->frmCoin4->ctrlShort->selectedIndex(), 1);
+    EXPECT_EQ(store().frmCoin->frmCoin[1]->ctrlShort->selectedIndex(), 0);
+    driver.Tap("frmCoin4");  // 1280 diamonds
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_EQ(store().frmDiamond->guideBuyIndex(), 3);  // 1850 covers 1180
+
+    // By the packs of 80, 420, 880, 1850, 4800 and 10000 diamonds.
+    const std::pair<int, int> cases[] = {{0, 1}, {80, 1}, {81, 1}, {420, 2}, {9999, 5}, {50000, 5}};
+    for (const auto& [shortage, slot] : cases) {
+        Message::Send(MsgType::SHOW_STORE_DIAMOND_GUIDE, shortage);
+        EXPECT_EQ(store().frmDiamond->guideBuyIndex(), slot) << shortage;
+    }
+    EventCenter::Broadcast(SelfEventType::MENU, 2);
+    EXPECT_EQ(store().frmDiamond->guideBuyIndex(), UIStoreDiamondFrame::NO_GUIDE);
+    EXPECT_FALSE(store().frmDiamond->frmGuide->visible());
+}
+
+TEST_F(StoreScreensTest, TheFreeCoinsComeThreeTimesADay) {
+    OpenStoreAtCoins();
+    const UIStoreCoinItem& free = *store().frmCoin->frmCoin[0];
+    EXPECT_EQ(free.ctrlFree->selectedIndex(), 1);
+    EXPECT_EQ(free.txtFreeTimes->text(), "3 left today");
+    const int startCoins = coins();
+    Do("service ad skipped");
+    driver.Tap("frmCoin0");
+    driver.Wait(3);
+    EXPECT_EQ(coins(), startCoins);
+    Do("service ad rewarded");
+    driver.Tap("frmCoin0");
+    driver.Wait(3);
+    EXPECT_EQ(coins(), startCoins + 1000);
+    EXPECT_EQ(free.txtFreeTimes->text(), "2 left today");
+    StoreModel::inst()->SetFreeCoinGetTimes(3);
+    EXPECT_EQ(free.ctrlFree->selectedIndex(), 0);
+    EXPECT_EQ(free.txtPrice->text(), "20");
+}
+
+TEST_F(StoreScreensTest, EnergyFromTheTopBarAndAShortageLeadsToTheDiamonds) {
+    game().SetDiamond(150);
+    game().SetPower(3);
+    driver.Tap("frmTopBar.comPower.btnAddPower");
+    driver.Wait(0.5);
+    ASSERT_TRUE(WindowManager::GetWindow<BuyPowerWindow>());
+    driver.Tap("btnDiamond");
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(game().GetPower(), 3 + BuyPowerWindow::DIAMOND_GET_POWER);
+    EXPECT_TRUE(WindowManager::GetWindow<BuyPowerWindow>()) << "it stays open for another purchase";
+
+    driver.Tap("btnDiamond");
+    driver.Wait(1);
+    EXPECT_EQ(diamonds(), 50);
+    ASSERT_EQ(TopWindow(), "BuyDiamondWindow");
+    const auto window = WindowManager::GetWindow<BuyDiamondWindow>();
+    EXPECT_TRUE(window->skin()->frmStore->IsTopStore());
+    EXPECT_FALSE(store().IsTopStore());
+
+    Restart();
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(game().GetPower(), 3 + BuyPowerWindow::DIAMOND_GET_POWER);
+
+    const int adTimes = game().GetAdBuyPowerTimes();
+    driver.Tap("frmTopBar.comPower.btnAddPower");
+    driver.Wait(0.5);
+    Do("service ad rewarded");
+    driver.Tap("btnAd");
+    driver.Wait(3);
+    EXPECT_EQ(game().GetPower(),
+              3 + BuyPowerWindow::DIAMOND_GET_POWER + BuyPowerWindow::AD_GET_POWER);
+    EXPECT_EQ(game().GetAdBuyPowerTimes(), adTimes - 1);
+}
+
+TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    Restart();
+    driver.Tap("frmMain.btnShop");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "MainShopWindow");
+    const auto window = WindowManager::GetWindow<MainShopWindow>();
+    const List<Shared<ShopGoodsInfo>> slots =
+        StoreModel::inst()->dicShopInfo.At(1001).SortedGoods();
+    ASSERT_FALSE(slots.empty());
+    ASSERT_EQ(slots[0]->data().saleType, SaleType::FREE);
+    EXPECT_TRUE(window->skin()->btnPageDiamond->imgRedDot->visible());
+
+    driver.Tap("frmGoods.lstGoods.0.btnBuy");
+    EXPECT_EQ(slots[0]->boughtTimes, 1);
+    EXPECT_EQ(TopWindow(), "GetItemWindow");
+
+    Restart();
+    EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
+}
+
+TEST_F(StoreScreensTest, DiamondsCoverACoinShortageAtARisingRate) {
+    const std::pair<int, int> costs[] = {{4999, 66}, {5000, 50},   {24999, 249}, {25000, 200},
+                                         {1000, 13}, {30000, 240}, {10, 1},      {0, 1}};
+    for (const auto& [needCoins, diamondCost] : costs) {
+        EXPECT_EQ(DiamondToCoinTool::GetConsumeDiamond(needCoins), diamondCost) << needCoins;
+    }
+
+    game().SetDiamond(39);
+    WindowManager::Open<DiamondToCoinWindow>(3000);
+    driver.Tap("btnDiamondToCoin");
+    EXPECT_EQ(diamonds(), 39);
+    driver.Wait(1);
+    EXPECT_EQ(TopWindow(), "BuyDiamondWindow");
+    WindowManager::CloseAllWindow();
+
+    game().SetDiamond(40);
+    const int startCoins = coins();
+    WindowManager::Open<DiamondToCoinWindow>(3000);
+    driver.Tap("btnDiamondToCoin");
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(coins(), startCoins + 3000);
+    EXPECT_FALSE(WindowManager::GetWindow<DiamondToCoinWindow>());
+}
+
+TEST_F(StoreScreensTest, APackBoughtElsewhereLeavesTheSaleOfBothGroups) {
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);
+    game().SaveSectionPassInfo(SectionGroup::HERO_MODE, 1, 0, 0);
+    Restart();
+    GoToTab("btnShop");
+    store().scrollPane()->SetPosY(0);
+    UIStoreSaleFrame& sale = *store().frmStoreSale;
+    EXPECT_EQ(sale.ctrlShowType->selectedIndex(), UIStoreSaleFrame::STORE_WITH_TABS);
+    EXPECT_EQ(sale.GetCanBuyGoodsId(), "1000");
+
+    // The hero mode's first pack, bought in an offer window.
+    Prefs::SetInt(PrefsKey::STORE_GOODS_BUY_TIMES.For("1201"), 1);
+    Message::Send(MsgType::PROCESS_PURCHASE, std::string("tarnwick.heromode.1"));
+    driver.Tap("btnHeroGroup");
+    EXPECT_EQ(sale.currGoodsGroup(), GoodsGroup::HERO_SECTION_GIFT);
+    EXPECT_NE(sale.GetCanBuyGoodsId(), "1201");
+
+    // Every pack shows its own rewards and no cell of the one before.
+    driver.Tap("btnNormalGroup");
+    for (int shown = 0; shown < 3; ++shown) {
+        const GoodsData& goods = *StoreModel::inst()->GetGoodsData(sale.GetCanBuyGoodsId());
+        const int rewards =
+            DropTool::RollDropInfos(ItemModel::inst()->GetItemData(goods.itemId)->itemParam)
+                .Count();
+        for (int cell = 0; cell < 4; ++cell) {
+            EXPECT_EQ(sale.btnStoreSale->frmItem[cell]->visible(), cell < rewards) << goods.goodsId;
+        }
+        if (!sale.btnNextGift->visible()) break;
+        driver.Tap("btnNextGift");
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
