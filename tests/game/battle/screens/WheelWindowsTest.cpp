@@ -1,8 +1,11 @@
 #include "ChoiceTest.h"
 #include "engine/core/Text.h"
+#include "game/ads/AdLabor.h"
 #include "game/battle/screens/BattleLuckyWheel1Window.h"
 #include "game/battle/screens/BattleLuckyWheel2Window.h"
 #include "game/liveops/TimeRewardTool.h"
+#include "services/local/LocalServices.h"
+#include "support/game/Ads.h"
 #include "widgets/ScrollPane.h"
 
 namespace tarnwick {
@@ -123,6 +126,67 @@ TEST_F(WheelTest, TheFreeRingPaysAndOffersASecondThatCanBeLeft) {
     EXPECT_TRUE(second.btnClose->visible());
     Tap(second.btnClose);
     ExpectClosedAndRunning<Ring>();
+}
+
+class WheelVideoTest : public WheelTest {
+protected:
+    void SetUp() override {
+        WheelTest::SetUp();
+        InstallLocalServices(folder.path(), conditions);
+        StartAds();
+    }
+    // The next video that is asked for ends this way.
+    void NextVideo(LocalConditions::Outcome outcome) {
+        // Past the wait after a failed unit, and the periodic reload.
+        Clock::Advance(11);
+        RunFrames();
+        AdLabor::CheckAllAd();
+        RunFrames(4);
+        conditions->SetNext(LocalConditions::Request::AD, outcome);
+    }
+    float Takings() const { return battle().getedCoin + static_cast<float>(battle().getedDiamond); }
+
+    TempFolder folder;
+    Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
+};
+
+// A video watched to the end triples the prize; one closed early still pays it once.
+TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
+    using enum LocalConditions::Outcome;
+    StartSection(3);
+    for (const auto [outcome, times] : {std::pair(SUCCEED, Reel::TRIPLE), std::pair(CANCEL, 1)}) {
+        auto& skin = Open<Reel>(ChiefWheelType::WHEEL_PASS);
+        const int count = PrizeCount(skin);
+        const float before = Takings();
+        Tap(skin.btnStart);
+        RunSeconds(3);
+        NextVideo(outcome);
+        Tap(skin.btnTripple);
+        RunSeconds(2);
+        ExpectClosedAndRunning<Reel>();
+        EXPECT_EQ(Takings(), before + static_cast<float>(count * times));
+    }
+}
+
+TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
+    using enum LocalConditions::Outcome;
+    StartSection(2);
+    SetPool({});
+    for (const auto outcome : {CANCEL, SUCCEED}) {
+        auto& skin = Open<Ring>(BossWheelType::WHEEL_AD);
+        NextVideo(outcome);
+        Tap(skin.btnStart);
+        RunFrames(4);
+        if (outcome == CANCEL) {
+            ExpectClosedAndRunning<Ring>();
+            continue;
+        }
+        EXPECT_FALSE(skin.btnStart->visible());
+        RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+        RunSeconds(1.5);
+        ExpectClosedAndRunning<Ring>();
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening<Ring>());
+    }
 }
 
 }  // namespace
