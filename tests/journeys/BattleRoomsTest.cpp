@@ -1,9 +1,11 @@
+#include "engine/data/Prefs.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/NpcType.h"
 #include "game/core/GameManager.h"
+#include "game/data/PrefsKey.h"
 #include "playtest/Bot.h"
 #include "support/game/PlayTest.h"
 
@@ -90,9 +92,10 @@ TEST_F(BattleRoomsTest, TheBotEntersPlaysAndLeavesEveryRoomAndAnswersEveryCharac
     EXPECT_THAT(rooms,
                 IsSupersetOf({SurprisePlayType::SURPRISE_CHEST, SurprisePlayType::SURPRISE_ENEMY}));
     EXPECT_TRUE(leftRoomEmpty);
-    EXPECT_THAT(seen,
-                IsSupersetOf({"BattleLuckyWheel1Window", "BattleLuckyWheel2Window",
-                              "BattleMysteryManWindow", "SurpriseChestWindow", "GetItemWindow"}));
+    EXPECT_THAT(seen, IsSupersetOf({"BattleLuckyWheel1Window", "BattleLuckyWheel2Window",
+                                    "BattleMysteryManWindow", "GetItemWindow"}));
+    // A chest was picked through the chest window.
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES), 1);
     EXPECT_EQ(GameManager::inst()->GetRestoreHpPotionCount(), 1);
     EXPECT_GT(battle().getedCoin, coinsBefore);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
