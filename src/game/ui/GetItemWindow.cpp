@@ -32,19 +32,6 @@ ItemQuality EquipmentQualityOf(const DropInfo& drop) {
     return item && item->itemType == ItemType::EQUIP ? item->itemQuality : ItemQuality::NONE;
 }
 
-const char* GridEffectOf(ItemQuality quality) {
-    switch (quality) {
-        case ItemQuality::WHITE: return "Perfabs/Store/Wyv_icon0";
-        case ItemQuality::GREEN: return "Perfabs/Store/Wyv_icon1";
-        case ItemQuality::BLUE: return "Perfabs/Store/Wyv_icon2";
-        case ItemQuality::PURPLE:
-        case ItemQuality::PURPLE_GOLDEN: return "Perfabs/Store/Wyv_icon3";
-        case ItemQuality::GOLDEN:
-        case ItemQuality::GOLDEN_RED: return "Perfabs/Store/Wyv_icon4";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 GetItemWindow::GetItemWindow(DropList lstDropInfo, float delayClose)
@@ -104,7 +91,7 @@ void GetItemWindow::RevealItem(int index) {
     grid->SetVisible(true);
     grid->SetScale(REVEAL_SCALE);
     UiTweens::Scale(grid, Vec2(1), REVEAL_TIME);
-    if (const char* path = GridEffectOf(EquipmentQualityOf(*_lstDropInfo[index]))) {
+    if (const char* path = QualityGridEffectPath(EquipmentQualityOf(*_lstDropInfo[index]))) {
         ShowInHolder(grid->effectHolderBack, Template::Load(path), GRID_EFFECT_SCALE, EFFECT_DEPTH);
     }
     list.ScrollToItem(index, true);

@@ -38,4 +38,17 @@ bool ShowRarityBackdrop(const Ref<Graph>& holder, ItemQuality quality, float scr
     return true;
 }
 
+const char* QualityGridEffectPath(ItemQuality quality) {
+    switch (quality) {
+        case ItemQuality::WHITE: return "Perfabs/Store/Wyv_icon0";
+        case ItemQuality::GREEN: return "Perfabs/Store/Wyv_icon1";
+        case ItemQuality::BLUE: return "Perfabs/Store/Wyv_icon2";
+        case ItemQuality::PURPLE:
+        case ItemQuality::PURPLE_GOLDEN: return "Perfabs/Store/Wyv_icon3";
+        case ItemQuality::GOLDEN:
+        case ItemQuality::GOLDEN_RED: return "Perfabs/Store/Wyv_icon4";
+        default: return nullptr;
+    }
+}
+
 }  // namespace tarnwick

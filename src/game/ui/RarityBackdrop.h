@@ -11,4 +11,7 @@ class Graph;
 // purple it shows nothing, and answers false.
 bool ShowRarityBackdrop(const Ref<Graph>& holder, ItemQuality quality, float screenHeight);
 
+// The light behind a cell of that quality; null for red and for none.
+const char* QualityGridEffectPath(ItemQuality quality);
+
 }  // namespace tarnwick

@@ -11,6 +11,8 @@
 #include "game/store/StoreModel.h"
 #include "game/store/StoreVideo.h"
 #include "game/store/chests/ChestRules.h"
+#include "game/store/screens/StorePetEggWindows.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -72,7 +74,7 @@ int OpenPetEggCommondBase::CountConvertedMaterial(const DropList& lstDropInfo) {
 
 void OpenPetEggCommondBase::GetPetOrItem(const DropList& lstDropInfo,
                                          StoreChestType storeChestType) {
-    [[maybe_unused]] const int materialCount = CountConvertedMaterial(lstDropInfo);
+    const int materialCount = CountConvertedMaterial(lstDropInfo);
     // The grant rewrites the records that it converts.
     DropList shown = CopyOf(lstDropInfo);
     const auto gainType = storeChestType == StoreChestType::PET_EGG_GREEN
@@ -80,14 +82,13 @@ void OpenPetEggCommondBase::GetPetOrItem(const DropList& lstDropInfo,
                               : GAIN_MATERIAL_TYPE::MATERIAL_GAIN_PET_EGG_PURPLE;
     ItemTool::GetAllDropItems(lstDropInfo, GAIN_MONEY_USAGE::NONE, gainType, false, 0, false);
     if (shown.Count() == 1) {
-        // PENDING(StoreOpenOnePetEggWindow): WindowManager::Open<StoreOpenOnePetEggWindow>(
-        //     Must(ItemModel::inst()->GetItemData(shown.front()->dropItemId)),
-        //     shown.front()->dropItemCount, materialCount, storeChestType);
+        WindowManager::Open<StoreOpenOnePetEggWindow>(
+            Must(ItemModel::inst()->GetItemData(shown.front()->dropItemId)),
+            shown.front()->dropItemCount, materialCount, storeChestType);
         return;
     }
     Extensions::Shuffle(shown);
-    // PENDING(StoreOpenMultiPetEggWindow): WindowManager::Open<StoreOpenMultiPetEggWindow>(
-    //     storeChestType, shown, materialCount);
+    WindowManager::Open<StoreOpenMultiPetEggWindow>(storeChestType, shown, materialCount);
 }
 
 bool OpenPetEggGreenCommond::Excute() {

@@ -12,6 +12,7 @@
 #include "game/store/StoreVideo.h"
 #include "game/store/chests/ChestRules.h"
 #include "game/store/chests/StoreTool.h"
+#include "game/store/screens/StoreEquipChestWindows.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -90,10 +91,10 @@ struct KeyChest {
 
     void Give(const Draw& draw, OPEN_BOX_TYPE openType) const {
         countDraw(draw);
-        [[maybe_unused]] const Shared<EquipInfo> piece =
+        const Shared<EquipInfo> piece =
             EquipModel::inst()->GetNewEquip(draw.item->itemId, draw.item->equipId());
-        // PENDING(StoreEquipChestOpenOneWindow): WindowManager::Open<StoreEquipChestOpenOneWindow>(
-        //     piece, type, openType == OPEN_BOX_TYPE::DIAMOND);
+        WindowManager::Open<StoreEquipChestOpenOneWindow>(piece, type,
+                                                          openType == OPEN_BOX_TYPE::DIAMOND);
         Announce(openType, 1);
     }
 
@@ -237,10 +238,9 @@ bool StoreTool::TryOpenEquipChestPurpleGolden(bool inStoreWindow) {
     StoreModel& store = *StoreModel::inst();
     store.chestPurpleGuaranteedDropTime += 1;
     store.chestPurpleGoldenOpenTimes += 1;
-    [[maybe_unused]] const EquipList pieces = GivePieces(draws);
+    const EquipList pieces = GivePieces(draws);
     PayDiamonds(CHEST_PURPLE_GOLDEN_COST, USE_GOLD_USAGE::USE_GOLD_USAGE_DIAMOND_PURPLE_GOLDEN_BOX);
-    // PENDING(StoreEquipChestOpenMultiWindow): WindowManager::Open<StoreEquipChestOpenMultiWindow>(
-    //     StoreChestType::PURPLE_GOLDEN, pieces);
+    WindowManager::Open<StoreEquipChestOpenMultiWindow>(StoreChestType::PURPLE_GOLDEN, pieces);
     AnalysticsUtil::CollectGameOpenBoxEvent(BoxId::PURPLE_GOLDEN, OPEN_BOX_TYPE::DIAMOND, 1,
                                             store.chestPurpleGoldenOpenTimes);
     Message::Send(MsgType::OPEN_EQUIP_CHEST_PURPLE_GOLDEN_SUCCESS);

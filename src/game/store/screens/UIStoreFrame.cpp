@@ -59,11 +59,11 @@ void UIStoreFrame::RefreshGuide() {
     frmGuide->Hide();
     const std::string& step = GuideModel::inst()->currGuideKey();
     if (step == GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE) {
-        // PENDING(UIStoreEquipChestFrame): PointAt(frmEquipChest, frmEquipChest->btnChestBlue);
+        PointAt(frmEquipChest, frmEquipChest->btnChestBlue);
     } else if (step == GuideKey::OPEN_EQUIP_CHEST_PURPLE) {
-        // PENDING(UIStoreEquipChestFrame): PointAt(frmEquipChest, frmEquipChest->btnChestPurple);
+        PointAt(frmEquipChest, frmEquipChest->btnChestPurple);
     } else if (step == GuideKey::OPEN_PET_EGG_GREEN) {
-        // PENDING(UIStorePetEggFrame): PointAt(frmPetEgg, frmPetEgg->btnPetEggGreen->btnOpenOnce);
+        PointAt(frmPetEgg, frmPetEgg->btnPetEggGreen->btnOpenOnce);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/store/screens/UIStoreCoinFrame.h"
+#include "game/store/screens/UIStoreDebrisChestFrame.h"
 #include "game/store/screens/UIStoreDiamondFrame.h"
+#include "game/store/screens/UIStorePetEggFrame.h"
 #include "game/store/screens/UIStoreSaleFrame.h"
+#include "game/store/screens/UIThemeGiftFrame.h"
 #include "game/ui/UIGuideFrame.h"
 #include "widgets/Label.h"
 
@@ -30,10 +33,10 @@ public:
     Child<Widget> imgBangs{this, "imgBangs"};
     Child<UIStoreSaleFrame> frmStoreSale{this, "frmStoreSale"};
     Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
-    Child<Container> frmEquipChest{this, "frmEquipChest"};
-    Child<Container> frmPetEgg{this, "frmPetEgg"};
-    Child<Container> frmThemeGift{this, "frmThemeGift"};
-    Child<Container> frmDebrisChest{this, "frmDebrisChest"};
+    Child<UIStoreEquipChestFrame> frmEquipChest{this, "frmEquipChest"};
+    Child<UIStorePetEggFrame> frmPetEgg{this, "frmPetEgg"};
+    Child<UIThemeGiftFrame> frmThemeGift{this, "frmThemeGift"};
+    Child<UIStoreDebrisChestFrame> frmDebrisChest{this, "frmDebrisChest"};
     Child<UIStoreDiamondFrame> frmDiamond{this, "frmDiamond"};
     Child<UIStoreCoinFrame> frmCoin{this, "frmCoin"};
     Child<UIGuideFrame> frmGuide{this, "frmGuide"};
