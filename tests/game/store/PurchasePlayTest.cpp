@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         driver.Start();
         driver.Open("BuyDiamondWindow");
+        Message::Send(MsgType::GO_TO_BUY_DIAMOND);
         driver.Wait(1);
         Message::AddListener(MsgType::PROCESS_PURCHASE, &_listener,
                              [this](const std::string& product) { announced.Add(product); });
