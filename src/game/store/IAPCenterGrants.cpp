@@ -17,9 +17,11 @@
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/MatchTokenOnceRewardCommond.h"
+#include "game/pets/screens/NewPetWindow.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/store/screens/StoreEquipChestWindows.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -135,9 +137,7 @@ bool AddPurchaseWindowPetGiftHandle(const GoodsData& goods) {
         return drops;
     });
     // A pack without a pet has no pet to show.
-    if (added && petId) {
-        // PENDING(NewPetWindow): WindowManager::Open<NewPetWindow>(*petId, 0);
-    }
+    if (added && petId) WindowManager::Open<NewPetWindow>(*petId, 0);
     return added;
 }
 
@@ -170,8 +170,7 @@ bool AddEquipChestGoldenHandle() {
         pieces.Add(EquipInfo::CreateDefaultEquipInfo(item->itemId, item->equipId()));
     }
     EquipModel::inst()->GetNewEquips(pieces);
-    // PENDING(StoreEquipChestOpenMultiWindow): WindowManager::Open<StoreEquipChestOpenMultiWindow>(
-    //     StoreChestType::GOLDEN, pieces);
+    WindowManager::Open<StoreEquipChestOpenMultiWindow>(StoreChestType::GOLDEN, pieces);
     GameTool::ShowGameTip(GameText::BUY_SUCCESS());
     StoreModel& store = *StoreModel::inst();
     store.chestGoldenOpenTimes += 1;

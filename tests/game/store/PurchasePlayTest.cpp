@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/store/IAPCenter.h"
+#include "game/store/StoreModel.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
@@ -87,6 +88,17 @@ TEST_F(PurchasePlayTest, NoOtherOutcomeGrantsAnythingOrLeavesTheUiLocked) {
     driver.Wait(1);
     EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
     EXPECT_FALSE(Locked());
+}
+
+TEST_F(PurchasePlayTest, APetPackAndAGoldenChestShowWhatTheyGave) {
+    for (const auto& [pack, shown] : {std::pair{"4601", "NewPetWindow"},
+                                      std::pair{"16001", "StoreEquipChestOpenMultiWindow"}}) {
+        Do("service purchase paid");
+        IAPCenter::inst()->BuyGoods(*StoreModel::inst()->GetGoodsData(pack));
+        driver.Wait(1);
+        EXPECT_TRUE(driver.windows().Contains(shown)) << pack;
+        EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(pack), 1) << pack;
+    }
 }
 
 }  // namespace

@@ -141,6 +141,22 @@ TEST_F(PurchaseTest, APaidPackIsGrantedCountedAndAnnouncedAndOnlyTheFirstIsDoubl
     EXPECT_FALSE(Locked());
 }
 
+// Each kind of pack is granted, counted and announced, also when the offer that sold it has gone
+// since: a material pack without its materials, an equipment pack with nothing worn.
+TEST_F(PurchaseTest, EveryKindOfPackIsGrantedOnItsOwnTerms) {
+    OpenStore();
+    const List<std::string> packs = {"1000", "4001", "4101",  "4201",  "4305",  "4401", "4601",
+                                     "4651", "5001", "13001", "16001", "19001", "4701"};
+    for (const std::string& pack : packs) {
+        Buy(pack);
+        EXPECT_EQ(Center().GetBuyGoodsCount(pack), 1) << pack;
+        EXPECT_EQ(announced.back(), Goods(pack).currencyId()) << pack;
+        EXPECT_FALSE(Locked()) << pack;
+    }
+    EXPECT_EQ(Center().iapPurchaseCount(), packs.Count());
+    EXPECT_EQ(Orders("finished"), packs.Count());
+}
+
 TEST_F(PurchaseTest, TheStoreRefusesWhatItCannotSell) {
     Center().BuyGoods(Goods(DIAMOND_PACK));
     RunFrames(2);
