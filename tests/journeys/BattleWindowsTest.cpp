@@ -5,6 +5,7 @@
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/core/GameManager.h"
 #include "playtest/Bot.h"
 #include "support/game/PlayTest.h"
 
@@ -15,6 +16,8 @@ namespace {
 struct WayOut {
     const char* window;
     List<const char*> steps;
+    // Potions in the bag.
+    int potions = 0;
 };
 
 const List<WayOut> WAYS_OUT{
@@ -54,6 +57,9 @@ const List<WayOut> WAYS_OUT{
     {"BattleLuckyWheel2Window", {"btnStart", "service ad rewarded", "btnStart"}},
     {"BattleLuckyWheel2Window", {"btnStart", "service ad skipped", "btnStart"}},
     {"BattleMysteryManWindow", {"btnClose"}},
+    {"BattleMysteryManWindow", {"btnShowOffer", "btnClose", "btnClose"}},
+    {"BattleMysteryManWindow", {"btnUsePotion"}, 1},
+    {"BattleMysteryManWindow", {"btnClose"}, 1},
     {"BattleMysteryManWindow", {"service ad rewarded", "btnAccept"}},
     {"BattleMysteryManWindow", {"service ad failed", "btnAccept", "btnClose"}},
     {"SurpriseChestWatchAdWindow", {"btnClose"}},
@@ -111,8 +117,10 @@ TEST_F(BattleWindowsTest, EveryWayOutOfEveryWindowLetsTheBattleGoOn) {
     ASSERT_TRUE(BattleManager::inst());
 
     for (const WayOut& way : WAYS_OUT) {
-        SCOPED_TRACE(Format("{0} by {1}", way.window, Text::Join(way.steps, ", ")));
+        const std::string row = Format("{0} by {1}", way.window, Text::Join(way.steps, ", "));
+        SCOPED_TRACE(row);
         Heal();
+        GameManager::inst()->SetRestoreHpPotionCount(way.potions);
         // As a level or the battle's start owes them.
         const std::string window = way.window;
         if (window.starts_with("BattleSelect")) battle().waitSelectSkillTimes = 1;
@@ -127,7 +135,7 @@ TEST_F(BattleWindowsTest, EveryWayOutOfEveryWindowLetsTheBattleGoOn) {
         }
         for (const char* step : way.steps) Take(step);
         driver.WaitUntil([&] { return driver.windows().empty(); }, 10,
-                         "the window to close, over " + Text::Join(driver.windows(), ", "));
+                         row + ": the window to close, over " + Text::Join(driver.windows(), ", "));
 
         ASSERT_TRUE(BattleManager::inst());
         EXPECT_EQ(Time::Scale(), 1);
