@@ -76,6 +76,27 @@ protected:
     static BattleModel& battle() { return *BattleModel::inst(); }
     static Vec3 HeroAt() { return BattleManager::inst()->hero->position(); }
 
+    // Through the tutorial, to section 1 once its first pick is made.
+    void IntoSectionOne() {
+        driver.Start();
+        Bot(driver).Fight(300);
+        driver.WaitUntil(
+            [&] {
+                Bot(driver).Fight(0.2);
+                return !Waiting();
+            },
+            30, "the first pick answered");
+    }
+    // The battle is kept from then on.
+    void PassAMap() {
+        const int passed = battle().GetPassMapCount();
+        driver.WaitUntil(
+            [&] {
+                Bot(driver).Fight(0.5);
+                return battle().GetPassMapCount() > passed;
+            },
+            120, "a map passed");
+    }
     bool Waiting() {
         return driver.windows().Any([](const std::string& w) { return !PASSING.Contains(w); });
     }
@@ -106,14 +127,7 @@ protected:
 
 // Each window of the battle, reached in section 1 and left each way, gives the battle back.
 TEST_F(BattleWindowsTest, EveryWayOutOfEveryWindowLetsTheBattleGoOn) {
-    driver.Start();
-    Bot(driver).Fight(300);
-    driver.WaitUntil(
-        [&] {
-            Bot(driver).Fight(0.2);
-            return !Waiting();
-        },
-        30, "the first pick answered");
+    IntoSectionOne();
     ASSERT_TRUE(BattleManager::inst());
 
     for (const WayOut& way : WAYS_OUT) {
@@ -142,6 +156,32 @@ TEST_F(BattleWindowsTest, EveryWayOutOfEveryWindowLetsTheBattleGoOn) {
         EXPECT_EQ(battle().waitSelectSkillTimes, 0);
         EXPECT_GT(std::max(Walk({1, 0}), Walk({-1, 0})), 0.5f);
     }
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// A battle that the game quit in is offered again at the next start, and either way out of that
+// offer leaves a game that goes on.
+TEST_F(BattleWindowsTest, ABattleCutShortIsGivenUpOrTakenUpAtTheNextStart) {
+    IntoSectionOne();
+    PassAMap();
+    driver.Stop();
+    EXPECT_EQ(driver.Start(), "MainScene");
+    EXPECT_EQ(TopWindow(), "ContinueBattleWindow");
+    Take("btnCancel");
+    driver.Wait(1);
+    EXPECT_THAT(driver.windows(), testing::IsEmpty());
+
+    Take("btnStart");
+    driver.WaitUntil([&] { return BattleManager::inst() && driver.scene() == "BattleScene"; }, 30,
+                     "the battle");
+    PassAMap();
+    driver.Stop();
+    driver.Start();
+    EXPECT_EQ(TopWindow(), "ContinueBattleWindow");
+    Take("btnSure");
+    driver.WaitUntil([&] { return BattleManager::inst() && !Waiting(); }, 30, "the battle again");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(std::max(Walk({1, 0}), Walk({-1, 0})), 0.5f);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
