@@ -67,7 +67,12 @@ TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills)
     ASSERT_TRUE(WindowManager::IsOpened("ResultWindow")) << "it takes no tap during the reveal";
     const auto result = Revealed<ResultWindow, UIResultFrame>();
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_EQ(result->frmResultInfo->txtGrade->text(), "MAX");
+    const UIResultInfoFrame& banner = *result->frmResultInfo;
+    EXPECT_EQ(banner.txtGrade->text(), "MAX");
+    EXPECT_THAT(banner.txtSection->text(), testing::EndsWith(" 1"));
+    // The medal grows in with the chapter, and under it.
+    const Ref<Container> layer = banner.txtSection->parent();
+    EXPECT_GT(layer->GetChildIndex(banner.imgSection), layer->GetChildIndex(banner.imgStageLevel));
     EXPECT_TRUE(result->frmResultInfo->txtNewRecord->visible());
     EXPECT_TRUE(result->leftEffectHolder->object());
     EXPECT_TRUE(result->frmRewardList->lstReward->ItemAt(0)->IsShownOnStage());
