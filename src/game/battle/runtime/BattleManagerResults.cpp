@@ -15,8 +15,8 @@
 #include "game/items/ItemTool.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/pets/PetModel.h"
-#include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/IAPCenter.h"
+#include "game/store/offers/PurchaseWindowModel.h"
 
 namespace tarnwick {
 namespace {

@@ -10,13 +10,13 @@
 #include "game/items/DropTool.h"
 #include "game/items/ItemTool.h"
 #include "game/liveops/QuestModel.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/chests/ChestRules.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/Graph.h"
-#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 

@@ -8,12 +8,12 @@
 #include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/StoreVideo.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
-#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
 #include "game/store/offers/OfferWindows.h"
 
 #include "game/items/screens/ImproveAbilityWayWindow.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
-#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {

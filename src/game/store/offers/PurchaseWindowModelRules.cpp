@@ -12,10 +12,10 @@
 #include "game/liveops/MatchTokenModel.h"
 #include "game/online/RmtCfg.h"
 #include "game/pets/PetModel.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/offers/PurchaseWindowModel.h"
-#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {
@@ -47,8 +47,7 @@ bool CameFromDefeat() {
 
 bool HoldsBothMemberships() {
     const IAPCenter& purchases = *IAPCenter::inst();
-    return purchases.diamondMemberSubscriptionValid() &&
-           purchases.supremeMemberSubscriptionValid();
+    return purchases.diamondMemberSubscriptionValid() && purchases.supremeMemberSubscriptionValid();
 }
 
 bool WasBought(const GoodsData& goods) {
