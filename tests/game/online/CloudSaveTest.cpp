@@ -1,4 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/data/Files.h"
+#include "engine/scene/Engine.h"
+#include "engine/system/FileDescriptor.h"
 #include "engine/system/Process.h"
 #include "game/data/BrotliCompressor.h"
 #include "game/data/LangueModel.h"
@@ -19,6 +26,11 @@ Store WholeSave() {
     Store store;
     for (const std::string& key : Prefs::Keys()) store[key] = *Prefs::Get(key);
     return store;
+}
+
+void PutWholeSave(const Store& store) {
+    Prefs::DeleteAll();
+    for (const auto& [key, value] : store) Prefs::Set(key, value);
 }
 
 class CloudSaveTest : public OnlineTest {
@@ -131,6 +143,74 @@ TEST_F(CloudSaveTest, AnInterruptedRestoreLeavesTheSaveAsItWas) {
     SwitchTo("first");
     RunSeconds(1);
     EXPECT_EQ(game().GetCoin(), 7);
+}
+
+// Puts the local save back and restores the cloud's over it, for ever, reporting each restore once
+// it is committed.
+[[noreturn]] void RestoreUntilKilled(const Store& local, const RemoteSyncCustomMeta& meta,
+                                     int report) {
+    for (int restored = 1;; ++restored) {
+        PutWholeSave(local);
+        RunFrames(1);
+        RemoteSyncTool::DownloadData(meta, nullptr, nullptr);
+        RunFrames(2);
+        if (write(report, &restored, sizeof restored) < 0) _exit(1);
+    }
+}
+
+TEST_F(CloudSaveTest, ARestoreKilledAtAnyMomentLeavesTheSaveWholeOneOrTheOther) {
+    SignInWithProfile();
+    game().SetCoin(4321);
+    game().SetPlayerName(std::string(50'000, 'c'));
+    ASSERT_TRUE(Upload().succeed);
+    const RemoteSyncCustomMeta meta = Fetch().meta;
+    game().SetCoin(7);
+    game().SetPlayerName(std::string(50'000, 'l'));
+    RunFrames(1);
+    const Store local = WholeSave();
+    ASSERT_TRUE(Download(meta).succeed);
+    const Store restored = WholeSave();
+    ASSERT_NE(restored, local);
+    PutWholeSave(local);
+    Engine::Shutdown();
+    Prefs::Close();
+
+    int asItWas = 0;
+    int whollyRestored = 0;
+    for (int round = 0; round < 12; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const FileDescriptor reports(ends[0]);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SwitchTo("first");
+            GoOnline();
+            RestoreUntilKilled(local, meta, ends[1]);
+        }
+        close(ends[1]);
+        int finished = 0;
+        EXPECT_GT(read(reports.number(), &finished, sizeof finished), 0);
+        usleep(round * 900);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        Prefs::Open(folder.path() / "first" / "save.db");
+        const Store found = WholeSave();
+        Prefs::Close();
+        if (found == local) {
+            ++asItWas;
+        } else {
+            EXPECT_EQ(found, restored) << "round " << round;
+            ++whollyRestored;
+        }
+    }
+    // The kills met both halves of the cycle.
+    EXPECT_GT(asItWas, 0);
+    EXPECT_GT(whollyRestored, 0);
+    SwitchTo("first");
 }
 
 TEST_F(CloudSaveTest, MetadataSaysWhetherTheBlobIsCompressedAndMustParse) {
