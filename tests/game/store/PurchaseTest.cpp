@@ -8,6 +8,8 @@
 #include "engine/system/FileDescriptor.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
+#include "game/equipment/EquipModel.h"
+#include "game/items/DropData.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/online/ThirdEvent.h"
 #include "game/online/ThirdSDK.h"
@@ -155,6 +157,33 @@ TEST_F(PurchaseTest, EveryKindOfPackIsGrantedOnItsOwnTerms) {
     }
     EXPECT_EQ(Center().iapPurchaseCount(), packs.Count());
     EXPECT_EQ(Orders("finished"), packs.Count());
+}
+
+// A gift of something that is no gift, or a golden chest that rolls nothing, is no purchase; a pet
+// equipment pack with nothing worn gives what it has.
+TEST_F(PurchaseTest, APackThatGivesNothingIsNeitherCountedNorAnnounced) {
+    constexpr const char* SECTION_PACK = "1000";
+    constexpr const char* EQUIP_PACK = "4651";
+    constexpr const char* GOLDEN_CHEST = "16001";
+    constexpr int GOLDEN_CHEST_DROP = 42101;
+    OpenStore();
+    auto& catalogue = StoreModel::inst()->dicGoodsData;
+    catalogue.At(SECTION_PACK).itemId = "10001";  // a portrait
+    ASSERT_TRUE(game().dicDropData.Remove(GOLDEN_CHEST_DROP));
+    for (const char* pack : {SECTION_PACK, GOLDEN_CHEST}) {
+        Buy(pack);
+        EXPECT_EQ(LastTip(), GameText::BUY_FAILED()) << pack;
+        EXPECT_EQ(Center().GetBuyGoodsCount(pack), 0) << pack;
+        EXPECT_FALSE(Locked()) << pack;
+    }
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Center().iapPurchaseCount(), 0);
+
+    for (Shared<EquipInfo>& worn : EquipModel::inst()->lstEquippedEquipInfo) worn = nullptr;
+    Buy(EQUIP_PACK);
+    EXPECT_EQ(Center().GetBuyGoodsCount(EQUIP_PACK), 1);
+    EXPECT_EQ(announced.back(), Goods(EQUIP_PACK).currencyId());
+    EXPECT_FALSE(Locked());
 }
 
 TEST_F(PurchaseTest, TheStoreRefusesWhatItCannotSell) {
