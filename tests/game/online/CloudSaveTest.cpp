@@ -101,6 +101,7 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
         const ServiceResult result = Download();
         EXPECT_FALSE(result.succeed);
         EXPECT_EQ(result.errMsg, message);
+        if (message == "Remote data is empty") EXPECT_EQ(result.errCode, 0);
         EXPECT_EQ(WholeSave(), before);
     };
     expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6),
@@ -221,9 +222,19 @@ TEST_F(CloudSaveTest, MetadataSaysWhetherTheBlobIsCompressedAndMustParse) {
     EXPECT_TRUE(Download().succeed);
     EXPECT_EQ(game().GetCoin(), 9);
 
+    // Neither the settings nor the automatic upload may take defaults and upload over it.
     for (const char* metadata : {R"({"IAPMoney":"10,5"})", R"({"SyncId":""})", "damaged"}) {
         Plant("{}", metadata);
-        EXPECT_FALSE(Fetch().succeed) << metadata;
+        const RemoteSyncMetaResult fetched = Fetch();
+        EXPECT_FALSE(fetched.succeed) << metadata;
+        // A number that does not parse fails as the metadata, the damaged map as the storage.
+        EXPECT_EQ(fetched.errCode, metadata[0] == '{' ? -1 : LocalServer::UNAVAILABLE) << metadata;
+        conditions->SetNext(LocalConditions::Request::SIGN_IN, LocalConditions::Outcome::SUCCEED);
+        RemoteSyncTool::AutoUploadData();
+        RunFrames(2);
+        EXPECT_FALSE(RemoteSyncTool::autoUploading()) << metadata;
+        EXPECT_EQ(CellText(server().database().Query("SELECT metadata FROM objects").at(0).at(0)),
+                  metadata);
     }
 }
 
