@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/system/FileDescriptor.h"
 #include "engine/system/Process.h"
+#include "game/core/GameModel.h"
 #include "game/data/BrotliCompressor.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
@@ -103,6 +104,7 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
         EXPECT_EQ(result.errMsg, message);
         if (message == "Remote data is empty") EXPECT_EQ(result.errCode, 0);
         EXPECT_EQ(WholeSave(), before);
+        EXPECT_FALSE(GameModel::inst()->heroModelUnlocked()) << "the models read the save again";
     };
     expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6),
                   "Failed to decompress remote data");
@@ -116,7 +118,7 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
              {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})",
               "Failed to overwrite local data"},
              {R"({"I|CoinCount":4000000000})", "Failed to overwrite local data"},
-             {R"({"I|New":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})",
+             {R"({"I|New":1,"I|HeroModeUnlocked":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})",
               "Failed to reload model data"},
          }) {
         SCOPED_TRACE(text);
