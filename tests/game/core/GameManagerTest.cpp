@@ -170,6 +170,7 @@ TEST_F(GameManagerTest, ARestoreReadsTheSavedStateAgain) {
     Prefs::SetString(PrefsKey::SECTION_PASS_INFO, R"({"NORMAL_MODE":{"currSectionIndex":4}})");
     const PurchaseSubscriptData membership{.ProductId = "tarnwick.supreme",
                                            .ExpireDate = Clock::UtcNow().AddDays(3)};
+    ASSERT_FALSE(IAPCenter::inst()->supremeMemberSubscriptionValid());
     Prefs::SetString(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO, ToJson(membership).Dump());
     Prefs::SetString(PrefsKey::NEXT_FAST_TIME_REWARD_DROPED_ITEM, "[]");
     EXPECT_TRUE(game().OnRemoteDataSyncOK());
