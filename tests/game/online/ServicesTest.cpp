@@ -1,6 +1,8 @@
 #include "engine/data/Files.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/items/PlayerInfoTool.h"
+#include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/online/DeviceUtils.h"
 #include "game/online/FirebaseStorageWrapper.h"
 #include "game/online/RemoteSyncTool.h"
@@ -96,6 +98,15 @@ TEST_F(ServicesTest, RemoteValuesPreferThePlatformsAndOutlastTheRunUnlessSecret)
     SwitchTo("first");
     GoOnline();
     EXPECT_EQ(RmtCfg::FetchRmtValue<int64_t>("HeroGift"), 2);
+    EXPECT_EQ(RmtCfg::FetchRmtValue("gm_verifycode"), "");
+}
+
+TEST_F(ServicesTest, ANewServerOpensTheRankingAndLeavesTheGmSwitchesOut) {
+    GoOnline();
+    EXPECT_EQ(RemoteExpeditionRankModel::inst()->RankOpening(),
+              RemoteExpeditionRankOpenState::OPEN);
+    EXPECT_THAT(RmtCfg::FetchRmtValue("AdsLTVThreshold"), testing::StartsWith("["));
+    EXPECT_FALSE(GameTool::CanOpenGMBtn());
     EXPECT_EQ(RmtCfg::FetchRmtValue("gm_verifycode"), "");
 }
 
