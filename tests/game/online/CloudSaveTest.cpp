@@ -1,11 +1,7 @@
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/data/Files.h"
 #include "engine/scene/Engine.h"
-#include "engine/system/FileDescriptor.h"
 #include "engine/system/Process.h"
 #include "game/core/GameModel.h"
 #include "game/data/BrotliCompressor.h"
@@ -181,24 +177,13 @@ TEST_F(CloudSaveTest, ARestoreKilledAtAnyMomentLeavesTheSaveWholeOneOrTheOther) 
     int asItWas = 0;
     int whollyRestored = 0;
     for (int round = 0; round < 12; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const FileDescriptor reports(ends[0]);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SwitchTo("first");
-            GoOnline();
-            RestoreUntilKilled(local, meta, ends[1]);
-        }
-        close(ends[1]);
-        int finished = 0;
-        EXPECT_GT(read(reports.number(), &finished, sizeof finished), 0);
-        usleep(round * 900);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        KillMidway(
+            [&](int report) {
+                SwitchTo("first");
+                GoOnline();
+                RestoreUntilKilled(local, meta, report);
+            },
+            std::chrono::microseconds(round * 900));
 
         Prefs::Open(folder.path() / "first" / "save.db");
         const Store found = WholeSave();

@@ -1,11 +1,7 @@
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
-#include "engine/system/FileDescriptor.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
 #include "game/equipment/EquipModel.h"
@@ -330,24 +326,13 @@ TEST_F(PurchaseTest, APurchaseKilledAtAnyMomentAfterPaymentIsGrantedExactlyOnce)
     int beforeGrant = 0;
     int afterGrant = 0;
     for (int round = 0; round < 16; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const FileDescriptor reports(ends[0]);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SwitchTo("first");
-            GoOnline();
-            BuyUntilKilled(*conditions, ends[1]);
-        }
-        close(ends[1]);
-        int finished = 0;
-        EXPECT_GT(read(reports.number(), &finished, sizeof finished), 0);
-        usleep(round * 1500);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const int finished = KillMidway(
+            [this](int report) {
+                SwitchTo("first");
+                GoOnline();
+                BuyUntilKilled(*conditions, report);
+            },
+            std::chrono::microseconds(round * 1500));
 
         SwitchTo("first");
         const int64_t unfinished = Orders("pending");
