@@ -111,6 +111,7 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
              {"[1]", "Remote data is empty"},
              {R"({"I|CoinCount":)", "Remote data is empty"},
              {R"({"X|CoinCount":1,"CoinCount":2})", "Remote data is empty"},
+             {R"({"I|NotInTheTable":1})", "Remote data is empty"},
              {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})",
               "Failed to overwrite local data"},
              {R"({"I|CoinCount":4000000000})", "Failed to overwrite local data"},
