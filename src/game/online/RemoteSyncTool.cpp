@@ -96,13 +96,20 @@ std::string BuildBlob(const RemoteSyncCustomMeta& meta) {
     return BrotliCompressor::Compress(blob.Dump());
 }
 
-// Nothing unless the text is an object with at least one entry that can be restored.
+// Whether the table names the key. Every cloud save that the game makes names some, such as its
+// sync id; one that names none would leave nothing of the save.
+bool IsTableKey(std::string_view name) {
+    return std::ranges::any_of(PrefsKey::lstPrefsKey(),
+                               [&](const PrefsKeyStruct& entry) { return entry.name == name; });
+}
+
+// Nothing unless the text is an object with at least one entry of the table that can be restored.
 std::optional<Json> ParseBlob(const std::string& text) {
     try {
         Json blob = Json::Parse(text);
         for (const Json::Member& entry : blob.members()) {
-            if (PrefsKeyStruct::DeconstructUploadKey(entry.name).type != PrefDataType::NONE)
-                return blob;
+            const UploadKey key = PrefsKeyStruct::DeconstructUploadKey(entry.name);
+            if (key.type != PrefDataType::NONE && IsTableKey(key.name)) return blob;
         }
     } catch (const Fault& fault) {
         Log::Warning("The cloud save is no JSON object: {0}", fault.what());

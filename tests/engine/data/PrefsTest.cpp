@@ -1,7 +1,6 @@
 #include "engine/data/Prefs.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -62,21 +61,8 @@ TEST_F(PrefsTest, EachValueKeepsItsSlotAndReachesTheFileAtTheEndOfTheFrame) {
 TEST_F(PrefsTest, AKillLosesNoCommitAndNeverPartsAPriceFromItsGoods) {
     for (int round = 0; round < 12; ++round) {
         Prefs::Close();
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const FileDescriptor reports(ends[0]);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) ShopUntilKilled(_file, ends[1]);
-        close(ends[1]);
-        int committed = 0;
-        EXPECT_GT(read(reports.number(), &committed, sizeof committed), 0);
-        usleep(round * 700);
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        while (read(reports.number(), &committed, sizeof committed) > 0) continue;
+        const int committed = KillMidway([this](int report) { ShopUntilKilled(_file, report); },
+                                         std::chrono::microseconds(round * 700));
 
         Restart();
         EXPECT_GE(Prefs::GetInt("goods"), committed);

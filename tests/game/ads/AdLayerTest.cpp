@@ -322,6 +322,16 @@ TEST_F(AdLaborTest, EveryCloseGivesTheUiAndTheMusicBack) {
     EXPECT_THAT(granted, ElementsAre(true, false, false));
     EXPECT_TRUE(UiRoot::inst()->touchable());
     EXPECT_EQ(music.back(), false);
+
+    // A video that the kit cannot show closes as well.
+    Loaded("A");
+    AdLabor::ShowVideoAd("one", {&caller, [this](bool reward) { granted.Add(reward); }});
+    ASSERT_FALSE(UiRoot::inst()->touchable());
+    kit->rewarded.displayFailed.Send(kit->shows.back(), "broken");
+    RunFrames(2);
+    EXPECT_THAT(granted, ElementsAre(true, false, false, false));
+    EXPECT_TRUE(UiRoot::inst()->touchable());
+    EXPECT_EQ(music.back(), false);
 }
 
 TEST_F(AdLaborTest, AClosedVideoRestartsTheCooldownsATenthOfASecondLater) {

@@ -1,11 +1,15 @@
 #include "game/core/GameManager.h"
 
+#include "engine/data/JsonCodec.h"
 #include "engine/data/Prefs.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
 #include "game/core/PlayerLvData.h"
 #include "game/data/PrefsKey.h"
+#include "game/liveops/TimeRewardModel.h"
+#include "game/online/PurchaseRecords.h"
+#include "game/store/IAPCenter.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -164,10 +168,17 @@ TEST_F(GameManagerTest, ARestoreReadsTheSavedStateAgain) {
     game().SetPlayerName("Kept");
     Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
     Prefs::SetString(PrefsKey::SECTION_PASS_INFO, R"({"NORMAL_MODE":{"currSectionIndex":4}})");
+    const PurchaseSubscriptData membership{.ProductId = "tarnwick.supreme",
+                                           .ExpireDate = Clock::UtcNow().AddDays(3)};
+    ASSERT_FALSE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+    Prefs::SetString(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO, ToJson(membership).Dump());
+    Prefs::SetString(PrefsKey::NEXT_FAST_TIME_REWARD_DROPED_ITEM, "[]");
     EXPECT_TRUE(game().OnRemoteDataSyncOK());
     EXPECT_TRUE(GameModel::inst()->heroModelUnlocked());
     EXPECT_EQ(game().GetBestSectionId(SectionGroup::NORMAL_MODE), 5);
     EXPECT_EQ(game().GetPlayerName(), "Kept");
+    EXPECT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+    EXPECT_FALSE(TimeRewardModel::inst()->lstNextFastTimeRewardDropItem.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonCodec.h"
 #include "engine/data/Prefs.h"
@@ -23,6 +24,9 @@ namespace {
 
 using enum RemoteExpeditionRankOpenState;
 using RankList = ExpeditionRankTool::RankList;
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
 
 RemoteExpeditionRankModel& ranking() { return *RemoteExpeditionRankModel::inst(); }
 
@@ -277,6 +281,11 @@ TEST_F(ExpeditionRankTest, WithAHostTheSameRequestsGoOverHttp) {
     http.stop();
     listening.join();
     EXPECT_EQ(served, 2);
+    for (const Log::Level level : {Log::Level::INFO, Log::Level::WARNING}) {
+        for (const std::string& line : Log::Recent(level)) {
+            EXPECT_THAT(line, Not(AnyOf(HasSubstr("abcd_efghi_jklm"), HasSubstr("sig=")))) << line;
+        }
+    }
 }
 
 }  // namespace

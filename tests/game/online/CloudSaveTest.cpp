@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include "engine/data/Files.h"
+#include "engine/scene/Engine.h"
 #include "engine/system/Process.h"
+#include "game/core/GameModel.h"
 #include "game/data/BrotliCompressor.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
@@ -19,6 +23,11 @@ Store WholeSave() {
     Store store;
     for (const std::string& key : Prefs::Keys()) store[key] = *Prefs::Get(key);
     return store;
+}
+
+void PutWholeSave(const Store& store) {
+    Prefs::DeleteAll();
+    for (const auto& [key, value] : store) Prefs::Set(key, value);
 }
 
 class CloudSaveTest : public OnlineTest {
@@ -89,7 +98,9 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
         const ServiceResult result = Download();
         EXPECT_FALSE(result.succeed);
         EXPECT_EQ(result.errMsg, message);
+        if (message == "Remote data is empty") EXPECT_EQ(result.errCode, 0);
         EXPECT_EQ(WholeSave(), before);
+        EXPECT_FALSE(GameModel::inst()->heroModelUnlocked()) << "the models read the save again";
     };
     expectRefusal(BrotliCompressor::Compress(R"({"I|CoinCount":1})").substr(0, 6),
                   "Failed to decompress remote data");
@@ -100,10 +111,11 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
              {"[1]", "Remote data is empty"},
              {R"({"I|CoinCount":)", "Remote data is empty"},
              {R"({"X|CoinCount":1,"CoinCount":2})", "Remote data is empty"},
+             {R"({"I|NotInTheTable":1})", "Remote data is empty"},
              {R"({"I|New":1,"S|NotInTheTable":"x","S|PlayerName":5})",
               "Failed to overwrite local data"},
              {R"({"I|CoinCount":4000000000})", "Failed to overwrite local data"},
-             {R"({"I|New":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})",
+             {R"({"I|New":1,"I|HeroModeUnlocked":1,"I|是否第一次进入游戏":1,"S|TalentInfo":"{"})",
               "Failed to reload model data"},
          }) {
         SCOPED_TRACE(text);
@@ -133,6 +145,63 @@ TEST_F(CloudSaveTest, AnInterruptedRestoreLeavesTheSaveAsItWas) {
     EXPECT_EQ(game().GetCoin(), 7);
 }
 
+// Puts the local save back and restores the cloud's over it, for ever, reporting each restore once
+// it is committed.
+[[noreturn]] void RestoreUntilKilled(const Store& local, const RemoteSyncCustomMeta& meta,
+                                     int report) {
+    for (int restored = 1;; ++restored) {
+        PutWholeSave(local);
+        RunFrames(1);
+        RemoteSyncTool::DownloadData(meta, nullptr, nullptr);
+        RunFrames(2);
+        if (write(report, &restored, sizeof restored) < 0) _exit(1);
+    }
+}
+
+TEST_F(CloudSaveTest, ARestoreKilledAtAnyMomentLeavesTheSaveWholeOneOrTheOther) {
+    SignInWithProfile();
+    game().SetCoin(4321);
+    game().SetPlayerName(std::string(50'000, 'c'));
+    ASSERT_TRUE(Upload().succeed);
+    const RemoteSyncCustomMeta meta = Fetch().meta;
+    game().SetCoin(7);
+    game().SetPlayerName(std::string(50'000, 'l'));
+    RunFrames(1);
+    const Store local = WholeSave();
+    ASSERT_TRUE(Download(meta).succeed);
+    const Store restored = WholeSave();
+    ASSERT_NE(restored, local);
+    PutWholeSave(local);
+    Engine::Shutdown();
+    Prefs::Close();
+
+    int asItWas = 0;
+    int whollyRestored = 0;
+    for (int round = 0; round < 12; ++round) {
+        KillMidway(
+            [&](int report) {
+                SwitchTo("first");
+                GoOnline();
+                RestoreUntilKilled(local, meta, report);
+            },
+            std::chrono::microseconds(round * 900));
+
+        Prefs::Open(folder.path() / "first" / "save.db");
+        const Store found = WholeSave();
+        Prefs::Close();
+        if (found == local) {
+            ++asItWas;
+        } else {
+            EXPECT_EQ(found, restored) << "round " << round;
+            ++whollyRestored;
+        }
+    }
+    // The kills met both halves of the cycle.
+    EXPECT_GT(asItWas, 0);
+    EXPECT_GT(whollyRestored, 0);
+    SwitchTo("first");
+}
+
 TEST_F(CloudSaveTest, MetadataSaysWhetherTheBlobIsCompressedAndMustParse) {
     SignInWithProfile();
     Upload();
@@ -141,9 +210,19 @@ TEST_F(CloudSaveTest, MetadataSaysWhetherTheBlobIsCompressedAndMustParse) {
     EXPECT_TRUE(Download().succeed);
     EXPECT_EQ(game().GetCoin(), 9);
 
+    // Neither the settings nor the automatic upload may take defaults and upload over it.
     for (const char* metadata : {R"({"IAPMoney":"10,5"})", R"({"SyncId":""})", "damaged"}) {
         Plant("{}", metadata);
-        EXPECT_FALSE(Fetch().succeed) << metadata;
+        const RemoteSyncMetaResult fetched = Fetch();
+        EXPECT_FALSE(fetched.succeed) << metadata;
+        // A number that does not parse fails as the metadata, the damaged map as the storage.
+        EXPECT_EQ(fetched.errCode, metadata[0] == '{' ? -1 : LocalServer::UNAVAILABLE) << metadata;
+        conditions->SetNext(LocalConditions::Request::SIGN_IN, LocalConditions::Outcome::SUCCEED);
+        RemoteSyncTool::AutoUploadData();
+        RunFrames(2);
+        EXPECT_FALSE(RemoteSyncTool::autoUploading()) << metadata;
+        EXPECT_EQ(CellText(server().database().Query("SELECT metadata FROM objects").at(0).at(0)),
+                  metadata);
     }
 }
 

@@ -1,6 +1,12 @@
+#include <future>
+#include <thread>
+
+#include "engine/data/Database.h"
 #include "engine/data/Files.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/items/PlayerInfoTool.h"
+#include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/online/DeviceUtils.h"
 #include "game/online/FirebaseStorageWrapper.h"
 #include "game/online/RemoteSyncTool.h"
@@ -97,6 +103,37 @@ TEST_F(ServicesTest, RemoteValuesPreferThePlatformsAndOutlastTheRunUnlessSecret)
     GoOnline();
     EXPECT_EQ(RmtCfg::FetchRmtValue<int64_t>("HeroGift"), 2);
     EXPECT_EQ(RmtCfg::FetchRmtValue("gm_verifycode"), "");
+}
+
+TEST_F(ServicesTest, ANewServerOpensTheRankingAndLeavesTheGmSwitchesOut) {
+    GoOnline();
+    EXPECT_EQ(RemoteExpeditionRankModel::inst()->RankOpening(),
+              RemoteExpeditionRankOpenState::OPEN);
+    EXPECT_THAT(RmtCfg::FetchRmtValue("AdsLTVThreshold"), testing::StartsWith("["));
+    EXPECT_FALSE(GameTool::CanOpenGMBtn());
+    EXPECT_EQ(RmtCfg::FetchRmtValue("gm_verifycode"), "");
+}
+
+TEST_F(ServicesTest, AGameWaitsForAnotherThatIsWritingTheServerFile) {
+    using namespace std::chrono;
+    GoOnline();
+    const std::string first = server().NewId();
+    Database other(server().serverFolder() / "server.db");
+    std::promise<void> writing;
+    std::thread game([&] {
+        other.Transaction([&] {
+            other.Execute("UPDATE serial SET last = last + 1");
+            writing.set_value();
+            std::this_thread::sleep_for(milliseconds(300));
+        });
+    });
+    writing.get_future().wait();
+    const auto asked = steady_clock::now();
+    std::string next;
+    EXPECT_NO_THROW(next = server().NewId());
+    EXPECT_GE(steady_clock::now() - asked, milliseconds(200));
+    game.join();
+    EXPECT_NE(next, first);
 }
 
 TEST_F(ServicesTest, DocumentsMergeReplaceAndCount) {

@@ -3,6 +3,7 @@
 #include "game/core/Message.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
+#include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
@@ -99,6 +100,16 @@ TEST_F(PurchasePlayTest, APetPackAndAGoldenChestShowWhatTheyGave) {
         EXPECT_TRUE(driver.windows().Contains(shown)) << pack;
         EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(pack), 1) << pack;
     }
+    // A pet pack whose roll holds no pet has none to show.
+    WindowManager::CloseAllWindow();
+    driver.Wait(1);
+    auto& catalogue = StoreModel::inst()->dicGoodsData;
+    catalogue.At("4601").itemId = catalogue.At("1000").itemId;
+    Do("service purchase paid");
+    IAPCenter::inst()->BuyGoods(*StoreModel::inst()->GetGoodsData("4601"));
+    driver.Wait(1);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4601"), 2);
+    EXPECT_FALSE(driver.windows().Contains("NewPetWindow"));
 }
 
 }  // namespace

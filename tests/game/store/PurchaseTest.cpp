@@ -1,13 +1,11 @@
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
-#include "engine/system/FileDescriptor.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
+#include "game/equipment/EquipModel.h"
+#include "game/items/DropData.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/online/ThirdEvent.h"
 #include "game/online/ThirdSDK.h"
@@ -157,6 +155,33 @@ TEST_F(PurchaseTest, EveryKindOfPackIsGrantedOnItsOwnTerms) {
     EXPECT_EQ(Orders("finished"), packs.Count());
 }
 
+// A gift of something that is no gift, or a golden chest that rolls nothing, is no purchase; a pet
+// equipment pack with nothing worn gives what it has.
+TEST_F(PurchaseTest, APackThatGivesNothingIsNeitherCountedNorAnnounced) {
+    constexpr const char* SECTION_PACK = "1000";
+    constexpr const char* EQUIP_PACK = "4651";
+    constexpr const char* GOLDEN_CHEST = "16001";
+    constexpr int GOLDEN_CHEST_DROP = 42101;
+    OpenStore();
+    auto& catalogue = StoreModel::inst()->dicGoodsData;
+    catalogue.At(SECTION_PACK).itemId = "10001";  // a portrait
+    ASSERT_TRUE(game().dicDropData.Remove(GOLDEN_CHEST_DROP));
+    for (const char* pack : {SECTION_PACK, GOLDEN_CHEST}) {
+        Buy(pack);
+        EXPECT_EQ(LastTip(), GameText::BUY_FAILED()) << pack;
+        EXPECT_EQ(Center().GetBuyGoodsCount(pack), 0) << pack;
+        EXPECT_FALSE(Locked()) << pack;
+    }
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Center().iapPurchaseCount(), 0);
+
+    for (Shared<EquipInfo>& worn : EquipModel::inst()->lstEquippedEquipInfo) worn = nullptr;
+    Buy(EQUIP_PACK);
+    EXPECT_EQ(Center().GetBuyGoodsCount(EQUIP_PACK), 1);
+    EXPECT_EQ(announced.back(), Goods(EQUIP_PACK).currencyId());
+    EXPECT_FALSE(Locked());
+}
+
 TEST_F(PurchaseTest, TheStoreRefusesWhatItCannotSell) {
     Center().BuyGoods(Goods(DIAMOND_PACK));
     RunFrames(2);
@@ -301,24 +326,13 @@ TEST_F(PurchaseTest, APurchaseKilledAtAnyMomentAfterPaymentIsGrantedExactlyOnce)
     int beforeGrant = 0;
     int afterGrant = 0;
     for (int round = 0; round < 16; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const FileDescriptor reports(ends[0]);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SwitchTo("first");
-            GoOnline();
-            BuyUntilKilled(*conditions, ends[1]);
-        }
-        close(ends[1]);
-        int finished = 0;
-        EXPECT_GT(read(reports.number(), &finished, sizeof finished), 0);
-        usleep(round * 1500);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const int finished = KillMidway(
+            [this](int report) {
+                SwitchTo("first");
+                GoOnline();
+                BuyUntilKilled(*conditions, report);
+            },
+            std::chrono::microseconds(round * 1500));
 
         SwitchTo("first");
         const int64_t unfinished = Orders("pending");

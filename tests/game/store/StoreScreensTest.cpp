@@ -11,6 +11,8 @@
 #include "game/store/screens/MainShopWindow.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/Stage.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -69,14 +71,22 @@ TEST_F(StoreScreensTest, TheFreeCoinsComeThreeTimesADay) {
     EXPECT_EQ(free.ctrlFree->selectedIndex(), 1);
     EXPECT_EQ(free.txtFreeTimes->text(), "3 left today");
     const int startCoins = coins();
-    Do("service ad skipped");
-    driver.Tap("frmCoin0");
-    driver.Wait(3);
-    EXPECT_EQ(coins(), startCoins);
+    // However the video ends, the screen takes touches again.
+    const auto uiFree = [] {
+        return UiRoot::inst()->touchable() && Stage::inst()->topLayer()->childCount() == 0;
+    };
+    for (const char* outcome : {"skipped", "failed"}) {
+        Do(std::string("service ad ") + outcome);
+        driver.Tap("frmCoin0");
+        driver.Wait(3);
+        EXPECT_EQ(coins(), startCoins) << outcome;
+        EXPECT_TRUE(uiFree()) << outcome;
+    }
     Do("service ad rewarded");
     driver.Tap("frmCoin0");
     driver.Wait(3);
     EXPECT_EQ(coins(), startCoins + 1000);
+    EXPECT_TRUE(uiFree());
     EXPECT_EQ(free.txtFreeTimes->text(), "2 left today");
     StoreModel::inst()->SetFreeCoinGetTimes(3);
     EXPECT_EQ(free.ctrlFree->selectedIndex(), 0);

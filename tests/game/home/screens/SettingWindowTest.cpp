@@ -85,6 +85,34 @@ TEST_F(SettingWindowTest, AFailedSyncLeavesTheButtonIdle) {
     EXPECT_EQ(Prefs::GetInt(PrefsKey::REMOTE_SYNC_TIMESTAMP), 0);
 }
 
+// A newer cloud save that is refused or damaged frees the window and changes nothing.
+TEST_F(SettingWindowTest, ABadCloudSaveLeavesTheSaveAloneAndTheButtonIdle) {
+    Do("service signin ok");
+    driver.Tap("btnSyncData");
+    driver.Wait(3);
+    ASSERT_EQ(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), 1);
+    const int coins = GameManager::inst()->GetCoin();
+    const std::pair<const char*, const char*> planted[] = {
+        {"damaged", R"({"SyncId":"5","Compress":"1"})"},
+        {"[1]", R"({"SyncId":"5"})"},
+        {R"({"I|X":1})", R"({"SyncId":"5"})"},
+        {R"({"I|CoinCount":1})", R"({"SyncId":"5","GameVersion":"99.0"})"},
+    };
+    for (const auto& [bytes, metadata] : planted) {
+        Must(Service<LocalServer>::Find())
+            .database()
+            .Execute("UPDATE objects SET bytes = ?, metadata = ?", {SqlBlob{bytes}, metadata});
+        Do("service signin ok");
+        driver.Tap("btnSyncData");
+        driver.Wait(3);
+        EXPECT_FALSE(syncing()) << bytes;
+        EXPECT_TRUE(CloseShown()) << bytes;
+        EXPECT_EQ(SyncPage(), 0) << bytes;
+        EXPECT_EQ(GameManager::inst()->GetCoin(), coins) << bytes;
+        EXPECT_EQ(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), 1) << bytes;
+    }
+}
+
 TEST_F(SettingWindowTest, AWindowClosedDuringASyncLetsTheNextOneStart) {
     Do("service signin ok");
     driver.Tap("btnSyncData");
