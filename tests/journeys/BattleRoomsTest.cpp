@@ -6,6 +6,7 @@
 #include "game/battle/runtime/NpcType.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/ui/WindowManager.h"
 #include "playtest/Bot.h"
 #include "support/game/PlayTest.h"
 
@@ -16,7 +17,7 @@ using testing::IsSupersetOf;
 
 // The bot plays a section whose rest maps hold both surprise rooms, and its other maps the chief,
 // the boss's wheel and the mystery man.
-class BattleRoomsTest : public PlayTest {
+class BattleRoomsTest : public PlayTest, public Owner {
 protected:
     static BattleModel& battle() { return *BattleModel::inst(); }
 
@@ -32,6 +33,13 @@ protected:
         driver.Tap("btnStart");
         driver.WaitUntil([&] { return BattleManager::inst() && driver.windows().empty(); }, 30,
                          "the battle");
+    }
+
+    // Every window that opens, however soon the bot answers it.
+    void WatchWindows() {
+        WindowManager::windowOpenCallback().Add(this, [this] {
+            for (const std::string& window : driver.windows()) seen.insert(window);
+        });
     }
 
     // Plays on in short spells, noting what was seen between them.
@@ -77,6 +85,7 @@ protected:
 
 TEST_F(BattleRoomsTest, TheBotEntersPlaysAndLeavesEveryRoomAndAnswersEveryCharacter) {
     PlayFirstRun();
+    WatchWindows();
     GameManager::inst()->SetRestoreHpPotionCount(2);
     EnterNextSection();
     ASSERT_EQ(battle().lstMapBriefData[3].battleMapGroup, "H");
@@ -99,6 +108,18 @@ TEST_F(BattleRoomsTest, TheBotEntersPlaysAndLeavesEveryRoomAndAnswersEveryCharac
     EXPECT_EQ(GameManager::inst()->GetRestoreHpPotionCount(), 1);
     EXPECT_GT(battle().getedCoin, coinsBefore);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// The hero stops on arriving in a room and back on the strip; a finger still on the stick then has
+// to be lifted and put down again.
+TEST_F(BattleRoomsTest, TheBotWalksOnFromEachRoomInOneFight) {
+    PlayFirstRun();
+    EnterNextSection();
+    battle().lstBattleMapInfo[3].npcType = NpcType::SURPRISE_CHEST_TRANSFER;
+    battle().lstBattleMapInfo[6].npcType = NpcType::SURPRISE_ENEMY_TRANSFER;
+
+    EXPECT_EQ(Bot(driver).Fight(900).outcome, "won");
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES), 1);
 }
 
 }  // namespace

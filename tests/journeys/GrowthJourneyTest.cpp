@@ -103,9 +103,6 @@ protected:
 };
 
 TEST_F(GrowthJourneyTest, FollowsThePointersThroughTheChestTheWeaponAndTheQuestThenGrowsStronger) {
-    // The maps of these battles; with the first two seeds the bot stays in the eighth map of the
-    // second section.
-    driver.Seed(3);
     // The chest that the tutorial gives, and the weapon in it.
     EXPECT_EQ(FollowPointer(), GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);  // the store's tab
     EXPECT_EQ(FollowPointer(), GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);  // the blue chest

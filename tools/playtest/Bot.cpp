@@ -180,6 +180,12 @@ Vec3 Bot::WayToEnemies() {
 
 void Bot::Steer(Vec3 way) {
     using enum InputEvent::Type;
+    // The game lets go of a held stick when it moves the hero, as into a room: the finger comes
+    // off, and goes down again at the next glance.
+    if (_holdsStick && !battle().isPlayerMoving) {
+        _holdsStick = false;
+        return _driver.Touch(TOUCH_END, STICK_CENTRE);
+    }
     const bool wasHeld = std::exchange(_holdsStick, way != Vec3(0));
     if (_holdsStick && !wasHeld) _driver.Touch(TOUCH_BEGIN, STICK_CENTRE);
     if (_holdsStick) _driver.Touch(TOUCH_MOVE, STICK_CENTRE + Vec2(way.x, -way.z) * STICK_REACH);
