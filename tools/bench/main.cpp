@@ -108,12 +108,14 @@ private:
 };
 
 std::optional<Storm> storm;
+constexpr double WARM_UP_SECONDS = 3;
 
 void StormFrame(benchmark::State& state) {
     const int bullets = static_cast<int>(state.range(0));
     if (!storm) storm.emplace();
-    // A second, for new orbs to spread out.
-    for (int frame = 0; frame < Math::RoundToInt(1 / TEST_FRAME); ++frame) storm->Frame(bullets);
+    // For new orbs to spread out, and the pools of their effects to fill.
+    for (int frame = 0; frame < Math::RoundToInt(WARM_UP_SECONDS / TEST_FRAME); ++frame)
+        storm->Frame(bullets);
     for (auto _ : state) storm->Frame(bullets);
     state.counters["bullets"] = Storm::BulletsInFlight();
     state.counters["enemies"] = Storm::EnemiesAlive();
