@@ -196,8 +196,17 @@ void PhysicsWorld::SendNotices() {
             Notify(last, &Behaviour::OnTriggerExit);
         }
     }
-    _queue = _contacts;
-    std::ranges::sort(_queue, {},
+    // In the order in which they met, and then of their keys. Most have touched since the step
+    // began and are in order already, so only the others are sorted.
+    _queue.clear();
+    for (const Contact& contact : _contacts) {
+        if (contact.time == 0) _queue.push_back(contact);
+    }
+    const auto touchedBefore = std::ssize(_queue);
+    for (const Contact& contact : _contacts) {
+        if (contact.time != 0) _queue.push_back(contact);
+    }
+    std::ranges::sort(_queue.begin() + touchedBefore, _queue.end(), {},
                       [](const Contact& each) { return std::pair(each.time, each.key()); });
     for (const Contact& contact : _queue) {
         if (!IsPresent(contact.older) || !IsPresent(contact.newer)) continue;
