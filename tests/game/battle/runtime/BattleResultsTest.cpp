@@ -8,7 +8,6 @@
 #include "engine/core/Math.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
-#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/screens/ContinueBattleWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
@@ -212,28 +211,13 @@ protected:
         HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
     }
 
-    // Plays the first section from that save: walks on to its second map, kills whatever comes
-    // until the map is passed, reports what it has saved, and then plays on until killed.
+    // Plays the first section from that save up to the end of its second map, reports what it
+    // has saved, and then plays on until killed.
     [[noreturn]] static void FightUntilKilled(const std::filesystem::path& file, int report) {
         try {
             Open(file);
             StartSection(1);
-            battle().playerMoveDirection = Math::FORWARD;
-            battle().isPlayerMoving = true;
-            RunUntil(
-                [] {
-                    if (battle().currMapIndex > 0) battle().isPlayerMoving = false;
-                    for (const auto& enemy : manager().enemys->Children()) {
-                        auto& behaviour = *enemy->Get<EnemyBehaviour>();
-                        if (!behaviour.isDead && enemy->activeSelf()) {
-                            behaviour.ReduceBlood(battle().mainHeroInfo, DamageSource::SKILL,
-                                                  behaviour.GetCurrHp() + 1, KnockBackParam::NONE,
-                                                  0, false);
-                        }
-                    }
-                    return battle().currMapIndex > 0 && battle().currMapPassed;
-                },
-                60);
+            FightThroughNextMap();
             RunFrames();
             const Saved saved{battle().currMapIndex, battle().getedCoin};
             if (write(report, &saved, sizeof saved) != sizeof saved) _exit(1);
