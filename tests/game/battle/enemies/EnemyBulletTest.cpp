@@ -164,6 +164,26 @@ TEST_F(EnemyBulletTest, ABulletTurnsAndAimsAsItsRowSays) {
     }
 }
 
+TEST_F(EnemyBulletTest, ItsSizeChangesOnceOrBackAndForth) {
+    const struct {
+        ValueChangeLoopType loop;
+        float atHalf, atOne, atOneAndHalf;
+    } cases[] = {{ValueChangeLoopType::ONCE, 2, 3, 3}, {ValueChangeLoopType::LOOP_VALUE, 2, 3, 2}};
+    for (const auto& [loop, atHalf, atOne, atOneAndHalf] : cases) {
+        BulletData& data = Reset();
+        data.moveType = BulletMoveType::NONE;
+        data.scaleX2 = 3;
+        data.scaleXChangeInterval = 1;
+        data.scaleXChangeLoopType = loop;
+        const auto bullet = Fire({3, 0.5f, 3}, 0);
+        for (const float expected : {atHalf, atOne, atOneAndHalf}) {
+            RunSeconds(0.5);
+            EXPECT_NEAR(bullet->object().localScale().x, expected, 0.15) << static_cast<int>(loop);
+        }
+        bullet->RemoveSelf(false);
+    }
+}
+
 TEST_F(EnemyBulletTest, MoversEndWhereTheyShould) {
     const Vec3 start{3, 0.5f, 3};
     EXPECT_THAT(EndOf(Fire(start, 90)), IsNear(Vec3(4.8f, 0.5f, 3), 0.2)) << "at the wall";
