@@ -120,6 +120,7 @@ TEST_F(EnemyTasksTest, EachChargeEndsWhereItsRowSays) {
         {{.chargeSpeedType = FIXED_SPEED, .chargeSpeed = 0}, {0, 0, 3}},
         {{0, FIXED_TIME, 0, 1, WORLD_LEFT, 2, 2}, {-2, 0, 3}},
         {{0, FIXED_TIME, 0, 1, WORLD_FORWARD, 2, 2}, {0, 0, 5}},
+        {{0, FIXED_TIME, 0, 1, WORLD_BACKWARD, 2, 2}, {0, 0, 1}},
         {{0, FIXED_TIME, 0, 2, WORLD_RIGHT, 9, 9}, {4.45f, 0, 3}},
         {{0, FIXED_TIME, 0, 0.7f, FORWARD_ATTACK_TARGET, 0, 0, AttackChargeType::JUMP}, {0, 0, 0}},
         {{0, FIXED_TIME, 0, 3, FORWARD_ATTACK_TARGET, 0, 0, AttackChargeType::JUMP}, {0, 0, 0}},
@@ -135,6 +136,20 @@ TEST_F(EnemyTasksTest, EachChargeEndsWhereItsRowSays) {
         EXPECT_EQ(enemy.object().position().y, 0);
         EXPECT_TRUE(enemy.object().Get<Collider>()->enabled());
         enemy.RemoveSelf();
+    }
+
+    // A random way is as long as the row says, and the four ways are along the map's axes.
+    for (const auto way : {RANDOM, RANDOM_FOUR_DIRECTION}) {
+        for (int draw = 0; draw < 4; ++draw) {
+            charge() = {0, FIXED_TIME, 0, 1, way, 2, 2};
+            EnemyBehaviour& enemy = Enter({0, 0, 3});
+            RunUntilItHasAttacked(enemy);
+            const Vec3 moved = enemy.object().position() - Vec3(0, 0, 3);
+            EXPECT_NEAR(Math::Length(moved), 2, 0.25f) << static_cast<int>(way);
+            if (way == RANDOM_FOUR_DIRECTION)
+                EXPECT_LT(std::min(std::abs(moved.x), std::abs(moved.z)), 0.1f);
+            enemy.RemoveSelf();
+        }
     }
 }
 
