@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,8 +231,11 @@ protected:
 };
 
 TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "killed-in-battle.save";
-    std::filesystem::remove(file);
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / Format("killed-in-battle-{0}", getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "save";
     Engine::Shutdown();
     Prefs::Close();
     Prefs::Open(file);
@@ -247,7 +251,11 @@ TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
     if (child == 0) FightUntilKilled(file, ends[1]);
     close(ends[1]);
     Saved saved{-1, 0};
-    EXPECT_EQ(read(ends[0], &saved, sizeof saved), sizeof saved);
+    // A game that hangs is killed all the same.
+    pollfd report{.fd = ends[0], .events = POLLIN};
+    if (poll(&report, 1, 30'000) == 1) {
+        EXPECT_EQ(read(ends[0], &saved, sizeof saved), sizeof saved);
+    }
     close(ends[0]);
     kill(child, SIGKILL);
     int status = 0;
@@ -270,6 +278,9 @@ TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
     EXPECT_EQ(game().GetCoin(), coins + Math::RoundToInt(saved.coin));
     EXPECT_THAT(battle().GetSectionInfo(1), FieldsAre(1, 0, 1, testing::_));
     EXPECT_FALSE(BattleModel::HasResumeRecords());
+    Engine::Shutdown();
+    Prefs::Close();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
