@@ -238,8 +238,7 @@ TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
     const auto file = folder / "save";
     Engine::Shutdown();
     Prefs::Close();
-    Prefs::Open(file);
-    Restart();
+    Open(file);
     const int coins = game().GetCoin();
     Engine::Shutdown();
     Prefs::Close();
@@ -262,6 +261,7 @@ TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it died by itself";
     ASSERT_GT(saved.mapIndex, 0);
+    EXPECT_GT(saved.coin, 0) << "the fight found nothing";
 
     Open(file);
     const int energy = game().GetPower();
