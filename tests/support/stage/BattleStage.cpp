@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "engine/core/Fault.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -11,6 +12,7 @@
 #include "game/data/GameConfig.h"
 #include "game/heroes/HeroAssets.h"
 #include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
 #include "support/Frames.h"
 
 namespace tarnwick {
@@ -119,6 +121,26 @@ void BattleStage::GiveSkill(int skillId) {
     BattleTool::GetSkill(battle().mainHeroInfo,
                          SelectSkillInfo::Create(skillId, SkillSource::BATTLE_UPGRADE_SELECT_SKILL),
                          false, false, false);
+}
+
+void BattleStage::FightThroughNextMap(double seconds) {
+    const int next = battle().currMapIndex + 1;
+    battle().playerMoveDirection = Math::FORWARD;
+    battle().isPlayerMoving = true;
+    RunUntil(
+        [next] {
+            if (battle().currMapIndex >= next) battle().isPlayerMoving = false;
+            // Characters and level-ups offer their choices; all are turned down.
+            if (WindowManager::HasWindowInStage()) WindowManager::CloseAllWindow();
+            for (const auto& enemy : manager().enemys->Children()) {
+                auto& behaviour = *enemy->Get<EnemyBehaviour>();
+                if (behaviour.isDead || !enemy->activeSelf()) continue;
+                behaviour.ReduceBlood(battle().mainHeroInfo, DamageSource::SKILL,
+                                      behaviour.GetCurrHp() + 1, KnockBackParam::NONE, 0, false);
+            }
+            return battle().currMapIndex >= next && battle().currMapPassed;
+        },
+        seconds);
 }
 
 void BattleStage::RunUntil(const std::function<bool()>& done, double seconds) {

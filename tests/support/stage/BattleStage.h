@@ -42,6 +42,9 @@ public:
     static Ref<SceneObject> Spawn(int enemyId, Vec3 position = {0, 0, 4});
     // To the main hero, as a level-up would.
     static void GiveSkill(int skillId);
+    // Walks on into the next map, and kills whatever comes there until the map is passed. Every
+    // window that opens on the way is closed.
+    static void FightThroughNextMap(double seconds = 90);
     // Throws if that takes longer.
     static void RunUntil(const std::function<bool()>& done, double seconds = 10);
 
