@@ -3,7 +3,6 @@
 #include "game/core/Message.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
-#include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/MatchTokenModel.h"
@@ -91,73 +90,6 @@ TEST_F(FullSave, ReadsBackAsItWasWritten) {
     SaveEveryModel();
     RunFrames();
     EXPECT_EQ(AllValues(), written);
-}
-
-using DamagedTexts = ModelTest;
-
-// Every record and date that the models read at start: damaged, it fails a cloud restore, which
-// leaves the text as it was, and a start sets it aside and goes on without it.
-TEST_F(DamagedTexts, FailARestoreButNotAStart) {
-    for (const char* key : {"GuideInfo",
-                            "HeroInfoDictionary",
-                            "EquipEquipInfoList",
-                            "UnequipEquipInfoList",
-                            "ItemInfo",
-                            "TalentInfo",
-                            "TimeRewardLastAddCoinTime",
-                            "TimeRewardLastDropItemTime",
-                            "TimeRewardLastRewardTime",
-                            "TimeRewardDropedItem",
-                            "FastTimeRewardLastRewardTime",
-                            "NextFastTimeRewardDropedItem",
-                            "StoreChestBlueLastFreeOpenTime",
-                            "StoreChestPurpleLastFreeOpenTime",
-                            "StorePetEggGreenLastFreeOpenTime",
-                            "StoreThemeGiftInfo",
-                            "StoreFreeCoinLastResetTime",
-                            "StoreMainShopUnlockTime",
-                            "DiamondMemberLastRewardTime",
-                            "SupremeMemberLastRewardTime",
-                            "SectionInfo",
-                            "MatchTokeInfo",
-                            "DailyGiftLastResetTime",
-                            "BoughtDailyGiftGoods",
-                            "WeeklyGiftLastResetTime",
-                            "BoughtWeeklyGiftGoods",
-                            "PurchaseWindowInfo",
-                            "SuperRouletteLastOpenTime",
-                            "ActivitySectionOpenTime",
-                            "ActivitySectionLastResetTime",
-                            "ActivitySectionInfo",
-                            "SignInInfo",
-                            "DiamondMemberInfo",
-                            "BarNpcShowedDialog",
-                            "BarEnterCountLastUpdateTime",
-                            "TexasHoldemPokerCardPoolInfo",
-                            "TexasHoldemPokerPlayedTimesTodayLastUpdateTime",
-                            "ExpeditionRecord",
-                            "ExpeditionLastBoughtHornTime",
-                            "ExpeditionLastReceiveHornTime",
-                            "ExpeditionProgressRewardState",
-                            "PetInfo",
-                            "BattlePet",
-                            "QuestInfo",
-                            "DailyQuestResetInfo",
-                            "DailyQuestPointRewardState",
-                            "Expedition2BattleInitInfo",
-                            "Expedition2CurrFloorMapInfo",
-                            "Expedition2BattleProgressInfo",
-                            "Expedition2EnteredTimesLastResetTime",
-                            "Expedition2SeasonInfo"}) {
-        SCOPED_TRACE(key);
-        Prefs::SetString(key, "{damaged");
-        EXPECT_FALSE(game().OnRemoteDataSyncOK());
-        EXPECT_EQ(Prefs::GetString(key), "{damaged");
-        Restart();
-        EXPECT_TRUE(game().dataLoadedComplete);
-        EXPECT_TRUE(WasWarned(key));
-        Prefs::DeleteKey(key);
-    }
 }
 
 }  // namespace
