@@ -6,26 +6,7 @@ namespace {
 
 // A new player, by touch alone: the hand choice, the tutorial battle, section 1, its results and
 // home.
-class FirstRunTest : public PlayTest {
-protected:
-    // Taps through whatever the result windows show, until the main screen is up.
-    List<std::string> LeaveResults() {
-        List<std::string> seen;
-        driver.WaitUntil(
-            [&] {
-                if (!driver.windows().empty() && !seen.Contains(TopWindow())) seen.Add(TopWindow());
-                for (const char* path : {"txtContinue", "btnClose", "btnContinue"}) {
-                    if (driver.CanTap(path)) {
-                        driver.Tap(path);
-                        break;
-                    }
-                }
-                return driver.scene() == "MainScene" && driver.windows().empty();
-            },
-            60, "the main screen");
-        return seen;
-    }
-};
+class FirstRunTest : public PlayTest {};
 
 TEST_F(FirstRunTest, GoesFromTheHandChoiceThroughTheTutorialAndSectionOneToTheMainScreen) {
     EXPECT_EQ(driver.Start(), "BattleScene");

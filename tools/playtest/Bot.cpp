@@ -47,6 +47,10 @@ const List<Answer> ANSWERS{
     {"BattleLuckyWheel1Window", {"btnStart"}, "btnContinue"},
     {"BattleLuckyWheel2Window", {"btnStart"}, "btnClose", "imgVideoCost"},
     {"BattleMysteryManWindow", {"btnClose"}, "btnUsePotion"},
+    {"SurpriseChestWindow", {"frmChest0", "frmChest1", "frmChest2"}},
+    {"SurpriseChestWatchAdWindow", {"btnClose"}},
+    // Anywhere on it closes it, once its items are shown.
+    {"GetItemWindow", {"ribbon"}},
     {"BattlePauseWindow", {"btnContinue"}},
     {"GoHomeWindow", {"btnCancel"}},
 };

@@ -17,6 +17,7 @@
 #include "game/battle/runtime/MapTransferBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/data/GameConfig.h"
+#include "game/modes/SurpriseTransfers.h"
 
 namespace tarnwick {
 namespace {
@@ -143,6 +144,7 @@ void BotSenses::LookForErrand() {
         const auto thing = object->Get<ObstacleBehaviourBase>();
         const auto door = thing.As<FinalDoorBehaviour>();
         const bool invites = door || thing.As<MapCharacterBehaviour>() ||
+                             thing.As<LeaveSurpriseMapTransferBehaviour>() ||
                              thing.As<PassiveSkillStarBehaviour>() ||
                              thing.As<BattleGuideTransferBehaviour>();
         const SceneObject& target = door ? *door->portal : *object;

@@ -18,6 +18,9 @@ Ref<Widget> VisibleNamed(const Ref<Widget>& within, const std::string& name) {
 
 Ref<Widget> FindFirst(const std::string& name) {
     List<Ref<Widget>> layers;
+    // What lies above the root, such as the sheets of the services, comes first.
+    for (const Ref<Widget>& child : Stage::inst()->topLayer()->children() | std::views::reverse)
+        layers.Add(child);
     if (const Ref<Window> top = UiRoot::inst()->GetTopWindow()) layers.Add(top);
     for (const Ref<Widget>& child : UiRoot::inst()->children() | std::views::reverse)
         layers.Add(child);

@@ -152,20 +152,17 @@ define chestShape
 use gate name=ForgingTransfer_1 script=ForgingTransferBehaviour color=$orange frame=$stone*0.6
   prism $steel points=[-0.5,0.45 0.4,0.45 0.4,0.25 0.15,0.15 0.3,0 -0.25,0 -0.1,0.15 -0.25,0.28] size=1,1,0.3
 
-# PENDING(SurpriseChestTransferBehaviour): it is the script
-use gate name=SurpriseChestTransfer_1 script=MapCharacterBehaviour color=$gold
+use gate name=SurpriseChestTransfer_1 script=SurpriseChestTransferBehaviour color=$gold
   node Token scale=0.7
     use chestShape
 
-# PENDING(SurpriseEnemyTransferBehaviour): it is the script
-use gate name=SurpriseEnemyTransfer_1 script=MapCharacterBehaviour color=$purple
+use gate name=SurpriseEnemyTransfer_1 script=SurpriseEnemyTransferBehaviour color=$purple
   ball $cream size=0.62,0.55,0.55 at=0,0.25,0 fade=$wood
   cone $cream size=0.36,0.24,0.36 at=0,0.6,0 turn=180,0,0
   spot $gold size=0.28,0.28,0.08 at=0,0.33,0.26 turn=-25,0,0
 
-# PENDING(SurpriseChestBehaviour): its script, and an animator that lifts Lid
 template Perfabs/Obstacles/Universal/SurpriseChest_1
-  ObstacleBehaviourBase
+  SurpriseChestBehaviour
   BoxCollider center=0,1,0 size=1.4,2,1.1
   RigidBody
   BlobShadow size=1.8

@@ -96,8 +96,9 @@ template Perfabs/Obstacles/Universal/N_FinalDoor_1 tag=Obstacle
     use ring color=$sky size=2
 
 template Perfabs/Obstacles/Universal/LeaveSurpriseMapTransfer_1
-  ObstacleBehaviourBase
-  use wayOut
+  LeaveSurpriseMapTransferBehaviour
+  BoxCollider center=0,1,0.6 size=1.9,2,0.9
+  RigidBody
   use arch
   use veil color=$sky
 

@@ -14,6 +14,9 @@ struct Store {
     SaveFile::Values changes;
     std::vector<SaveFile::UnreadableText> unreadable;
     bool failing = false;
+    // Counts the writes; `committed` is the count when a commit last succeeded.
+    uint64_t written = 0;
+    uint64_t committed = 0;
 };
 
 // Not in the registry of globals: the save is there before the game starts, and must still take
@@ -47,6 +50,7 @@ std::optional<Value> FromCell(SqlValue cell) {
 }
 
 void NoteChange(std::string_view key, SqlValue cell) {
+    ++store().written;
     if (store().file) store().changes.insert_or_assign(std::string(key), std::move(cell));
 }
 
@@ -116,7 +120,10 @@ void Open(const std::filesystem::path& file) {
 
 bool Commit() {
     Store& state = store();
-    if (state.changes.empty()) return true;
+    if (state.changes.empty()) {
+        state.committed = state.written;
+        return true;
+    }
     try {
         state.file->Commit(state.changes, state.unreadable);
     } catch (const DatabaseError& error) {
@@ -128,8 +135,13 @@ bool Commit() {
     if (std::exchange(state.failing, false)) Log::Info("The game is saved again");
     state.changes.clear();
     state.unreadable.clear();
+    state.committed = state.written;
     return true;
 }
+
+uint64_t WriteMark() { return store().written; }
+
+bool IsCommitted(uint64_t mark) { return store().committed >= mark; }
 
 void Close() {
     if (!Commit()) Log::Warning("The latest progress could not be saved before closing");

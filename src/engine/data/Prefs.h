@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
 void Open(const std::filesystem::path& file);
 // Called by the frame loop at the end of each frame. False if the writes are still only in memory.
 bool Commit();
+// What has been written so far, and whether all of that has since been committed: for work that
+// must not come before its record is safe, such as telling a store that a purchase was granted.
+uint64_t WriteMark();
+bool IsCommitted(uint64_t mark);
 // Commits, and leaves an empty store in memory.
 void Close();
 

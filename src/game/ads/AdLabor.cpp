@@ -15,6 +15,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/store/IAPCenter.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -76,8 +77,8 @@ void OnVideoClose(const std::string& scene, const Callback<bool>& onClose, bool 
 }  // namespace
 
 bool AdLabor::CanRemoveAd(const std::string& scene) {
-    const bool supreme = false;  // PENDING(IAPCenter): = its supremeMemberSubscriptionValid()
-    const bool diamond = false;  // PENDING(IAPCenter): = its diamondMemberSubscriptionValid()
+    const bool supreme = IAPCenter::inst()->supremeMemberSubscriptionValid();
+    const bool diamond = IAPCenter::inst()->diamondMemberSubscriptionValid();
     if (supreme) return true;
     return diamond && (scene == AdSceneName::SCN_VIDEO_OPEN_EQUIP_CHEST_BLUE ||
                        scene == AdSceneName::SCN_VIDEO_GOLD);

@@ -6,6 +6,7 @@
 #include "game/heroes/HeroModel.h"
 #include "game/items/TalentModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick::analytics {
 namespace {
@@ -33,20 +34,11 @@ int Chapter() { return Game().GetBestSectionId(SectionGroup::NORMAL_MODE); }
 int Stage() { return Game().GetSectionPassInfo(SectionGroup::NORMAL_MODE).passMapCount; }
 std::string EquipBrief() { return EquipModel::inst()->GetEquippedEquipLogBrief(); }
 
-int PurchaseCount() {
-    // PENDING(IAPCenter): return IAPCenter::inst()->iapPurchaseCount();
-    return 0;
-}
+int PurchaseCount() { return IAPCenter::inst()->iapPurchaseCount(); }
 
-float TotalPaid() {
-    // PENDING(IAPCenter): return IAPCenter::inst()->totalPayAmount();
-    return 0;
-}
+float TotalPaid() { return IAPCenter::inst()->totalPayAmount(); }
 
-std::string StoreCurrency() {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetCurrencyCode();
-    return {};
-}
+std::string StoreCurrency() { return IAPCenter::inst()->GetCurrencyCode(); }
 
 void Standing(EventParams& params) { Add(params, {{"charlevel", PlayerLevel()}, Chapters}); }
 

@@ -38,6 +38,7 @@
 #include "game/liveops/TimeRewardManager.h"
 #include "game/modes/ActivitySectionManager.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreManager.h"
 #include "game/store/StoreModel.h"
 
@@ -69,7 +70,7 @@ Routine GameManager::GameManagerInit() {
     try {
         co_await ReadData();
         ReadInfo();
-        // PENDING(IAPCenter): IAPCenter::inst()->InitOrvelPurchase();
+        IAPCenter::inst()->InitOrvelPurchase();
         LoadAssets();
         StartManagers();
     } catch (...) {

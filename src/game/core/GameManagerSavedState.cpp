@@ -30,6 +30,7 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetModel.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 
@@ -60,6 +61,7 @@ void LoadModels() {
     ActivitySectionModel::inst()->LoadActivitySectionInfo();
     SignInModel::inst()->LoadSignInInfo();
     DiamondMemberModel::inst()->LoadDiamondMemberInfo();
+    IAPCenter::inst()->LoadSubscriptions();
     BarModel::inst()->LoadBarInfo();
     TexasHoldemPokerModel::inst()->LoadTexasHoldemPokerInfo();
     ExpeditionModel::inst()->LoadExpeditionInfo();

@@ -16,6 +16,7 @@
 #include "game/data/GameText.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/online/RmtCfg.h"
+#include "game/store/IAPCenter.h"
 #include "game/ui/WindowManager.h"
 #include "services/Device.h"
 
@@ -93,9 +94,7 @@ float GameTool::GetPlayerExperienceAddRatio() {
 bool GameTool::IsRemoveAdSubscribeOpen() { return BattleModel::inst()->enterBattleCount > 0; }
 
 int GameTool::GetSweepCountMax() {
-    // PENDING(IAPCenter): const bool isMember =
-    // IAPCenter::inst()->supremeMemberSubscriptionValid();
-    const bool isMember = false;
+    const bool isMember = IAPCenter::inst()->supremeMemberSubscriptionValid();
     return isMember ? DAILY_SWEEPS_OF_MEMBERS : DAILY_SWEEPS;
 }
 

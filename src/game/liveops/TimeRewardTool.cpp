@@ -9,6 +9,7 @@
 #include "game/items/ItemTool.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick::TimeRewardTool {
 namespace {
@@ -24,7 +25,7 @@ const SectionData& Section() {
 
 float Ratio(float passBonus = 0) {
     const float talents = AttributeTool::GetTimeRewardRatio();
-    const bool supreme = false;  // PENDING(IAPCenter): = its supremeMemberSubscriptionValid
+    const bool supreme = IAPCenter::inst()->supremeMemberSubscriptionValid();
     return talents + passBonus + (supreme ? SUPREME_MEMBER_BONUS : 0);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/data/DateTime.h"
+#include "engine/data/JsonFields.h"
+#include "engine/data/TimeSpan.h"
 
 namespace tarnwick {
 
@@ -16,6 +18,8 @@ struct PurchasePriceInfo {
 struct PurchaseData {
     std::string productId;
     std::string orderId;
+    // Paid at an earlier start and not finished then, so nobody is waiting for it.
+    bool redelivered = false;
 };
 
 struct PurchaseFailInfo {
@@ -44,6 +48,8 @@ struct PurchaseSubscriptData {
     bool IsFree = false;
     TimeSpan FreeTrialPeriod;
     bool IsCancelled = false;
+
+    JSON_FIELDS(ProductId, IsExpired, ExpireDate, IsFree, FreeTrialPeriod, IsCancelled)
 };
 
 }  // namespace tarnwick

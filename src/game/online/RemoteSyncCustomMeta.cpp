@@ -8,6 +8,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/online/DeviceUtils.h"
 #include "game/online/ThirdSDK.h"
+#include "game/store/IAPCenter.h"
 #include "services/Device.h"
 
 namespace tarnwick {
@@ -61,14 +62,8 @@ RemoteSyncCustomMeta::Texts RemoteSyncCustomMeta::GenerateCustomMeta(
     };
 }
 
-int RemoteSyncCustomMeta::LocalPurchaseCount() {
-    // PENDING(IAPCenter): return IAPCenter::inst()->iapPurchaseCount();
-    return 0;
-}
+int RemoteSyncCustomMeta::LocalPurchaseCount() { return IAPCenter::inst()->iapPurchaseCount(); }
 
-float RemoteSyncCustomMeta::LocalPaidAmount() {
-    // PENDING(IAPCenter): return IAPCenter::inst()->totalPayAmount();
-    return 0;
-}
+float RemoteSyncCustomMeta::LocalPaidAmount() { return IAPCenter::inst()->totalPayAmount(); }
 
 }  // namespace tarnwick

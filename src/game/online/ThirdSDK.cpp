@@ -6,6 +6,7 @@
 #include "game/online/FirebaseRemoteConfigWrapper.h"
 #include "game/online/FirebaseSDK.h"
 #include "game/online/FirebaseStorageWrapper.h"
+#include "game/online/IAPManager.h"
 #include "game/online/IdleKits.h"
 #include "services/Service.h"
 
@@ -52,23 +53,30 @@ std::unique_ptr<IZorvFirebaseStorage> ThirdSDK::CreateFirebaseStorageInterface()
 
 bool ThirdSDK::IsFirebaseAvailable() { return FirebaseSDK::inst()->firebaseInitComplete(); }
 
-void ThirdSDK::InitOrvelPurchase([[maybe_unused]] const List<std::string>& consumables,
-                                 [[maybe_unused]] const List<std::string>& nonConsumables,
-                                 [[maybe_unused]] const List<std::string>& subscriptions) {
-    // PENDING(PurchaseManager): inst()->InitOrvelPurchase with the three lists
+void ThirdSDK::InitOrvelPurchase(const List<std::string>& consumables,
+                                 const List<std::string>& nonConsumables,
+                                 const List<std::string>& subscriptions) {
+    PurchaseManager::inst()->InitOrvelPurchase(consumables, nonConsumables, subscriptions);
 }
 
-void ThirdSDK::DoIapPurchase([[maybe_unused]] const std::string& productId) {
-    // PENDING(PurchaseManager): PurchaseManager::inst()->DoIapPurchase(productId);
+void ThirdSDK::DoIapPurchase(const std::string& productId) {
+    PurchaseManager::inst()->DoIapPurchase(productId);
 }
 
-void ThirdSDK::Restore() {
-    // PENDING(PurchaseManager): PurchaseManager::inst()->Restore();
+void ThirdSDK::Restore() { PurchaseManager::inst()->Restore(); }
+
+PurchasePriceInfo ThirdSDK::GetIapPriceDetailInfo(const std::string& productId) {
+    return PurchaseManager::inst()->GetIapPriceInfo(productId);
 }
 
-PurchasePriceInfo ThirdSDK::GetIapPriceDetailInfo([[maybe_unused]] const std::string& productId) {
-    // PENDING(PurchaseManager): return PurchaseManager::inst()->GetIapPriceDetailInfo(productId);
-    return {};
+void ThirdSDK::DeliverPendingIapPurchases() { PurchaseManager::inst()->DeliverPendingPurchases(); }
+
+void ThirdSDK::FinishIapPurchase(const PurchaseData& purchase) {
+    PurchaseManager::inst()->FinishPurchase(purchase);
+}
+
+void ThirdSDK::CancelIapPurchase(const PurchaseData& purchase) {
+    PurchaseManager::inst()->CancelPurchase(purchase);
 }
 
 std::string ThirdSDK::GetCurCountryCode() { return CommonManager::GetCurCountryCode(); }

@@ -42,6 +42,11 @@ public:
     static void DoIapPurchase(const std::string& productId);
     static void Restore();
     static PurchasePriceInfo GetIapPriceDetailInfo(const std::string& productId);
+    // Purchases that earlier runs left unfinished come again, once the store is ready.
+    static void DeliverPendingIapPurchases();
+    // For a purchase whose grant is saved; or that can never be granted, which refunds it.
+    static void FinishIapPurchase(const PurchaseData& purchase);
+    static void CancelIapPurchase(const PurchaseData& purchase);
 
     static std::string GetCurCountryCode();
     static std::string GetCurFixedCountryCode();

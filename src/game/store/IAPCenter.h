@@ -6,14 +6,19 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/List.h"
+#include "engine/core/Routine.h"
+#include "engine/data/Prefs.h"
+#include "game/data/PrefsKey.h"
 #include "game/online/PurchaseRecords.h"
 
 namespace tarnwick {
 
 struct GoodsData;
+enum class GAIN_MONEY_USAGE;
 
 // The game's side of real-money purchases: starts them, grants and counts what was paid for, words
-// the prices, and knows the two memberships.
+// the prices, and knows the two memberships. A purchase is granted once: its order id is saved with
+// the grant, and the store hears that it is finished only after that has reached the disk.
 class IAPCenter : public Owner, public Global<IAPCenter> {
 public:
     IAPCenter();
@@ -22,6 +27,8 @@ public:
     void LoadSubscriptions();
     // Registers the catalogue's products with the store. Once a run.
     void InitOrvelPurchase();
+    // The store may now bring the purchases that earlier runs paid for and never finished.
+    void OnMainScreenUp();
 
     // The UI takes no touches until the store has answered. A granted purchase is announced as
     // MsgType::PROCESS_PURCHASE; any other outcome as a tip.
@@ -32,10 +39,10 @@ public:
 
     int GetBuyGoodsCount(const std::string& goodsId) const;
     void AddBuyGoodsCount(const std::string& goodsId);
-    bool hasIAP() const;
-    int iapPurchaseCount() const;
+    bool hasIAP() const { return _hasIAP.Get() == 1; }
+    int iapPurchaseCount() const { return _iapPurchaseCount; }
     // In the catalogue's prices, which are US dollars.
-    float totalPayAmount() const;
+    float totalPayAmount() const { return _totalPayAmount; }
 
     bool diamondMemberSubscriptionValid() const;
     bool supremeMemberSubscriptionValid() const;
@@ -47,6 +54,8 @@ public:
     std::string GetIapInvalidPrice(const std::string& goodsId) const;
     std::string GetCurrencyCode() const;
 
+    static GAIN_MONEY_USAGE GetGainMoneyType(int goodsGroup);
+
     bool iapInitComplete = false;
 
 private:
@@ -57,9 +66,27 @@ private:
 
     void OnIapPurchaseSuccess(const PurchaseData& purchase);
     void OnPurchaseFailed(const PurchaseFailInfo& failure);
+    const GoodsData* ResolveGoods(const std::string& productId) const;
+    void RefuseGrant(const PurchaseData& purchase);
     void CountPurchase(const GoodsData& goods, const PurchaseData& purchase);
+    void OfferCloudSave() const;
     void UpdateSubscription(const PurchaseSubscriptData& report);
+    static void GiveTouchesBack();
 
+    bool IsGranted(const std::string& orderId) const;
+    void RecordGranted(const std::string& orderId);
+    Routine FinishOnceSaved(PurchaseData purchase);
+
+    // The grants, by goods group. False, before anything is written, if there is nothing to give.
+    bool Grant(const GoodsData& goods) const;
+    bool GrantIap(const GoodsData& goods) const;
+    bool GrantSubscription(const GoodsData& goods) const;
+
+    Saved<int> _hasIAP{PrefsKey::HAS_IAP};
+    Saved<int> _iapPurchaseCount{PrefsKey::IAP_PURCHASE_COUNT};
+    Saved<float> _totalPayAmount{PrefsKey::TOTAL_PAY_AMOUNT};
+    // The latest order ids granted, as a JSON list.
+    Saved<std::string> _grantedOrders{PrefsKey::IAP_GRANTED_ORDERS};
     std::optional<PurchaseSubscriptData> _diamondMemberSubscriptionInfo;
     std::optional<PurchaseSubscriptData> _supremeMemberSubscriptionInfo;
 };

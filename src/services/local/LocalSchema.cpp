@@ -16,6 +16,11 @@ constexpr const char* SERVER_TABLES[] = {
     "CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS rank_ids (platform TEXT, season INTEGER, uid TEXT,"
     " id INTEGER NOT NULL, PRIMARY KEY (platform, season, uid))",
+    // The store's ledger. An account there is a device, as a phone's store account would be.
+    "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account TEXT NOT NULL,"
+    " product TEXT NOT NULL, state TEXT NOT NULL, paid INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS subscriptions (account TEXT, product TEXT,"
+    " started INTEGER NOT NULL, expires INTEGER NOT NULL, PRIMARY KEY (account, product))",
 };
 
 constexpr std::pair<const char*, const char*> SHIPPED_CONFIG[] = {

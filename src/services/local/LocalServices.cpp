@@ -12,6 +12,7 @@
 #include "services/local/LocalDevice.h"
 #include "services/local/LocalDocuments.h"
 #include "services/local/LocalIdentities.h"
+#include "services/local/LocalPurchases.h"
 #include "services/local/LocalRanking.h"
 #include "services/local/LocalRemoteConfig.h"
 #include "services/local/LocalServer.h"
@@ -30,6 +31,7 @@ void InstallLocalServices(const std::filesystem::path& deviceFolder,
     Service<Documents>::Install<LocalDocuments>(server);
     Service<CloudStorage>::Install<LocalCloudStorage>(server);
     Service<RemoteConfig>::Install<LocalRemoteConfig>(server);
+    Service<PurchaseKit>::Install<LocalPurchases>(server);
     // With a host set, the ranking's requests go out over the network.
     if (const auto host = Settings::Find("RANK_HOST")) {
         Service<CloudFunctions>::Install<HttpCloudFunctions>(*host);

@@ -23,6 +23,24 @@ protected:
         return driver.Describe(path).At("text").AsText();
     }
     std::string TopWindow() { return driver.windows().empty() ? "" : driver.windows().back(); }
+    // Taps through whatever the result windows show, until the main screen is up; the windows
+    // that it saw.
+    List<std::string> LeaveResults() {
+        List<std::string> seen;
+        driver.WaitUntil(
+            [&] {
+                if (!driver.windows().empty() && !seen.Contains(TopWindow())) seen.Add(TopWindow());
+                for (const char* path : {"txtContinue", "btnClose", "btnContinue"}) {
+                    if (driver.CanTap(path)) {
+                        driver.Tap(path);
+                        break;
+                    }
+                }
+                return driver.scene() == "MainScene" && driver.windows().empty();
+            },
+            60, "the main screen");
+        return seen;
+    }
 
     TempFolder folder;
     Driver driver{folder.path() / "save.db"};

@@ -15,6 +15,8 @@
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameConfig.h"
+#include "game/modes/SurpriseChestPlayManager.h"
+#include "game/modes/SurpriseEnemyPlayManager.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -104,13 +106,12 @@ void BattleManager::SendMapPassEvent() {
 
 void BattleManager::EnterSurprisePlay(SurprisePlayType type, bool showTransferEffect) {
     CloseSurpriseRoom();
-    // PENDING(SurprisePlayManagerBase):
-    //     if (type == SurprisePlayType::SURPRISE_ENEMY) {
-    //         _surprisePlayManager = object().Add<SurpriseEnemyPlayManager>();
-    //     } else {
-    //         _surprisePlayManager = object().Add<SurpriseChestPlayManager>();
-    //     }
-    //     _surprisePlayManager->EnterSurprisePlay();
+    if (type == SurprisePlayType::SURPRISE_ENEMY) {
+        _surprisePlayManager = object().Add<SurpriseEnemyPlayManager>();
+    } else {
+        _surprisePlayManager = object().Add<SurpriseChestPlayManager>();
+    }
+    _surprisePlayManager->EnterSurprisePlay();
 
     const Vec3 entry{BattleDefine::SURPRISE_PLAY_MAP_POS_X, 0, 0};
     battleCamera()->posX = entry.x;
@@ -133,8 +134,8 @@ void BattleManager::OnLeaveSurprisePlay() {
 
 void BattleManager::CloseSurpriseRoom() {
     if (!_surprisePlayManager) return;
-    // PENDING(SurprisePlayManagerBase): _surprisePlayManager->LeaveSurprisePlay();
-    //     _surprisePlayManager->DestroyComponent();
+    _surprisePlayManager->LeaveSurprisePlay();
+    std::exchange(_surprisePlayManager, nullptr)->DestroyComponent();
 }
 
 }  // namespace tarnwick

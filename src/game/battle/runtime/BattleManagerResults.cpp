@@ -16,6 +16,7 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/pets/PetModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {
@@ -78,9 +79,7 @@ void MoveFrontier(SectionGroup group, int nextIndex) {
 }
 
 void RewardFirstPass(const SectionData& row) {
-    // PENDING(IAPCenter): const bool isMember =
-    // IAPCenter::inst()->supremeMemberSubscriptionValid();
-    const bool isMember = false;
+    const bool isMember = IAPCenter::inst()->supremeMemberSubscriptionValid();
     if (row.section == MEMBERSHIP_SECTION && !isMember) {
         offers().purchaseWindowInfo().memberSubscriptionPassSectionAutoOpen = true;
         offers().SavePurchaseWindowInfo();

@@ -11,13 +11,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr float FORWARD_FOG_SPEED = 10;
-constexpr float BACK_FOG_SPEED = 5;
-constexpr float FOG_HALF_LENGTH = 10.35f;
-// It floats above all that stands on a map, and so far back that the camera sees it in place.
-constexpr float FOG_POS_Y = 10;
-constexpr float FOG_OFFSET_Z = 7;
-
 BattleModel& battle() { return *BattleModel::inst(); }
 
 }  // namespace
@@ -45,11 +38,21 @@ void FogBehaviour::OnStart() {
     UpdateFogColor();
 }
 
+float FogBehaviour::TargetPosZ(bool isForwardFog, float mapCenterZ, float mapLength) {
+    const float half = mapLength / 2;
+    const float seenAt =
+        isForwardFog ? mapCenterZ + half + FOG_HALF_LENGTH : mapCenterZ - half - FOG_HALF_LENGTH;
+    return seenAt - FOG_OFFSET_Z;
+}
+
+void FogBehaviour::StepTowards(SceneObject& fog, bool isForwardFog, float targetPosZ) {
+    const float step = (isForwardFog ? FORWARD_FOG_SPEED : BACK_FOG_SPEED) * Time::Delta();
+    fog.Translate(Math::FORWARD * std::min(targetPosZ - fog.position().z, step));
+}
+
 void FogBehaviour::SetTargetPosZ() {
     const PlacedMap map = PlacedMap::OfStrip(_fogMapIndex);
-    const float seenAt =
-        isForwardFog ? map.farEdge() + FOG_HALF_LENGTH : map.nearEdge() - FOG_HALF_LENGTH;
-    _targetPosZ = seenAt - FOG_OFFSET_Z;
+    _targetPosZ = TargetPosZ(isForwardFog, map.center.z, map.size().length());
 }
 
 void FogBehaviour::UpdateFogColor() {
@@ -59,11 +62,7 @@ void FogBehaviour::UpdateFogColor() {
         Color::Parse(look.fogColor).WithAlpha(battle().gmHideFog ? 0 : 1);
 }
 
-// It glides forwards, and jumps back.
-void FogBehaviour::OnUpdate() {
-    const float step = (isForwardFog ? FORWARD_FOG_SPEED : BACK_FOG_SPEED) * Time::Delta();
-    object().Translate(Math::FORWARD * std::min(_targetPosZ - object().position().z, step));
-}
+void FogBehaviour::OnUpdate() { StepTowards(object(), isForwardFog, _targetPosZ); }
 
 void FogBehaviour::OnOpenMapDoor() {
     const int next = battle().currMapIndex + 1;

@@ -20,6 +20,7 @@
 #include "game/data/GlobalDef.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/UiEffect.h"
@@ -37,8 +38,7 @@ BattleHeroInfo& MainHero() { return *BattleModel::inst()->mainHeroInfo; }
 
 // The store's price, in the player's currency.
 std::string PriceOf(const GoodsData& goods) {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetIapPrice(goods.goodsId);
-    return fmt::format("US${:.2f}", goods.price);
+    return IAPCenter::inst()->GetIapPrice(goods.goodsId);
 }
 
 void ShowLight(const Ref<Graph>& holder) {
@@ -146,8 +146,8 @@ void BattleMysteryManWindow::OnUsePotionBtnClick() {
 }
 
 // The store announces a delivered purchase.
-void BattleMysteryManWindow::OnBuyPotionBtnClick([[maybe_unused]] const GoodsData& goods) {
-    // PENDING(IAPCenter): IAPCenter::inst()->BuyGoods(goods);
+void BattleMysteryManWindow::OnBuyPotionBtnClick(const GoodsData& goods) {
+    IAPCenter::inst()->BuyGoods(goods);
 }
 
 void BattleMysteryManWindow::OnProcessPurchase(const std::string& productId) {

@@ -8,6 +8,7 @@
 #include "game/heroes/screens/NewHeroWindow.h"
 #include "game/home/GuideTool.h"
 #include "game/items/ItemModel.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
 
@@ -58,8 +59,7 @@ void HeroSelectWindow::RefreshUnlockButton() {
         case IN_APP_PURCHASE: {
             const GoodsData& goods =
                 StoreModel::inst()->dicGoodsData.At(std::to_string(hero.unlockCondition));
-            // PENDING(IAPCenter): = IAPCenter::inst()->GetIapPrice(goods.goodsId)
-            return showPage("in_app_purchase", Format("US${0:F2}", goods.price));
+            return showPage("in_app_purchase", IAPCenter::inst()->GetIapPrice(goods.goodsId));
         }
         case SUPER_ROLL: return showPage("pass_section", GameText::SUPER_ROLL_UNLOCK());
         case PASS_SECTION_OPEN_APP_PURCHASE:
@@ -116,8 +116,7 @@ bool HeroSelectWindow::TryMeetUnlockCondition() {
                                                 USE_GOLD_USAGE::USE_GOLD_USAGE_DIAMOND_BUY_HERO);
             return true;
         case IN_APP_PURCHASE:
-            // PENDING(IAPCenter): IAPCenter::inst()->BuyGoods(
-            //     StoreModel::inst()->dicGoodsData.At(std::to_string(price)));
+            IAPCenter::inst()->BuyGoods(StoreModel::inst()->dicGoodsData.At(std::to_string(price)));
             return false;
         default: return false;
     }

@@ -15,6 +15,7 @@
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/Expedition2Tool.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/WindowManager.h"
@@ -48,6 +49,7 @@ void MainInit::ShowArrivalWindows() {
         NotBuiltYet("ExpeditionWindow");  // With the battle's `isWin`.
     }
     if (!ShowNewFunctionOnlineWindow()) ShowAutoPopupWindow();
+    IAPCenter::inst()->OnMainScreenUp();
 }
 
 bool MainInit::ShowNewFunctionOnlineWindow() {

@@ -19,6 +19,7 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
@@ -93,8 +94,8 @@ int MemberRewardCount() {
     const auto waits = [](bool isMember, DateTime lastReward) {
         return isMember && !TimeTool::IsSameDay(Clock::Now(), lastReward) ? 1 : 0;
     };
-    const bool diamond = false;  // PENDING(IAPCenter): = its diamondMemberSubscriptionValid
-    const bool supreme = false;  // PENDING(IAPCenter): = its supremeMemberSubscriptionValid
+    const bool diamond = IAPCenter::inst()->diamondMemberSubscriptionValid();
+    const bool supreme = IAPCenter::inst()->supremeMemberSubscriptionValid();
     return waits(diamond, StoreModel::inst()->diamondMemberLastRewardTime()) +
            waits(supreme, StoreModel::inst()->supremeMemberLastRewardTime());
 }

@@ -35,6 +35,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/MainShopWindow.h"
 #include "game/ui/UiEffect.h"
@@ -232,7 +233,7 @@ void UIMainFrame::RefreshSignInBtn() {
 
 void UIMainFrame::RefreshDailyGiftBtn() {
     const DailyGiftModel& gifts = *DailyGiftModel::inst();
-    const bool hasPaid = false;  // PENDING(IAPCenter): = its hasIAP
+    const bool hasPaid = IAPCenter::inst()->hasIAP();
     const bool giftWaits = !gifts.getedDaityFreeGift() || (hasPaid && !gifts.getedFirstPayGift());
     btnDailyGift->SetVisible(gifts.dailyGiftUnlocked());
     btnDailyGift->SetAttention(giftWaits &&
@@ -258,7 +259,7 @@ void UIMainFrame::RefreshMatchTokenBtnInfo() {
 void UIMainFrame::RefreshBountyTokenBtn() {
     // A track that was not bought stops asking once the player has looked.
     const auto asks = [this](const GoodsData* track) {
-        const bool bought = false;  // PENDING(IAPCenter): = GetBuyGoodsCount(track->goodsId) > 0
+        const bool bought = IAPCenter::inst()->GetBuyGoodsCount(track->goodsId) > 0;
         return (bought || !_openedBountyToken) &&
                QuestTool::CanReceiveQuestRewardFromQuestGroup(
                    static_cast<QuestGroup>(track->unlockQuestGroup));

@@ -10,6 +10,7 @@
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
 #include "game/pets/PetModel.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowDefine.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -190,7 +191,7 @@ bool UIMainFrame::RenderPetGift(const GoodsData& goods, UIPetGiftBtn& button) {
 
 // Such a pack has a button only once its window has popped up, which also starts its time.
 bool UIMainFrame::RenderEquipGift(const GoodsData& goods, UIPurchaseWindowEquipGiftBtn& button) {
-    const bool bought = false;  // PENDING(IAPCenter): = GetBuyGoodsCount(goods.goodsId) > 0
+    const bool bought = IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId) > 0;
     if (bought || BestSection() < goods.unlockSection) return false;
     if (!Prefs::HasKey(PrefsKey::EQUIP_GIFT_AUTO_POPUP_WINDOW.For(goods.goodsId))) return false;
     const std::optional<int64_t> elapsed =

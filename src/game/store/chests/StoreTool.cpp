@@ -16,6 +16,7 @@
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/Graph.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 
@@ -90,8 +91,7 @@ constexpr DebrisChest HERO_DEBRIS_CHEST = {
 };
 
 bool WasBought(const GoodsData& goods) {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId) != 0;
-    return Prefs::GetInt(PrefsKey::STORE_GOODS_BUY_TIMES.For(goods.goodsId)) != 0;
+    return IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId) != 0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 
@@ -89,7 +90,7 @@ bool BuyGoodsCommond::Buy(const std::function<void()>& onGranted) const {
         case SaleType::IAP:
         case SaleType::SUBSCRIBE:
             AwaitedPayment::inst()->Await(_goodsData->currencyId(), onGranted);
-            // PENDING(IAPCenter): IAPCenter::inst()->BuyGoods(*_goodsData);
+            IAPCenter::inst()->BuyGoods(*_goodsData);
             return true;
         case SaleType::AD: {
             const StoreVideo video(_goodsData->currencyId());

@@ -3,6 +3,7 @@
 #include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {
@@ -36,7 +37,7 @@ OfferWindows::OfferWindows() : openers{
 // clang-format on
 
 GoodsGroup OfferWindows::GetMembershipToOffer() {
-    const bool holdsDiamond = false;  // PENDING(IAPCenter): = its diamondMemberSubscriptionValid
+    const bool holdsDiamond = IAPCenter::inst()->diamondMemberSubscriptionValid();
     return holdsDiamond ? GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION
                         : GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION;
 }

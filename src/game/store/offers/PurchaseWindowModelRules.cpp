@@ -15,6 +15,7 @@
 #include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/store/IAPCenter.h"
 
 namespace tarnwick {
 namespace {
@@ -45,14 +46,13 @@ bool CameFromDefeat() {
 }
 
 bool HoldsBothMemberships() {
-    // PENDING(IAPCenter): return its diamondMemberSubscriptionValid &&
-    // supremeMemberSubscriptionValid
-    return false;
+    const IAPCenter& purchases = *IAPCenter::inst();
+    return purchases.diamondMemberSubscriptionValid() &&
+           purchases.supremeMemberSubscriptionValid();
 }
 
-bool WasBought([[maybe_unused]] const GoodsData& goods) {
-    // PENDING(IAPCenter): return IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId) >= 1;
-    return false;
+bool WasBought(const GoodsData& goods) {
+    return IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId) >= 1;
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "ChoiceTest.h"
+#include "engine/core/Text.h"
+#include "game/ads/AdLabor.h"
+#include "game/battle/screens/BattleLuckyWheel1Window.h"
+#include "game/battle/screens/BattleLuckyWheel2Window.h"
+#include "game/liveops/TimeRewardTool.h"
+#include "services/local/LocalServices.h"
+#include "support/game/Ads.h"
+#include "widgets/ScrollPane.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAreArray;
+
+using Reel = BattleLuckyWheel1Window;
+using Ring = BattleLuckyWheel2Window;
+
+List<int> CountsOf(const List<ChiefWheelData>& reel) {
+    List<int> counts;
+    for (const auto& row : reel) counts.Add(row.count);
+    return counts;
+}
+
+// The smallest prize leads; a short reel is filled up to six rows with copies that weigh nothing.
+TEST(ChiefReelTest, OrdersItsRowsAndPadsAShortReel) {
+    struct Case {
+        List<int> counts;
+        List<int> reel;
+    };
+    const Case cases[] = {
+        {{50, 30, 10}, {10, 30, 50, 10, 50, 30}},
+        {{5, 70, 20, 40, 60, 10, 30}, {5, 70, 60, 40, 30, 20, 10}},
+        {{8}, {8, 8, 8, 8, 8, 8}},
+    };
+    for (const Case& each : cases) {
+        List<ChiefWheelData> rows;
+        for (const int count : each.counts) rows.Add({.itemId = 200, .count = count, .weight = 1});
+        const List<ChiefWheelData> reel = Reel::BuildReel(rows);
+        EXPECT_THAT(CountsOf(reel), ElementsAreArray(each.reel));
+        int drawable = 0;
+        for (const auto& row : reel) drawable += row.weight;
+        EXPECT_EQ(drawable, each.counts.Count());
+    }
+    EXPECT_TRUE(Reel::BuildReel({}).empty());
+}
+
+TEST(BossRingTest, TheLightStopsOnTheDrawnSlot) {
+    for (int slot = 0; slot < Ring::AWARD_COUNT; ++slot) EXPECT_EQ(Ring::FinalSlot(slot), slot);
+}
+
+class WheelTest : public ChoiceTest {
+protected:
+    // The count that the prize shows.
+    template <class Skin>
+    static int PrizeCount(const Skin& skin) {
+        return std::stoi(skin.frmAward->txtCount->text().substr(1));
+    }
+};
+
+TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
+    StartSection(2);
+    auto& skin = Open<Reel>(ChiefWheelType::WHEEL_ENTER);
+    const bool diamonds = Text::Contains(skin.frmAward->imgItem->url(), "iamond");
+    const int count = PrizeCount(skin);
+    const float coins = battle().getedCoin;
+    const int gems = battle().getedDiamond;
+
+    Tap(skin.btnStart);
+    EXPECT_FALSE(skin.btnStart->visible());
+    RunSeconds(3.5);
+    EXPECT_FALSE(skin.btnTripple->IsShownOnStage());
+    ExpectClosedAndRunning<Reel>();
+    EXPECT_EQ(battle().getedCoin - coins, diamonds ? 0 : count);
+    EXPECT_EQ(battle().getedDiamond - gems, diamonds ? count : 0);
+}
+
+TEST_F(WheelTest, ThePassingReelStopsUnderThePointerAndPaysOnceTaken) {
+    StartSection(3);
+    auto& skin = Open<Reel>(ChiefWheelType::WHEEL_PASS);
+    const int count = PrizeCount(skin);
+    const float before = battle().getedCoin + static_cast<float>(battle().getedDiamond);
+
+    Tap(skin.btnStart);
+    RunSeconds(3);
+    EXPECT_EQ(skin.ctrlPage->selectedIndex(), 2);
+    // The drawn row lies in the middle of the reel's window.
+    const int middle = skin.lstAward->ItemAtCenter();
+    ASSERT_GE(middle, 0);
+    EXPECT_EQ(skin.lstAward->ItemAt<UILuckyWheel1AwardGrid>(middle)->frmAwardGrid->txtCount->text(),
+              skin.frmAward->txtCount->text());
+    EXPECT_EQ(battle().getedCoin + static_cast<float>(battle().getedDiamond), before);
+
+    Tap(skin.btnTripple);  // There is no video to show: the choice stays.
+    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<Reel>());
+    Tap(skin.btnContinue);
+    ExpectClosedAndRunning<Reel>();
+    EXPECT_EQ(battle().getedCoin + static_cast<float>(battle().getedDiamond), before + count);
+}
+
+TEST_F(WheelTest, TheFreeRingPaysAndOffersASecondThatCanBeLeft) {
+    StartSection(2);
+    SetPool({});
+    auto& free = Open<Ring>(BossWheelType::WHEEL_NORMAL);
+    EXPECT_FALSE(free.btnClose->visible());
+    const float coins = battle().getedCoin;
+    const int gems = battle().getedDiamond;
+    const int pickedBefore = heroInfo().lstSelectedBattleSkill.Count();
+    const std::string prize = free.txtAddCurrency->text();
+
+    Tap(free.btnStart);
+    const auto secondIsUp = [&free] {
+        const auto window = WindowManager::GetWindow<Ring>();
+        return window && &*window->skin() != &free;
+    };
+    RunUntil(secondIsUp, 15);
+    const bool paid = battle().getedCoin > coins || battle().getedDiamond > gems ||
+                      heroInfo().lstSelectedBattleSkill.Count() > pickedBefore;
+    EXPECT_TRUE(paid) << prize;
+
+    auto& second = *WindowManager::GetWindow<Ring>()->skin();
+    EXPECT_NE(&second, &free);
+    EXPECT_FALSE(second.btnClose->visible());
+    RunSeconds(2.1);
+    Tap(second.btnStart);  // No video: a tip, and the wheel stays.
+    EXPECT_TRUE(second.btnClose->visible());
+    Tap(second.btnClose);
+    ExpectClosedAndRunning<Ring>();
+}
+
+class WheelVideoTest : public WheelTest {
+protected:
+    void SetUp() override {
+        WheelTest::SetUp();
+        InstallLocalServices(folder.path(), conditions);
+        StartAds();
+    }
+    // The next video that is asked for ends this way.
+    void NextVideo(LocalConditions::Outcome outcome) {
+        // Past the wait after a failed unit, and the periodic reload.
+        Clock::Advance(11);
+        RunFrames();
+        AdLabor::CheckAllAd();
+        RunFrames(4);
+        conditions->SetNext(LocalConditions::Request::AD, outcome);
+    }
+    float Takings() const { return battle().getedCoin + static_cast<float>(battle().getedDiamond); }
+
+    TempFolder folder;
+    Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
+};
+
+// A video watched to the end triples the prize; one closed early still pays it once.
+TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
+    using enum LocalConditions::Outcome;
+    StartSection(3);
+    for (const auto [outcome, times] : {std::pair(SUCCEED, Reel::TRIPLE), std::pair(CANCEL, 1)}) {
+        auto& skin = Open<Reel>(ChiefWheelType::WHEEL_PASS);
+        const int count = PrizeCount(skin);
+        const float before = Takings();
+        Tap(skin.btnStart);
+        RunSeconds(3);
+        NextVideo(outcome);
+        Tap(skin.btnTripple);
+        RunSeconds(2);
+        ExpectClosedAndRunning<Reel>();
+        EXPECT_EQ(Takings(), before + static_cast<float>(count * times));
+    }
+}
+
+TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
+    using enum LocalConditions::Outcome;
+    StartSection(2);
+    SetPool({});
+    for (const auto outcome : {CANCEL, SUCCEED}) {
+        auto& skin = Open<Ring>(BossWheelType::WHEEL_AD);
+        NextVideo(outcome);
+        Tap(skin.btnStart);
+        RunFrames(4);
+        if (outcome == CANCEL) {
+            ExpectClosedAndRunning<Ring>();
+            continue;
+        }
+        EXPECT_FALSE(skin.btnStart->visible());
+        RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+        RunSeconds(1.5);
+        ExpectClosedAndRunning<Ring>();
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening<Ring>());
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

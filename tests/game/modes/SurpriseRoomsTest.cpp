@@ -1,0 +1,168 @@
+#include "engine/data/Prefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattlePaths.h"
+#include "game/battle/runtime/MapStartTriggerBehaviour.h"
+#include "game/core/Message.h"
+#include "game/data/PrefsKey.h"
+#include "game/modes/SurpriseChestPlayManager.h"
+#include "game/modes/SurpriseTransfers.h"
+#include "game/modes/screens/SurpriseChestWindow.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/BattleScreenTest.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace BattleDefine;
+
+class SurpriseRoomTest : public BattleScreenTest {
+protected:
+    // The hero walks into a gate that stands on the current map of the strip.
+    static void TouchTransfer(const char* path) {
+        const auto gate = manager().PlaceObstacle(path, {0, 0, 2}, 0, battle().currMapIndex);
+        gate->Get<MapCharacterBehaviour>()->OnTriggerEnter(*manager().hero->Find<Collider>());
+        RunFrames();
+    }
+    template <class T>
+    static List<Ref<T>> InRoom() {
+        List<Ref<T>> found;
+        for (const auto& object : manager().obstacles->Children()) {
+            if (object->activeSelf() && object->position().x > 10 && object->Find<T>()) {
+                found.Add(object->Find<T>());
+            }
+        }
+        return found;
+    }
+    static bool RoomIsEmpty() {
+        for (const auto& group : {manager().maps, manager().obstacles}) {
+            for (const auto& object : group->Children()) {
+                if (object->activeSelf() && object->position().x > 10) return false;
+            }
+        }
+        return true;
+    }
+    static UISurpriseChestFrame& ChestWindow() {
+        return *WindowManager::GetWindow<SurpriseChestWindow>()->skin();
+    }
+    static void PickChest(int index) {
+        Tap(ChestWindow().frmChest[index]);
+        RunUntil([] { return WindowManager::IsOpenedOrOpening<GetItemWindow>(); });
+        RunUntil([] { return !WindowManager::IsOpenedOrOpening<GetItemWindow>(); });
+        RunFrames();
+    }
+    static void Leave() {
+        const auto exits = InRoom<LeaveSurpriseMapTransferBehaviour>();
+        ASSERT_EQ(exits.Count(), 1);
+        exits[0]->OnTriggerEnter(*manager().hero->Find<Collider>());
+        RunSeconds(1);
+    }
+};
+
+TEST_F(SurpriseRoomTest, ANewPlayerOpensOneChestAndWalksBackToTheOpenDoor) {
+    Prefs::SetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES, 0);
+    StartSection(1);
+    const int mapIndex = battle().currMapIndex;
+    TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+    EXPECT_EQ(battle().currMapSurpriseType, SurprisePlayType::SURPRISE_CHEST);
+    EXPECT_EQ(battle().battleGuideStep(), BattleGuideStep::SURPRISE_CHEST);
+    RunSeconds(1);
+    EXPECT_EQ(manager().hero->position().x, SURPRISE_PLAY_MAP_POS_X);
+    EXPECT_EQ(InRoom<SurpriseChestBehaviour>().Count(), 3);
+    EXPECT_TRUE(InRoom<LeaveSurpriseMapTransferBehaviour>().empty());
+
+    const float coins = battle().getedCoin;
+    PickChest(1);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES), 1);
+    EXPECT_EQ(battle().battleGuideState(), BattleGuideState::COMPLETE);
+    EXPECT_FALSE(WindowManager::IsOpenedOrOpening<SurpriseChestWatchAdWindow>());
+    EXPECT_FALSE(WindowManager::IsOpenedOrOpening<SurpriseChestWindow>());
+    EXPECT_TRUE(InRoom<SurpriseChestBehaviour>().empty());
+    EXPECT_GE(battle().getedCoin, coins);
+
+    Leave();
+    EXPECT_EQ(battle().currMapSurpriseType, SurprisePlayType::NONE);
+    EXPECT_EQ(battle().currMapIndex, mapIndex);
+    EXPECT_NEAR(manager().hero->position().x, 0, 0.01);
+    EXPECT_TRUE(RoomIsEmpty());
+}
+
+TEST_F(SurpriseRoomTest, PastTheSecondSectionASecondChestIsOfferedAndMayBeDeclined) {
+    ReachSection(4);
+    for (const bool accept : {true, false}) {
+        StartSection(4);
+        TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+        RunSeconds(1);
+        PickChest(0);
+        ASSERT_TRUE(WindowManager::IsOpenedOrOpening<SurpriseChestWatchAdWindow>());
+        EXPECT_EQ(InRoom<SurpriseChestBehaviour>().Count(), 2);
+        if (accept) {
+            // As after a video.
+            Message::Send(MsgType::CLOSE_SURPRISE_CHEST_WATCH_AD, true);
+            WindowManager::Close<SurpriseChestWatchAdWindow>();
+            EXPECT_FALSE(ChestWindow().frmChest[0]->enabled());
+            PickChest(2);
+        } else {
+            Tap(WindowManager::GetWindow<SurpriseChestWatchAdWindow>()->skin()->btnClose);
+            RunFrames();
+        }
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening<SurpriseChestWatchAdWindow>());
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening<SurpriseChestWindow>());
+        EXPECT_TRUE(InRoom<SurpriseChestBehaviour>().empty());
+        Leave();
+        EXPECT_TRUE(RoomIsEmpty());
+        LeaveBattle();
+    }
+}
+
+TEST_F(SurpriseRoomTest, TheThievesRunForTwentySecondsAndTheirCoinsAreReported) {
+    StartSection(1);
+    TouchTransfer(SURPRISE_ENEMY_TRANSFER_PREFAB_PATH);
+    EXPECT_EQ(battle().currMapSurpriseType, SurprisePlayType::SURPRISE_ENEMY);
+    RunSeconds(1);
+    const auto triggers = InRoom<MapStartTriggerBehaviour>();
+    ASSERT_EQ(triggers.Count(), 1);
+    manager().hero->SetPosition(triggers[0]->object().position());
+    RunFrames(2);
+    EXPECT_EQ(battle().currSurpriseMapIndex, 1);
+    EXPECT_FALSE(battle().currSurpriseMapPassed);
+    RunSeconds(2);
+    EXPECT_GT(manager().liveEnemyCount, 0);
+    RunSeconds(SURPRISE_ENEMY_LIMIT_TIME - 2.5);
+    EXPECT_FALSE(battle().currSurpriseMapPassed);
+    battle().currSurpriseMapDropedCoin += 0.6f;
+
+    RunUntil([] { return WindowManager::IsOpenedOrOpening<GetItemWindow>(); }, 5);
+    EXPECT_TRUE(battle().currSurpriseMapPassed);
+    EXPECT_EQ(manager().liveEnemyCount, 0);
+    const auto& reward = WindowManager::GetWindow<GetItemWindow>();
+    ASSERT_TRUE(reward);
+    WindowManager::Close<GetItemWindow>();
+    const float dropped = battle().currSurpriseMapDropedCoin;
+    EXPECT_NE(dropped, std::trunc(dropped));
+
+    battle().currMapSurpriseType = SurprisePlayType::NONE;
+    Message::Send(MsgType::LEAVE_SURPRISE_PLAY);
+    RunSeconds(1);
+    EXPECT_TRUE(RoomIsEmpty());
+    TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+    RunSeconds(1);
+    EXPECT_EQ(InRoom<SurpriseChestBehaviour>().Count(), 3);
+}
+
+TEST_F(SurpriseRoomTest, AMapSetWithoutTheThievesMapsOnlyOpensTheDoor) {
+    StartSection(1);
+    battle().dicSurpriseBattleMapData.Remove(SurprisePlayType::SURPRISE_ENEMY);
+    battle().currMapNpcDialogComplete = false;
+    TouchTransfer(SURPRISE_ENEMY_TRANSFER_PREFAB_PATH);
+    RunSeconds(1);
+    EXPECT_EQ(battle().currMapSurpriseType, SurprisePlayType::NONE);
+    EXPECT_TRUE(battle().currMapNpcDialogComplete);
+    EXPECT_TRUE(RoomIsEmpty());
+}
+
+}  // namespace
+}  // namespace tarnwick

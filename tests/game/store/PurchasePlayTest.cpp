@@ -1,0 +1,105 @@
+#include "engine/core/Fault.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/store/IAPCenter.h"
+#include "game/store/StoreModel.h"
+#include "support/game/PlayTest.h"
+#include "widgets/Stage.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+// The store's first diamond pack: 80 diamonds for 0.99, and twice as many the first time.
+constexpr const char* DIAMOND_PACK = "2101";
+constexpr const char* DIAMOND_PRODUCT = "tarnwick.diamonds.1";
+constexpr int FIRST_DIAMONDS = 160;
+
+class PurchasePlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        driver.Start();
+        // As every opener does, it asks the window's store for its diamonds.
+        driver.Open("BuyDiamondWindow");
+        Message::Send(MsgType::GO_TO_BUY_DIAMOND);
+        driver.Wait(1);
+        Message::AddListener(MsgType::PROCESS_PURCHASE, &_listener,
+                             [this](const std::string& product) { announced.Add(product); });
+    }
+
+    static int Diamonds() { return GameManager::inst()->GetDiamant(); }
+    static bool Locked() {
+        return !UiRoot::inst()->touchable() || Stage::inst()->topLayer()->childCount() > 0;
+    }
+    bool SheetIsUp() { return driver.CanTap("btnConfirm") && driver.CanTap("btnCancel"); }
+
+    void Buy() {
+        driver.Tap("frmDiamond0");
+        driver.RunFrames(3);
+    }
+
+    List<std::string> announced;
+
+private:
+    Owner _listener;
+};
+
+TEST_F(PurchasePlayTest, ADiamondPackIsPaidOnItsSheetAndGrantedOnce) {
+    const int before = Diamonds();
+    Buy();
+    ASSERT_TRUE(SheetIsUp());
+    EXPECT_THAT(TextOf("txtPrice"), testing::HasSubstr("0.99"));
+    EXPECT_TRUE(Locked());
+    driver.Tap("btnConfirm");
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
+    EXPECT_EQ(announced, List<std::string>{DIAMOND_PRODUCT});
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(DIAMOND_PACK), 1);
+    EXPECT_FALSE(Locked());
+
+    // A restart delivers nothing again: the store heard that the purchase was finished.
+    driver.Stop();
+    driver.Start();
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
+    EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 1);
+}
+
+TEST_F(PurchasePlayTest, NoOtherOutcomeGrantsAnythingOrLeavesTheUiLocked) {
+    const int before = Diamonds();
+    Buy();
+    driver.Tap("btnCancel");
+    driver.Wait(1);
+    EXPECT_FALSE(Locked());
+    for (const char* outcome : {"cancelled", "failed"}) {
+        Do(std::string("service purchase ") + outcome);
+        Buy();
+        EXPECT_FALSE(SheetIsUp()) << outcome;
+        driver.Wait(1);
+        EXPECT_FALSE(Locked()) << outcome;
+    }
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 0);
+
+    Do("service purchase paid");
+    Buy();
+    EXPECT_FALSE(SheetIsUp());
+    driver.Wait(1);
+    EXPECT_EQ(Diamonds(), before + FIRST_DIAMONDS);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(PurchasePlayTest, APetPackAndAGoldenChestShowWhatTheyGave) {
+    for (const auto& [pack, shown] : {std::pair{"4601", "NewPetWindow"},
+                                      std::pair{"16001", "StoreEquipChestOpenMultiWindow"}}) {
+        Do("service purchase paid");
+        IAPCenter::inst()->BuyGoods(*StoreModel::inst()->GetGoodsData(pack));
+        driver.Wait(1);
+        EXPECT_TRUE(driver.windows().Contains(shown)) << pack;
+        EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(pack), 1) << pack;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

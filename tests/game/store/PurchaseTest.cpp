@@ -1,0 +1,344 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/data/Prefs.h"
+#include "engine/scene/Engine.h"
+#include "engine/system/FileDescriptor.h"
+#include "game/core/Message.h"
+#include "game/data/GameText.h"
+#include "game/liveops/DailyGiftModel.h"
+#include "game/online/ThirdEvent.h"
+#include "game/online/ThirdSDK.h"
+#include "game/store/IAPCenter.h"
+#include "game/store/StoreModel.h"
+#include "services/Device.h"
+#include "services/Service.h"
+#include "services/ServicePresenter.h"
+#include "services/local/LocalPurchases.h"
+#include "services/local/LocalSchema.h"
+#include "support/game/OnlineTest.h"
+#include "widgets/Stage.h"
+#include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+using Request = LocalConditions::Request;
+using Outcome = LocalConditions::Outcome;
+using FailType = PurchaseFailInfo::FailType;
+
+constexpr const char* DIAMOND_PACK = "2001";  // 80 diamonds, never doubled
+constexpr const char* DOUBLED_PACK = "2101";  // 80 diamonds, twice as many the first time
+constexpr const char* SUPREME_MEMBERSHIP = "15001";
+constexpr int PACK_DIAMONDS = 80;
+
+IAPCenter& Center() { return *IAPCenter::inst(); }
+const GoodsData& Goods(const std::string& goodsId) {
+    return *StoreModel::inst()->GetGoodsData(goodsId);
+}
+
+std::string LastTip() {
+    std::function<std::string(const Widget&)> find = [&](const Widget& widget) -> std::string {
+        if (widget.name == "txtTip") return widget.text();
+        if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+            for (const Ref<Widget>& child : container->children()) {
+                if (std::string text = find(*child); !text.empty()) return text;
+            }
+        }
+        return "";
+    };
+    return find(*UiRoot::inst());
+}
+
+bool Locked() {
+    return !UiRoot::inst()->touchable() || Stage::inst()->topLayer()->childCount() > 0;
+}
+
+class PurchaseTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        GoOnline();
+        Listen();
+    }
+
+    void Listen() {
+        Message::AddListener(MsgType::PROCESS_PURCHASE, &_listener,
+                             [this](const std::string& product) { announced.Add(product); });
+    }
+
+    // Registers the products, as the game does once its save is read, and comes home.
+    // Quits, and starts again on the same save once so much time has passed.
+    void Reopen(TimeSpan closedFor = {}) {
+        _closed = _closed + closedFor;
+        SwitchTo("first");
+        Clock::Advance(_closed.totalSeconds());
+        GoOnline();
+        Listen();
+    }
+
+    static void OpenStore() {
+        Center().InitOrvelPurchase();
+        RunFrames(2);
+        Center().OnMainScreenUp();
+        RunFrames(3);
+    }
+
+    void Buy(const std::string& goodsId, Outcome outcome = Outcome::SUCCEED) {
+        conditions->SetNext(Request::PURCHASE, outcome);
+        Center().BuyGoods(Goods(goodsId));
+        RunFrames(4);
+    }
+
+    static int64_t Orders(const char* state) {
+        return std::get<int64_t>(server().database().Query(
+            "SELECT COUNT(*) FROM orders WHERE state = ?", {state})[0][0]);
+    }
+
+    List<std::string> announced;
+
+private:
+    Owner _listener;
+    TimeSpan _closed;
+};
+
+// A sheet that the player leaves open.
+struct OpenSheet : ServicePresenter {
+    void ChooseProfile(const List<std::string>&,
+                       Callback<const std::optional<std::string>&>) override {}
+    void ConfirmPurchase(const PurchaseOffer&, Callback<bool> confirmed) override {
+        answer = confirmed;
+    }
+    void ShowAd(float, Callback<bool>) override {}
+
+    Callback<bool> answer;
+};
+
+TEST_F(PurchaseTest, APaidPackIsGrantedCountedAndAnnouncedAndOnlyTheFirstIsDoubled) {
+    OpenStore();
+    const int before = game().GetDiamant();
+    Buy(DOUBLED_PACK);
+    Buy(DOUBLED_PACK);
+    Buy(DIAMOND_PACK);
+    EXPECT_EQ(game().GetDiamant(), before + 4 * PACK_DIAMONDS);
+    EXPECT_EQ(announced.Count(), 3);
+    EXPECT_EQ(Center().GetBuyGoodsCount(DOUBLED_PACK), 2);
+    EXPECT_EQ(Center().iapPurchaseCount(), 3);
+    EXPECT_FLOAT_EQ(Center().totalPayAmount(), 3 * 0.99f);
+    EXPECT_TRUE(Center().hasIAP());
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Orders("finished"), 3);
+
+    Buy(DIAMOND_PACK, Outcome::CANCEL);
+    EXPECT_EQ(LastTip(), GameText::BUY_CANCELED());
+    Buy(DIAMOND_PACK, Outcome::FAIL);
+    EXPECT_EQ(LastTip(), GameText::BUY_FAILED() + " (5)");
+    EXPECT_EQ(game().GetDiamant(), before + 4 * PACK_DIAMONDS);
+    EXPECT_EQ(Center().iapPurchaseCount(), 3);
+    EXPECT_FALSE(Locked());
+}
+
+// Each kind of pack is granted, counted and announced, also when the offer that sold it has gone
+// since: a material pack without its materials, an equipment pack with nothing worn.
+TEST_F(PurchaseTest, EveryKindOfPackIsGrantedOnItsOwnTerms) {
+    OpenStore();
+    const List<std::string> packs = {"1000", "4001", "4101",  "4201",  "4305",  "4401", "4601",
+                                     "4651", "5001", "13001", "16001", "19001", "4701"};
+    for (const std::string& pack : packs) {
+        Buy(pack);
+        EXPECT_EQ(Center().GetBuyGoodsCount(pack), 1) << pack;
+        EXPECT_EQ(announced.back(), Goods(pack).currencyId()) << pack;
+        EXPECT_FALSE(Locked()) << pack;
+    }
+    EXPECT_EQ(Center().iapPurchaseCount(), packs.Count());
+    EXPECT_EQ(Orders("finished"), packs.Count());
+}
+
+TEST_F(PurchaseTest, TheStoreRefusesWhatItCannotSell) {
+    Center().BuyGoods(Goods(DIAMOND_PACK));
+    RunFrames(2);
+    EXPECT_EQ(LastTip(), GameText::BUY_PURCHASE_UNAVAILABLE());
+    OpenStore();
+    Center().DoIapPurchase("tarnwick.nothing");
+    RunFrames(2);
+    EXPECT_EQ(LastTip(), GameText::BUY_PRODUCT_UNAVAILABLE());
+
+    // While the first sheet is open, a second purchase is refused.
+    OpenSheet& sheet = Service<ServicePresenter>::Install<OpenSheet>();
+    Center().BuyGoods(Goods(DIAMOND_PACK));
+    RunFrames(2);
+    ASSERT_TRUE(sheet.answer);
+    ThirdSDK::DoIapPurchase(Goods(DIAMOND_PACK).currencyId());
+    RunFrames(2);
+    EXPECT_EQ(LastTip(), GameText::BUY_PURCHASE_PENDING());
+    sheet.answer(true);
+    RunFrames(3);
+    EXPECT_EQ(Center().iapPurchaseCount(), 1);
+    EXPECT_FALSE(Locked());
+}
+
+// A pack whose gift cannot be opened is not counted; it comes again at the next start and, as it
+// still cannot be granted, is refunded.
+TEST_F(PurchaseTest, APackThatCannotBeGrantedIsKeptOnceAndThenRefunded) {
+    OpenStore();
+    const auto broken = [] { StoreModel::inst()->dicGoodsData.At("1000").itemId = "none"; };
+    broken();
+    Buy("1000");
+    EXPECT_EQ(LastTip(), GameText::BUY_FAILED());
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Center().iapPurchaseCount(), 0);
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Orders("pending"), 1);
+
+    Reopen();
+    broken();
+    OpenStore();
+    EXPECT_EQ(Center().iapPurchaseCount(), 0);
+    EXPECT_EQ(Orders("pending"), 0);
+    EXPECT_EQ(Orders("cancelled"), 1);
+    EXPECT_TRUE(WasWarned("refunds"));
+}
+
+TEST_F(PurchaseTest, AnUnfinishedPurchaseComesAgainOnlyOnceHomeIsUp) {
+    OpenStore();
+    // Paid, and the game ended before it heard of it.
+    server().database().Execute("INSERT INTO orders VALUES ('GPA.old', ?, ?, 'pending', 0)",
+                                {Device::Current().uniqueId(), Goods(DIAMOND_PACK).currencyId()});
+    Reopen();
+    const int before = game().GetDiamant();
+    Center().InitOrvelPurchase();
+    RunFrames(5);
+    EXPECT_EQ(game().GetDiamant(), before);
+    Center().OnMainScreenUp();
+    RunFrames(5);
+    EXPECT_EQ(game().GetDiamant(), before + PACK_DIAMONDS);
+    EXPECT_EQ(Orders("pending"), 0);
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(PurchaseTest, AMembershipHoldsWhileTheStoreReportsItUnexpired) {
+    OpenStore();
+    EXPECT_FALSE(Center().supremeMemberSubscriptionValid());
+    Buy(SUPREME_MEMBERSHIP);
+    EXPECT_EQ(LastTip(), GameText::BUY_SUCCESS());
+    EXPECT_TRUE(Center().supremeMemberSubscriptionValid());
+
+    Reopen(TimeSpan::FromDays(10));
+    EXPECT_TRUE(Center().supremeMemberSubscriptionValid());
+    Reopen(TimeSpan::FromDays(25));
+    EXPECT_FALSE(Center().supremeMemberSubscriptionValid());
+    OpenStore();
+    EXPECT_FALSE(Center().supremeMemberSubscriptionValid());
+    EXPECT_FALSE(Center().diamondMemberTried());
+}
+
+TEST_F(PurchaseTest, PricesAreTheCataloguesUntilTheStoreAnswersInItsCurrency) {
+    const std::string pack = "1003";  // 4.99, crossed out 19.99
+    EXPECT_EQ(Center().GetIapPrice(pack), "$4.99");
+    EXPECT_EQ(Center().GetIapPrice(pack, false), "4.99");
+    EXPECT_EQ(Center().GetIapInvalidPrice(pack), "$19.99");
+    EXPECT_EQ(Center().GetIapPrice("nothing"), "");
+
+    auto& kit = dynamic_cast<LocalPurchases&>(*Service<PurchaseKit>::Find());
+    kit.currency = {"EUR", "€", 0.9};
+    OpenStore();
+    EXPECT_EQ(Center().GetIapPrice(pack), "€4.49");
+    EXPECT_EQ(Center().GetIapPrice(pack, false), "4.49");
+    EXPECT_EQ(Center().GetIapInvalidPrice(pack), "EUR17.99");
+    EXPECT_EQ(Center().GetCurrencyCode(), "EUR");
+}
+
+TEST_F(PurchaseTest, TheStoreSellsEveryRealMoneyGoodsAtItsCataloguePrice) {
+    OpenStore();
+    for (const auto& [goodsId, goods] : StoreModel::inst()->dicGoodsData) {
+        if (!goods.costsMoney()) continue;
+        const PurchasePriceInfo price = ThirdSDK::GetIapPriceDetailInfo(goods.currencyId());
+        EXPECT_NEAR(price.Price, goods.price, 0.005) << goodsId;
+        EXPECT_EQ(price.CurrencyCode, "USD") << goodsId;
+    }
+}
+
+TEST_F(PurchaseTest, ADailyPackIsTheRowOnOfferToday) {
+    OpenStore();
+    DailyGiftModel& gifts = *DailyGiftModel::inst();
+    ASSERT_FALSE(gifts.lstDailyGoodsData.empty());
+    const GoodsData* onOffer = gifts.lstDailyGoodsData.front();
+    const auto& catalogue = StoreModel::inst()->dicGoodsData;
+    const auto twin = std::ranges::find_if(catalogue, [&](const auto& entry) {
+        return entry.second.currencyId() == onOffer->currencyId() &&
+               entry.second.goodsId != onOffer->goodsId;
+    });
+    Buy(onOffer->goodsId);
+    EXPECT_EQ(Center().GetBuyGoodsCount(onOffer->goodsId), 1);
+    if (twin != catalogue.end()) EXPECT_EQ(Center().GetBuyGoodsCount(twin->second.goodsId), 0);
+}
+
+constexpr int STALLED_FRAMES = 200;
+
+// Buys for ever, and reports each purchase once the store has heard that it is finished.
+[[noreturn]] void BuyUntilKilled(LocalConditions& conditions, int report) {
+    Center().InitOrvelPurchase();
+    RunFrames(2);
+    for (int bought = Center().iapPurchaseCount() + 1;; ++bought) {
+        conditions.SetNext(Request::PURCHASE, Outcome::SUCCEED);
+        Center().BuyGoods(Goods(DIAMOND_PACK));
+        for (int frame = 0; Center().iapPurchaseCount() < bought; ++frame) {
+            if (frame > STALLED_FRAMES) _exit(2);
+            RunFrames(1);
+        }
+        RunFrames(2);
+        if (write(report, &bought, sizeof bought) < 0) _exit(1);
+    }
+}
+
+TEST_F(PurchaseTest, APurchaseKilledAtAnyMomentAfterPaymentIsGrantedExactlyOnce) {
+    const int start = game().GetDiamant();
+    Engine::Shutdown();
+    Prefs::Close();
+    int beforeGrant = 0;
+    int afterGrant = 0;
+    for (int round = 0; round < 16; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const FileDescriptor reports(ends[0]);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SwitchTo("first");
+            GoOnline();
+            BuyUntilKilled(*conditions, ends[1]);
+        }
+        close(ends[1]);
+        int finished = 0;
+        EXPECT_GT(read(reports.number(), &finished, sizeof finished), 0);
+        usleep(round * 1500);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        SwitchTo("first");
+        const int64_t unfinished = Orders("pending");
+        const int64_t counted = Center().iapPurchaseCount();
+        GoOnline();
+        OpenStore();
+        const int64_t paid = Orders("finished");
+        EXPECT_EQ(Orders("pending"), 0);
+        EXPECT_GE(paid, finished);
+        EXPECT_EQ(Center().iapPurchaseCount(), paid);
+        EXPECT_EQ(game().GetDiamant(), start + paid * PACK_DIAMONDS);
+        // Killed after the payment, and before or after the grant was saved.
+        if (unfinished > 0) ++(paid > counted ? beforeGrant : afterGrant);
+        Engine::Shutdown();
+        Prefs::Close();
+    }
+    // Most kills land between two purchases; some must have met one in flight.
+    EXPECT_GT(beforeGrant + afterGrant, 0);
+    SwitchTo("first");
+}
+
+}  // namespace
+}  // namespace tarnwick

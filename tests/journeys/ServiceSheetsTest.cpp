@@ -1,0 +1,91 @@
+#include "engine/core/Fault.h"
+#include "engine/core/Time.h"
+#include "services/Service.h"
+#include "services/ServicePresenter.h"
+#include "support/game/PlayTest.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+// The sheets answer touches while the game is locked and paused, as it is during a purchase or an
+// ad, and each answers once.
+class ServiceSheetsTest : public PlayTest {
+protected:
+    void SetUp() override {
+        driver.Start();
+        UiRoot::inst()->SetTouchable(false);
+        Time::SetScale(0);
+        driver.RunFrames(1);
+    }
+
+    static ServicePresenter& Sheets() { return *Service<ServicePresenter>::Find(); }
+
+    template <class T>
+    Callback<T> Recorder(List<std::decay_t<T>>& answers) {
+        return {&_owner, [&answers](T answer) { answers.Add(answer); }};
+    }
+
+private:
+    Owner _owner;
+};
+
+TEST_F(ServiceSheetsTest, AnAdCountsDownInRealTimeAndMayBeSkipped) {
+    List<bool> watched;
+    Sheets().ShowAd(2, Recorder<bool>(watched));
+    driver.Wait(1);
+    EXPECT_EQ(TextOf("txtSeconds"), "1");
+    EXPECT_TRUE(watched.empty());
+    driver.Wait(1.2);
+    EXPECT_EQ(watched, List<bool>{true});
+    EXPECT_FALSE(driver.CanTap("btnSkip"));
+
+    Sheets().ShowAd(5, Recorder<bool>(watched));
+    driver.RunFrames(1);
+    driver.Tap("btnSkip");
+    driver.Wait(6);
+    EXPECT_EQ(watched, (List<bool>{true, false}));
+}
+
+TEST_F(ServiceSheetsTest, APurchaseSheetShowsThePriceAndAnswersOnce) {
+    List<bool> confirmed;
+    Sheets().ConfirmPurchase({"tarnwick.diamonds.1", "$0.99"}, Recorder<bool>(confirmed));
+    driver.RunFrames(1);
+    EXPECT_EQ(TextOf("txtPrice"), "$0.99");
+    EXPECT_EQ(TextOf("txtName"), "Diamonds");
+    EXPECT_THROW(driver.Find("txtRenews"), Fault) << "only a subscription renews";
+    driver.Tap("btnConfirm");
+    EXPECT_FALSE(driver.CanTap("btnConfirm"));
+
+    Sheets().ConfirmPurchase({"tarnwick.member.supreme", "$19.99", 30, 0},
+                             Recorder<bool>(confirmed));
+    driver.RunFrames(1);
+    EXPECT_EQ(TextOf("txtRenews"), "Renews every 30 days until you cancel it");
+    EXPECT_THROW(driver.Find("txtTrial"), Fault) << "it has no trial";
+    driver.Tap("btnCancel");
+    EXPECT_EQ(confirmed, (List<bool>{true, false}));
+}
+
+TEST_F(ServiceSheetsTest, TheChooserGivesAProfileANewNameOrNothing) {
+    using Choice = std::optional<std::string>;
+    List<Choice> chosen;
+    const auto choose = [&](List<std::string> names) {
+        Sheets().ChooseProfile(names, Recorder<const Choice&>(chosen));
+        driver.RunFrames(1);
+    };
+    choose({"Traveller", "Wren"});
+    driver.Tap("lstProfile.1");
+    choose({});
+    EXPECT_FALSE(driver.CanTap("lstProfile"));
+    driver.Tap("btnNew");
+    EXPECT_EQ(chosen.Count(), 1) << "a blank name is no profile";
+    driver.Tap("inputName");
+    driver.Type("  Ash ");
+    driver.Tap("btnNew");
+    choose({"Traveller"});
+    driver.Tap("btnCancel");
+    EXPECT_EQ(chosen, (List<Choice>{"Wren", "Ash", std::nullopt}));
+}
+
+}  // namespace
+}  // namespace tarnwick
