@@ -3,9 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Database.h"
+#include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "game/data/PrefsKey.h"
 #include "journeys/FaultPlay.h"
+#include "support/FullDisk.h"
 #include "support/game/PlayTest.h"
 
 // Each saved key in turn damaged in a rich save: the game starts and plays, the other keys keep
@@ -151,6 +153,75 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         driver.Stop();
     }
+}
+
+// The save file itself cut, scrambled or unable to grow, after a start has kept its copy.
+class DamagedSaveFileTest : public PlayTest {
+protected:
+    void SetUp() override {
+        FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+        driver.Start();
+        driver.Stop();
+    }
+
+    void ExpectPlaysWith(int coins) {
+        driver.Start();
+        EXPECT_EQ(Prefs::GetInt(PrefsKey::OWN_COIN_COUNT), coins);
+        driver.Monkey(ACTIONS_AFTER_START);
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        driver.Stop();
+    }
+
+    const std::filesystem::path file = folder.path() / "save.db";
+
+    Values InTheFile() const {
+        Values all;
+        for (SqlRow& row : Database(file).Query("SELECT key, value FROM prefs")) {
+            Prefs::Value value = 0;
+            if (auto* text = std::get_if<std::string>(&row[1])) value = *text;
+            if (auto* number = std::get_if<int64_t>(&row[1])) value = static_cast<int>(*number);
+            if (auto* real = std::get_if<double>(&row[1])) value = static_cast<float>(*real);
+            all.emplace(std::get<std::string>(row[0]), value);
+        }
+        return all;
+    }
+};
+
+// The keys whose values differ.
+List<std::string> Differences(const Values& one, const Values& other) {
+    List<std::string> keys;
+    for (const auto& [key, value] : one)
+        if (!other.contains(key) || other.at(key) != value) keys.Add(key);
+    for (const auto& [key, value] : other)
+        if (!one.contains(key)) keys.Add(key);
+    return keys;
+}
+
+TEST_F(DamagedSaveFileTest, ACutOrScrambledFileGivesWayToTheCopyOfTheLastGoodStart) {
+    const std::string whole = *Files::Read(file);
+    std::string scrambled = whole;
+    RandomStream dice(FaultPlay::Seed());
+    for (size_t at = scrambled.size() / 4; at < scrambled.size(); at += dice.Range(1, 64))
+        scrambled[at] = static_cast<char>(dice.Range(0, 256));
+    for (const std::string& damage :
+         {whole.substr(0, whole.size() / 2), std::string(), scrambled}) {
+        SCOPED_TRACE(Format("{0} bytes", damage.size()));
+        const int coins = Prefs::GetInt(PrefsKey::OWN_COIN_COUNT);
+        Files::Write(file, damage);
+        ExpectPlaysWith(coins);
+    }
+}
+
+TEST_F(DamagedSaveFileTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
+    driver.Start();
+    {
+        const FullDisk full;
+        driver.Monkey(ACTIONS_AFTER_START);
+    }
+    driver.Wait(1);
+    EXPECT_THAT(Differences(AllValues(), InTheFile()), testing::IsEmpty());
+    driver.Stop();
+    ExpectPlaysWith(Prefs::GetInt(PrefsKey::OWN_COIN_COUNT));
 }
 
 }  // namespace

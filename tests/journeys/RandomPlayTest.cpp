@@ -34,7 +34,7 @@ protected:
 
 TEST_P(RandomPlayTest, LeavesNoErrorNoDebtAndNoWindowThatCannotBeClosed) {
     const uint64_t seed = FaultPlay::Seed() + static_cast<uint64_t>(GetParam());
-    const int actions = FaultPlay::Count("TARNWICK_MONKEY_ACTIONS", 150);
+    const int actions = FaultPlay::Count("TARNWICK_MONKEY_ACTIONS", 300);
     SCOPED_TRACE(Format("seed {0}, save {1}", seed, FaultPlay::NameOf(GetParam())));
     FaultPlay::Fill(GetParam());
     driver.Seed(seed);
