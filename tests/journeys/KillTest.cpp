@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -18,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using Values = Json;
 
-constexpr int ACTIONS = 40;
+constexpr int ACTIONS = 60;
 // Before the first action: seed, start and the first look at the save.
 constexpr int SETUP_ANSWERS = 3;
 
@@ -36,26 +34,40 @@ protected:
 
     static fs::path Save(const TempFolder& home) { return home.path() / "tarnwick/save.db"; }
 
-    // The answers of the script, up to the end or to a kill after so many seconds.
-    List<Json> Play(const TempFolder& home, std::optional<double> killAfter) {
+    // The answers of the script, up to the end or to a kill so many seconds into the actions, and
+    // how long the actions took.
+    std::pair<List<Json>, double> Play(const TempFolder& home, std::optional<double> killAfter) {
         const fs::path playtest = fs::canonical("/proc/self/exe").parent_path() / "playtest";
         fs::copy(_start.path(), home.path(), fs::copy_options::recursive);
-        std::vector<std::string> command{"env", "XDG_DATA_HOME=" + home.path().string()};
-        if (killAfter)
-            command.insert(command.end(), {"timeout", "-s", "KILL", Format("{0}", *killAfter)});
-        command.insert(command.end(), {"sh", "-c", R"(exec "$0" < "$1" 2>/dev/null)",
-                                       playtest.string(), _script.string()});
-        const Process::Result result = Process::Run(command);
+        const fs::path output = home.path() / "answers";
+        const Process::Result timing = Process::Run(
+            {"env", "XDG_DATA_HOME=" + home.path().string(), "sh", "-c", PLAY, playtest.string(),
+             _script.string(), output.string(), killAfter ? Format("{0}", *killAfter) : "",
+             std::to_string(SETUP_ANSWERS)});
         List<Json> answers;
-        for (const std::string& line : Text::Split(result.output, '\n')) {
+        for (const std::string& line : Text::Split(Files::Read(output).value_or(""), '\n')) {
             // The last line may have been cut by the kill.
             try {
                 answers.Add(Json::Parse(line).At("value"));
             } catch (const Fault&) {
             }
         }
-        return answers;
+        return {answers, std::atof(timing.output.c_str())};
     }
+
+    // Plays the script, waits for the answers of its set-up, and kills the game after the given
+    // seconds, if any; prints the seconds that the actions took.
+    static constexpr const char* PLAY = R"sh(
+        game=$0 script=$1 answers=$2 kill=$3 setup=$4
+        : > "$answers"
+        "$game" < "$script" > "$answers" 2>/dev/null & pid=$!
+        while [ "$(wc -l < "$answers")" -lt "$setup" ] && kill -0 $pid 2>/dev/null; do
+            sleep 0.01
+        done
+        began=$(date +%s.%N)
+        if [ -n "$kill" ]; then sleep "$kill"; kill -KILL $pid; fi
+        wait $pid
+        awk "BEGIN { print $(date +%s.%N) - $began }")sh";
 
     static Values Opened(const TempFolder& home) {
         Driver driver(Save(home));
@@ -74,10 +86,7 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     const uint64_t seed = FaultPlay::Seed();
     SCOPED_TRACE(Format("seed {0}", seed));
     TempFolder reference;
-    const auto began = std::chrono::steady_clock::now();
-    const List<Json> answers = Play(reference, std::nullopt);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const auto [answers, seconds] = Play(reference, std::nullopt);
     ASSERT_EQ(answers.Count(), SETUP_ANSWERS + 2 * ACTIONS);
     // After each action, from the one before the first.
     List<Values> states;
@@ -85,18 +94,15 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
         states.Add(answers[index]);
 
     RandomStream dice(seed);
-    int duringStart = 0, duringActions = 0, atTheEnd = 0;
+    int duringActions = 0, atTheEnd = 0;
     const int kills = FaultPlay::Count("TARNWICK_KILLS", 5);
     for (int kill = 0; kill < kills; ++kill) {
         TempFolder home;
         const double moment = dice.Range(0.0f, static_cast<float>(seconds));
         SCOPED_TRACE(Format("killed after {0} s", moment));
-        const int answered = Play(home, moment).Count();
+        const int answered = Play(home, moment).first.Count();
         const Values saved = Opened(home);
-        if (answered < SETUP_ANSWERS) {
-            ++duringStart;
-            continue;
-        }
+        ASSERT_GE(answered, SETUP_ANSWERS);
         ++(answered < answers.Count() ? duringActions : atTheEnd);
         // The action under way, or the look after it.
         const int action = std::min((answered - SETUP_ANSWERS) / 2, ACTIONS - 1);
@@ -116,8 +122,8 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
         driver.Start();
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    std::cout << "kills: " << duringStart << " while starting, " << duringActions
-              << " during the actions, " << atTheEnd << " after the end\n";
+    std::cout << "kills: " << duringActions << " during the actions, " << atTheEnd
+              << " after the end, of " << seconds << " s\n";
 }
 
 }  // namespace
