@@ -148,7 +148,8 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         const auto kept = started.find(damaged.key);
         if (damaged.damage->unreadable && damaged.isText &&
             (kept == started.end() || kept->second != damaged.Value()))
-            EXPECT_THAT(SetAside(file), testing::Contains(damaged.key));
+            EXPECT_THAT(SetAside(file), testing::Contains(damaged.key))
+                << "it became " << (kept == started.end() ? "absent" : Show(kept->second));
         driver.Monkey(ACTIONS_AFTER_START);
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         driver.Stop();
