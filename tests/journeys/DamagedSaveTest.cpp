@@ -47,6 +47,10 @@ const std::multimap<std::string, std::string> FOLLOWERS{
     {"是否第一次进入游戏", "SectionInfo"},
 };
 
+// Keys that the game writes anew at a start whatever they held: a first sign-in on this device
+// names the player after the account.
+const std::set<std::string> REWRITTEN{"PlayerName"};
+
 bool Follows(const std::string& key, const std::string& leader) {
     const auto [first, last] = FOLLOWERS.equal_range(leader);
     return std::any_of(first, last, [&](const auto& entry) { return entry.second == key; });
@@ -146,7 +150,7 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         }
         EXPECT_THAT(lost, testing::IsEmpty());
         const auto kept = started.find(damaged.key);
-        if (damaged.damage->unreadable && damaged.isText &&
+        if (damaged.damage->unreadable && damaged.isText && !REWRITTEN.contains(damaged.key) &&
             (kept == started.end() || kept->second != damaged.Value()))
             EXPECT_THAT(SetAside(file), testing::Contains(damaged.key))
                 << "it became " << (kept == started.end() ? "absent" : Show(kept->second));
