@@ -43,7 +43,7 @@ protected:
         const Process::Result timing = Process::Run(
             {"env", "XDG_DATA_HOME=" + home.path().string(), "sh", "-c", PLAY, playtest.string(),
              _script.string(), output.string(), killAfter ? Format("{0}", *killAfter) : "",
-             std::to_string(SETUP_ANSWERS)});
+             std::to_string(SETUP_ANSWERS), std::to_string(SETUP_ANSWERS + 2 * ACTIONS)});
         List<Json> answers;
         for (const std::string& line : Text::Split(Files::Read(output).value_or(""), '\n')) {
             // The last line may have been cut by the kill.
@@ -56,18 +56,18 @@ protected:
     }
 
     // Plays the script, waits for the answers of its set-up, and kills the game after the given
-    // seconds, if any; prints the seconds that the actions took.
+    // seconds, if any; prints the seconds until the last answer, which leave out the exit.
     static constexpr const char* PLAY = R"sh(
-        game=$0 script=$1 answers=$2 kill=$3 setup=$4
+        game=$0 script=$1 answers=$2 kill=$3 setup=$4 all=$5
         : > "$answers"
         "$game" < "$script" > "$answers" 2>/dev/null & pid=$!
-        while [ "$(wc -l < "$answers")" -lt "$setup" ] && kill -0 $pid 2>/dev/null; do
-            sleep 0.01
-        done
+        answered() { [ "$(wc -l < "$answers")" -ge "$1" ] || ! kill -0 $pid 2>/dev/null; }
+        until answered "$setup"; do sleep 0.01; done
         began=$(date +%s.%N)
         if [ -n "$kill" ]; then sleep "$kill"; kill -KILL $pid; fi
-        wait $pid
-        awk "BEGIN { print $(date +%s.%N) - $began }")sh";
+        until answered "$all"; do sleep 0.01; done
+        awk "BEGIN { print $(date +%s.%N) - $began }"
+        wait $pid)sh";
 
     static Values Opened(const TempFolder& home) {
         Driver driver(Save(home));
