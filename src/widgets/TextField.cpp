@@ -18,14 +18,23 @@ TextAlign AlignOf(float fraction) {
 TextField::TextField(Markup markup) : _markup(markup), _format{.wrap = true, .shrink = true} {}
 
 std::string TextField::text() const {
-    return _hasVariables ? FillVariables(_text, _variables) : _text;
+    return _hasVariables && !_plain ? FillVariables(_text, _variables) : _text;
 }
 
 void TextField::SetText(const std::string& text) {
     const bool hasVariables = !_variables.empty();
-    if (text == _text && hasVariables == _hasVariables) return;
+    if (text == _text && hasVariables == _hasVariables && !_plain) return;
     _text = text;
     _hasVariables = hasVariables;
+    _plain = false;
+    InvalidateLayout();
+}
+
+void TextField::SetPlainText(const std::string& text) {
+    if (text == _text && _plain) return;
+    _text = text;
+    _hasVariables = false;
+    _plain = true;
     InvalidateLayout();
 }
 
@@ -93,7 +102,9 @@ bool TextField::SetFormatAttribute(const Attribute& attribute) {
     return true;
 }
 
-std::vector<TextRun> TextField::Runs() const { return ParseMarkup(text(), _markup); }
+std::vector<TextRun> TextField::Runs() const {
+    return ParseMarkup(text(), _plain ? Markup::NONE : _markup);
+}
 
 Vec2 TextField::Arrange(const Room& room) {
     const auto inside = [&](float length, Axis axis) {

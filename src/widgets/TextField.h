@@ -14,6 +14,8 @@ public:
     // With its variables filled in, and its markup.
     std::string text() const override;
     void SetText(const std::string& text) override;
+    // A text that is not ours, such as a player's name: its tags and braces are shown as written.
+    void SetPlainText(const std::string& text);
     // Fills {name} in the package's text, or in one that was set; a text or a number.
     TextField& SetVar(const std::string& variable, FormatArgument value);
 
@@ -49,6 +51,7 @@ private:
     // A text set from code has variables only once one is set: players' names may hold braces.
     bool _hasVariables = false;
     Markup _markup;
+    bool _plain = false;
     TextFormat _format;
     TextPaint _paint;
     std::optional<float> _outlineWidth;

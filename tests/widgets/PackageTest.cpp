@@ -117,5 +117,18 @@ TEST_F(Packages, MarkupBecomesRuns) {
     EXPECT_EQ(ParseMarkup("[/color]<br>[color=", Markup::BRACKETS).front().text, "<br>[color=");
 }
 
+TEST_F(Packages, APlayersNameCannotCarryMarkupOrVariables) {
+    struct Field : TextField {
+        using TextField::Runs;
+    };
+    const std::string name = "[color=#ff0000]<b>{x}</b>[/color]";
+    for (Field field; const bool plain : {true, false}) {
+        plain ? field.SetPlainText(name) : field.SetText(name);
+        field.SetVar("x", "y");
+        EXPECT_EQ(field.text(), plain ? name : "[color=#ff0000]<b>y</b>[/color]");
+        EXPECT_EQ(field.Runs().front().color.has_value(), !plain);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

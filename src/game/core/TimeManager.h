@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 
@@ -46,6 +47,9 @@ public:
     // As local time; the zero date until a time server has answered.
     static DateTime GetRemoteUtcTime();
 
+    // Milliseconds since 1970 in a time server's answer; throws a Fault for one that is too short
+    // or stamped before 1970.
+    static uint64_t ReadNtpAnswer(std::string_view answer);
     // The server to ask next. It is saved, so that one that failed is not asked first next time.
     static int ntpSvrIdx();
     static void SetNtpSvrIdx(int index);

@@ -71,13 +71,7 @@ uint64_t AskServer(const std::string& server) {
     std::string request(SNTP_SIZE, '\0');
     request[0] = SNTP_VERSION_3_CLIENT;
 
-    const std::string answer = Udp::Exchange(address[0], port, request, TIMEOUT_INTV);
-    if (answer.size() < SNTP_SIZE) Fail("the answer has only {0} bytes", answer.size());
-    const uint64_t since1900 =
-        ReadBigEndian32(answer, TRANSMIT_SECONDS_AT) * TimeTool::SECOND_MILLISEC +
-        (ReadBigEndian32(answer, TRANSMIT_FRACTION_AT) * TimeTool::SECOND_MILLISEC >> 32);
-    if (since1900 <= TimeTool::MILLISEC_1900_1970) Fail("the answer is stamped before 1970");
-    return since1900 - TimeTool::MILLISEC_1900_1970;
+    return TimeManager::ReadNtpAnswer(Udp::Exchange(address[0], port, request, TIMEOUT_INTV));
 }
 
 void TakeAnswer(const std::string& server, const WorkerTask<uint64_t>& query) {
@@ -105,6 +99,15 @@ void HeartBeat() {
 }
 
 }  // namespace
+
+uint64_t TimeManager::ReadNtpAnswer(std::string_view answer) {
+    if (answer.size() < SNTP_SIZE) Fail("the answer has only {0} bytes", answer.size());
+    const uint64_t since1900 =
+        ReadBigEndian32(answer, TRANSMIT_SECONDS_AT) * TimeTool::SECOND_MILLISEC +
+        (ReadBigEndian32(answer, TRANSMIT_FRACTION_AT) * TimeTool::SECOND_MILLISEC >> 32);
+    if (since1900 <= TimeTool::MILLISEC_1900_1970) Fail("the answer is stamped before 1970");
+    return since1900 - TimeTool::MILLISEC_1900_1970;
+}
 
 void TimeManager::Init() {
     InitRemoteUtcTimeAsync(false);

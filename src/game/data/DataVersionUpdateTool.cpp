@@ -32,14 +32,28 @@ constexpr UpdateStruct UPDATE_STRUCTS[] = {
     {29, DataVersionUpdate29::Update},
 };
 
+constexpr int CURRENT_NUMBER = std::rbegin(UPDATE_STRUCTS)->number;
+
+// Only an absent number means a save from before numbers were kept. One that makes no sense says
+// nothing of the layout, and running every step over a current save would rewrite its progress.
+int StoredNumber() {
+    const std::optional<Prefs::Value> stored = Prefs::Get(PrefsKey::DATA_UPDATE_VERSION);
+    if (!stored) return DataVersionUpdateTool::DefaultNumber;
+    const int* number = std::get_if<int>(&*stored);
+    if (number && *number >= 0) return *number;
+    Prefs::SetAsideUnreadable(PrefsKey::DATA_UPDATE_VERSION,
+                              "no version number; the save is taken for a current one");
+    return CURRENT_NUMBER;
+}
+
 }  // namespace
 
 void DataVersionUpdateTool::OnFirstLogin() {
-    Prefs::SetInt(PrefsKey::DATA_UPDATE_VERSION, std::rbegin(UPDATE_STRUCTS)->number);
+    Prefs::SetInt(PrefsKey::DATA_UPDATE_VERSION, CURRENT_NUMBER);
 }
 
 void DataVersionUpdateTool::DoDataUpdate() {
-    const int version = Prefs::GetInt(PrefsKey::DATA_UPDATE_VERSION, DefaultNumber);
+    const int version = StoredNumber();
     Prefs::SetInt(PrefsKey::DATA_UPDATE_VERSION, version);
     for (const UpdateStruct& step : UPDATE_STRUCTS) {
         if (step.number <= version) continue;

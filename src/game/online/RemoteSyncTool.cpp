@@ -103,8 +103,10 @@ bool IsTableKey(std::string_view name) {
                                [&](const PrefsKeyStruct& entry) { return entry.name == name; });
 }
 
+}  // namespace
+
 // Nothing unless the text is an object with at least one entry of the table that can be restored.
-std::optional<Json> ParseBlob(const std::string& text) {
+std::optional<Json> RemoteSyncTool::ParseBlob(const std::string& text) {
     try {
         Json blob = Json::Parse(text);
         for (const Json::Member& entry : blob.members()) {
@@ -117,6 +119,8 @@ std::optional<Json> ParseBlob(const std::string& text) {
     return std::nullopt;
 }
 
+namespace {
+
 // Why it failed; null if it did not.
 const char* Restore(const std::string& content, bool compressed) {
     const std::optional<std::string> text =
@@ -125,7 +129,7 @@ const char* Restore(const std::string& content, bool compressed) {
         Log::Warning("BrotliCompressor decompress remotedata error: {0}", "the stream is damaged");
         return "Failed to decompress remote data";
     }
-    const std::optional<Json> remote = ParseBlob(*text);
+    const std::optional<Json> remote = RemoteSyncTool::ParseBlob(*text);
     if (!remote) return "Remote data is empty";
 
     const PlayerData before = WholeStore();

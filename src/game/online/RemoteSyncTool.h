@@ -52,6 +52,8 @@ public:
 
     // Every key of the key table that the store holds; for an upload, with its type's prefix.
     static PlayerData GenerateLocalPlayerData(bool forRemoteUpload);
+    // The cloud save's object; nothing unless the text is one with an entry that can be restored.
+    static std::optional<Json> ParseBlob(const std::string& text);
     // Replaces the local keys by the remote ones. After false the store is as it was.
     static bool CoverRemoteSyncedData(const PlayerData& dicLocalData, const Json& remoteData,
                                       List<std::string>& coveredKeys);

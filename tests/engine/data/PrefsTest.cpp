@@ -9,6 +9,7 @@
 #include "engine/data/Database.h"
 #include "engine/data/Files.h"
 #include "engine/data/SaveFile.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
@@ -70,24 +71,6 @@ TEST_F(PrefsTest, AKillLosesNoCommitAndNeverPartsAPriceFromItsGoods) {
     }
     EXPECT_FALSE(WasWarned("cannot be read"));
 }
-
-// No file of this process can grow while one of these lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 TEST_F(PrefsTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     {

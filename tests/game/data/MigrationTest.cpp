@@ -180,6 +180,27 @@ TEST(MigrationTest, EveryVersionGetsOnlyTheStepsAfterIt) {
     EXPECT_THAT(Snapshot(), testing::ElementsAre(testing::Pair(VERSION, Prefs::Value(CURRENT))));
 }
 
+TEST(MigrationTest, AVersionThatIsNoNumberIsSetAsideAndTheSaveKeptAsItIs) {
+    for (const char* version : {R"("")", R"("x")", "-3", "2.5", R"("[1]")"}) {
+        SCOPED_TRACE(version);
+        Store(R"({"PurchaseWindowInfo": {"themeGiftShowIndex": 2}, "language": 1})");
+        const Json stored = Json::Parse(version);
+        if (stored.IsText())
+            Prefs::SetString(VERSION, stored.AsText());
+        else if (stored.kind() == Json::Kind::INTEGER)
+            Prefs::SetInt(VERSION, stored.AsInt());
+        else
+            Prefs::SetFloat(VERSION, stored.AsFloat());
+        const Map<std::string, Prefs::Value> before = Snapshot();
+        Migrate();
+        EXPECT_EQ(Prefs::GetInt(VERSION), CURRENT);
+        EXPECT_TRUE(WasWarned("DataUpdateVersion"));
+        Prefs::DeleteKey(VERSION);
+        EXPECT_EQ(Snapshot().Count(), before.Count() - 1);
+        EXPECT_EQ(Prefs::GetString("PurchaseWindowInfo"), R"({"themeGiftShowIndex":2})");
+    }
+}
+
 TEST(MigrationTest, AnUnreadableTextFailsARestoreButNotAStart) {
     Store(R"({"DataUpdateVersion": 13, "SectionInfo": "{oops"})");
     {

@@ -57,7 +57,7 @@ bool MainInit::ShowNewFunctionOnlineWindow() {
     const std::string heroId = Prefs::GetString(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE);
     if (!HeroModel::inst()->GetHeroData(heroId)) {
         // Only the notice deletes the key, which would otherwise hold back every other window.
-        Prefs::DeleteKey(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE);
+        Prefs::SetAsideUnreadable(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE, "it names no hero");
         return false;
     }
     WindowManager::Open<HeroOnlineNotifyWindow>(heroId);

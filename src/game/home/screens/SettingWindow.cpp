@@ -129,7 +129,8 @@ void SettingWindow::RefreshSyncBtn(bool opening) {
     UISettingSyncBtn& button = *skin()->btnSyncData;
     const bool google = SignedInWithGoogle();
     button.ctrlSignin->SetSelectedIndex(google ? 1 : 0);
-    if (google) button.txtUserName->SetText(Auth().GetDisplayName(FIREBASE_PROVIDER_ID::GOOGLE));
+    if (google)
+        button.txtUserName->SetPlainText(Auth().GetDisplayName(FIREBASE_PROVIDER_ID::GOOGLE));
     const int64_t synced = Prefs::GetInt(PrefsKey::REMOTE_SYNC_TIMESTAMP);
     button.ctrlArchived->SetSelectedIndex(synced != 0 ? 1 : 0);
     if (synced != 0) {
@@ -224,7 +225,7 @@ void SettingWindow::OnSignedIn(const FirebaseAuthResult& result) {
     Log::Info("{0} LoginOk, userId: {1}, DisplayName: {2}, email: {3}", provider,
               Auth().GetUserId(), name, Auth().GetUserEmail());
     skin()->btnSyncData->ctrlSignin->SetSelectedIndex(1);
-    skin()->btnSyncData->txtUserName->SetText(name);
+    skin()->btnSyncData->txtUserName->SetPlainText(name);
     PrepareSyncData();
     AnalysticsUtil::CollectLoginFirebase(Auth().GetUserId(), name, Auth().GetUserEmail());
 }

@@ -62,7 +62,7 @@ void PlayerInfoWindow::RefreshNewMark() {
 
 void PlayerInfoWindow::RefreshProfile() {
     const GameManager& game = *GameManager::inst();
-    skin()->txtPlayerName->SetText(game.GetPlayerName());
+    skin()->txtPlayerName->SetPlainText(game.GetPlayerName());
     skin()->frmHead->SetHead(game.GetPlayerHead());
     skin()->frmHead->SetHeadFrame(game.GetPlayerHeadFrame());
 }
@@ -89,7 +89,7 @@ void OtherPlayerInfoWindow::SetExpeditionRankPlayerInfo(const ExpeditionRankPlay
                                          .hp = info.hp,
                                          .pet1 = info.pet1,
                                          .pet2 = info.pet2});
-    skin()->txtPlayerName->SetText(info.playerName);
+    skin()->txtPlayerName->SetPlainText(info.playerName);
     skin()->frmHead->SetHead(info.headId);
     skin()->frmHead->SetHeadFrame(info.headFrameId);
 }

@@ -139,6 +139,7 @@ TEST_F(MainSceneTest, ANoticeOfAnUnknownHeroDoesNotHoldBackTheLogin) {
     Clock::Advance(31 * 86400);
     Restart();
     EXPECT_FALSE(Prefs::HasKey(PrefsKey::NOTIFY_HERO_FUNCTION_ONLINE));
+    EXPECT_TRUE(WasWarned("\"NotifyHeroFunctionOnline\" is unreadable and is set aside"));
     EXPECT_THAT(driver.windows(), testing::Contains("MainQuestWindow"));
     EXPECT_EQ(Expedition2Model::inst()->seasonInfo.season, season + 1);
     EXPECT_EQ(MainModel::inst()->mainQuestPosition, home().btnMainQuest->RectOnStage().centre());

@@ -1,0 +1,233 @@
+#include <climits>
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/data/Database.h"
+#include "engine/data/Files.h"
+#include "engine/data/Prefs.h"
+#include "game/data/PrefsKey.h"
+#include "journeys/FaultPlay.h"
+#include "support/FullDisk.h"
+#include "support/game/PlayTest.h"
+
+// Each saved key in turn damaged in a rich save: the game starts and plays, the other keys keep
+// their progress, and what cannot be read is set aside. TARNWICK_DAMAGED_KEYS=0 takes every key;
+// the short form takes a few at random.
+namespace tarnwick {
+namespace {
+
+constexpr int SHORT_FORM_CASES = 8;
+constexpr int ACTIONS_AFTER_START = 20;
+
+struct Damage {
+    const char* name;
+    Prefs::Value ofNumber;
+    Prefs::Value ofText;
+    // No reader can make sense of it as a text, so it is either kept or set aside.
+    bool unreadable = false;
+};
+
+const Damage DAMAGES[] = {
+    {"empty", std::string(), std::string()},
+    {"garbage", std::string("\x7f\x01}{ not\xff saved"), std::string("\x7f\x01}{ not\xff saved"),
+     true},
+    {"of the wrong type", 2.5f, 12345},
+    {"negative", -7, std::string("-7")},
+    {"huge", INT_MAX, std::string("99999999999999999999999")},
+    {"JSON of the wrong shape", std::string(R"({"a":[1,{}]})"),
+     std::string(R"([[1],{"x":null},"text"])")},
+};
+
+// Keys whose values follow from another's, and so change with it.
+const std::multimap<std::string, std::string> FOLLOWERS{
+    // Energy below the most starts the count towards the next point.
+    {"PowerCount", "PowerCountDown"},
+    // A player who has never entered the game is sent into the first battle.
+    {"是否第一次进入游戏", "LastEnterSection"},
+    {"是否第一次进入游戏", "SectionInfo"},
+};
+
+// Keys that the game writes anew at a start whatever they held: a first sign-in on this device
+// names the player after the account.
+const std::set<std::string> REWRITTEN{"PlayerName"};
+
+bool Follows(const std::string& key, const std::string& leader) {
+    const auto [first, last] = FOLLOWERS.equal_range(leader);
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == key; });
+}
+
+List<std::string> SetAside(const std::filesystem::path& file) {
+    Database save(file);
+    List<std::string> keys;
+    for (const SqlRow& row : save.Query("SELECT key FROM unreadable"))
+        keys.Add(std::get<std::string>(row[0]));
+    return keys;
+}
+
+struct Case {
+    std::string key;
+    const Damage* damage;
+    bool isText;
+
+    Prefs::Value Value() const { return isText ? damage->ofText : damage->ofNumber; }
+};
+
+using Values = std::map<std::string, Prefs::Value>;
+
+Values AllValues() {
+    Values all;
+    for (const std::string& key : Prefs::Keys()) all.emplace(key, *Prefs::Get(key));
+    return all;
+}
+
+std::string Show(const Prefs::Value& value) {
+    return std::visit([](const auto& held) { return Format("{0}", held); }, value).substr(0, 80);
+}
+
+// The rich save's keys and every fixed key, each with each damage.
+List<Case> AllCases() {
+    std::map<std::string, bool> isText;
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    for (const std::string& key : Prefs::Keys())
+        isText[key] = std::holds_alternative<std::string>(*Prefs::Get(key));
+    for (const PrefsKeyStruct& key : PrefsKey::lstPrefsKey()) {
+        if (!Text::Contains(key.name, "{"))
+            isText.emplace(key.name, key.type == PrefDataType::STRING);
+    }
+    Prefs::DeleteAll();
+    List<Case> cases;
+    for (const auto& [key, text] : isText)
+        for (const Damage& damage : DAMAGES) cases.Add({key, &damage, text});
+    return cases;
+}
+
+List<Case> ChosenCases() {
+    List<Case> cases = AllCases();
+    const int wanted = FaultPlay::Count("TARNWICK_DAMAGED_KEYS", SHORT_FORM_CASES);
+    if (wanted <= 0 || wanted >= cases.Count()) return cases;
+    RandomStream dice(FaultPlay::Seed());
+    List<Case> chosen;
+    while (chosen.Count() < wanted) {
+        const int index = dice.Range(0, cases.Count());
+        chosen.Add(cases[index]);
+        cases.RemoveAt(index);
+    }
+    return chosen;
+}
+
+// The saved values right after a start, once the game has read and written everything.
+Values StartedRichSave(const std::optional<Case>& damaged, Driver& driver) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    if (damaged) Prefs::Set(damaged->key, damaged->Value());
+    driver.Start();
+    return AllValues();
+}
+
+TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    const Values saved = AllValues();
+    Prefs::DeleteAll();
+    Values undamaged;
+    {
+        TempFolder folder;
+        Driver driver(folder.path() / "save.db");
+        undamaged = StartedRichSave(std::nullopt, driver);
+        ASSERT_THAT(driver.Errors(), testing::IsEmpty());
+    }
+    for (const Case& damaged : ChosenCases()) {
+        SCOPED_TRACE(Format("{0} made {1}", damaged.key, damaged.damage->name));
+        TempFolder folder;
+        const auto file = folder.path() / "save.db";
+        Driver driver(file);
+        const Values started = StartedRichSave(damaged, driver);
+        List<std::string> lost;
+        for (const auto& [key, value] : undamaged) {
+            if (key == damaged.key || !saved.contains(key) || Follows(key, damaged.key)) continue;
+            const auto now = started.find(key);
+            if (now == started.end() || now->second != value)
+                lost.Add(Format("{0}: {1} became {2}", key, Show(value),
+                                now == started.end() ? "absent" : Show(now->second)));
+        }
+        EXPECT_THAT(lost, testing::IsEmpty());
+        const auto kept = started.find(damaged.key);
+        if (damaged.damage->unreadable && damaged.isText && !REWRITTEN.contains(damaged.key) &&
+            (kept == started.end() || kept->second != damaged.Value()))
+            EXPECT_THAT(SetAside(file), testing::Contains(damaged.key))
+                << "it became " << (kept == started.end() ? "absent" : Show(kept->second));
+        driver.Monkey(ACTIONS_AFTER_START);
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        driver.Stop();
+    }
+}
+
+// The save file itself cut, scrambled or unable to grow, after a start has kept its copy.
+class DamagedSaveFileTest : public PlayTest {
+protected:
+    void SetUp() override {
+        FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+        driver.Start();
+        driver.Stop();
+    }
+
+    void ExpectPlaysWith(int coins) {
+        driver.Start();
+        EXPECT_EQ(Prefs::GetInt(PrefsKey::OWN_COIN_COUNT), coins);
+        driver.Monkey(ACTIONS_AFTER_START);
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        driver.Stop();
+    }
+
+    const std::filesystem::path file = folder.path() / "save.db";
+
+    Values InTheFile() const {
+        Values all;
+        for (SqlRow& row : Database(file).Query("SELECT key, value FROM prefs")) {
+            Prefs::Value value = 0;
+            if (auto* text = std::get_if<std::string>(&row[1])) value = *text;
+            if (auto* number = std::get_if<int64_t>(&row[1])) value = static_cast<int>(*number);
+            if (auto* real = std::get_if<double>(&row[1])) value = static_cast<float>(*real);
+            all.emplace(std::get<std::string>(row[0]), value);
+        }
+        return all;
+    }
+};
+
+// The keys whose values differ.
+List<std::string> Differences(const Values& one, const Values& other) {
+    List<std::string> keys;
+    for (const auto& [key, value] : one)
+        if (!other.contains(key) || other.at(key) != value) keys.Add(key);
+    for (const auto& [key, value] : other)
+        if (!one.contains(key)) keys.Add(key);
+    return keys;
+}
+
+TEST_F(DamagedSaveFileTest, ACutOrScrambledFileGivesWayToTheCopyOfTheLastGoodStart) {
+    const std::string whole = *Files::Read(file);
+    std::string scrambled = whole;
+    RandomStream dice(FaultPlay::Seed());
+    for (size_t at = scrambled.size() / 4; at < scrambled.size(); at += dice.Range(1, 64))
+        scrambled[at] = static_cast<char>(dice.Range(0, 256));
+    for (const std::string& damage :
+         {whole.substr(0, whole.size() / 2), std::string(), scrambled}) {
+        SCOPED_TRACE(Format("{0} bytes", damage.size()));
+        const int coins = Prefs::GetInt(PrefsKey::OWN_COIN_COUNT);
+        Files::Write(file, damage);
+        ExpectPlaysWith(coins);
+    }
+}
+
+TEST_F(DamagedSaveFileTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
+    driver.Start();
+    {
+        const FullDisk full;
+        driver.Monkey(ACTIONS_AFTER_START);
+    }
+    driver.Wait(1);
+    EXPECT_THAT(Differences(AllValues(), InTheFile()), testing::IsEmpty());
+    driver.Stop();
+    ExpectPlaysWith(Prefs::GetInt(PrefsKey::OWN_COIN_COUNT));
+}
+
+}  // namespace
+}  // namespace tarnwick

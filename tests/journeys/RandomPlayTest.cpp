@@ -1,0 +1,64 @@
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/data/DateTime.h"
+#include "journeys/FaultPlay.h"
+#include "support/game/PlayTest.h"
+
+// Random taps and drags from a new, a middling and a rich save, while the clock jumps and the
+// services fail. TARNWICK_MONKEY_ACTIONS and TARNWICK_FAULT_SEED make the long run.
+namespace tarnwick {
+namespace {
+
+using FaultPlay::SaveKind;
+using Request = LocalConditions::Request;
+using Outcome = LocalConditions::Outcome;
+
+constexpr int ACTIONS_BETWEEN_MISHAPS = 50;
+
+class RandomPlayTest : public PlayTest, public testing::WithParamInterface<SaveKind> {
+protected:
+    // One thing that goes wrong, or right again, before the next stretch of play.
+    void Mishap(RandomStream& dice) {
+        LocalConditions& conditions = driver.conditions();
+        static constexpr Request REQUESTS[] = {Request::AD, Request::PURCHASE, Request::SIGN_IN};
+        switch (dice.Range(0, 6)) {
+            case 0: return Clock::Set(Clock::Now().AddDays(dice.Range(1, 9)));
+            case 1: return Clock::Set(Clock::Now().AddHours(-dice.Range(1, 30)));
+            case 2: conditions.networkUp = !conditions.networkUp; return;
+            case 3: return conditions.SetNext(REQUESTS[dice.Range(0, 3)], Outcome::FAIL);
+            case 4: return conditions.SetNext(REQUESTS[dice.Range(0, 3)], Outcome::CANCEL);
+            default: return conditions.SetNext(Request::PURCHASE, Outcome::SUCCEED);
+        }
+    }
+};
+
+TEST_P(RandomPlayTest, LeavesNoErrorNoDebtAndNoWindowThatCannotBeClosed) {
+    const uint64_t seed = FaultPlay::Seed() + static_cast<uint64_t>(GetParam());
+    const int actions = FaultPlay::Count("TARNWICK_MONKEY_ACTIONS", 300);
+    SCOPED_TRACE(Format("seed {0}, save {1}", seed, FaultPlay::NameOf(GetParam())));
+    FaultPlay::Fill(GetParam());
+    driver.Seed(seed);
+    driver.Start();
+
+    RandomStream dice(seed);
+    List<std::string> seen;
+    for (int done = 0; done < actions; done += ACTIONS_BETWEEN_MISHAPS) {
+        SCOPED_TRACE(Format("after {0} actions", done));
+        Mishap(dice);
+        if (!driver.isRunning()) driver.Start();
+        for (const std::string& window : driver.Monkey(ACTIONS_BETWEEN_MISHAPS))
+            if (!seen.Contains(window)) seen.Add(window);
+        ASSERT_THAT(driver.Errors(), testing::IsEmpty());
+        ASSERT_THAT(FaultPlay::NegativeBalances(), testing::IsEmpty());
+        ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    }
+    std::cout << "windows seen: " << Text::Join(seen, " ") << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest, testing::ValuesIn(FaultPlay::SAVE_KINDS),
+                         [](const auto& info) {
+                             return std::string(FaultPlay::NameOf(info.param));
+                         });
+
+}  // namespace
+}  // namespace tarnwick
