@@ -63,10 +63,12 @@ define spinLaser name= tint= heart= speck=
     RigidBody
     SkillBall
 
+# A hero's ray is white at heart, with its element only at the rim, so that no fire ray of ours is
+# taken for an enemy's warm shot.
 define ray tint= heart= from= to= width=
   each
-    variant part=Sheath color=$tint/0.9 share=1 order=1
-    variant part=Core color=$heart share=0.36 order=2
+    variant part=Sheath color=$tint/0.8 share=1 order=1
+    variant part=Core color=$heart+0.6 share=0.5 order=2
     node $part
       LineRenderer color=$color order=$order widthMultiplier=$(width*share) widths=[0.5 1 1 1 0.15]
         positions=[0,0,$from 0,0,$(from+(to-from)*0.06) 0,0,$((from+to)/2) 0,0,$(to-(to-from)*0.08) 0,0,$to]
