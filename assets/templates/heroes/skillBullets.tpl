@@ -12,10 +12,11 @@ define skillBulletBody radius=
   RigidBody
   HeroPassiveSkillBulletBehaviour
 
-# The halo, streak and specks of something that flies.
+# The halo, streak and specks of something that flies. The halo glows with the pale heart, as what
+# is ours shines white; a warm glow belongs to the enemy's shots.
 define cometTail tint= heart= speck= size=1 time=0.16
   node Halo
-    SpriteRenderer picture=Sprite/Glow size=$(size*1.9) billboard=true color=$tint/0.75 order=-1
+    SpriteRenderer picture=Sprite/Glow size=$(size*1.9) billboard=true color=$heart/0.7 order=-1
   node Trail
     TrailRenderer time=$time widthMultiplier=$(size*0.7) colors=[$heart/0.9 $tint/0.7 $tint/0]
   node Specks
