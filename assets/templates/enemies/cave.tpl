@@ -57,17 +57,28 @@ use enemy name=$name width=1.1
     use eyes at=0.21,0.77,0.36 size=0.17 brow=20 splay=8
     node Mouth at=0,0.5,0.55
 
+# A cluster of glowing mushrooms: a big bell cap, and a little one that it holds up to call others.
 use enemy name=$name
   variant name=Glowcap cap=#3ff0c8
   variant name=GlowcapElite cap=#ffd23f
   node Body
-    lathe $cream points=[0,0 0.42,0 0.26,0.5 0.26,0.9 0,0.9] sides=8 fade=$purple
+    lathe $cream points=[0,0 0.4,0 0.34,0.25 0.26,0.6 0.28,0.9 0,0.9] sides=8 fade=$purple
     use eyes at=0.12,0.62,0.24 size=0.15 brow=16
-    node Head at=0,0.88,-0.08
-      lathe $cap+0.3 fade=$cap*0.7 points=[0,0 0.58,0 0.3,0.3 0,0.85] sides=8 turn=-18,0,0
+    group at=-0.42,0,0.05
+      cylinder $cream size=0.14,0.5,0.14 sides=5 at=0,0.25,0
+      dome $cap fade=$cap*0.7 size=0.42,0.3,0.42 sides=7 at=0,0.46,0
+      spot $cap+0.7 size=0.12,0.12,0.03 at=0,0.6,0.12 turn=-50,0,0 lit=false
+    node Head at=0,0.9,-0.1 turn=-16,0,0
+      cylinder $cap*0.45 size=0.9,0.08,0.9 sides=10 at=0,0.02,0 ink=false
+      lathe $cap+0.2 fade=$cap*0.7 points=[0,0 0.5,0 0.5,0.08 0.42,0.28 0.25,0.46 0,0.52] sides=10
+      spot $cap+0.7 size=0.2,0.2,0.04 at=0,0.52,0 turn=-90,0,0 lit=false
+      repeat i=5
+        group turn=0,$(i*72+36),0
+          spot $cap+0.7 size=0.17,0.14,0.04 at=0,0.26,0.44 turn=-45,0,0 lit=false
     node ArmR at=0.35,0.55,0.1
-      cylinder $wood size=0.07,1.1,0.07 sides=4 at=0.15,0,0
-      ball $cap size=0.28 sides=5 at=0.15,0.62,0 lit=false
+      cylinder $cream*0.9 size=0.09,0.6,0.09 sides=4 at=0.15,0,0
+      dome $cap fade=$cap*0.7 size=0.4,0.28,0.4 sides=7 at=0.15,0.28,0
+      ball $cap+0.6 size=0.2,0.12,0.2 sides=5 at=0.15,0.3,0 lit=false
     node Mouth at=0,0.5,0.35
 
 # The Broodmother, with her eggs on her back.

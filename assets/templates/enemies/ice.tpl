@@ -68,11 +68,12 @@ use enemy name=$name animator=Flyer
     spot $danger size=0.2,0.24,0.06 at=0,0.68,0.45 turn=-25,0,0 lit=false
     node Mouth at=0,0.3,0.4
 
-# Frostjaw: the yetis' chief, with a back of icicles.
+# Frostjaw: the yetis' chief, with a back of icicles. His fur is the blue of deep ice, so that he
+# stands out from the snow he fights on.
 use enemy name=Frostjaw width=2
   node Giant scale=2
-    use yeti fur=#dff0ff face=#2f4fa8
+    use yeti fur=#6f8fe0 face=#1f2f78
       repeat i=5
-        cone $sky size=0.26,0.7,0.26 sides=4 faceted=true at=$((i-2)*0.2),$(1.28-abs(i-2)*0.1),-0.25 turn=-20,0,$((2-i)*16)
+        cone $sky+0.55 size=0.26,0.7,0.26 sides=4 faceted=true at=$((i-2)*0.2),$(1.28-abs(i-2)*0.1),-0.25 turn=-20,0,$((2-i)*16)
       repeat i=3
         cone $sky+0.4 size=0.14,0.3,0.14 sides=4 at=$((i-1)*0.15),0.38,0.48 turn=180,0,0

@@ -59,8 +59,9 @@ use enemy name=$name width=1
     use horns at=0.36,0.88,0.25 color=$hide*0.8 size=0.16 lean=45
     node Mouth at=0,0.5,0.7
 
+# The Big Slime, deeper blue than any little one, carries the slime that it splits into on its head.
 use enemy name=$name animator=Hopper width=1.3
-  variant name=BigSlime jelly=#35c6e8
+  variant name=BigSlime jelly=#4a6ff0
   variant name=BigSlimeElite jelly=$orange
   node Body
     ball $jelly fade=$jelly*0.8 size=1.55,1.15,1.45 at=0,0.54,0

@@ -12,10 +12,11 @@ define skillBulletBody radius=
   RigidBody
   HeroPassiveSkillBulletBehaviour
 
-# The halo, streak and specks of something that flies.
+# The halo, streak and specks of something that flies. The halo glows with the pale heart, as what
+# is ours shines white; a warm glow belongs to the enemy's shots.
 define cometTail tint= heart= speck= size=1 time=0.16
   node Halo
-    SpriteRenderer picture=Sprite/Glow size=$(size*1.9) billboard=true color=$tint/0.75 order=-1
+    SpriteRenderer picture=Sprite/Glow size=$(size*1.9) billboard=true color=$heart/0.7 order=-1
   node Trail
     TrailRenderer time=$time widthMultiplier=$(size*0.7) colors=[$heart/0.9 $tint/0.7 $tint/0]
   node Specks
@@ -63,10 +64,12 @@ define spinLaser name= tint= heart= speck=
     RigidBody
     SkillBall
 
+# A hero's ray is white at heart, with its element only at the rim, so that no fire ray of ours is
+# taken for an enemy's warm shot.
 define ray tint= heart= from= to= width=
   each
-    variant part=Sheath color=$tint/0.9 share=1 order=1
-    variant part=Core color=$heart share=0.36 order=2
+    variant part=Sheath color=$tint/0.8 share=1 order=1
+    variant part=Core color=$heart+0.6 share=0.5 order=2
     node $part
       LineRenderer color=$color order=$order widthMultiplier=$(width*share) widths=[0.5 1 1 1 0.15]
         positions=[0,0,$from 0,0,$(from+(to-from)*0.06) 0,0,$((from+to)/2) 0,0,$(to-(to-from)*0.08) 0,0,$to]

@@ -67,7 +67,7 @@ use lowGround path=Ice/A_Ground_1
 
 # The cave.
 use setting texture=4 name=Cave light=#7b73a8 dark=#746ca0 verge=#3d3866 border=crystalRock litter=caveCrack
-  water=#35d6c0 shore=#4c4678
+  water=#2c93a6 shore=#4c4678
 
 define crystalRock
   cone #57508a size=1.6,1.9,1.6 sides=6 at=0,0.95,0 faceted=true

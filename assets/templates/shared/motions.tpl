@@ -34,6 +34,8 @@ define strike hit=0.5 reach=0.25
   move Rig 0:0 $ready:0,0,-0.12 $hit:0,0,$reach:OutQuad $after:0,0,$reach 1:0
   turn Body 0:0 $ready:-20,0,0 $hit:20,0,0:OutQuad 1:0
   scale Body 0:1 $ready:1.2,0.8,1.2 $hit:0.88,1.18,0.95:OutQuad $after:1.05,0.95,1.05 1:1
+  # A tail draws back and then stings forwards.
+  turn Tail 0:0 $ready:-30,0,0 $hit:35,0,0:OutQuad 1:0
   mirror
     turn Arm$side 0:0 $ready:-160,0,10 $hit:-50,0,0:OutQuad 1:0
     turn Wing$side 0:0 $ready:0,0,60 $hit:0,0,-40:OutQuad 1:0
