@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Prefs.h"
@@ -37,12 +36,6 @@ class CleanSlate : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Engine::Step(TEST_FRAME);
-}
-
-void RunSeconds(double seconds) { RunFrames(Math::RoundToInt(seconds / TEST_FRAME)); }
 
 void ExpectErrors(std::string_view containing) {
     EXPECT_THAT(Log::Recent(Log::Level::ERROR),

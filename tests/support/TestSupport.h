@@ -9,15 +9,11 @@
 #include <string_view>
 
 #include "engine/data/TempFolder.h"
+#include "support/Frames.h"
 
 // Every test starts with no globals, an empty store in memory and the random seed 1, on an English
 // device that asks no time server, and fails if it leaves an error in the log.
 namespace tarnwick {
-
-inline constexpr double TEST_FRAME = 1.0 / 45;
-
-void RunFrames(int count = 1);
-void RunSeconds(double seconds);
 
 // Fails unless errors were logged and all of them contain the text; then forgets them.
 void ExpectErrors(std::string_view containing);

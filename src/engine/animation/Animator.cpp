@@ -248,7 +248,7 @@ void Animator::ShowPose() {
 void Animator::Send(const AnimationEvent& event) {
     onEvent.SendGuarded(event.name, event.name, event.value);
     object().ForComponents([&](Component& component) {
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        auto* behaviour = CastComponent<Behaviour>(&component);
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, event.name,
                   [&] { behaviour->OnAnimationEvent(event.name, event.value); });

@@ -5,7 +5,7 @@ namespace tarnwick {
 void GatherRenderers(const SceneObject& root, DrawList& list, std::optional<int> hiddenLayer) {
     if (!root.IsActiveInHierarchy() || root.layer == hiddenLayer) return;
     root.ForComponents([&](const Component& component) {
-        const auto* renderer = dynamic_cast<const Renderer*>(&component);
+        const auto* renderer = CastComponent<const Renderer>(&component);
         if (renderer && renderer->IsRunning())
             GuardStep(component, "draw", [&] { renderer->Draw(list); });
     });

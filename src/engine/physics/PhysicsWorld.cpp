@@ -19,6 +19,10 @@ b2AABB AreaOf(const Volume& volume, Vec3 motion) {
     return {{min.x, min.z}, {max.x, max.z}};
 }
 
+// Contacts are sorted and sought by key several times a step; a member pointer in its place is
+// called rather than inlined, at twice the cost of the sort.
+constexpr auto KeyOf = [](const auto& contact) { return contact.key(); };
+
 // False also for what is no number.
 bool IsInWorld(const Volume& volume) {
     return Math::SqrLength(volume.center) + Math::SqrLength(volume.halfSize) <
@@ -143,7 +147,7 @@ void PhysicsWorld::FindContacts() {
             FindContacts(firstIsLarger ? *first : *second, firstIsLarger ? *second : *first);
         }
     }
-    std::ranges::sort(_contacts, {}, &Contact::key);
+    std::ranges::sort(_contacts, {}, KeyOf);
 }
 
 void PhysicsWorld::FindContacts(const ColliderGroup& many, ColliderGroup& few) {
@@ -170,7 +174,7 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
 
     Contact contact{{slot, older.serial, older.volume.center},
                     {otherSlot, newer.serial, newer.volume.center}};
-    contact.isNew = !std::ranges::binary_search(_lastContacts, contact.key(), {}, &Contact::key);
+    contact.isNew = !std::ranges::binary_search(_lastContacts, contact.key(), {}, KeyOf);
     contact.time = Math::Clamp01(1 - touching->end);
     _contacts.push_back(contact);
 }
@@ -188,17 +192,26 @@ bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
 
 void PhysicsWorld::SendNotices() {
     for (const Contact& last : _lastContacts) {
-        if (!std::ranges::binary_search(_contacts, last.key(), {}, &Contact::key)) {
+        if (!std::ranges::binary_search(_contacts, last.key(), {}, KeyOf)) {
             Notify(last, &Behaviour::OnTriggerExit);
         }
     }
-    _queue = _contacts;
-    std::ranges::sort(_queue, {},
+    // In the order in which they met, and then of their keys. Most have touched since the step
+    // began and are in order already, so only the others are sorted.
+    _queue.clear();
+    for (const Contact& contact : _contacts) {
+        if (contact.time == 0) _queue.push_back(contact);
+    }
+    const auto touchedBefore = std::ssize(_queue);
+    for (const Contact& contact : _contacts) {
+        if (contact.time != 0) _queue.push_back(contact);
+    }
+    std::ranges::sort(_queue.begin() + touchedBefore, _queue.end(), {},
                       [](const Contact& each) { return std::pair(each.time, each.key()); });
     for (const Contact& contact : _queue) {
         if (!IsPresent(contact.older) || !IsPresent(contact.newer)) continue;
         if (contact.isNew && WasTurnedAway(contact)) {
-            _contacts.erase(std::ranges::lower_bound(_contacts, contact.key(), {}, &Contact::key));
+            _contacts.erase(std::ranges::lower_bound(_contacts, contact.key(), {}, KeyOf));
         } else {
             Notify(contact, contact.isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
         }
@@ -218,9 +231,8 @@ void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     const Component* collider = _entries[side.slot].collider;
     const Component* rigidBody = _entries[side.slot].rigidBody.Get();
     const auto tell = [&](Component& component) {
-        // A cast that fails is the dearest part of a notice.
         if (&component == collider || &component == rigidBody) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        auto* behaviour = CastComponent<Behaviour>(&component);
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, "trigger", [&] { (behaviour->*notice)(other); });
     };

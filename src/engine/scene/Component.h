@@ -1,6 +1,10 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Owner.h"
 
@@ -50,6 +54,24 @@ private:
 };
 
 void ReportStepFault(const Component& component, std::string_view step);
+
+// What dynamic_cast answers, or null. That cast compares the names of the types as text, and a
+// frame asks it of the same few types tens of thousands of times, so each type's answer is kept.
+template <class T, class C>
+    requires std::is_base_of_v<Component, std::remove_const_t<C>>
+T* CastComponent(C* component) {
+    static constexpr std::ptrdiff_t NOT_ONE = PTRDIFF_MIN;
+    using Byte = std::conditional_t<std::is_const_v<C>, const std::byte, std::byte>;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    if (!component) return nullptr;
+    auto [known, isNew] = offsets.try_emplace(&typeid(*component), NOT_ONE);
+    if (isNew) {
+        if (T* cast = dynamic_cast<T*>(component))
+            known->second = reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component);
+    }
+    if (known->second == NOT_ONE) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + known->second);
+}
 
 // Like Guard, with the component and its object as the place.
 template <class F>

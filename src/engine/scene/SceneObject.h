@@ -104,7 +104,7 @@ public:
     template <class T>
     Ref<T> Find() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = CastComponent<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -195,7 +195,7 @@ private:
     template <class T>
     void Collect(List<Ref<T>>& found) const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.Add(match);
+            if (T* match = CastComponent<T>(component.get())) found.Add(match);
         }
     }
 

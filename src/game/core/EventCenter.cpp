@@ -56,6 +56,8 @@ void EventCenter::RemoveListener(SelfEventType eventType, const EventListener& l
     Table().Remove(eventType, listener);
 }
 
+int EventCenter::ListenerCount() { return Table().LivingCount(); }
+
 void EventCenter::Deliver(SelfEventType eventType, const std::type_info& signature,
                           std::initializer_list<EventArgument> arguments) {
     if (Conflict(eventType, &signature)) {

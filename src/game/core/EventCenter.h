@@ -30,6 +30,9 @@ public:
         RemoveListener(eventType, {owner, method});
     }
 
+    // Listeners whose owner lives, of every event.
+    static int ListenerCount();
+
     template <class... Args>
     static void Broadcast(SelfEventType eventType, Args... arguments) {
         Deliver(eventType, typeid(void(detail::Sent<Args>...)),

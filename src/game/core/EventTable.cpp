@@ -22,6 +22,12 @@ void EventTable::Remove(EventKey key, const EventListener& listener) {
 
 void EventTable::Clear() { _entries.clear(); }
 
+int EventTable::LivingCount() const {
+    int count = 0;
+    for (const Entry& entry : _entries) count += static_cast<int>(Living(entry.key).size());
+    return count;
+}
+
 void EventTable::Send(EventKey key, const EventArgument* arguments) const {
     const auto listeners = Find(key);
     if (!listeners) return;

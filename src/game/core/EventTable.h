@@ -37,6 +37,8 @@ public:
     // Removes the last that is equal, if there is one.
     void Remove(EventKey key, const EventListener& listener);
     void Clear();
+    // Of all keys, without those whose owner is destroyed.
+    int LivingCount() const;
 
     void Send(EventKey key, const EventArgument* arguments) const;
     template <class T>

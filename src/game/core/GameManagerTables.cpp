@@ -26,6 +26,7 @@
 #include "game/core/GameModel.h"
 #include "game/core/PlayerLvData.h"
 #include "game/data/GameConfig.h"
+#include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/data/Tables.h"
 #include "game/equipment/EquipModel.h"
@@ -177,6 +178,7 @@ struct Loader {
 // clang-format off
 constexpr Loader LOADERS[] = {
     {"Langue", [](Path) { LangueModel::inst()->Init(); }},
+    {"Langue names", [](Path) { LangueDef::PrepareLangueNames(); }},
     {"Data/GameTipData", By<&GameModel::LoadGameTipData>},
     {"Data/GameConfig", LoadGameConfigData},
     {"Data/SectionData", LoadSectionData},

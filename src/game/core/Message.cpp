@@ -20,6 +20,8 @@ void Message::RemoveListener(EventKey type, const EventListener& listener) {
 
 void Message::Send(EventKey type) { Send(type, nullptr); }
 
+int Message::ListenerCount() { return Table().LivingCount(); }
+
 EventTable& Message::Table() { return GlobalState<MessageTable>(); }
 
 }  // namespace tarnwick

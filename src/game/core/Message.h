@@ -27,6 +27,9 @@ public:
         RemoveListener(type, {owner, method});
     }
 
+    // Listeners whose owner lives, of every type.
+    static int ListenerCount();
+
     static void Send(EventKey type);
     template <class T>
     static void Send(EventKey type, T&& param) {

@@ -90,6 +90,12 @@ int TimeManager::Remove(const Action& callback, bool removeAll) {
 
 void TimeManager::ClearInvoke() { Table().timers.clear(); }
 
+int TimeManager::Count() {
+    return static_cast<int>(std::ranges::count_if(Table().timers, [](const auto& entry) {
+        return static_cast<bool>(entry.second.callBack);
+    }));
+}
+
 float TimeManager::GetPlayingTime() { return Table().playingTime; }
 
 void TimeManager::Update(float deltaTime) {

@@ -27,6 +27,8 @@ public:
     // All timers of that method and owner, or only the youngest. Answers how many there were.
     static int Remove(const Action& callback, bool removeAll);
     static void ClearInvoke();
+    // Timers whose owner lives.
+    static int Count();
 
     static float GetPlayingTime();
 

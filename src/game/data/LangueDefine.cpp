@@ -1,5 +1,6 @@
 #include "game/data/LangueDefine.h"
 
+#include "engine/canvas/TextLayout.h"
 #include "engine/core/Log.h"
 
 namespace tarnwick {
@@ -22,6 +23,15 @@ std::string LangueDef::GetLangueName(std::string_view code) {
     }
     Log::Error("@LangueDefine un handle langue name: {0}", code);
     return "";
+}
+
+void LangueDef::PrepareLangueNames() {
+    // That of the language list, whose faces are looked up by size as well.
+    constexpr float LIST_SIZE = 44;
+    for (const LangueConfig& row : LangueDefine::LST_LANGUE_CONFIG) {
+        TextLayout(GetLangueName(row.langueCode),
+                   {.size = LIST_SIZE, .font = std::string(row.fontName)});
+    }
 }
 
 }  // namespace tarnwick

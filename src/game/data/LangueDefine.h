@@ -92,6 +92,10 @@ namespace LangueDef {
 
 // Empty, and a logged error, for an unknown code.
 std::string GetLangueName(std::string_view code);
+// Lays out the name of every language in its own face once. The first text of a script loads its
+// fonts and line breaker, some 20 ms for Thai alone, which the loading screen can hide and the
+// language list cannot.
+void PrepareLangueNames();
 
 }  // namespace LangueDef
 

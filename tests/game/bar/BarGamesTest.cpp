@@ -132,5 +132,20 @@ TEST_F(Roulette, TheSameDayOfAnotherYearIsANewDay) {
     EXPECT_EQ(wheel().GetSuperRouletteRemainOpenCount(), 3);
 }
 
+TEST_F(Roulette, ARestoredSaveWithoutItsKeysStartsTheWheelAfresh) {
+    wheel().CompleteSuperRouletteGuessGuide();
+    wheel().UpdateSuperRouletteUseInfo();
+    wheel().UpdateSuperRouletteOpenTime();
+    for (const char* key :
+         {"SuperRouletteGuessGuide", "SuperRouletteUseInfo", "SuperRouletteLastOpenTime"}) {
+        ASSERT_TRUE(Prefs::HasKey(key)) << key;
+        Prefs::DeleteKey(key);
+    }
+    ASSERT_TRUE(game().OnRemoteDataSyncOK());
+    EXPECT_FALSE(wheel().hasCompleteSuperRouletteGuessGuide());
+    EXPECT_EQ(wheel().superTotalRouletteUseCnt(), 0);
+    EXPECT_EQ(wheel().superRouletteLastOpenTime, DateTime());
+}
+
 }  // namespace
 }  // namespace tarnwick

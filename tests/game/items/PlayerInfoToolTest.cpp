@@ -1,7 +1,9 @@
 #include "game/items/PlayerInfoTool.h"
 
 #include "game/data/GameText.h"
-#include "support/game/ModelTest.h"
+#include "game/online/FirestoreModel.h"
+#include "game/online/ThirdSDK.h"
+#include "support/game/OnlineTest.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +39,31 @@ TEST_F(PlayerInfoToolTest, NothingChangesWithoutAnAccount) {
     RunFrames(2);
     EXPECT_EQ(game().GetPlayerName(), "Player0001");
     EXPECT_EQ(game().GetDiamond(), diamonds);
+}
+
+using NameChange = OnlineTest;
+
+// The old name comes from the save, and names the document that a change deletes.
+TEST_F(NameChange, FreesTheOldNameOnlyIfItIsFitToNameADocument) {
+    SignInWithProfile();
+    const auto reserved = [](const std::string& name) {
+        return !Await<FirebaseFirestoreGetDataResult>([&](auto done) {
+                    ThirdSDK::GetFirebaseFirestoreInterface()->GetData(
+                        FirestoreModel::PLAYER_NAME_COLLECT, name, done);
+                }).dicData.IsNull();
+    };
+    for (const auto& [oldName, newName, freed] :
+         {std::tuple{"Wren", "Fennel", true}, {"../Fennel", "Bodkin", false}}) {
+        SCOPED_TRACE(oldName);
+        PlayerInfoTool::TryChangeName("", oldName, {GameLifetime(), [](auto) {}});
+        RunFrames(2);
+        game().SetPlayerName(oldName);
+        PlayerInfoTool::ChangeName(newName, {GameLifetime(), [] {}});
+        RunFrames(4);
+        EXPECT_EQ(game().GetPlayerName(), newName);
+        EXPECT_TRUE(reserved(newName));
+        EXPECT_EQ(reserved(oldName), !freed);
+    }
 }
 
 }  // namespace

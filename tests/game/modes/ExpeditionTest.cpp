@@ -77,6 +77,33 @@ TEST_F(Expedition, ADamagedRunBeginsAgainAtTheStageThatWasReached) {
     }
 }
 
+TEST_F(Expedition, ALostRunBeginsAgainAndAnUnknownHeroLeavesIt) {
+    model().UpdateExpeditionRecord(6, 10, 0);
+    Json saved = Json::Parse(Prefs::GetString("ExpeditionInfo"));
+    saved.Set("currFloorIndex", 5);
+    saved.Set("lstHeroOrder", R"(["77","1003"])");
+    Prefs::SetString("ExpeditionInfo", saved.Dump());
+    model().LoadExpeditionInfo();
+    EXPECT_EQ(model().currFloorIndex, 5);
+    EXPECT_THAT(model().lstHeroOrder, ElementsAre("1003"));
+    EXPECT_FALSE(model().dicHeroInfo.Contains("77"));
+
+    for (const auto& [key, damaged] : {std::pair{"ExpeditionInfo", ""},
+                                       {"ExpeditionInfoLastResetTime", "soon"},
+                                       {"ExpeditionInfoLastResetTime", ""}}) {
+        SCOPED_TRACE(key);
+        Prefs::SetString("ExpeditionInfo", saved.Dump());
+        if (*damaged) {
+            Prefs::SetString(key, damaged);
+        } else {
+            Prefs::DeleteKey(key);
+        }
+        model().LoadExpeditionInfo();
+        EXPECT_EQ(model().currFloorIndex, 4);
+        EXPECT_TRUE(Prefs::HasKey("ExpeditionInfoLastResetTime"));
+    }
+}
+
 TEST_F(Expedition, GivingASkillBackRenumbersItsLaterTakes) {
     for (const int id : {7, 8, 7, 7}) model().AddSkill(SelectSkillInfo::Create(id, {}));
     model().RemoveSkill(model().lstSelectedSkill[0]);

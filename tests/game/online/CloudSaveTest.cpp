@@ -7,6 +7,7 @@
 #include "game/data/BrotliCompressor.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
+#include "game/items/ItemModel.h"
 #include "game/online/FirebaseStorageWrapper.h"
 #include "game/online/RemoteSyncTool.h"
 #include "game/online/ThirdSDK.h"
@@ -121,6 +122,19 @@ TEST_F(CloudSaveTest, ADamagedRestoreLeavesTheSaveAsItWas) {
         SCOPED_TRACE(text);
         expectRefusal(BrotliCompressor::Compress(text), message);
     }
+}
+
+TEST_F(CloudSaveTest, AFailedReloadLeavesTheModelsWithTheLocalSave) {
+    SignInWithProfile();
+    Upload();
+    const int local = ItemModel::inst()->GetItemCount("110");
+    Plant(BrotliCompressor::Compress(
+              R"({"I|是否第一次进入游戏":1,)"
+              R"("S|ItemInfo":"{\"110\":{\"itemId\":\"110\",\"itemCount\":900}}",)"
+              R"("S|TalentInfo":"{"})"),
+          R"({"Compress":"1"})");
+    EXPECT_FALSE(Download().succeed);
+    EXPECT_EQ(ItemModel::inst()->GetItemCount("110"), local);
 }
 
 TEST_F(CloudSaveTest, AnInterruptedRestoreLeavesTheSaveAsItWas) {

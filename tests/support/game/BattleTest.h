@@ -1,9 +1,7 @@
 #pragma once
 
-#include "game/battle/enemies/EnemyData.h"
-#include "game/battle/runtime/BattleManager.h"
-#include "game/battle/runtime/BattleModel.h"
 #include "support/game/ModelTest.h"
+#include "support/stage/BattleStage.h"
 
 namespace tarnwick {
 
@@ -15,42 +13,12 @@ namespace tarnwick {
 //     GiveSkill(skillId);
 //     const auto enemy = Spawn(9001, {0, 0, 4});
 //     RunUntil([&] { return !enemy->activeSelf(); });
-class BattleTest : public ModelTest {
+class BattleTest : public ModelTest, public BattleStage {
 protected:
-    // A normal enemy that stands still, never attacks and outlasts any test.
-    static constexpr int DUMMY = 9000;
-
-    void SetUp() override;
-
-    // An open map of 11 by 17 cells around the origin, without waves. Obstacles may be added.
-    static BattleMapData Arena();
-    // A test battle on that map, with the hero at the origin and done with its entrance. No skill
-    // pick is owed, and killing the last enemy passes the map without bringing one.
-    static void StartArena(const BattleMapData& arena = Arena());
-    // Enters a section, or resumes it, without its opening skill pick.
-    static void StartSection(int section);
-    // Runs whatever the model has been set up for, up to the end of the hero's entrance.
-    static void StartBattle();
-    // The same, but only up to the battle's first frame.
-    static void LoadBattle();
-    // Ends the scene without a result.
-    static void LeaveBattle();
-
-    // A copy of another enemy's row under a new id, to be changed at will. Other tables take rows
-    // directly: `game().dicBulletData[id] = ...`.
-    static EnemyData& AddEnemy(int id, int like = DUMMY);
-    // These run time until the enemy is there.
-    static Ref<SceneObject> Spawn(EnemySpawn spawn);
-    static Ref<SceneObject> Spawn(int enemyId, Vec3 position = {0, 0, 4});
-    // To the main hero, as a level-up would.
-    static void GiveSkill(int skillId);
-    // Throws if that takes longer.
-    static void RunUntil(const std::function<bool()>& done, double seconds = 10);
-
-    static BattleModel& battle() { return *BattleModel::inst(); }
-    static BattleManager& manager() { return *BattleManager::inst(); }
-    static HeroBehaviour& hero() { return *manager().mainHero(); }
-    static BattleHeroInfo& heroInfo() { return *battle().mainHeroInfo; }
+    void SetUp() override {
+        ModelTest::SetUp();
+        Prepare();
+    }
 };
 
 }  // namespace tarnwick

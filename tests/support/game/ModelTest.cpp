@@ -2,18 +2,9 @@
 
 #include "engine/scene/Engine.h"
 #include "game/battle/runtime/SectionData.h"
-#include "game/core/Core.h"
+#include "support/stage/GameStart.h"
 
 namespace tarnwick {
-namespace {
-
-void StartGame() {
-    const Ref<SceneObject> object = SceneObject::Create("Game");
-    object->Add<Core>();
-    object->Add<GameManager>()->InitAtOnce();
-}
-
-}  // namespace
 
 void ModelTest::SetUp() {
     Clock::Set(START());

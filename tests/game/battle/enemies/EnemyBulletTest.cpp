@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/battle/enemies/AttackShootData.h"
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
@@ -105,6 +106,84 @@ TEST_F(EnemyBulletTest, PatternsPlaceTheirSlots) {
     }
 }
 
+TEST_F(EnemyBulletTest, AFullScreenPatternPlacesAnywhereTheHeroCouldWalk) {
+    const AttackShootData pattern{.bulletCreateRangeType = FULL_SCREEN, .bulletCreateYPos = 1};
+    const auto bullet = SceneObject::Create("bullet");
+    for (int index = 0; index < 20; ++index) {
+        EnemyBulletCreater::UpateBulletCreatePosAndDir(*bullet, pattern, hero().object(),
+                                                       hero().object(), hero().object(), index);
+        const Vec3 at = bullet->position();
+        EXPECT_EQ(at.y, 1);
+        EXPECT_LE(std::abs(at.x), 4.5f);
+        EXPECT_LE(std::abs(at.z), 7.2f);
+    }
+}
+
+TEST_F(EnemyBulletTest, ABulletTurnsAndAimsAsItsRowSays) {
+    using Turn = BulletDirectionType;
+    using Aim = BulletTargetType;
+    const auto creater = SceneObject::Create("creater");
+    creater->SetPosition({2, 0, 4});
+    creater->SetEulerAngles({0, 90, 0});
+    const Vec3 from{0, 0.5f, 2};
+    const float diagonal = std::sqrt(0.5f);
+    const std::pair<Turn, Vec3> turns[] = {{Turn::NONE, {-1, 0, 0}},
+                                           {Turn::THE_SAME_AS_CREATER, {1, 0, 0}},
+                                           {Turn::FACE_CREATER, {diagonal, 0, diagonal}},
+                                           {Turn::FACE_ATTACK_TARGET, {0, 0, -1}},
+                                           {Turn::BACK_CREATER, {-diagonal, 0, -diagonal}},
+                                           {Turn::BACK_ATTACK_TARGET, {0, 0, 1}},
+                                           {Turn::FACE_WORLD_FORWARD, {0, 0, 1}},
+                                           {Turn::FACE_GROUND, {0, -1, 0}}};
+    for (const auto& [rule, forward] : turns) {
+        Reset().directionType = rule;
+        const auto bullet = Fire(from, 270);
+        EnemyBulletCreater::UpdateBulletDirection(*bullet, game().dicBulletData[SHOT], *creater,
+                                                  hero().object());
+        EXPECT_THAT(bullet->object().forward(), IsNear(forward, 0.001)) << static_cast<int>(rule);
+        bullet->RemoveSelf(false);
+    }
+
+    const float reach = Math::Distance(from, Vec3(0));
+    const std::pair<Aim, std::optional<Vec3>> aims[] = {
+        {Aim::NONE, std::nullopt},
+        {Aim::CREATER, Vec3(2, 0, 4)},
+        {Aim::ATTACK_TARGET, Vec3(0)},
+        {Aim::ATTACK_TARGET_NO_CHANGE_DIRECTION, from + Vec3(-reach, 0, 0)},
+        {Aim::SELF_FORWARD, from + Vec3(-3, 0, 0)}};
+    for (const auto& [rule, target] : aims) {
+        Reset().targetType = rule;
+        game().dicBulletData[SHOT].targetParam = 3;
+        const auto bullet = Fire(from, 270);
+        EnemyBulletCreater::UpdateBulletTargetPos(*bullet, game().dicBulletData[SHOT], *creater,
+                                                  hero().object());
+        EXPECT_EQ(bullet->hasTargetPos, target.has_value()) << static_cast<int>(rule);
+        if (target)
+            EXPECT_THAT(bullet->targetPos, IsNear(*target, 0.001)) << static_cast<int>(rule);
+        bullet->RemoveSelf(false);
+    }
+}
+
+TEST_F(EnemyBulletTest, ItsSizeChangesOnceOrBackAndForth) {
+    const struct {
+        ValueChangeLoopType loop;
+        float atHalf, atOne, atOneAndHalf;
+    } cases[] = {{ValueChangeLoopType::ONCE, 2, 3, 3}, {ValueChangeLoopType::LOOP_VALUE, 2, 3, 2}};
+    for (const auto& [loop, atHalf, atOne, atOneAndHalf] : cases) {
+        BulletData& data = Reset();
+        data.moveType = BulletMoveType::NONE;
+        data.scaleX2 = 3;
+        data.scaleXChangeInterval = 1;
+        data.scaleXChangeLoopType = loop;
+        const auto bullet = Fire({3, 0.5f, 3}, 0);
+        for (const float expected : {atHalf, atOne, atOneAndHalf}) {
+            RunSeconds(0.5);
+            EXPECT_NEAR(bullet->object().localScale().x, expected, 0.15) << static_cast<int>(loop);
+        }
+        bullet->RemoveSelf(false);
+    }
+}
+
 TEST_F(EnemyBulletTest, MoversEndWhereTheyShould) {
     const Vec3 start{3, 0.5f, 3};
     EXPECT_THAT(EndOf(Fire(start, 90)), IsNear(Vec3(4.8f, 0.5f, 3), 0.2)) << "at the wall";
@@ -131,6 +210,20 @@ TEST_F(EnemyBulletTest, MoversEndWhereTheyShould) {
 
     Reset().traceRotateSpeed2 = 240;
     EXPECT_THAT(EndOf(Fire(start, 270)), IsNear(Vec3(0, 0.5f, 0), 0.6)) << "on the hero";
+}
+
+// Up to the fastest move that the physics still sweeps: 4 units a step.
+TEST_F(EnemyBulletTest, AFastOneHitsTheHeroItFliesThrough) {
+    for (const float speed : {195.f, 60.f, 5.f}) {
+        SCOPED_TRACE(speed);
+        Reset().forwardVelocity1 = speed;
+        const float before = hero().GetCurrHp();
+        const auto bullet = Fire({0, 0.5f, 4.5f}, 180);
+        RunUntil([&] { return !bullet->IsRunning(); });
+        EXPECT_LT(hero().GetCurrHp(), before);
+        EXPECT_GT(bullet->object().position().z, -speed * Time::FIXED_STEP) << "it flew on";
+        RunSeconds(2);
+    }
 }
 
 TEST_F(EnemyBulletTest, ABeamHurtsTheHeroRoundAWall) {

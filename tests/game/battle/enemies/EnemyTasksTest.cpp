@@ -5,6 +5,7 @@
 #include "engine/trees/TreeAsset.h"
 #include "game/battle/enemies/AttackAlarmEffects.h"
 #include "game/battle/enemies/AttackChargeData.h"
+#include "game/battle/enemies/AttackSummonData.h"
 #include "game/battle/enemies/EnemyAttackAlarmBehaviour.h"
 
 namespace tarnwick {
@@ -120,6 +121,7 @@ TEST_F(EnemyTasksTest, EachChargeEndsWhereItsRowSays) {
         {{.chargeSpeedType = FIXED_SPEED, .chargeSpeed = 0}, {0, 0, 3}},
         {{0, FIXED_TIME, 0, 1, WORLD_LEFT, 2, 2}, {-2, 0, 3}},
         {{0, FIXED_TIME, 0, 1, WORLD_FORWARD, 2, 2}, {0, 0, 5}},
+        {{0, FIXED_TIME, 0, 1, WORLD_BACKWARD, 2, 2}, {0, 0, 1}},
         {{0, FIXED_TIME, 0, 2, WORLD_RIGHT, 9, 9}, {4.45f, 0, 3}},
         {{0, FIXED_TIME, 0, 0.7f, FORWARD_ATTACK_TARGET, 0, 0, AttackChargeType::JUMP}, {0, 0, 0}},
         {{0, FIXED_TIME, 0, 3, FORWARD_ATTACK_TARGET, 0, 0, AttackChargeType::JUMP}, {0, 0, 0}},
@@ -136,6 +138,65 @@ TEST_F(EnemyTasksTest, EachChargeEndsWhereItsRowSays) {
         EXPECT_TRUE(enemy.object().Get<Collider>()->enabled());
         enemy.RemoveSelf();
     }
+
+    // A random way is as long as the row says, and the four ways are along the map's axes.
+    for (const auto way : {RANDOM, RANDOM_FOUR_DIRECTION}) {
+        for (int draw = 0; draw < 4; ++draw) {
+            charge() = {0, FIXED_TIME, 0, 1, way, 2, 2};
+            EnemyBehaviour& enemy = Enter({0, 0, 3});
+            RunUntilItHasAttacked(enemy);
+            const Vec3 moved = enemy.object().position() - Vec3(0, 0, 3);
+            EXPECT_NEAR(Math::Length(moved), 2, 0.25f) << static_cast<int>(way);
+            if (way == RANDOM_FOUR_DIRECTION)
+                EXPECT_LT(std::min(std::abs(moved.x), std::abs(moved.z)), 0.1f);
+            enemy.RemoveSelf();
+        }
+    }
+}
+
+TEST_F(EnemyTasksTest, ASummonerCallsItsKindWhereItsRowSays) {
+    using enum AttackSummonRangeType;
+    attack().attackType = EnemyAttackType::SUMMON_ENEMY;
+    const float corner = 4 * BattleDefine::MAP_GRID_SIZE, far = 7 * BattleDefine::MAP_GRID_SIZE;
+    const struct {
+        AttackSummonRangeType range;
+        List<Vec3> places;
+    } cases[] = {
+        {AROUND_SELF_RANGE, {{0, 0, 5}, {2, 0, 3}, {0, 0, 1}, {-2, 0, 3}}},
+        {AROUND_MAP_CENTER_RANGE, {{0, 0, 2}, {2, 0, 0}, {0, 0, -2}, {-2, 0, 0}}},
+        {MAP_FORWARD_CORNER, {{-corner, 0, far}, {corner, 0, far}}},
+    };
+    Start();
+    const auto called = [] {
+        List<Vec3> places;
+        for (const auto& enemy : manager().enemys->Children()) {
+            if (enemy->Get<EnemyBehaviour>()->GetEnemyData().id == DUMMY)
+                places.Add(enemy->position());
+        }
+        return places;
+    };
+    for (const auto& [range, places] : cases) {
+        SCOPED_TRACE(static_cast<int>(range));
+        game().dicAttackSummonData[CHARGE] = {.summonEnemyId = DUMMY,
+                                              .summonEnemyColor = 1,
+                                              .summonTimes = 1,
+                                              .summonEnemyCount = 4,
+                                              .summonRangeType = range,
+                                              .summonRange = 2};
+        EnemyBehaviour& summoner = Enter({0, 0, 3});
+        RunUntil([&] { return called().Count() == places.Count(); });
+        for (int index = 0; index < places.Count(); ++index) {
+            EXPECT_LT(Math::Distance(called()[index], places[index]), 0.01f) << index;
+        }
+        summoner.RemoveSelf();
+        for (const auto& enemy : manager().enemys->Children())
+            enemy->Get<EnemyBehaviour>()->RemoveSelf();
+    }
+
+    game().dicAttackSummonData[CHARGE].summonRangeType = RANDOM_RANGE;
+    Enter({0, 0, 3});
+    RunUntil([&] { return called().Count() == 4; });
+    for (const Vec3& place : called()) EXPECT_LE(Math::Distance(place, Vec3(0, 0, 3)), 2.7f);
 }
 
 TEST_F(EnemyTasksTest, AChargeIsGivenUpBehindAWallOrWithoutItsRow) {

@@ -8,6 +8,15 @@ namespace {
 
 class MapObjectsTest : public MapObjectTest {
 protected:
+    // An arena whose middle cell is walled in: a star can lie nowhere else.
+    static BattleMapData Penned() {
+        BattleMapData penned = Arena();
+        for (int i = -2; i <= 2; ++i) {
+            auto& grid = penned.lstMapGridCanThrough;
+            grid[5 + i][6] = grid[5 + i][10] = grid[3][8 + i] = grid[7][8 + i] = false;
+        }
+        return penned;
+    }
     static bool IsShown(Ref<SceneObject> character) {
         return character->ChildAt(0)->IsActiveInHierarchy();
     }
@@ -125,13 +134,31 @@ TEST_F(MapObjectsTest, StarsLieAwayFromTheHeroWhereItCanWalk) {
         EXPECT_GE(CellsFromHero(lucky).y, 3);
     }
 
-    BattleMapData penned = Arena();
-    for (int i = -2; i <= 2; ++i) {
-        auto& grid = penned.lstMapGridCanThrough;
-        grid[5 + i][6] = grid[5 + i][10] = grid[3][8 + i] = grid[7][8 + i] = false;
-    }
-    StartArena(penned);
+    StartArena(Penned());
     EXPECT_EQ(CellsFromHero(Place("PassiveSkillStar_1", {3, 0, 3})), Vec2i(0));
+}
+
+TEST_F(MapObjectsTest, StarsTouchedTogetherOfferTheirPicksInTurn) {
+    // Penned in, the hero stands where both stars must lie.
+    StartArena(Penned());
+    manager().hero->SetPosition({0, 0, 0});
+    const List<Ref<SceneObject>> stars{Place("PassiveSkillStar_1", {3, 0, 3}),
+                                       Place("PassiveSkillStar_1", {3, 0, 3})};
+    const auto picks = [] { return WindowManager::IsOpenedOrOpening("BattleSelectSkillWindow"); };
+    const auto left = [&] {
+        return stars.Where([](auto star) { return star->activeSelf(); }).Count();
+    };
+    RunSeconds(1);
+    EXPECT_TRUE(picks());
+    EXPECT_EQ(left(), 2);
+    WindowManager::CloseAllWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(picks());
+    EXPECT_EQ(left(), 1);
+    WindowManager::CloseAllWindow();
+    RunSeconds(1);
+    EXPECT_FALSE(picks());
+    EXPECT_EQ(left(), 0);
 }
 
 TEST_F(MapObjectsTest, AHealingPadWorksOnce) {

@@ -22,9 +22,10 @@ protected:
     static constexpr int FOX = 2001;
 
     // The pet fights alone, with no skill but those that the test gives it.
-    static PetBehaviour& StartWith(int petId) {
+    static PetBehaviour& StartWith(int petId, int skillId = 0) {
         PetData& row = PetModel::inst()->dicPetData.At(petId);
-        row.passiveSkill1 = row.passiveSkill2 = 0;
+        row.passiveSkill1 = skillId;
+        row.passiveSkill2 = 0;
         Give(Format("{0}x1", 10000 + petId));
         PetModel::inst()->SetPetGoToBattle(petId, 0);
         StartArena();
@@ -68,6 +69,28 @@ TEST_F(PetCombatTest, UpgradesReachWhatAPlainShotDoesNot) {
         pet.battlePetInfo->dicStrengthenBulletInfo.Set(upgrade, 1);
         RunSeconds(4);
         EXPECT_TRUE(IsHurt(other)) << static_cast<int>(upgrade);
+    }
+}
+
+TEST_F(PetCombatTest, OnlyACriticalHitSetsOffWhatACriticalHitHolds) {
+    constexpr int SKILL = 9601;
+    SkillModel& skills = *SkillModel::inst();
+    skills.dicSkillData[SKILL] = {.skillId = SKILL, .effectId = SKILL};
+    skills.dicSkillEffectData[SKILL] = {
+        {.effectId = SKILL,
+         .triggerRandomType = SkillTriggerRandomType::RANDOM_PROBABILITY,
+         .triggerRandomValue = 1,
+         .triggerType = SkillTriggerType::CRIT_DAMAGE_TO_ENEMY,
+         .skillEffectType = SkillEffectType::DAMAGE,
+         .skillEffectValue1 = 1,
+         .skillRangeType = SkillTargetType::TARGET_ENEMY}};
+    const Shared<BattlePetInfo> pet = StartWith(FOX, SKILL).battlePetInfo;
+    Spawn(DUMMY, {0, 0, 4});
+    for (const float crit : {0.f, 1.f}) {
+        pet->dicBaseAttribute[AttributeType::CRIT] = crit;
+        battle().dicSkillEffectTriggeredTimes.Remove(SKILL);
+        RunSeconds(4);
+        EXPECT_EQ(battle().dicSkillEffectTriggeredTimes.Get(SKILL) > 0, crit == 1) << crit;
     }
 }
 

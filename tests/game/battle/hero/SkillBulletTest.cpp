@@ -300,7 +300,7 @@ TEST_F(SuperBulletTest, BouncesAsOftenAsItsUpgradeSaysAndThenPasses) {
     }
 }
 
-TEST_F(SuperBulletTest, FollowsTheHeroAndPullsEnemiesAlongTheGround) {
+TEST_F(SuperBulletTest, FollowsTheHeroOrItsTargetAndPullsEnemiesAlongTheGround) {
     const auto enemy = Spawn(DUMMY, {0, 0, 5});
     row().adsorbSpeed = 2;
     FireSuper({0, 1.5f, 2}, 0, nullptr, 3);
@@ -314,6 +314,11 @@ TEST_F(SuperBulletTest, FollowsTheHeroAndPullsEnemiesAlongTheGround) {
     RunSeconds(0.1);
     EXPECT_EQ(cloak->position(), body().position());
     EXPECT_EQ(cloak->localScale(), Vec3(1.5f));
+
+    row().moveType = Move::FOLLOW_TARGET;
+    const auto leech = FireSuper({3, 0, 3}, 0, enemy);
+    RunSeconds(0.1);
+    EXPECT_EQ(leech->position(), enemy->position());
 }
 
 TEST_F(SuperBulletTest, HealsUpToTheCapOfOneSuperSkill) {

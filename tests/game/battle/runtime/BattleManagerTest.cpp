@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/draw/Camera.h"
@@ -12,7 +15,10 @@
 #include "game/battle/runtime/BattleMapBehaviour.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/PlacedMap.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/core/TimeManager.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
@@ -347,7 +353,7 @@ TEST_F(BattleManagerTest, ASuperSkillShieldsTheHeroUntilItIsOver) {
     EXPECT_EQ(Camera::main()->backgroundColor, Color::Hex(0));
 }
 
-TEST_F(BattleManagerTest, TenBattlesLeaveNothingBehind) {
+TEST_F(BattleManagerTest, BattleAfterBattleLeavesNothingBehind) {
     const auto play = [this] {
         Prepare();
         StartBattle();
@@ -355,14 +361,27 @@ TEST_F(BattleManagerTest, TenBattlesLeaveNothingBehind) {
         ClearWave();
         LeaveBattle();
         RunFrames(2);
-        return std::array{World::inst()->ObjectCount(), Routines::Count(), Tweens::Count(),
-                          WindowManager::windowOpenCallback().Count()};
+        Log::Forget(Log::Level::INFO);
+        return std::array{World::inst()->ObjectCount(),
+                          Routines::Count(),
+                          Tweens::Count(),
+                          WindowManager::windowOpenCallback().Count(),
+                          Message::ListenerCount(),
+                          EventCenter::ListenerCount(),
+                          TimeManager::Count()};
     };
+    const auto heap = [] { return mallinfo2().uordblks; };
+    // Analytics events wait in memory until the online services are up; here they are at once.
+    GameModel::inst()->thirdDependencesOver = true;
     const auto afterFirst = play();
-    for (int count = 2; count < 10; ++count) play();
+    for (int count = 2; count <= 5; ++count) play();
+    // The allocator's own noise stays well below what a small leak adds up to in twenty battles.
+    const size_t heapAfterFifth = heap();
+    for (int count = 6; count < 25; ++count) play();
     EXPECT_EQ(play(), afterFirst);
+    EXPECT_LT(heap(), heapAfterFifth + 48 * 1024) << "a battle that leaks leaves about 5 KB";
     EXPECT_FALSE(BattleManager::inst());
-    EXPECT_EQ(Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX), 10);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX), 25);
 }
 
 }  // namespace

@@ -1,11 +1,24 @@
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "app/Scenes.h"
+#include "engine/core/Math.h"
 #include "engine/data/Prefs.h"
+#include "engine/scene/Engine.h"
 #include "game/battle/screens/ContinueBattleWindow.h"
 #include "game/core/EventCenter.h"
+#include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
+#include "game/heroes/HeroAssets.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/pets/PetModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
@@ -180,6 +193,94 @@ TEST_F(InterruptedSection, AbandonedItPaysNothingAndIsNoLoss) {
     EXPECT_EQ(game().GetCoin(), coins);
     EXPECT_THAT(battle().GetSectionInfo(1), FieldsAre(1, 0, 0, 0));
     EXPECT_THAT(Best(), FieldsAre(0, 0, 0));
+}
+
+// What the game had found when it saved, as it reports it before being killed.
+struct Saved {
+    int mapIndex;
+    float coin;
+};
+
+class KilledSection : public SectionResults {
+protected:
+    // From the save in that file, with what a battle needs.
+    static void Open(const std::filesystem::path& file) {
+        Prefs::Open(file);
+        Restart();
+        RegisterScenes();
+        WinTool::RegisteWindows();
+        HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
+    }
+
+    // Plays the first section from that save up to the end of its second map, reports what it
+    // has saved, and then plays on until killed.
+    [[noreturn]] static void FightUntilKilled(const std::filesystem::path& file, int report) {
+        try {
+            Open(file);
+            StartSection(1);
+            FightThroughNextMap();
+            RunFrames();
+            const Saved saved{battle().currMapIndex, battle().getedCoin};
+            if (write(report, &saved, sizeof saved) != sizeof saved) _exit(1);
+            for (;;) RunFrames();
+        } catch (const std::exception& fault) {
+            fprintf(stderr, "child: %s\n", fault.what());
+            _exit(1);
+        }
+    }
+};
+
+TEST_F(KilledSection, ResumesOnTheMapThatItPassedAndPaysItsFindsOnce) {
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / Format("killed-in-battle-{0}", getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "save";
+    Engine::Shutdown();
+    Prefs::Close();
+    Open(file);
+    const int coins = game().GetCoin();
+    Engine::Shutdown();
+    Prefs::Close();
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) FightUntilKilled(file, ends[1]);
+    close(ends[1]);
+    Saved saved{-1, 0};
+    // A game that hangs is killed all the same.
+    pollfd report{.fd = ends[0], .events = POLLIN};
+    if (poll(&report, 1, 30'000) == 1) {
+        EXPECT_EQ(read(ends[0], &saved, sizeof saved), sizeof saved);
+    }
+    close(ends[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it died by itself";
+    ASSERT_GT(saved.mapIndex, 0);
+    EXPECT_GT(saved.coin, 0) << "the fight found nothing";
+
+    Open(file);
+    const int energy = game().GetPower();
+    const auto window = WindowManager::Open<ContinueBattleWindow>(BattleType::SECTION_BATTLE);
+    window->skin()->btnSure->FireClick();
+    RunUntil([] { return BattleManager::inst() && !WindowManager::HasWindowInStage(); });
+    EXPECT_TRUE(battle().enterNotCompleteBattle);
+    EXPECT_EQ(battle().currMapIndex, saved.mapIndex);
+    EXPECT_TRUE(battle().currMapPassed);
+    EXPECT_EQ(battle().getedCoin, saved.coin);
+    EXPECT_EQ(game().GetPower(), energy);
+
+    End(true, saved.mapIndex);
+    EXPECT_EQ(game().GetCoin(), coins + Math::RoundToInt(saved.coin));
+    EXPECT_THAT(battle().GetSectionInfo(1), FieldsAre(1, 0, 1, testing::_));
+    EXPECT_FALSE(BattleModel::HasResumeRecords());
+    Engine::Shutdown();
+    Prefs::Close();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
-#include "support/game/BattleTest.h"
+#include "support/stage/BattleStage.h"
 
 #include "app/Scenes.h"
-#include "engine/core/Time.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/FlyTriggerSkillManager.h"
-#include "game/battle/hero/HeroBulletData.h"
-#include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/DamageTextManager.h"
+#include "game/core/GameManager.h"
 #include "game/data/GameConfig.h"
 #include "game/heroes/HeroAssets.h"
-#include "game/heroes/HeroModel.h"
 #include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/Frames.h"
 
 namespace tarnwick {
 namespace {
@@ -20,10 +21,11 @@ namespace {
 constexpr int SLIME = 1001;
 constexpr double ENTRANCE_SECONDS = 0.8;
 
+GameManager& game() { return *GameManager::inst(); }
+
 }  // namespace
 
-void BattleTest::SetUp() {
-    ModelTest::SetUp();
+void BattleStage::Prepare() {
     RegisterScenes();
     WinTool::RegisteWindows();
     const EnemyData* slime = game().dicEnemyData.Find(SLIME);
@@ -39,13 +41,13 @@ void BattleTest::SetUp() {
     dummy.dieEffectType = EnemyDieEffectType::NONE;
 }
 
-BattleMapData BattleTest::Arena() {
+BattleMapData BattleStage::Arena() {
     BattleMapData arena{.name = "Arena", .mapSizeIndex = 2, .lstEnemyData = {{}}};
     arena.lstMapGridCanThrough.assign(arena.size().columns, List<bool>(arena.size().lines, true));
     return arena;
 }
 
-void BattleTest::StartArena(const BattleMapData& arena) {
+void BattleStage::StartArena(const BattleMapData& arena) {
     // The model insists on one wave, and on a way in; the arena has neither.
     game().Section = BattleDefine::NO_SECTION;
     BattleModel& model = battle();
@@ -60,19 +62,19 @@ void BattleTest::StartArena(const BattleMapData& arena) {
     StartBattle();
 }
 
-void BattleTest::StartSection(int section) {
+void BattleStage::StartSection(int section) {
     battle().EnterSection(section);
     battle().waitSelectSkillTimes = 0;
     StartBattle();
 }
 
-void BattleTest::StartBattle() {
+void BattleStage::StartBattle() {
     LoadBattle();
     RunSeconds(ENTRANCE_SECONDS);
 }
 
-// Loading only what a test asks for is much quicker than the loading window.
-void BattleTest::LoadBattle() {
+// Loading only what is asked for is much quicker than the loading window.
+void BattleStage::LoadBattle() {
     if (BattleManager::inst()) LeaveBattle();
     if (HeroAssets::inst()->dicHeroModel.empty())
         HeroAssets::inst()->LoadHeroAssets("Perfabs/Player");
@@ -83,37 +85,65 @@ void BattleTest::LoadBattle() {
     RunFrames();
 }
 
-void BattleTest::LeaveBattle() {
+void BattleStage::LeaveBattle() {
     Scenes::Load("BattleTransitionScene");
     RunFrames();
 }
 
-EnemyData& BattleTest::AddEnemy(int id, int like) {
+EnemyData& BattleStage::AddEnemy(int id, int like) {
     EnemyData& row = game().dicEnemyData.Set(id, game().dicEnemyData.At(like));
     row.id = id;
     return row;
 }
 
-Ref<SceneObject> BattleTest::Spawn(EnemySpawn spawn) {
-    const auto enemy = MakeShared<Ref<SceneObject>>();
-    spawn.onCreateEnemy = {manager(), [enemy](Ref<SceneObject> made) { *enemy = made; }};
+List<Ref<SceneObject>> BattleStage::Spawn(const List<EnemySpawn>& spawns) {
+    const auto enemies = MakeShared<List<Ref<SceneObject>>>(spawns.Count());
     battle().currMapPassed = false;
-    manager().CreateEnemy(spawn);
-    RunUntil([&] { return static_cast<bool>(*enemy); });
-    return *enemy;
+    for (int index = 0; index < spawns.Count(); ++index) {
+        EnemySpawn spawn = spawns[index];
+        spawn.onCreateEnemy = {
+            manager(), [enemies, index](Ref<SceneObject> made) { (*enemies)[index] = made; }};
+        manager().CreateEnemy(spawn);
+    }
+    RunUntil([&] { return !enemies->Any([](const Ref<SceneObject>& enemy) { return !enemy; }); });
+    return *enemies;
 }
 
-Ref<SceneObject> BattleTest::Spawn(int enemyId, Vec3 position) {
+Ref<SceneObject> BattleStage::Spawn(EnemySpawn spawn) {
+    return Spawn(List<EnemySpawn>{std::move(spawn)})[0];
+}
+
+Ref<SceneObject> BattleStage::Spawn(int enemyId, Vec3 position) {
     return Spawn({.enemyId = enemyId, .createPos = position});
 }
 
-void BattleTest::GiveSkill(int skillId) {
+void BattleStage::GiveSkill(int skillId) {
     BattleTool::GetSkill(battle().mainHeroInfo,
                          SelectSkillInfo::Create(skillId, SkillSource::BATTLE_UPGRADE_SELECT_SKILL),
                          false, false, false);
 }
 
-void BattleTest::RunUntil(const std::function<bool()>& done, double seconds) {
+void BattleStage::FightThroughNextMap(double seconds) {
+    const int next = battle().currMapIndex + 1;
+    battle().playerMoveDirection = Math::FORWARD;
+    battle().isPlayerMoving = true;
+    RunUntil(
+        [next] {
+            if (battle().currMapIndex >= next) battle().isPlayerMoving = false;
+            // Characters and level-ups offer their choices; all are turned down.
+            if (WindowManager::HasWindowInStage()) WindowManager::CloseAllWindow();
+            for (const auto& enemy : manager().enemys->Children()) {
+                auto& behaviour = *enemy->Get<EnemyBehaviour>();
+                if (behaviour.isDead || !enemy->activeSelf()) continue;
+                behaviour.ReduceBlood(battle().mainHeroInfo, DamageSource::SKILL,
+                                      behaviour.GetCurrHp() + 1, KnockBackParam::NONE, 0, false);
+            }
+            return battle().currMapIndex >= next && battle().currMapPassed;
+        },
+        seconds);
+}
+
+void BattleStage::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double waited = 0; !done(); waited += TEST_FRAME) {
         if (waited > seconds) Fail("it has not happened within {0} seconds", seconds);
         RunFrames();
