@@ -31,7 +31,10 @@ bool StoreVideo::CheckAvailable() const {
 }
 
 bool StoreVideo::CheckAvailableOnTap() const {
-    int& taps = GlobalState<VideoTaps>().counts[_scene];
+    return CheckAvailableOnTap(GlobalState<VideoTaps>().counts[_scene]);
+}
+
+bool StoreVideo::CheckAvailableOnTap(int& taps) const {
     const bool available = CheckAvailable();
     if (++taps <= AnalysticsUtil::AD_CLICK_COUNT_MAX) {
         AnalysticsUtil::CollectADBtnClickEvent(_scene, available, taps);

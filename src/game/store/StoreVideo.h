@@ -18,6 +18,8 @@ public:
     bool CheckAvailable() const;
     // The same, and reports the tap.
     bool CheckAvailableOnTap() const;
+    // The same, counting the taps in `taps`, which a video found sets back to naught.
+    bool CheckAvailableOnTap(int& taps) const;
     // Nothing happens if the video is closed early.
     void Show(std::function<void()> onReward) const;
     // Records a reward that a membership gave.

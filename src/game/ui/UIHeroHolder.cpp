@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/equipment/EquipModel.h"
-#include "game/heroes/HeroAssets.h"
 #include "game/heroes/HeroModel.h"
 #include "game/ui/UiEffect.h"
 
@@ -12,7 +11,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float MODEL_DEPTH = 3000;
-constexpr Vec3 FACING_VIEWER{0, -180, 0};
 constexpr int UI_LAYER = 5;
 
 WeaponType WornWeaponType() {
@@ -41,9 +39,7 @@ void UIHeroHolder::SetHeroScale(Vec3 scale) {
 }
 
 void UIHeroHolder::RefreshSelectedHero() {
-    const Template* prefab = Must(HeroAssets::inst()->dicHeroModel.Find(SelectedHero().heroId));
-    const Ref<SceneObject> model = ShowInHolder(holder, prefab, 0, MODEL_DEPTH);
-    model->SetLocalEulerAngles(FACING_VIEWER);
+    const Ref<SceneObject> model = ShowHeroInHolder(holder, SelectedHero().heroId, 0, MODEL_DEPTH);
     SetHeroScale(_heroScale);
     if (const auto hands = model->FindInChildren<HeroWeaponHolder>()) {
         hands->weaponChangeCallback.Add(this, &UIHeroHolder::OnHeroWeaponChange);
@@ -52,9 +48,8 @@ void UIHeroHolder::RefreshSelectedHero() {
 }
 
 void UIHeroHolder::RefreshHeroAnimator() {
-    const auto& poses =
-        Must(HeroAssets::inst()->dicHeroAnimatorControllers.Find(SelectedHero().heroId));
-    holder->object()->FindInChildren<Animator>()->SetController(Must(poses.Find(_currWeaponType)));
+    PoseHeroModel(*holder->object()->FindInChildren<Animator>(), SelectedHero().heroId,
+                  _currWeaponType);
 }
 
 void UIHeroHolder::OnEquipInfoUpdate() {

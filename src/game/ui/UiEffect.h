@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Owner.h"
+#include "game/equipment/WeaponType.h"
 
 namespace tarnwick {
 
+class Animator;
 class Graph;
 class SceneObject;
 class Template;
@@ -16,5 +20,10 @@ Ref<SceneObject> ShowInHolder(const Ref<Graph>& holder, const Template* prefab, 
 // A pet's model for the UI, at `scale` times its own UI scale, playing at half speed. Ids below 1
 // empty the holder.
 void ShowPetInHolder(const Ref<Graph>& holder, int petId, float scale, float depth);
+// A hero's menu model, turned to face the viewer.
+Ref<SceneObject> ShowHeroInHolder(const Ref<Graph>& holder, const std::string& heroId, float scale,
+                                  float depth);
+// Gives a hero's model the poses that it has with a weapon of that type.
+void PoseHeroModel(Animator& animator, const std::string& heroId, WeaponType weapon);
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 #include "game/battle/screens/BattleVideo.h"
 
 #include "game/ads/AdLabor.h"
-#include "game/ads/AnalysticsUtil.h"
 #include "game/core/NotBuiltYet.h"
 
 namespace tarnwick {
@@ -14,14 +13,7 @@ void BattleVideo::WatchToEnd(Callback<bool> onClose) const {
     AdLabor::ShowVideoAd(_placement, std::move(onClose));
 }
 
-bool BattleVideo::CheckOnTap() {
-    const bool ready = _video.CheckAvailable();
-    if (++_adClick <= AnalysticsUtil::AD_CLICK_COUNT_MAX) {
-        AnalysticsUtil::CollectADBtnClickEvent(_placement, ready, _adClick);
-    }
-    if (ready) _adClick = 0;
-    return ready;
-}
+bool BattleVideo::CheckOnTap() { return _video.CheckAvailableOnTap(_adClick); }
 
 void BattleVideo::WatchOnTap(Action onReward) {
     if (CheckOnTap()) Watch(std::move(onReward));

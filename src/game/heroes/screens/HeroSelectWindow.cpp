@@ -227,8 +227,7 @@ void HeroSelectWindow::ShowHeroModel(const HeroData& hero, const HeroInfo& info)
         animator->SetController(AnimatorController::Load(
             Format(HeroDefine::NEW_HERO_SHOW_ANIMATOR_CONTROLLER, hero.resourceName)));
     } else {
-        const auto& poses = Must(HeroAssets::inst()->dicHeroAnimatorControllers.Find(hero.heroId));
-        animator->SetController(Must(poses.Find(WeaponType::NONE)));
+        PoseHeroModel(*animator, hero.heroId, WeaponType::NONE);
     }
     animator->Update(0);
 }

@@ -15,7 +15,6 @@
 #include "game/core/SoundTool.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
-#include "game/heroes/HeroAssets.h"
 #include "game/heroes/HeroAwakeCommond.h"
 #include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
@@ -34,7 +33,6 @@ namespace {
 
 constexpr float MODEL_DEPTH = 2000;
 constexpr float MODEL_SCALE = 220;
-constexpr Vec3 FACING_VIEWER{0, -180, 0};
 constexpr float UPGRADE_EFFECT_SCALE = 140;
 constexpr Vec3 UPGRADE_EFFECT_POSE{-90, 0, 0};
 constexpr float ATK_COUNT_DELAY = 0.25f;
@@ -131,14 +129,11 @@ void HeroUpgradeWindow::InitControl() {
 }
 
 void HeroUpgradeWindow::ShowHeroModel() {
-    const Template* prefab = Must(HeroAssets::inst()->dicHeroModel.Find(_heroId));
-    const Ref<SceneObject> model =
-        ShowInHolder(skin()->heroHolder, prefab, MODEL_SCALE * _heroData->scaleAction, MODEL_DEPTH);
+    const Ref<SceneObject> model = ShowHeroInHolder(
+        skin()->heroHolder, _heroId, MODEL_SCALE * _heroData->scaleAction, MODEL_DEPTH);
     if (const auto hands = model->FindInChildren<HeroWeaponHolder>()) hands->SetEnabled(false);
-    model->SetLocalEulerAngles(FACING_VIEWER);
-    const auto& poses = Must(HeroAssets::inst()->dicHeroAnimatorControllers.Find(_heroId));
     if (const auto animator = model->FindInChildren<Animator>()) {
-        animator->SetController(Must(poses.Find(WeaponType::NONE)));
+        PoseHeroModel(*animator, _heroId, WeaponType::NONE);
         animator->Update(0);
     }
 }

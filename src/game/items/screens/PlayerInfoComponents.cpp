@@ -11,7 +11,6 @@
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
 #include "game/equipment/EquipModel.h"
-#include "game/heroes/HeroAssets.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/ui/UiEffect.h"
@@ -55,16 +54,13 @@ void UIPlayerBasicInfoFrame::InitBasicInfo(const PlayerBasicInfo& info) {
 
 void UIPlayerBasicInfoFrame::ShowHeroModel(const std::string& heroId, const std::string& weaponId) {
     const HeroData& hero = Must(HeroModel::inst()->GetHeroData(heroId));
-    const Template* prefab = Must(HeroAssets::inst()->dicHeroModel.Find(hero.heroId));
     const Ref<SceneObject> model =
-        ShowInHolder(heroHolder, prefab, HERO_SCALE * hero.scale, HERO_DEPTH);
-    model->SetLocalEulerAngles({0, -180, 0});
+        ShowHeroInHolder(heroHolder, hero.heroId, HERO_SCALE * hero.scale, HERO_DEPTH);
     if (const auto hands = model->FindInChildren<HeroWeaponHolder>()) {
         hands->equipId = weaponId;
         hands->weaponChangeCallback.Add(this, &UIPlayerBasicInfoFrame::OnHeroWeaponChange);
     }
-    const auto& poses = Must(HeroAssets::inst()->dicHeroAnimatorControllers.Find(hero.heroId));
-    model->FindInChildren<Animator>()->SetController(Must(poses.Find(WeaponTypeOf(weaponId))));
+    PoseHeroModel(*model->FindInChildren<Animator>(), hero.heroId, WeaponTypeOf(weaponId));
 }
 
 void UIPlayerBasicInfoFrame::OnHeroWeaponChange() {
