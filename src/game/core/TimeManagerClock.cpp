@@ -38,6 +38,9 @@ struct NetworkClock {
     uint64_t remoteMilliSeconds = 0;
     // Frame time since that answer. A float would drift by seconds over hours of small steps.
     double remoteOffsetTime = 0;
+    // Queries that failed since the last answer. Offline, one round of the servers is told of,
+    // and the retries every ten seconds after it are not.
+    int failuresInARow = 0;
 };
 
 NetworkClock& State() { return GlobalState<NetworkClock>(); }
@@ -74,17 +77,28 @@ uint64_t AskServer(const std::string& server) {
     return TimeManager::ReadNtpAnswer(Udp::Exchange(address[0], port, request, TIMEOUT_INTV));
 }
 
+void TellOfFailure(const std::string& text) {
+    const int failures = ++State().failuresInARow;
+    if (failures > SERVER_COUNT) return;
+    Log::Warning("{0}", text);
+    if (failures == SERVER_COUNT) {
+        Log::Info("No time server answers; the game keeps asking every {0} seconds, quietly",
+                  INIT_INTV);
+    }
+}
+
 void TakeAnswer(const std::string& server, const WorkerTask<uint64_t>& query) {
     State().remoteSyncing = false;
     try {
         State().remoteMilliSeconds = query.Take();
         State().remoteOffsetTime = 0;
+        State().failuresInARow = 0;
         return;
     } catch (const std::system_error& error) {
-        Log::Warning("InitRemoteUtcTime svr {0} catch socket error: {1} {2}", server,
-                     error.code().value(), error.what());
+        TellOfFailure(Format("InitRemoteUtcTime svr {0} catch socket error: {1} {2}", server,
+                             error.code().value(), error.what()));
     } catch (const std::exception& error) {
-        Log::Warning("InitRemoteUtcTime svr {0} catch error: {1}", server, error.what());
+        TellOfFailure(Format("InitRemoteUtcTime svr {0} catch error: {1}", server, error.what()));
     }
     TimeManager::SetNtpSvrIdx(TimeManager::ntpSvrIdx() + 1);
 }

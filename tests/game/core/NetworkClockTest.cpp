@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -104,6 +105,24 @@ TEST_F(NetworkClockTest, ABadAnswerMovesOnToTheNextServerTenBeatsLater) {
     EXPECT_FALSE(TimeManager::IsRemoteTimeInit());
     EXPECT_EQ(TimeManager::GetRemoteUtcTimeStamp(), 0u);
     EXPECT_NEAR(TimeManager::GetAnyUtcTime(), TimeTool::GetUtcSecond(), 1);
+}
+
+TEST_F(NetworkClockTest, OfflineTellsOfOneRoundOfServersAndRetriesQuietly) {
+    const auto failOnce = [this] {
+        TimeManager::InitRemoteUtcTimeAsync(true);
+        Answer("short");
+        const bool warned = WasWarned("the answer has only 5 bytes");
+        Log::Forget(Log::Level::WARNING);
+        return warned;
+    };
+    TimeManager::Init();
+    for (int round = 0; round < 4; ++round) EXPECT_TRUE(failOnce()) << round;
+    EXPECT_FALSE(failOnce());
+    EXPECT_FALSE(failOnce());
+
+    TimeManager::InitRemoteUtcTimeAsync(true);
+    Answer(Stamped(SECONDS_1900_1970 + SERVER_TIME));
+    EXPECT_TRUE(failOnce());
 }
 
 using DeveloperClock = ModelTest;
