@@ -1,9 +1,11 @@
 #include "playtest/BotSenses.h"
 
+#include <limits>
 #include <queue>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/MapCharacterBehaviour.h"
@@ -39,6 +41,10 @@ constexpr float FASTEST = 20;
 // Bullets above it will not hit until they land.
 constexpr float HEAD_HEIGHT = 2.2f;
 constexpr float AVOIDED_COST = 8;
+// A place to shoot from is sought within so many steps of a cell, and so far from every enemy.
+constexpr float SHOT_SEARCH_REACH = 30;
+constexpr float STANDOFF = 2;
+constexpr float SHOT_HALF_WIDTH = 0.4f;
 
 Ref<Collider> EnabledCollider(const SceneObject& object) {
     const Ref<Collider> collider = object.Find<Collider>();
@@ -185,31 +191,77 @@ Vec3 BotSenses::WayOn() {
 }
 
 Vec3 BotSenses::WayTo(Vec3 goal) {
+    const auto distance = [goal](Vec3 place) { return Math::Distance(place, goal); };
+    return FirstStepTo(Explore(distance, CELL, std::numeric_limits<float>::infinity()));
+}
+
+std::optional<Vec3> BotSenses::WayToClearShot() {
+    const auto unfit = [this](Vec3 place) {
+        const bool crowded =
+            enemies.Any([place](Vec3 enemy) { return Math::Distance(enemy, place) < STANDOFF; });
+        return crowded || !HasClearShotFrom(place) ? 1.f : 0.f;
+    };
+    const int spot = Explore(unfit, 0, SHOT_SEARCH_REACH);
+    if (unfit(CentreOf(spot)) > 0) return std::nullopt;
+    const Vec3 way = FirstStepTo(spot);
+    return way == Vec3(0) ? std::nullopt : std::optional(way);
+}
+
+// As the hero chooses its target, an enemy in reach that no obstacle hides; but a shot is as
+// wide as a bullet, so it looks along both of its edges too.
+bool BotSenses::HasClearShotFrom(Vec3 position) const {
+    const float reach = GameConfig::inst()->heroShootScope;
+    const auto blocks = [](const RayHit& hit) {
+        return hit.tag() == "Obstacle" && Walls::BlocksBullet(hit.object());
+    };
+    return enemies.Any([&](Vec3 enemy) {
+        const Vec3 way = enemy - position;
+        const float length = Math::Length(way);
+        if (length >= reach || length <= 0) return false;
+        const Vec3 side = Math::Normalized(Vec3(way.z, 0, -way.x)) * SHOT_HALF_WIDTH;
+        return std::ranges::none_of(std::array{-1.f, 0.f, 1.f}, [&](float edge) {
+            const Vec3 origin = position + side * edge + Math::UP * Walls::RAY_HEIGHT;
+            return Physics::RaycastAll(origin, way, length).Any(blocks);
+        });
+    });
+}
+
+int BotSenses::Explore(const std::function<float(Vec3)>& score, float enough, float reach) {
     const int start = CellAt(_hero);
-    std::vector<int> cameFrom(_ground.size(), -1);
+    _cameFrom.assign(_ground.size(), -1);
     // Cost, cell and the cell before it.
     using Step = std::tuple<float, int, int>;
     std::priority_queue<Step, std::vector<Step>, std::greater<>> open;
     open.emplace(0, start, start);
-    int nearest = start;
-    const auto distanceOf = [&](int cell) { return Math::Distance(CentreOf(cell), goal); };
-    while (!open.empty() && distanceOf(nearest) > CELL) {
+    int best = start;
+    float bestScore = score(CentreOf(start));
+    while (!open.empty() && bestScore > enough) {
         const auto [cost, cell, before] = open.top();
         open.pop();
-        if (cameFrom[cell] >= 0) continue;
-        cameFrom[cell] = before;
-        if (distanceOf(cell) < distanceOf(nearest) && _ground[cell] != BLOCKED) nearest = cell;
+        if (_cameFrom[cell] >= 0) continue;
+        _cameFrom[cell] = before;
+        if (cell != start && _ground[cell] != BLOCKED) {
+            if (const float cellScore = score(CentreOf(cell)); cellScore < bestScore) {
+                best = cell;
+                bestScore = cellScore;
+            }
+        }
+        if (cost >= reach) continue;
         for (const Vec3& side : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, -1)}) {
             const int next = CellAt(CentreOf(cell) + side * CELL);
             // A hero who leans on a wall stands on a cell that counts as blocked.
-            if (next < 0 || cameFrom[next] >= 0 || (_ground[next] == BLOCKED && cell != start))
+            if (next < 0 || _cameFrom[next] >= 0 || (_ground[next] == BLOCKED && cell != start))
                 continue;
             open.emplace(cost + (_ground[next] == FREE ? 1 : AVOIDED_COST), next, cell);
         }
     }
+    return best;
+}
 
+Vec3 BotSenses::FirstStepTo(int cell) const {
+    const int start = CellAt(_hero);
     List<int> path;
-    for (int cell = nearest; cell != start; cell = cameFrom[cell]) path.Add(cell);
+    for (; cell != start; cell = _cameFrom[cell]) path.Add(cell);
     if (path.empty()) return Vec3(0);
     // A few cells ahead, which is about as far as it walks between two glances.
     const int ahead = path[std::max(path.Count() - 3, 0)];

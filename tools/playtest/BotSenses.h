@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     Vec3 WayTo(Vec3 goal);
     // The same, up the strip.
     Vec3 WayOn();
+    // Whether the hero, aiming as it does, would hit an enemy from where it stands, and not the
+    // obstacle in between.
+    bool HasClearShot() const { return HasClearShotFrom(_hero); }
+    // The first step towards the nearest place with a clear shot, if one is a short walk away.
+    std::optional<Vec3> WayToClearShot();
 
     // Positions, the nearest first.
     List<Vec3> enemies;
@@ -52,6 +58,12 @@ private:
     int CellAt(Vec3 position) const;
     Vec3 CentreOf(int cell) const;
     bool IsBlocked(Vec3 position) const;
+    bool HasClearShotFrom(Vec3 position) const;
+    // Walks out from the hero, the cheapest cells first, no further than `reach`, until a cell
+    // scores `enough` or less. The best cell that it saw; `cameFrom` leads back from it.
+    int Explore(const std::function<float(Vec3)>& score, float enough, float reach);
+    // The first step of the walk to that cell; zero if the hero is on it.
+    Vec3 FirstStepTo(int cell) const;
 
     Vec3 _hero{0};
     float _lookTime = 0;
@@ -64,6 +76,8 @@ private:
     std::vector<Ground> _ground;
     Vec3 _origin{0};
     float _groundTime = -1;
+    // For each cell that a search reached, the cell before it on the way.
+    std::vector<int> _cameFrom;
 };
 
 }  // namespace tarnwick
