@@ -77,6 +77,30 @@ protected:
         return all;
     }
 
+    // What makes the save neither state: the keys whose value, or whose absence, it shares with
+    // neither, else the keys it keeps from before the action beside those it keeps from after it.
+    static std::string Torn(const Values& saved, const Values& before, const Values& after) {
+        const auto same = [](const Json* one, const Json* other) {
+            return one && other ? *one == *other : one == other;
+        };
+        List<std::string> names, neither, earlier, later;
+        for (const Values* side : {&saved, &before, &after})
+            for (const Json::Member& entry : side->members())
+                if (!names.Contains(entry.name)) names.Add(entry.name);
+        for (const std::string& name : names) {
+            const Json* kept = saved.Find(name);
+            const bool asBefore = same(kept, before.Find(name));
+            const bool asAfter = same(kept, after.Find(name));
+            const std::string shown = kept ? name : name + " (missing)";
+            if (!asBefore && !asAfter) neither.Add(shown);
+            if (asBefore && !asAfter) earlier.Add(shown);
+            if (asAfter && !asBefore) later.Add(shown);
+        }
+        if (neither.Count() > 0) return Text::Join(neither, ", ");
+        return "as before in " + Text::Join(earlier, ", ") + "; as after in " +
+               Text::Join(later, ", ");
+    }
+
     TempFolder _start;
     TempFolder _scripts;
     fs::path _script = _scripts.path() / "script";
@@ -107,17 +131,9 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
         // The action under way, or the look after it.
         const int action = std::min((answered - SETUP_ANSWERS) / 2, ACTIONS - 1);
         const bool before = saved == states[action], after = saved == states[action + 1];
-        if (!before && !after) {
-            List<std::string> torn;
-            for (const Json::Member& entry : saved.members()) {
-                const Json* earlier = states[action].Find(entry.name);
-                const Json* later = states[action + 1].Find(entry.name);
-                if ((!earlier || *earlier != entry.value) && (!later || *later != entry.value))
-                    torn.Add(entry.name);
-            }
+        if (!before && !after)
             ADD_FAILURE() << "action " << action + 1
-                          << " is half saved: " << Text::Join(torn, ", ");
-        }
+                          << " is half saved: " << Torn(saved, states[action], states[action + 1]);
         Driver driver(Save(home));
         driver.Start();
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());

@@ -69,7 +69,6 @@ protected:
     void EnterBattle(int section) {
         game().Section = section;
         BattleModel::inst()->EnterSection(section);
-        BattleModel::inst()->AddEnterCount(section);
         Scenes::Register("BattleScene", [] {});
         Scenes::Load("BattleScene");
         RunFrames();

@@ -58,10 +58,7 @@ bool IsLessonWaiting() {
 bool IsTimeHeld() { return Stage::inst()->root()->hasModalWindow() || IsLessonWaiting(); }
 
 void BeginRecords() {
-    if (!battle().enterNotCompleteBattle) {
-        if (battle().IsSectionBattle()) battle().AddEnterCount(GameManager::inst()->Section);
-        battle().gamePreBattleDuration = 0;
-    }
+    if (!battle().enterNotCompleteBattle) battle().gamePreBattleDuration = 0;
     SDKMgr::Instance()->BeginBattle();
     battle().gameStartRealTime = Time::RealNow();
     battle().gameBackstageTime = 0;

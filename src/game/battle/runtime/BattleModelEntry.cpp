@@ -105,6 +105,9 @@ void BattleModel::EnterSection(int section) {
     InitSurpriseChestMapInfo();
     InitSurpriseEnemyMapInfo();
     LayOutStrip();
+    // Counted in the frame that charges for the entry and saves its maps, so that a kill before
+    // the battle scene is up cannot keep the one without the other.
+    if (!enterNotCompleteBattle) AddEnterCount(section);
 }
 
 void BattleModel::BeginSection(const SectionData& row, int mapBriefId) {
@@ -116,7 +119,7 @@ void BattleModel::BeginSection(const SectionData& row, int mapBriefId) {
 }
 
 bool BattleModel::TryResume(const SectionData& row) {
-    // The interrupted entry has been counted since its maps were drawn.
+    // The interrupted entry was counted when its maps were drawn.
     BeginSection(row, row.GetMapBriefId(GetSectionEnterCount(row.section) - 1));
     try {
         ReadBattleInitInfo();

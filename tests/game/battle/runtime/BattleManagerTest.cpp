@@ -139,7 +139,7 @@ TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) 
     EXPECT_THAT(Floors(), ElementsAre(3, 4, 5, 6, 7));
     EXPECT_FLOAT_EQ(manager().hero->position().z, PlacedMap::Current().nearEdge() + 2.25f);
     EXPECT_EQ(manager().liveEnemyCount, 0);
-    EXPECT_EQ(battle().GetSectionEnterCount(1), 0);
+    EXPECT_EQ(battle().GetSectionEnterCount(1), 1);
     EXPECT_EQ(*doors, 1);
 }
 

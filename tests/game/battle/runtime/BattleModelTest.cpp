@@ -59,10 +59,9 @@ protected:
         return characters;
     }
 
-    // What the battle scene does with a fresh battle, up to a save on the third map.
+    // A fresh battle, played up to a save on the third map.
     static void PlayAWhile(int section) {
         battle().EnterSection(section);
-        battle().AddEnterCount(section);
         battle().currMapIndex = 2;
         battle().totalEnemyWaveIndex = 1;
         battle().SaveBattleProgressInfo(ALL);
@@ -124,7 +123,6 @@ TEST_F(BattleEntry, RevivesPicksAndBuildsFollowTheEarlierEntries) {
         EXPECT_EQ(battle().waitSelectSkillTimes, picks);
         EXPECT_EQ(battle().enterBattleFirstTime, first);
         if (section == 1) EXPECT_EQ(battle().mainHeroPriorityUpgradeSkillGroup, build);
-        battle().AddEnterCount(section);
     }
     Restart();
     EXPECT_EQ(battle().enterBattleCount, 4);
