@@ -38,6 +38,29 @@ protected:
     }
 };
 
+// A text takes no touch: it is tapped through the backdrop beneath it, and not through a cover.
+TEST_F(ScriptTest, TapsATextThroughTheBackdropBeneathIt) {
+    UiPackage::AddPackageFromText("Note", R"(<package>
+        <component name="Note" layout="column" size="600 600">
+          <image name="imgBg" at="fill" fill="#14122a90"/>
+          <text name="txtOpen" text="Tap to continue"/>
+          <box size="400 100">
+            <text name="txtCovered" text="Covered"/>
+            <image name="imgCover" at="fill" fill="#000000"/>
+          </box>
+        </component></package>)");
+    const Ref<Window> window = Widget::Make<Window>();
+    window->SetContent(UiPackage::Create("ui://Note/Note"));
+    window->Show();
+    int clicks = 0;
+    window->content()->onClick.Add(GameLifetime(), [&] { ++clicks; });
+
+    Do("tap txtOpen");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(Refusal("tap txtCovered"), HasSubstr("imgCover would take the touch"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptTest, AnswersEveryLineAndGoesOnAfterAFailure) {
     std::istringstream commands(
         "set a 1\nset b 1.5\n\nset c \"two \\\" words\"\nset d 007\nset e {\"k\": [1]}\n"

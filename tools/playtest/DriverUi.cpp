@@ -69,15 +69,43 @@ Json Description(const Widget& widget) {
                          {"children", std::move(children)}});
 }
 
-// A text or a picture takes no touch itself, and is tapped by tapping what it lies on.
+bool HasHandlers(const Widget& widget) {
+    return !widget.onClick.IsEmpty() || !widget.onClickCapture.IsEmpty() ||
+           !widget.onTouchBegin.IsEmpty() || !widget.onTouchEnd.IsEmpty();
+}
+
+// The child of `holder` that is or holds `widget`.
+Ref<Widget> BranchOf(Ref<Widget> widget, const Container& holder) {
+    while (&*widget->parent() != &holder) widget = widget->parent();
+    return widget;
+}
+
+// Whether `taker`, which lies in the same container as `widget`, lies beneath it and hands its
+// touch on to the same handlers.
+bool Underlies(const Ref<Widget>& widget, const Ref<Widget>& taker, const Container& shared) {
+    if (shared.GetChildIndex(BranchOf(taker, shared)) >
+        shared.GetChildIndex(BranchOf(widget, shared)))
+        return false;
+    for (const Ref<Widget>& start : {widget, taker}) {
+        for (Ref<Widget> each = start; &*each != &shared; each = each->parent())
+            if (HasHandlers(*each)) return false;
+    }
+    return true;
+}
+
+// A text or a picture takes no touch itself, and is tapped by tapping what it lies on: one of its
+// containers, or a backdrop beneath it in one of them.
 bool LiesOn(const Ref<Widget>& widget, const Ref<Widget>& taker, Vec2 point) {
-    if (!widget->IsInside(taker) || As<Button>(*widget)) return false;
-    for (Ref<Widget> each = widget; each != taker; each = each->parent()) {
+    if (As<Button>(*widget)) return false;
+    Ref<Widget> shared = widget;
+    while (shared && !taker->IsInside(shared)) shared = shared->parent();
+    if (!shared) return false;
+    for (Ref<Widget> each = widget; each != shared; each = each->parent()) {
         const Ref<Container> parent = each->parent();
         if (!each->touchable() || (parent->scrollPane() && !parent->RectOnStage().Contains(point)))
             return false;
     }
-    return true;
+    return shared == taker || Underlies(widget, taker, *As<Container>(*shared));
 }
 
 Vec2 CenterOf(const Ref<Widget>& widget) { return widget->RectOnStage().centre(); }
