@@ -44,6 +44,7 @@ int PhysicsWorld::Add(Collider& collider) {
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
+        _listeners.emplace_back();
     }
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
@@ -228,18 +229,49 @@ void PhysicsWorld::Notify(const Contact& contact, Notice notice) {
 
 void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     if (!IsPresent(side)) return;
-    const Component* collider = _entries[side.slot].collider;
+    const Collider* collider = _entries[side.slot].collider;
     const Component* rigidBody = _entries[side.slot].rigidBody.Get();
+    const SceneObject& object = collider->object();
+    const SceneObject* body = _entries[side.slot].body.Get();
+    auto& [own, ofBody] = _listeners[side.slot];
+    Tell(object, own, collider, rigidBody, other, notice);
+    if (body && body != &object) Tell(*body, ofBody, collider, rigidBody, other, notice);
+}
+
+// Finding the behaviours among the components anew for each notice would cost more than the
+// notices themselves. The list is only walked while the components stay as they were.
+void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
+                        const Component* rigidBody, Collider& other, Notice notice) {
     const auto tell = [&](Component& component) {
         if (&component == collider || &component == rigidBody) return;
         auto* behaviour = CastComponent<Behaviour>(&component);
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, "trigger", [&] { (behaviour->*notice)(other); });
     };
-    const SceneObject& object = collider->object();
-    const SceneObject* body = _entries[side.slot].body.Get();
-    object.ForComponents(tell);
-    if (body && body != &object) body->ForComponents(tell);
+    const uint32_t version = object.componentsVersion();
+    if (listeners.objectId != object.id() || listeners.version != version) {
+        listeners.list.clear();
+        size_t index = 0;
+        object.ForComponents([&](Component& component) {
+            auto* behaviour = CastComponent<Behaviour>(&component);
+            if (behaviour && &component != collider && &component != rigidBody)
+                listeners.list.push_back({index, behaviour});
+            ++index;
+        });
+        listeners.objectId = object.id();
+        listeners.version = version;
+    }
+    for (const Listeners::Listener& listener : listeners.list) {
+        if (listener.behaviour->IsRunning()) {
+            GuardStep(*listener.behaviour, "trigger",
+                      [&] { (listener.behaviour->*notice)(other); });
+        }
+        // A notice that added or removed components hands the rest of the walk to the object.
+        if (object.componentsVersion() != version) {
+            object.ForComponents(tell, object.IndexAfter(listener.index, listener.behaviour));
+            return;
+        }
+    }
 }
 
 }  // namespace tarnwick

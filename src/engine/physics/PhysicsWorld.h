@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/core/Global.h"
@@ -54,6 +55,18 @@ private:
         bool isNew = false;
     };
 
+    // The behaviours of one object that hear a collider's notices, with their places among its
+    // components, as they were at one version of them.
+    struct Listeners {
+        struct Listener {
+            size_t index;
+            Behaviour* behaviour;
+        };
+        int objectId = 0;
+        uint32_t version = 0;
+        std::vector<Listener> list;
+    };
+
     using Notice = void (Behaviour::*)(Collider&);
 
     void BeginStep();
@@ -72,9 +85,15 @@ private:
     void SendNotices();
     void Notify(const Contact& contact, Notice notice);
     void Notify(Side side, Collider& other, Notice notice);
+    void Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
+              const Component* rigidBody, Collider& other, Notice notice);
 
     std::vector<Entry> _entries;
     std::vector<int> _freeSlots;
+    // For each slot, those of its collider's object and of its body. They outlive the collider
+    // that filled them, so that a pooled one finds its own again, and they stay in place while
+    // slots are added.
+    std::deque<std::array<Listeners, 2>> _listeners;
     std::vector<int> _moved;
     std::vector<int> _swept;
     std::deque<ColliderGroup> _groups;

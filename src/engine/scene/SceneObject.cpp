@@ -189,6 +189,7 @@ void SceneObject::SetLayerWithChildren(int layer) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (_finishing) Fail("\"{0}\" is destroyed and takes no component", name);
     Component& attached = *_components.emplace_back(std::move(component));
+    ++_componentsVersion;
     attached._object = this;
     attached.FollowObject();
 }
@@ -197,6 +198,7 @@ void SceneObject::Release(Component& component) {
     const auto place = PlaceOf(_components, &component);
     FreeLater(std::move(*place));
     _components.erase(place);
+    ++_componentsVersion;
 }
 
 }  // namespace tarnwick

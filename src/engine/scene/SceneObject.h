@@ -147,13 +147,22 @@ public:
 
     // Visits each component, without allocating. The visitor may add and destroy components.
     template <class F>
-    void ForComponents(F visit) const {
-        for (size_t index = 0; index < _components.size();) {
+    void ForComponents(F visit, size_t index = 0) const {
+        while (index < _components.size()) {
             Component* component = _components[index].get();
             visit(*component);
-            if (index < _components.size() && _components[index].get() == component) ++index;
+            index = IndexAfter(index, component);
         }
     }
+    // Where such a visit goes on after the component that was at that index: at the next one, or
+    // at the same index if the visitor has removed that component.
+    size_t IndexAfter(size_t index, const Component* visited) const {
+        return index < _components.size() && _components[index].get() == visited ? index + 1
+                                                                                 : index;
+    }
+    // Changes whenever a component is added or removed, so that a list kept of them can tell that
+    // it is out of date.
+    uint32_t componentsVersion() const { return _componentsVersion; }
     // Visits this object and all below it, parents first. The visitor must not change the tree.
     template <class F>
     void ForSubtree(F&& visit) const {
@@ -204,6 +213,7 @@ private:
     size_t _rootSlot = 0;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    uint32_t _componentsVersion = 0;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -49,6 +49,27 @@ struct BossDeathWatch : Owner {
     }
 };
 
+// How much the main hero slows enemy bullets. A thousand bullets in flight would each work it out
+// from the hero's buffs at every fixed step, so it is worked out once a step.
+float BulletSlowRatio() {
+    struct Kept {
+        const BattleHeroInfo* hero = nullptr;
+        int frame = -1;
+        float now = -1;
+        float ratio = 0;
+    };
+    Kept& kept = GlobalState<Kept>();
+    const BattleHeroInfo* hero = BattleModel::inst()->mainHeroInfo.Get();
+    const int frame = Time::FrameCount();
+    const float now = Time::Now();
+    if (kept.hero != hero || kept.frame != frame || kept.now != now) {
+        kept = {
+            hero, frame, now,
+            BattleTool::GetBattleAttribute(*hero, AttributeType::ENEMY_BULLET_SPEED_SLOW_RATIO)};
+    }
+    return kept.ratio;
+}
+
 Ref<SceneObject> ShowEffect(const std::string& name, Vec3 position) {
     return AutoPushEffectToPool::Play(Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, name),
                                       position);
@@ -149,8 +170,7 @@ void EnemyBulletBehaviour::OnUpdate() {
 
 void EnemyBulletBehaviour::OnFixedStep() {
     if (!_flight.data) return;
-    const float slowRatio = BattleTool::GetBattleAttribute(
-        *BattleModel::inst()->mainHeroInfo, AttributeType::ENEMY_BULLET_SPEED_SLOW_RATIO);
+    const float slowRatio = BulletSlowRatio();
     const Vec3 before = object().position();
     const int flight = _flightNumber;
     if (_moveProxy) _moveProxy->Step(slowRatio);
