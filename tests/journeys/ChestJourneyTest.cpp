@@ -70,7 +70,7 @@ protected:
 TEST_F(ChestJourneyTest, FollowsTheTutorialToTheBlueChestAndOpensEveryChestItCanAfford) {
     ASSERT_TRUE(PointsAt("frmBottomBar.frmGuide", "frmBottomBar.btnShop"));
     GoToTab("btnShop");
-    ASSERT_TRUE(PointsAt("frmStore.frmGuide", "btnChestBlue"));
+    ASSERT_TRUE(PointsAt("frmStore.frmGuide", "btnChestBlue.frmCost"));
     const int pieces = EquipModel::inst()->lstUnequippedEquipInfo.Count();
     Open("btnChestBlue", 0, "StoreEquipChestOpenOneWindow");
     EXPECT_EQ(AchievementRewardModel::inst()->blueKeyCount(), 0) << "the tutorial's key";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/Container.h"
 #include "widgets/Transition.h"
 
@@ -13,10 +15,16 @@ public:
 
     void StopAllTransition() { StopTransitions(); }
 
+    // Where the arrow stands: where the package puts it, above the centre; or with its tip on the
+    // target's top edge, for a target with little room above it, such as a tab under a page.
+    enum class ArrowAt { PACKAGE, TOP_EDGE };
+
     // Shows it on the target, playing one of its transitions for ever.
-    void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer) {
+    void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
+                 ArrowAt arrowAt = ArrowAt::PACKAGE) {
         SetVisible(true);
         MoveCenterTo(target);
+        PlaceArrow(target, arrowAt);
         if (pointer->playing()) return;
         StopAllTransition();
         pointer->Loop();
@@ -26,11 +34,28 @@ public:
         SetVisible(false);
     }
 
+    // Of the arrow's picture, the share of its height above its tip.
+    static constexpr float ARROW_TIP = 0.93f;
+
+    Child<Widget> grpArrow{this, "grpArrow"};
     Child<Transition> tFinger{this, "tFinger"};
     Child<Transition> tLight{this, "tLight"};
     Child<Transition> tArrow{this, "tArrow"};
     Child<Transition> tFingerAndLight{this, "tFingerAndLight"};
     Child<Transition> tArrowAndLight{this, "tArrowAndLight"};
+
+private:
+    void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
+        if (!_arrowHome) _arrowHome = grpArrow->position();
+        if (arrowAt == ArrowAt::PACKAGE) return grpArrow->SetPosition(*_arrowHome);
+        // The holder scales about its centre; the arrow bobs from here towards the target.
+        const float height = grpArrow->size().y;
+        const float drawn = height * grpArrow->scale().y;
+        const float tip = (height - drawn) / 2 + drawn * ARROW_TIP;
+        grpArrow->SetY(target->RectIn(this).y - tip);
+    }
+
+    std::optional<Vec2> _arrowHome;
 };
 
 }  // namespace tarnwick

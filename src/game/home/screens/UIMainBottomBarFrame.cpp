@@ -212,7 +212,8 @@ void UIMainBottomBarFrame::RefreshBottomBtnGuide() {
     if (!wanted || wanted == _activeBtnIdx || (wanted == HOME && _switchMain)) {
         return frmGuide->Hide();
     }
-    frmGuide->PointAt(Tab(*wanted), frmGuide->tArrowAndLight);
+    // The page above runs down to the bar, so the arrow stands right on the tab.
+    frmGuide->PointAt(Tab(*wanted), frmGuide->tArrowAndLight, UIGuideFrame::ArrowAt::TOP_EDGE);
 }
 
 }  // namespace tarnwick

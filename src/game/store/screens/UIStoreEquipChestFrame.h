@@ -56,6 +56,8 @@ public:
     Child<Container> grpCanOpenCount{this, "grpCanOpenCount"};
     Child<Container> grpKey{this, "grpKey"};
     Child<Image> bg{this, "bg"};
+    // The price plate at its foot, where the tutorial's finger goes.
+    Child<Widget> frmCost{this, "frmCost"};
     Child<TextField> txtCanOpenTimes{this, "txtCanOpenTimes"};
     Child<TextField> txtCountDown{this, "txtCountDown"};
     Child<TextField> txtCost{this, "txtCost"};

@@ -59,9 +59,9 @@ void UIStoreFrame::RefreshGuide() {
     frmGuide->Hide();
     const std::string& step = GuideModel::inst()->currGuideKey();
     if (step == GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE) {
-        PointAt(frmEquipChest, frmEquipChest->btnChestBlue);
+        PointAt(frmEquipChest, frmEquipChest->btnChestBlue->frmCost);
     } else if (step == GuideKey::OPEN_EQUIP_CHEST_PURPLE) {
-        PointAt(frmEquipChest, frmEquipChest->btnChestPurple);
+        PointAt(frmEquipChest, frmEquipChest->btnChestPurple->frmCost);
     } else if (step == GuideKey::OPEN_PET_EGG_GREEN) {
         PointAt(frmPetEgg, frmPetEgg->btnPetEggGreen->btnOpenOnce);
     }

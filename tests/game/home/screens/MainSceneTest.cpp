@@ -113,6 +113,27 @@ TEST_F(MainSceneTest, TheTutorialPointsAtATabUntilThePlayerIsThereAndThenAtStart
     EXPECT_TRUE(GuideModel::inst()->IsGuideComplete(GuideKey::ENTER_BATTLE));
 }
 
+// The page runs down to the bar: the arrow over a tab stands with its tip on the tab's top edge
+// (from there it bobs into the tab), and keeps off the start button right above the middle tab.
+TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
+    const auto standsOn = [&](const Ref<UIBottomBarBtn>& tab) {
+        SCOPED_TRACE(tab->name);
+        ASSERT_TRUE(PointsAt(*bar().frmGuide, *tab));
+        const Rect edge = tab->RectOnStage();
+        const Rect arrow = bar().frmGuide->grpArrow->RectOnStage();
+        const Rect start = home().btnStart->RectOnStage();
+        EXPECT_NEAR(arrow.centre().x, edge.centre().x, 1);
+        EXPECT_NEAR(arrow.y + arrow.height * UIGuideFrame::ARROW_TIP, edge.y, 1);
+        EXPECT_TRUE(arrow.right() <= start.x || start.right() <= arrow.x ||
+                    start.bottom() <= arrow.y);
+    };
+    standsOn(bar().btnShop);
+    GoToTab("btnShop");
+    GuideTool::SetGuideComplete(GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);
+    GuideTool::SetGuideComplete(GuideKey::EQUIP_FIRST_WEAPON);
+    standsOn(bar().btnHome);
+}
+
 TEST_F(MainSceneTest, ANewLanguageOrARestoredSaveBuildsTheScreenAgainAtHome) {
     GoToTab("btnChar");
     const int widgetCount = UiRoot::inst()->childCount();
