@@ -29,12 +29,13 @@ constexpr PrefsKeyStruct BALANCES[] = {
 };
 
 // What closes a window, backs out of it or answers it. A window that asks for a choice is answered
-// at random among these, so that a choice that must come first comes in time.
+// at random among these, so that a choice that must come first comes in time. The main-quest window
+// opens again on the home page until its finished quest is claimed, so the claim is a way out too.
 const List<std::string> WAYS_OUT{
     "btnClose",   "btnCancel",  "btnBack",   "txtContinue", "btnContinue",
     "btnConfirm", "btnOK",      "btnOk",     "btnGet",      "btnRight",
     "btnStart",   "btnDiscard", "frmSkill0", "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1"};
+    "lstHero.1",  "btnReward"};
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
