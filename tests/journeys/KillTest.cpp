@@ -74,7 +74,16 @@ protected:
         Values all = Json::Object();
         for (const std::string& key : Prefs::Keys())
             all.Set(key, std::visit([](const auto& held) { return Json(held); }, *Prefs::Get(key)));
-        return all;
+        return Progress(all);
+    }
+
+    // Which track the next scene plays is chosen as that scene loads, frames after the action that
+    // leads there; it is no part of the player's progress.
+    static Values Progress(const Values& all) {
+        Values kept = Json::Object();
+        for (const Json::Member& entry : all.members())
+            if (entry.name != "BackMusicIndex") kept.Set(entry.name, entry.value);
+        return kept;
     }
 
     // What makes the save neither state: the keys whose value, or whose absence, it shares with
@@ -115,7 +124,9 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     // After each action, from the one before the first.
     List<Values> states;
     for (int index = SETUP_ANSWERS - 1; index < answers.Count(); index += 2)
-        states.Add(answers[index]);
+        states.Add(Progress(answers[index]));
+    // A kill while the game quits may find what quitting saves, such as the battle's time so far.
+    const Values quit = Opened(reference);
 
     RandomStream dice(seed);
     int duringActions = 0, atTheEnd = 0;
@@ -130,7 +141,8 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
         ++(answered < answers.Count() ? duringActions : atTheEnd);
         // The action under way, or the look after it.
         const int action = std::min((answered - SETUP_ANSWERS) / 2, ACTIONS - 1);
-        const bool before = saved == states[action], after = saved == states[action + 1];
+        const bool before = saved == states[action];
+        const bool after = saved == states[action + 1] || (action == ACTIONS - 1 && saved == quit);
         if (!before && !after)
             ADD_FAILURE() << "action " << action + 1
                           << " is half saved: " << Torn(saved, states[action], states[action + 1]);
