@@ -81,9 +81,12 @@ bool Has(const std::string& path) {
 
 // --- Skills ---
 
-// The skills that heroes, pets or equipment bring, through one of their bonuses.
-void AddBonus(std::set<int>& skills, AttributeType type, float value) {
-    if (type == AttributeType::PASSIVE_SKILL) skills.insert(Whole(value));
+// The skills that heroes, pets or equipment bring through their bonuses.
+void AddBonuses(std::set<int>& skills,
+                std::initializer_list<std::pair<AttributeType, float>> bonuses) {
+    for (const auto& [type, value] : bonuses) {
+        if (type == AttributeType::PASSIVE_SKILL) skills.insert(Whole(value));
+    }
 }
 
 std::set<int> PetSkills() {
@@ -91,12 +94,12 @@ std::set<int> PetSkills() {
     const PetModel& pets = *PetModel::inst();
     for (const auto& [id, pet] : pets.dicPetData) {
         skills.insert({pet.passiveSkill1, pet.passiveSkill2, pet.passiveSkill3, pet.passiveSkill4});
-        AddBonus(skills, pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1);
-        AddBonus(skills, pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2);
-        AddBonus(skills, pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3);
-        AddBonus(skills, pet.lvExtraAttributeType4, pet.lvExtraAttributeValue4);
+        AddBonuses(skills, {{pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1},
+                            {pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2},
+                            {pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3},
+                            {pet.lvExtraAttributeType4, pet.lvExtraAttributeValue4}});
         for (const auto& star : pets.dicPetAwakeAttributeData.Get(id))
-            AddBonus(skills, star.starUpAttributeType, star.starUpAttributeValue);
+            AddBonuses(skills, {{star.starUpAttributeType, star.starUpAttributeValue}});
     }
     skills.erase(0);
     return skills;
@@ -107,18 +110,18 @@ std::set<int> HeroSkills() {
     const HeroModel& heroes = *HeroModel::inst();
     for (const auto& [id, hero] : heroes.dicHeroData) {
         skills.insert({hero.passiveSkill1, hero.passiveSkill2});
-        AddBonus(skills, hero.attributeType1, hero.attributeValue1);
-        AddBonus(skills, hero.attributeType2, hero.attributeValue2);
-        AddBonus(skills, hero.attributeType3, hero.attributeValue3);
-        AddBonus(skills, hero.attributeType4, hero.attributeValue4);
+        AddBonuses(skills, {{hero.attributeType1, hero.attributeValue1},
+                            {hero.attributeType2, hero.attributeValue2},
+                            {hero.attributeType3, hero.attributeValue3},
+                            {hero.attributeType4, hero.attributeValue4}});
         for (const auto& star : heroes.dicHeroAwakeAttributeData.Get(id))
-            AddBonus(skills, star.starUpAttributeType, star.starUpAttributeValue);
+            AddBonuses(skills, {{star.starUpAttributeType, star.starUpAttributeValue}});
     }
     for (const auto& [id, piece] : EquipModel::inst()->dicEquipData) {
-        AddBonus(skills, piece.baseAttributeType, piece.baseAttributeValue);
-        AddBonus(skills, piece.extraAttributeType1, piece.extraAttributeValue1);
-        AddBonus(skills, piece.extraAttributeType2, piece.extraAttributeValue2);
-        AddBonus(skills, piece.extraAttributeType3, piece.extraAttributeValue3);
+        AddBonuses(skills, {{piece.baseAttributeType, piece.baseAttributeValue},
+                            {piece.extraAttributeType1, piece.extraAttributeValue1},
+                            {piece.extraAttributeType2, piece.extraAttributeValue2},
+                            {piece.extraAttributeType3, piece.extraAttributeValue3}});
     }
     using namespace SkillDefine;
     std::set<int> groups{NORMAL_UPGRADE_SKILL_GROUP,         NORMAL_ANGEL_SKILL_GROUP,
