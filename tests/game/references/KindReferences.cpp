@@ -1,7 +1,7 @@
 // Each kind that the battle code can play is used by some row that a player can meet: a skill that
-// a level-up, angel, devil, lucky star, hero, pet or piece of equipment gives; an attack of an
-// enemy that a map places, or that such an enemy calls. A kind left out of a list below is one that
-// the code does nothing with.
+// a level-up, angel, devil, lucky star, hero, pet or piece of equipment gives; a weapon or a pet;
+// an attack of an enemy that a map places, or that such an enemy calls. A kind left out of a list
+// below is one that nothing in the game could make a player notice.
 #include <map>
 #include <set>
 
@@ -22,6 +22,7 @@
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/BulletAddOns.h"
+#include "game/battle/hero/EGA_Laser_Player.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/HeroShootData.h"
 #include "game/battle/hero/SkillDefine.h"
@@ -89,19 +90,22 @@ void AddBonuses(std::set<int>& skills,
     }
 }
 
+std::set<int> SkillsOf(const PetData& pet) {
+    std::set<int> skills{pet.passiveSkill1, pet.passiveSkill2, pet.passiveSkill3,
+                         pet.passiveSkill4};
+    AddBonuses(skills, {{pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1},
+                        {pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2},
+                        {pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3},
+                        {pet.lvExtraAttributeType4, pet.lvExtraAttributeValue4}});
+    for (const auto& star : PetModel::inst()->dicPetAwakeAttributeData.Get(pet.petId))
+        AddBonuses(skills, {{star.starUpAttributeType, star.starUpAttributeValue}});
+    skills.erase(0);
+    return skills;
+}
+
 std::set<int> PetSkills() {
     std::set<int> skills;
-    const PetModel& pets = *PetModel::inst();
-    for (const auto& [id, pet] : pets.dicPetData) {
-        skills.insert({pet.passiveSkill1, pet.passiveSkill2, pet.passiveSkill3, pet.passiveSkill4});
-        AddBonuses(skills, {{pet.lvExtraAttributeType1, pet.lvExtraAttributeValue1},
-                            {pet.lvExtraAttributeType2, pet.lvExtraAttributeValue2},
-                            {pet.lvExtraAttributeType3, pet.lvExtraAttributeValue3},
-                            {pet.lvExtraAttributeType4, pet.lvExtraAttributeValue4}});
-        for (const auto& star : pets.dicPetAwakeAttributeData.Get(id))
-            AddBonuses(skills, {{star.starUpAttributeType, star.starUpAttributeValue}});
-    }
-    skills.erase(0);
+    for (const auto& [id, pet] : PetModel::inst()->dicPetData) skills.merge(SkillsOf(pet));
     return skills;
 }
 
@@ -197,6 +201,40 @@ TEST_F(References, SkillsThatCanBeHadUseEveryTriggerTargetAndEffect) {
     usage.Expect("orbit",
                  {"ball 1", "ball 2", "ball 3", "ball 4", "ray 1", "ray 2", "ray 3", "ray 4"});
     usage.Expect("missile element", {1, 2, 3, 4});
+}
+
+// --- Weapons and pets ---
+
+// A pet's shots go straight, unless its skills lob them, it fires a beam, or it stands in the way.
+std::string KindOf(const PetData& pet) {
+    if (pet.canBlockEnemyBullet) return "blocker";
+    if (Has<EGA_Laser_Player>(Format(BattleDefine::PET_BULLET_PREFAB_PATH, pet.bulletResourceName)))
+        return "beam";
+    for (const int skillId : SkillsOf(pet)) {
+        for (const SkillEffectData& effect : EffectsOf(skillId)) {
+            if (effect.skillEffectType == SkillEffectType::STRENGTHEN_BULLET &&
+                Whole(effect.skillEffectValue1) ==
+                    static_cast<int>(SkillStrengthenBulletType::PARABOLIC))
+                return "arc";
+        }
+    }
+    return "straight";
+}
+
+TEST_F(References, WeaponsAndPetsComeInEveryKind) {
+    Usage usage;
+    for (const auto& [id, piece] : EquipModel::inst()->dicEquipData) {
+        if (piece.equipPart != EquipPart::WEAPON) continue;
+        usage.Add("weapon", piece.weaponType);
+        for (const std::string& name : piece.arrWeaponBulletName) {
+            usage.AddIf(Has<EGA_Laser_Player>(Format(BattleDefine::HERO_BULLET_PREFAB_PATH, name)),
+                        "weapon", "beam");
+        }
+    }
+    for (const auto& [id, pet] : PetModel::inst()->dicPetData) usage.Add("pet", KindOf(pet));
+
+    usage.Expect("weapon", {"1", "2", "3", "beam"});
+    usage.Expect("pet", {"straight", "arc", "beam", "blocker"});
 }
 
 // --- Buffs, shots and skill bullets ---
