@@ -38,7 +38,8 @@ int Play() {
     Prefs::Open(Application::SaveFile());
     Display display(Display::Kind::WINDOW, "Tarnwick");
     Audio::OpenDevice();
-    Random::Seed(std::random_device()());
+    std::random_device device;
+    Random::Seed(uint64_t{device()} << 32 | device());
     const Application game(Application::SaveFile(), MakeShared<LocalConditions>());
     Log::Info("The window is open: {0} by {1}", display.pixelSize().x, display.pixelSize().y);
     RunLoop(display);

@@ -77,6 +77,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Clock::Advance(FRAME_SECONDS);
         Application::Step(FRAME_SECONDS);
+        if (afterFrame) afterFrame();
         if (isRunning() && Engine::IsQuitRequested()) Stop();
     }
 }

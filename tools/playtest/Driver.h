@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,9 @@ public:
     // The errors logged, resources missed and texts left untranslated, in this run and earlier
     // ones.
     List<std::string> Errors();
+
+    // Runs after every frame, for a test that follows the course of a game.
+    std::function<void()> afterFrame;
 
 private:
     void RequireRunning() const;

@@ -40,4 +40,14 @@ RandomStream& Random::Source() {
     return source;
 }
 
+RandomStream& Random::Aside() {
+    static RandomStream aside(std::random_device{}());
+    return aside;
+}
+
+void Random::Seed(uint64_t seed) {
+    Source() = RandomStream(seed);
+    Aside() = RandomStream(~seed);
+}
+
 }  // namespace tarnwick

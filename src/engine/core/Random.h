@@ -30,7 +30,10 @@ private:
 namespace Random {
 
 RandomStream& Source();
-inline void Seed(uint64_t seed) { Source() = RandomStream(seed); }
+// For draws that must leave the source's sequence as it was: the order of a shuffle, a new
+// identifier. The seed sets it too, so that it is as repeatable as the source.
+RandomStream& Aside();
+void Seed(uint64_t seed);
 inline int Range(int low, int high) { return Source().Range(low, high); }
 inline float Range(float low, float high) { return Source().Range(low, high); }
 inline float Value() { return Source().Value(); }

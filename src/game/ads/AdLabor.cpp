@@ -1,9 +1,9 @@
 #include "game/ads/AdLabor.h"
 
 #include <cstdio>
-#include <random>
 
 #include "engine/core/Global.h"
+#include "engine/core/Random.h"
 #include "engine/data/Prefs.h"
 #include "game/ads/ADTrader.h"
 #include "game/ads/AdAgent.h"
@@ -34,10 +34,13 @@ bool MusicPlays() { return !GameManager::inst()->MusicOff(); }
 
 // 32 lower-case hexadecimal digits, of a random version-4 GUID.
 std::string NewGuid() {
-    std::random_device device;
-    std::mt19937_64 random(static_cast<uint64_t>(device()) << 32 | device());
-    uint64_t high = random();
-    uint64_t low = random();
+    RandomStream& random = Random::Aside();
+    const auto draw = [&random] {
+        const uint64_t high = random.Next();
+        return high << 32 | random.Next();
+    };
+    uint64_t high = draw();
+    uint64_t low = draw();
     high = (high & ~0xF000ULL) | 0x4000ULL;
     low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);
     char text[33];

@@ -1,12 +1,6 @@
 #include "game/core/Extensions.h"
 
-#include "engine/data/DateTime.h"
-
 namespace tarnwick::Extensions {
-
-RandomStream NewShuffleStream() {
-    return RandomStream(Clock::UtcNow().ticks() / TimeSpan::TICKS_PER_MILLISECOND);
-}
 
 std::string SwitchCase(std::string_view value) {
     constexpr char CASE_BIT = 'a' - 'A';

@@ -47,13 +47,10 @@ void Swap(List<T>& list, int indexA, int indexB) {
     std::swap(list[indexA], list[indexB]);
 }
 
-// A generator seeded from the clock's milliseconds.
-RandomStream NewShuffleStream();
-
 // Leaves the game's own random source alone.
 template <class T>
 void Shuffle(List<T>& list) {
-    RandomStream stream = NewShuffleStream();
+    RandomStream& stream = Random::Aside();
     for (int index = 0; index + 1 < list.Count(); ++index) {
         Swap(list, index, stream.Range(index, list.Count()));
     }

@@ -1,3 +1,4 @@
+#include "engine/data/DateTime.h"
 #include "engine/data/Resources.h"
 #include "game/core/AssetManager.h"
 #include "game/core/Extensions.h"
@@ -26,6 +27,27 @@ TEST(ExtensionsTest, ShufflesWithoutLosingAnItem) {
     EXPECT_NE(shuffled, ordered);
     shuffled.Sort();
     EXPECT_EQ(shuffled, ordered);
+}
+
+// The order depends on the seed alone, not on the clock, and a shuffle leaves the game's own draws
+// as they were.
+TEST(ExtensionsTest, ShufflesAlikeUnderOneSeedAndLeavesTheGamesDrawsAlone) {
+    Clock::Set(DateTime::Parse("2025-03-12T12:00:00"));
+    const auto shuffled = [](uint64_t seed) {
+        Random::Seed(seed);
+        List<int> items(20);
+        for (auto [index, item] : Extensions::Enumerate(items)) item = index;
+        Extensions::Shuffle(items);
+        Clock::Advance(0.001);
+        Extensions::Shuffle(items);
+        return std::pair(items, Random::Source().Next());
+    };
+    const auto [order, nextDraw] = shuffled(5);
+    EXPECT_EQ(shuffled(5).first, order);
+    EXPECT_NE(shuffled(6).first, order);
+    Random::Seed(5);
+    EXPECT_EQ(nextDraw, Random::Source().Next());
+    Clock::Release();
 }
 
 TEST(ExtensionsTest, TruncatesBetweenCharacters) {
