@@ -171,5 +171,5 @@ use enemyBullet name=Snowball radius=0.32 glow=1.2
   ball $white fade=$sky+0.5 size=0.66 sides=7
   spot $danger+0.3 size=0.24,0.24,0.04 at=0,0.2,0.26 lit=false
 
-use enemyBullet name=Icicle radius=0.3 glow=1.1
+use enemyBullet name=Icicle radius=0.35 glow=1.2
   cone $sky+0.6 fade=$sky size=0.42,1.2,0.42 sides=5 faceted=true turn=90,0,0
