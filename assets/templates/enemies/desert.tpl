@@ -89,8 +89,8 @@ use enemy name=DuneQueen width=2 animator=DuneQueen
         repeat i=3
           ball $orange size=$(0.3-i*0.06),0.18,$(0.3-i*0.06) sides=6 at=0,$(i*0.15),0
   node Neck at=0,1.25,0.05
-    capsule $scale size=0.66,1.7,0.66 at=0,0.75,0.1 turn=10,0,0
-    capsule $cream size=0.46,1.4,0.22 at=0,0.7,0.38 turn=10,0,0 ink=false
+    capsule $scale size=0.66,1.7,0.66 sides=12 at=0,0.75,0.1 turn=10,0,0
+    capsule $cream size=0.46,1.4,0.22 sides=10 at=0,0.7,0.38 turn=10,0,0 ink=false
     repeat i=4
       box $scale*0.8 size=0.48,0.06,0.1 at=0,$(0.2+i*0.32),$(0.44+i*0.05) turn=10,0,0 ink=false
     node Head at=0,1.75,0.35
@@ -99,8 +99,8 @@ use enemy name=DuneQueen width=2 animator=DuneQueen
           prism $lapis points=[0,0.55 0.42,0.5 0.78,0.05 0.7,-0.6 0.35,-1 0,-1.05] size=1,1,0.1
           repeat i=3
             prism $gold points=[0.1,-0.05 0.7,-0.05 0.66,-0.15 0.12,-0.15] size=1,1,0.04 at=0,$(0.3-i*0.38),0.06 ink=false
-      ball $scale+0.1 size=0.86,0.56,1 at=0,0,0.18
-      ball $cream size=0.6,0.2,0.62 at=0,-0.18,0.32 ink=false
+      ball $scale+0.1 size=0.86,0.56,1 sides=14 at=0,0,0.18
+      ball $cream size=0.6,0.2,0.62 sides=10 at=0,-0.18,0.32 ink=false
       use eyes at=0.22,0.12,0.55 size=0.24 iris=$red*0.7 brow=28 tilt=18
       use fangs at=0.12,-0.2,0.62 size=0.11
       use crown at=0,0.3,0.05 size=0.5

@@ -75,8 +75,8 @@ use enemy name=$name animator=Flyer
 use enemy name=Frostjaw width=2.2 animator=Frostjaw
   let hide=#5865d0 tusk=#e6f6ff
   node Body
-    ball $hide fade=$hide*0.8 size=2.4,1.6,2.2 at=0,0.8,-0.1
-    ball $hide+0.25 size=1.7,1.1,1 at=0,0.65,0.6 ink=false
+    ball $hide fade=$hide*0.8 size=2.4,1.6,2.2 sides=16 at=0,0.8,-0.1
+    ball $hide+0.25 size=1.7,1.1,1 sides=14 at=0,0.65,0.6 ink=false
     repeat i=5
       cone $sky+0.55 size=0.38,1.05,0.38 sides=4 faceted=true at=$((i-2)*0.36),$(1.72-abs(i-2)*0.14),$(-0.45-abs(i-2)*0.05) turn=-25,0,$((2-i)*14)
     node Tail at=0,0.3,-1.2
@@ -86,17 +86,17 @@ use enemy name=Frostjaw width=2.2 animator=Frostjaw
       node Arm$side at=1.05,0.55,0.35
         prism $hide*0.85 points=[0,0.15 0.55,0.05 0.75,-0.35 0.3,-0.45 0,-0.15] size=1,1,0.14 turn=60,20,0
     node Head at=0,1.45,0.55
-      ball $hide size=1.35,1.05,1.1 at=0,0.05,0
+      ball $hide size=1.35,1.05,1.1 sides=14 at=0,0.05,0
       use eyes at=0.28,0.28,0.46 size=0.22 brow=30 tilt=20
       use crown at=0,0.55,-0.05 size=0.55
       node Muzzle at=0,-0.18,0.52
         mirror
-          ball $cream size=0.48,0.4,0.4 at=0.2,0,0
+          ball $cream size=0.48,0.4,0.4 sides=10 at=0.2,0,0
           repeat i=3
             spot $ink size=0.05 at=$(0.14+i*0.1),$(0.05-i*0.04),0.19
-        ball $ink size=0.2,0.14,0.12 at=0,0.16,0.2
+        ball $ink size=0.2,0.14,0.12 sides=8 at=0,0.16,0.2
       node Jaw at=0,-0.38,0.35
-        ball $hide*0.7 size=0.5,0.22,0.36 at=0,0,0.05
+        ball $hide*0.7 size=0.5,0.22,0.36 sides=10 at=0,0,0.05
       node Tusks at=0,-0.3,0.6
         mirror
           cone $tusk fade=$sky+0.3 size=0.16,0.85,0.16 sides=5 faceted=true at=0.2,-0.35,0 turn=170,0,-6
