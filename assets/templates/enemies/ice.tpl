@@ -68,12 +68,108 @@ use enemy name=$name animator=Flyer
     spot $danger size=0.2,0.24,0.06 at=0,0.68,0.45 turn=-25,0,0 lit=false
     node Mouth at=0,0.3,0.4
 
-# Frostjaw: the yetis' chief, with a back of icicles. His fur is the blue of deep ice, so that he
-# stands out from the snow he fights on.
-use enemy name=Frostjaw width=2
-  node Giant scale=2
-    use yeti fur=#6f8fe0 face=#1f2f78
-      repeat i=5
-        cone $sky+0.55 size=0.26,0.7,0.26 sides=4 faceted=true at=$((i-2)*0.2),$(1.28-abs(i-2)*0.1),-0.25 turn=-20,0,$((2-i)*16)
-      repeat i=3
-        cone $sky+0.4 size=0.14,0.3,0.14 sides=4 at=$((i-1)*0.15),0.38,0.48 turn=180,0,0
+# Frostjaw: the walrus who rules the ice, wider than he is tall, with tusks of ice and a crown of
+# icicles. His hide is the blue of deep ice, so that he stands out from the snow he fights on. He
+# crouches before he leaps, raises a flipper before he throws, rears before the icicles fall, puffs
+# his whiskers out and lights his tusks before he breathes frost, and lies flat before he slides.
+use enemy name=Frostjaw width=2.2 animator=Frostjaw
+  let hide=#5865d0 tusk=#e6f6ff
+  node Body
+    ball $hide fade=$hide*0.8 size=2.4,1.6,2.2 sides=16 at=0,0.8,-0.1
+    ball $hide+0.25 size=1.7,1.1,1 sides=14 at=0,0.65,0.6 ink=false
+    repeat i=5
+      cone $sky+0.55 size=0.38,1.05,0.38 sides=4 faceted=true at=$((i-2)*0.36),$(1.72-abs(i-2)*0.14),$(-0.45-abs(i-2)*0.05) turn=-25,0,$((2-i)*14)
+    node Tail at=0,0.3,-1.2
+      mirror
+        prism $hide*0.8 points=[0,0 0.5,0.15 0.6,-0.15] size=1,1,0.12 turn=90,0,0
+    mirror
+      node Arm$side at=1.05,0.55,0.35
+        prism $hide*0.85 points=[0,0.15 0.55,0.05 0.75,-0.35 0.3,-0.45 0,-0.15] size=1,1,0.14 turn=60,20,0
+    node Head at=0,1.45,0.55
+      ball $hide size=1.35,1.05,1.1 sides=14 at=0,0.05,0
+      use eyes at=0.28,0.28,0.46 size=0.22 brow=30 tilt=20
+      use crown at=0,0.55,-0.05 size=0.55
+      node Muzzle at=0,-0.18,0.52
+        mirror
+          ball $cream size=0.48,0.4,0.4 sides=10 at=0.2,0,0
+          repeat i=3
+            spot $ink size=0.05 at=$(0.14+i*0.1),$(0.05-i*0.04),0.19
+        ball $ink size=0.2,0.14,0.12 sides=8 at=0,0.16,0.2
+      node Jaw at=0,-0.38,0.35
+        ball $hide*0.7 size=0.5,0.22,0.36 sides=10 at=0,0,0.05
+      node Tusks at=0,-0.3,0.6
+        mirror
+          cone $tusk fade=$sky+0.3 size=0.16,0.85,0.16 sides=5 faceted=true at=0.2,-0.35,0 turn=170,0,-6
+        node Glow at=0,-0.35,0.1 scale=0.15
+          SpriteRenderer picture=Sprite/Glow size=1.6 billboard=true color=$danger/0.7
+      node Mouth at=0,-0.3,0.7
+
+define flipperBack
+  mirror
+    turn Arm$side 0:0 0.4:0,-50,20:OutQuad 1:0,-50,20
+
+animator Animators/Frostjaw
+  state Idle length=1.6 loop=true
+    scale Body 0:1 0.5:1.03,0.97,1.03 1:1
+    turn Head 0:0 0.3:3,0,3 0.8:-3,0,-3 1:0
+    mirror
+      turn Arm$side 0:0 0.5:0,0,8 1:0
+  state Move length=0.7 loop=true
+    move Rig 0:0 0.3:0,0.22,0:OutQuad 0.6:0:InQuad 1:0
+    scale Rig 0:1.08,0.92,1.08 0.3:0.95,1.06,0.95 0.6:1.1,0.9,1.1 1:1.08,0.92,1.08
+    mirror
+      turn Arm$side 0:0 0.3:0,0,-25 0.6:0,0,15 1:0
+  # Crouches flat, and springs.
+  state Attack0 length=0.9
+    scale Rig 0:1 0.45:1.25,0.7,1.25:OutQuad 0.55:0.85,1.25,0.85:OutQuad 0.8:1 1:1
+    turn Head 0:0 0.45:20,0,0 0.55:-20,0,0 1:0
+    use flipperBack
+  # Raises his right flipper high, and throws.
+  state Attack1 length=0.9
+    turn ArmR 0:0 0.45:-60,0,-70:OutQuad 0.55:50,0,-10:OutQuad 0.8:20,0,0 1:0
+    turn Body 0:0 0.45:0,-15,0 0.55:0,15,0 1:0
+    turn Head 0:0 0.45:-10,-10,0 0.55:10,10,0 1:0
+  # Rears up and roars, and drops down on his flippers.
+  state Attack2 length=0.9
+    move Rig 0:0 0.45:0,0.5,-0.2:OutQuad 0.55:0:InQuad 1:0
+    turn Rig 0:0 0.45:-28,0,0:OutQuad 0.55:6,0,0:InQuad 0.8:0 1:0
+    turn Head 0:0 0.45:-25,0,0 0.7:-10,0,0 1:0
+    move Jaw 0:0 0.3:0,-0.25,0 0.7:0,-0.25,0 1:0
+    mirror
+      turn Arm$side 0:0 0.45:0,0,-60:OutBack 0.55:0,0,20 1:0
+  # Puffs out his whiskers and lights his tusks, then breathes.
+  state Attack3 length=0.9
+    turn Head 0:0 0.45:-22,0,0:OutQuad 0.55:12,0,0:OutQuad 0.9:10,0,0 1:0
+    scale Muzzle 0:1 0.45:1.45,1.3,1.3:OutBack 0.55:0.9 1:1
+    scale Glow 0:1 0.45:4:OutQuad 0.9:4 1:1
+    move Jaw 0:0 0.5:0 0.6:0,-0.3,0.05 0.9:0,-0.3,0.05 1:0
+  # Throws himself on his belly for a slide, and stays flat while he slides.
+  state Attack4 length=0.6
+    move Rig 0:0 0.5:0,-0.25,0:OutQuad 1:0,-0.25,0
+    turn Rig 0:0 0.5:14,0,0:OutQuad 1:14,0,0
+    scale Body 0:1 0.5:1.08,0.85,1.12 1:1.08,0.85,1.12
+    turn Head 0:0 0.5:-18,0,0 1:-18,0,0
+    use flipperBack
+  # Rolls on his side, flippers in the air.
+  state Die length=1
+    move Rig 0:0 0.25:0,0.35,0:OutQuad 0.7:0,0.1,0:OutBounce
+    turn Rig 0:0 0.6:0,0,85:OutBounce
+    scale Glow 0:1 0.3:0
+    mirror
+      turn Arm$side 0:0 0.5:0,0,-60:OutBack 1:0,0,-40
+  layer weight=0.2
+    state Unhurt
+    state Hit length=0.25 fade=0
+      turn Head 0:0 0.25:-60,0,0:OutQuad 1:0
+      use flinch
+
+# His shots: a shard of ice, a snowball, and an icicle that falls point first.
+use enemyBullet name=FrostShard radius=0.2 glow=0.9
+  prism $sky+0.6 fade=$sky points=[0,0.38 0.14,0 0,-0.3 -0.14,0] size=1,1,0.12 turn=90,0,0 lit=false faceted=true
+
+use enemyBullet name=Snowball radius=0.32 glow=1.2
+  ball $white fade=$sky+0.5 size=0.66 sides=7
+  spot $danger+0.3 size=0.24,0.24,0.04 at=0,0.2,0.26 lit=false
+
+use enemyBullet name=Icicle radius=0.35 glow=1.2
+  cone $sky+0.6 fade=$sky size=0.42,1.2,0.42 sides=5 faceted=true turn=90,0,0

@@ -1,7 +1,9 @@
 #include "References.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 #include "engine/data/Resources.h"
+#include "engine/draw/Template.h"
 #include "engine/trees/TreeAsset.h"
 #include "game/battle/enemies/AttackAlarmData.h"
 #include "game/battle/enemies/AttackChargeData.h"
@@ -57,6 +59,34 @@ TEST_F(References, EnemiesHaveTheirBodiesTreesAndAttacks) {
             for (const int attackId : choice->AttackIds(enemy)) {
                 EXPECT_TRUE(enemy.atkRange == 0 || EnemyActionAttack::FindAttack(attackId));
             }
+        }
+    }
+}
+
+// An attack whose state the figure lacks shows no wind-up, and a shot or a summon waits for that
+// state to play through, which would hold the enemy in the attack for good.
+TEST_F(References, EnemyAttacksPlayStatesThatTheirFiguresHave) {
+    for (const auto& [id, enemy] : game().dicEnemyData) {
+        SCOPED_TRACE(id);
+        const Template* figure =
+            Template::Load(Format(ENEMY_PREFAB_PATH, enemy.resourceName, enemy.resourceName, 1));
+        if (!figure) continue;
+        const auto copy = figure->Instantiate();
+        const auto animator = copy->FindInChildren<Animator>();
+        ASSERT_TRUE(animator);
+        animator->SetTrigger("Idle");  // which loads its states
+
+        const TreeAsset& tree = Must(game().dicEnemyExternalBehavior.At(enemy.behaviorTreeName));
+        List<int> attackIds;
+        for (const auto& choice : tree.FindTasks<EnemyConditionalEnterAttack>())
+            attackIds.AddRange(choice->AttackIds(enemy));
+        for (const auto& action : tree.FindTasks<EnemyActionAttack>())
+            attackIds.Add(action->attackId);
+        for (const int attackId : attackIds) {
+            const EnemyAttackData* attack = EnemyActionAttack::FindAttack(attackId);
+            if (!attack || attack->attackAniamtorIndex < 0) continue;
+            EXPECT_GT(animator->ClipLength(Format("Attack{0}", attack->attackAniamtorIndex)), 0)
+                << "attack " << attackId;
         }
     }
 }
