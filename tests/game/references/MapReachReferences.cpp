@@ -10,6 +10,7 @@
 #include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleMapData.h"
 #include "game/battle/runtime/BattlePaths.h"
+#include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
 #include "game/battle/runtime/WalkGrid.h"
 #include "game/data/GameConfig.h"
@@ -333,6 +334,52 @@ TEST_F(References, EveryDoorCharacterAndEnemyOfAMapCanBeReached) {
                 for (const std::string& fault :
                      FaultsOf(map, group, characters ? *characters : List<float>{})) {
                     ADD_FAILURE() << names[index] << ": " << fault;
+                }
+            }
+        }
+    }
+}
+
+// The groups of the maps whose waves begin as soon as the hero comes in. Elsewhere, where enemies
+// come from all sides, they wait until the hero has walked half way up.
+List<std::string> GroupsFoughtFromTheEntry(const GameManager& game) {
+    List<std::string> groups;
+    for (const auto& [id, section] : game.dicSectionData) {
+        for (const int strip : section.lstMapBriefDataId) {
+            for (const SectionMapBriefData& slot : game.dicSectionMapBriefData.At(strip)) {
+                const bool fromAllSides =
+                    (section.sectionMode == SectionMode::CHALLENGE && slot.enemyWave > 1) ||
+                    (section.sectionMode == SectionMode::TIME_LIMIT_SURVIVE && slot.enemyWave > 0);
+                if (slot.enemyWave > 0 && !fromAllSides && !groups.Contains(slot.battleMapGroup)) {
+                    groups.Add(slot.battleMapGroup);
+                }
+            }
+        }
+    }
+    return groups;
+}
+
+// The camera keeps the hero in the middle of the screen and looks down at 55 degrees through a
+// view 19.2 units high: a line of the floor takes 49 of the 1280 pixels, and the top bar covers
+// the top 150. The hero sets the waves off on its second line; an enemy more than eight lines
+// ahead of it would appear, with its health bar, under the top bar, and shoot from there unseen.
+constexpr int LAST_LINE_IN_VIEW = 9;
+
+TEST_F(References, EnemiesAppearInViewOfTheHeroWhoSetsThemOff) {
+    const List<std::string> groups = GroupsFoughtFromTheEntry(game());
+    ASSERT_TRUE(groups.Contains("A"));
+    for (const auto& [mapSet, names] : game().dicBattleMapDataName) {
+        for (const std::string& group : groups) {
+            const List<std::string>* maps = names.Find(group);
+            for (int index = 0; maps && index < maps->Count(); ++index) {
+                const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, index));
+                for (int wave = 0; wave < map.lstEnemyData.Count(); ++wave) {
+                    for (const BattleMapEnemyData& enemy : map.lstEnemyData[wave]) {
+                        EXPECT_LE(enemy.gridLine, LAST_LINE_IN_VIEW)
+                            << (*maps)[index] << ": enemy " << enemy.enemyId << " of wave "
+                            << wave + 1 << " appears under the top bar, "
+                            << At({enemy.gridColumn, enemy.gridLine}, map.size());
+                    }
                 }
             }
         }
