@@ -1,4 +1,6 @@
 #include "game/battle/enemies/EnemyBehaviour.h"
+#include "game/battle/hero/BuffModel.h"
+#include "game/battle/hero/HeroBehaviour.h"
 #include "playtest/Bot.h"
 #include "support/game/PlayTest.h"
 #include "support/stage/BattleStage.h"
@@ -45,6 +47,34 @@ TEST_P(BotCoverCases, TheBotStepsOutFromBehindCoverAndHitsTheEnemy) {
 
     Bot(driver).Fight(12);
     EXPECT_LT(enemy->Get<EnemyBehaviour>()->GetHpRatio(), 1);
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// A burn wears the enemy down while the hero's shots strike the wall before it, which is no reason
+// to keep shooting into the wall.
+TEST_F(BotCoverTest, TheBotStepsOutWhileABurnWearsTheEnemyDown) {
+    constexpr int BURN = 9100;
+    constexpr float WALL_END = 1.5f * CELL;
+    BuffModel::inst()->dicBuffData.Set(BURN, {.buffId = BURN,
+                                              .buffStackType = BuffStackType::Replace,
+                                              .buffType = BuffType::DAMAGE_OVER_TIME,
+                                              .buffValue1 = 0.5f,
+                                              .buffValue2 = 0.12f,
+                                              .buffValue3 = 0.2f,
+                                              .buffRemoveType = BuffRemoveType::TIMEOUT,
+                                              .buffRemoveValue = 60});
+    AddEnemy(DUMMY + 1).hp = 20'000;
+    BattleMapData arena = Arena();
+    for (const int column : {4, 5, 6}) {
+        arena.lstObstacleData.Add({"Desert", "A_Wall_1", column, MIDDLE_LINE + 1});
+        arena.lstMapGridCanThrough[column][MIDDLE_LINE + 1] = false;
+    }
+    StartArena(arena);
+    const Ref<SceneObject> enemy = Spawn(DUMMY + 1, {0, 0, 3 * CELL});
+    enemy->Get<EnemyBehaviour>()->CreateBuff(battle().mainHeroInfo, BURN);
+
+    Bot(driver).Fight(12);
+    EXPECT_GT(std::abs(hero().object().position().x), WALL_END);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 

@@ -168,14 +168,15 @@ Vec3 Bot::WantedWay() {
     return BattleManager::inst()->liveEnemyCount > 0 ? Vec3(0) : _senses.WayOn();
 }
 
-// It stands as long as its shots tell. When they hit an obstacle it steps aside to where they
-// would not; otherwise it walks nearer for a second, and tries again.
+// It stands as long as its shots tell. When they would hit an obstacle it steps aside to where
+// they would not, even while shots that fly through walls wear an enemy down; otherwise it walks
+// nearer for a second, and tries again.
 Vec3 Bot::WayToEnemies() {
     if (std::exchange(_enemyHealth, _senses.enemyHealth) != _senses.enemyHealth)
         _lastProgressTime = Time::Now();
     const float idle = Time::Now() - _lastProgressTime;
     if (battle().bossShowStage == 1) return _senses.WayTo(_senses.enemies.front());
-    if (idle >= PATIENCE && !_senses.HasClearShot()) {
+    if (!_senses.HasClearShot()) {
         if (const std::optional<Vec3> aside = _senses.WayToClearShot()) return *aside;
     }
     if (std::fmod(idle, PATIENCE + 1) < PATIENCE) return Vec3(0);
