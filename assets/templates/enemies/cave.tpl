@@ -245,3 +245,5 @@ use enemyBullet name=BroodWeb radius=0.5 glow=0
   disc $cream size=0.85 at=0,0.006,0
   disc $danger*0.55 size=0.55 at=0,0.007,0
   disc $cream size=0.3 at=0,0.008,0
+  repeat i=4
+    quad $cream size=0.07,1.15 at=0,0.009,0 turn=0,$(i*45),0
