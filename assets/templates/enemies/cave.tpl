@@ -104,6 +104,8 @@ use enemy name=Broodmother width=2.1 animator=Broodmother firePos=[@Mouth @Spinn
           ball $sac+0.35 fade=$sac size=0.26,0.3,0.26 sides=6 at=$(sin(i*72+20)*0.3),0.04,$(cos(i*72+20)*0.24) lit=false
         node SacGlow
           SpriteRenderer picture=Sprite/Glow size=1.5 billboard=true color=$sac/0.7
+        node SacTell
+          SpriteRenderer picture=Sprite/Glow size=1.3 billboard=true color=$danger/0.8
       node Rage at=0,0.3,-0.35
         repeat i=4
           cone $danger+0.2 size=0.14,0.4,0.14 sides=4 at=0,$(0.14-abs(i-1.5)*0.06),$(0.45-i*0.3) turn=$(i*12-25),0,0
@@ -119,10 +121,20 @@ use enemy name=Broodmother width=2.1 animator=Broodmother firePos=[@Mouth @Spinn
         use glare at=0.2,0.16,0.12 size=0.06
         use fangs at=0.09,-0.17,0.2 size=0.1
         node Mouth at=0,-0.05,0.3
+          node JawGlow
+            SpriteRenderer picture=Sprite/Glow size=1.1 billboard=true color=$danger/0.9
       mirror
         node Arm$side at=0.2,0.02,0.3
           capsule $hide*0.8 size=0.12,0.6,0.12 sides=5 at=0.06,0.1,0.2 turn=60,0,-12
           cone $mark size=0.11,0.38,0.11 sides=4 at=0.1,0.12,0.56 turn=125,0,0
+          node ClawGlow$side at=0.1,0.12,0.56
+            SpriteRenderer picture=Sprite/Glow size=0.8 billboard=true color=$danger/0.9
+
+define broodTell jaw=0 claws=0 sacs=0
+  use tellGlow node=JawGlow on=$jaw
+  use tellGlow node=SacTell on=$sacs
+  use tellGlow node=ClawGlowR on=$claws
+  use tellGlow node=ClawGlowL on=$claws
 
 # Her forelegs are raised in every wind-up; `hit` is when she strikes.
 define broodLunge hit=0.55
@@ -146,7 +158,7 @@ animator Animators/Broodmother
     turn Abdomen 0:0,6,0 0.5:0,-6,0 1:0,6,0
     turn ArmR 0:-15,0,0 0.5:10,0,0 1:-15,0,0
     turn ArmL 0:10,0,0 0.5:-15,0,0 1:10,0,0
-  # Spits: the head rears back and snaps forwards.
+  # Spits silk: the head rears back and snaps forwards.
   state Attack0 length=0.9
     move Rig 0:0 0.47:0,0,-0.2 0.55:0,0,0.25:OutQuad 1:0
     turn Body 0:0 0.47:-16,0,0 0.55:8,0,0:OutQuad 1:0
@@ -225,6 +237,20 @@ animator Animators/Broodmother
       scale Sacs 0:0.7
     transition from=Attack4 to=Phase2 atEnd=true
     transition from=Attack5 to=Phase3 atEnd=true
+  # Each wind-up lights where the blow will come from: her jaws, her claws or her sacs.
+  layer weight=1
+    state Still
+      use broodTell
+    state Attack0 length=0.9
+      use broodTell jaw=1
+    state Attack1 length=0.9
+      use broodTell claws=1
+    state Attack2 length=0.9
+      use broodTell sacs=1
+    state Attack3 length=0.9
+      use broodTell claws=1
+    repeat i=4
+      transition from=Attack$i to=Still atEnd=true
 
 # The Broodmother's shots: acid spit, silk, eggs that hatch and webs that cling to the floor.
 use enemyBullet name=BroodVenom glow=1

@@ -90,6 +90,11 @@ use enemy name=Warden width=1.9 animator=Warden
       prism $trim points=[-0.2,0.1 0,-0.12 0.2,0.1 0.2,0.02 0,-0.2 -0.2,0.02] size=1,1,0.05 at=0,0.7,0.28 ink=false
       mirror
         dome $trim size=0.48,0.3,0.48 sides=6 at=0.43,0.8,0 turn=0,0,-28
+      node Embers at=0,0.95,0
+        mirror
+          cone $danger+0.2 fade=$orange size=0.16,0.4,0.16 sides=4 at=0.43,0.05,0 turn=0,0,-20 lit=false ink=false
+          cone $gold size=0.1,0.26,0.1 sides=4 at=0.36,0,0.08 turn=0,0,-10 lit=false ink=false
+        SpriteRenderer picture=Sprite/Glow size=2 billboard=true color=$danger/0.45
       node Tail at=0,0.8,-0.28
         prism $cloth points=[-0.36,0 0.36,0 0.48,-0.95 0.2,-0.85 0,-1 -0.2,-0.85 -0.48,-0.95] size=1,1,0.05 turn=8,0,0
       node Head at=0,0.86,0.02
@@ -99,8 +104,8 @@ use enemy name=Warden width=1.9 animator=Warden
         box $ink size=0.06,0.2,0.1 at=0,0.18,0.2 ink=false
         use glare at=0.09,0.28,0.24 color=$danger+0.3 size=0.09
         cone $cloth size=0.14,0.62,0.34 sides=5 at=0,0.66,-0.08 turn=-35,0,0
-        node Eyes at=0,0.28,0.26
-          SpriteRenderer picture=Sprite/Glow size=0.9 billboard=true color=$danger/0.9
+        node Eyes at=0,0.3,0.26
+          SpriteRenderer picture=Sprite/Glow size=1.3 billboard=true color=$danger/0.9
       node Rage at=0,0.9,0
         repeat i=5
           cone $ghost+0.3 fade=$ghost size=0.2,$(0.5+abs(i-2)*-0.08),0.2 sides=5 at=$((i-2)*0.12),0.25,$(abs(i-2)*-0.05) turn=0,0,$((2-i)*12) lit=false ink=false
@@ -111,6 +116,8 @@ use enemy name=Warden width=1.9 animator=Warden
           box $leather size=0.07,0.26,0.07
           box $trim size=0.4,0.07,0.09 round=0.02 at=0,0.15,0
           prism $steel points=[-0.08,0 0.08,0 0.08,1.15 0,1.35 -0.08,1.15] size=1,1,0.05 at=0,0.18,0
+          node SwordGlow at=0,0.9,0
+            SpriteRenderer picture=Sprite/Glow size=1.5 billboard=true color=$danger/0.9
       node ArmL at=-0.47,0.62,0.02
         capsule $metal*0.85 size=0.24,0.42,0.24 sides=6 at=-0.04,-0.17,0
         node Shield at=-0.06,-0.28,0.28
@@ -118,7 +125,13 @@ use enemy name=Warden width=1.9 animator=Warden
           box $trim size=0.5,0.83,0.05 round=0.05 at=0,0,0.03 ink=false
           box $cloth size=0.4,0.73,0.05 round=0.04 at=0,0,0.05 ink=false
           prism $trim points=[0,-0.24 0.16,0 0,0.24 -0.16,0] size=1,1,0.05 at=0,0.05,0.07 ink=false
+          node ShieldGlow at=0,0.05,0.15
+            SpriteRenderer picture=Sprite/Glow size=1.6 billboard=true color=$danger/0.9
       node Mouth at=0,0.45,0.5
+
+define wardenTell sword=0 shield=0 hit=0.55
+  use tellGlow node=SwordGlow on=$sword hit=$hit
+  use tellGlow node=ShieldGlow on=$shield hit=$hit
 
 animator Animators/Warden
   state Idle length=1.8 loop=true
@@ -182,12 +195,15 @@ animator Animators/Warden
     state Calm
       scale Eyes 0:0.01
       scale Rage 0:0.01
+      scale Embers 0:0.01
     state Attack4 length=1.4
       scale Rage 0:0.01
       scale Eyes 0:0.01 0.75:1.5:OutBack 1:1
+      scale Embers 0:0.01 0.75:1.4:OutBack 1:1
     state Phase2 length=1 loop=true
       scale Rage 0:0.01
       scale Eyes 0:1 0.5:1.3 1:1
+      scale Embers 0:1 0.5:1.2,1.4,1.2 1:1
     state Attack5 length=1.4
       scale Eyes 0:1 0.78:1.6 1:1.2
       scale Rage 0:0.01 0.78:1.4:OutBack 1:1
@@ -198,6 +214,20 @@ animator Animators/Warden
       scale Tail 0:0.01
     transition from=Attack4 to=Phase2 atEnd=true
     transition from=Attack5 to=Phase3 atEnd=true
+  # Each wind-up lights what the blow will come from: the shield or the sword.
+  layer weight=1
+    state Still
+      use wardenTell
+    state Attack0 length=0.9
+      use wardenTell shield=1
+    state Attack1 length=0.9
+      use wardenTell sword=1
+    state Attack2 length=1.3
+      use wardenTell sword=1 hit=0.62
+    state Attack3 length=0.9
+      use wardenTell shield=1
+    repeat i=4
+      transition from=Attack$i to=Still atEnd=true
 
 # The Warden's lances, and the ghost fire that he lights at the last.
 use enemyBullet name=WardenLance radius=0.18 glow=0.9
