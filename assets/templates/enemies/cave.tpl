@@ -83,8 +83,8 @@ use enemy name=$name
 
 # The Broodmother: a bloated spider queen high on arched legs, her egg sacs glowing on her back. She
 # rears her head before she spits, raises her forelegs before she lunges or slams, and lifts her sacs
-# before she lobs eggs. When her brood wakes the sacs swell and burn; at the last they burst, and
-# spines stand up along her back.
+# before she lobs eggs, and the part that strikes glows as it winds up. When her brood wakes the sacs
+# swell and burn; at the last they burst, and spines stand up along her back.
 use enemy name=Broodmother width=2.1 animator=Broodmother firePos=[@Mouth @Spinneret]
   let hide=#6a3bc0 mark=$gold sac=#ffb347
   node Giant scale=2.2
@@ -130,20 +130,12 @@ use enemy name=Broodmother width=2.1 animator=Broodmother firePos=[@Mouth @Spinn
           node ClawGlow$side at=0.1,0.12,0.56
             SpriteRenderer picture=Sprite/Glow size=0.8 billboard=true color=$danger/0.9
 
+# Which of her lights burn through a wind-up.
 define broodTell jaw=0 claws=0 sacs=0
   use tellGlow node=JawGlow on=$jaw
   use tellGlow node=SacTell on=$sacs
   use tellGlow node=ClawGlowR on=$claws
   use tellGlow node=ClawGlowL on=$claws
-
-# Her forelegs are raised in every wind-up; `hit` is when she strikes.
-define broodLunge hit=0.55
-  let ready=$(hit*0.85)
-  move Rig 0:0 $ready:0,-0.25,-0.3 $hit:0,0,0.5:OutQuad 1:0
-  turn Body 0:0 $ready:-18,0,0 $hit:10,0,0:OutQuad 1:0
-  turn Head 0:0 $ready:-25,0,0 $hit:10,0,0 1:0
-  mirror
-    turn Arm$side 0:0 $ready:-100,-25,0 $hit:15,0,0:OutQuad 1:0
 
 animator Animators/Broodmother
   state Idle length=1.6 loop=true
@@ -165,9 +157,13 @@ animator Animators/Broodmother
     turn Head 0:0 0.47:-40,0,0 0.55:18,0,0:OutQuad 0.75:10,0,0 1:0
     mirror
       turn Arm$side 0:0 0.47:-45,-20,0 0.55:0:OutQuad 1:0
-  # Lunges.
+  # Lunges: she crouches with her forelegs high, and springs.
   state Attack1 length=0.9
-    use broodLunge
+    move Rig 0:0 0.47:0,-0.25,-0.3 0.55:0,0,0.5:OutQuad 1:0
+    turn Body 0:0 0.47:-18,0,0 0.55:10,0,0:OutQuad 1:0
+    turn Head 0:0 0.47:-25,0,0 0.55:10,0,0 1:0
+    mirror
+      turn Arm$side 0:0 0.47:-100,-25,0 0.55:15,0,0:OutQuad 1:0
   # Lobs eggs: the sacs swell as her abdomen rises over her back.
   state Attack2 length=0.9
     turn Abdomen 0:0 0.47:38,0,0 0.55:-12,0,0:OutQuad 1:0

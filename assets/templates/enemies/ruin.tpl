@@ -77,8 +77,9 @@ use enemy name=$name animator=Flyer
 
 # The Warden: the keep's last knight, a tower of dark plate behind a great shield, with a sword as
 # long as he is tall. He braces behind the shield before he dashes, draws the sword back before he
-# throws blades and holds it to the sky before lances fall. When he calls the guard his visor and
-# shoulders catch fire; at the last the armour stands empty, and ghost fire pours from its neck.
+# throws blades and holds it to the sky before lances fall, and what he strikes with glows as it winds
+# up. When he calls the guard his visor and shoulders catch fire; at the last the armour stands empty,
+# and ghost fire pours from its neck.
 use enemy name=Warden width=1.9 animator=Warden
   let metal=#3d4266 trim=$gold cloth=$purple ghost=#b98cff
   node Giant scale=2.1
@@ -129,6 +130,7 @@ use enemy name=Warden width=1.9 animator=Warden
             SpriteRenderer picture=Sprite/Glow size=1.6 billboard=true color=$danger/0.9
       node Mouth at=0,0.45,0.5
 
+# Which of his lights burn through a wind-up.
 define wardenTell sword=0 shield=0 hit=0.55
   use tellGlow node=SwordGlow on=$sword hit=$hit
   use tellGlow node=ShieldGlow on=$shield hit=$hit
