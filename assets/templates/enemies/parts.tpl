@@ -40,3 +40,11 @@ define heavyArms at= color= length=0.5 thick=0.3
       capsule $color size=$thick,$length,$thick at=0.05,-$(length/2),0 sides=6
       group at=0.08,-$length,0.06
         content
+
+# For a layer of tells: the node `node` is all but gone, unless `on`, when it swells from the wind-up
+# to the blow at `hit` of the clip and goes out just after.
+define tellGlow node= on=0 hit=0.55
+  if $on
+    scale $node 0:0.01 0.2:0.5 $(hit-0.05):1.3 $(hit+0.03):1.5 $(hit+0.11):0.01
+  unless $on
+    scale $node 0:0.01
