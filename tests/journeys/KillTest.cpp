@@ -35,36 +35,43 @@ constexpr int SETUP_ANSWERS = 3;
 // What a step of the script is, as planned: a tap or so, or a tap on the cloud button.
 enum class Step { PLAY, SYNC };
 
+using Steps = List<std::pair<Step, std::string>>;
+
 // In place of one random action in so many, the taps that lead from wherever random play is to a
-// deed, each an action of its own: buying chests, fighting and leaving the battle, merging, and
-// restoring the cloud's save or uploading this one. Random play comes upon the first ones now and
-// then, and seldom on the others. Where a tap finds nothing to tap, nothing happens.
+// deed, each an action of its own: buying chests, fighting, merging, and restoring the cloud's save
+// or uploading this one. Random play comes upon the first ones now and then, and seldom on the
+// others. Where a tap finds nothing to tap, nothing happens.
 constexpr int VISIT_EVERY = 8;
-const List<std::pair<Step, std::string>> VISITS[] = {
-    {{Step::PLAY, "tap btnClose\n"},
-     {Step::PLAY, "tap btnShop\nwait 1\n"},
-     {Step::PLAY, "tap btnChestPurple\nwait 1\n"},
-     {Step::PLAY, "tap btnOpen\nwait 1\n"},
+// Each visit sets out from the home page: it declines a purchase or an advertisement under way,
+// leaves the battle if there is one, and claims the main quest, whose window otherwise comes back.
+const Steps WAY_HOME{
+    {Step::PLAY, "tap btnCancel\n"},         {Step::PLAY, "tap btnSkip\nwait 1\n"},
+    {Step::PLAY, "tap btnClose\n"},          {Step::PLAY, "tap btnPause\nwait 0.5\n"},
+    {Step::PLAY, "tap btnHome\nwait 0.5\n"}, {Step::PLAY, "tap btnSure\nwait 2\n"},
+    {Step::PLAY, "tap btnReward\nwait 2\n"}, {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+    {Step::PLAY, "tap btnClose\n"}};
+// In the order of their first visits, which come before any random play, from a home page with
+// nothing in the way: the restore, while the save is still the local one, and after the others
+// the cloud once more, which now uploads.
+const Steps VISITS[] = {
+    {{Step::PLAY, "tap btnSetting\n"},
+     {Step::SYNC, "service signin ok\ntap btnSyncData\nwait 2\n"},
      {Step::PLAY, "tap btnClose\n"}},
-    {{Step::PLAY, "tap btnClose\n"},
-     {Step::PLAY, "tap btnHome\nwait 1\n"},
-     {Step::PLAY, "tap btnStart\nwait 1\n"},
-     {Step::PLAY, "fight 1\n"},
-     {Step::PLAY, "tap btnPause\nwait 0.5\n"},
-     {Step::PLAY, "tap btnHome\nwait 0.5\n"},
-     {Step::PLAY, "tap btnSure\nwait 2\n"}},
-    {{Step::PLAY, "tap btnClose\n"},
-     {Step::PLAY, "tap btnChar\nwait 1\n"},
+    {{Step::PLAY, "tap btnChar\nwait 1\n"},
      {Step::PLAY, "tap btnEquipCompound\nwait 1\n"},
      {Step::PLAY, "tap btnOnceCompound\nwait 0.5\n"},
      {Step::PLAY, "tap btnOnceCompound\nwait 1\n"},
      {Step::PLAY, "tap txtContinue\n"},
      {Step::PLAY, "tap btnClose\n"}},
-    {{Step::PLAY, "tap btnClose\n"},
-     {Step::PLAY, "tap btnHome\nwait 1\n"},
-     {Step::PLAY, "tap btnSetting\n"},
-     {Step::SYNC, "service signin ok\ntap btnSyncData\nwait 2\n"},
+    {{Step::PLAY, "tap btnShop\nwait 1\n"},
+     {Step::PLAY, "tap btnChestPurple\nwait 1\n"},
+     {Step::PLAY, "tap btnOpen\nwait 1\n"},
      {Step::PLAY, "tap btnClose\n"}},
+    // Into a battle, and past the wheel that may open as it begins.
+    {{Step::PLAY, "tap btnStart\nwait 1\n"},
+     {Step::PLAY, "fight 1\n"},
+     {Step::PLAY, "tap btnStart\nwait 4\n"},
+     {Step::PLAY, "fight 1\n"}},
 };
 
 // What an action did, as the reference run shows it.
@@ -187,16 +194,18 @@ protected:
             _steps.Add(step);
             _ends.Add(_ends.back() + static_cast<int>(std::ranges::count(lines, '\n')) + 1);
         };
-        // The restore first, before random play can leave a window in its way; then all in turn.
-        size_t visit = std::size(VISITS) - 1;
-        for (const auto& [step, lines] : VISITS[visit++]) add(step, lines);
-        visit = 0;
-        while (_steps.Count() < ACTIONS) {
+        const auto go = [&](const Steps& visit) {
+            for (const Steps* steps : {&WAY_HOME, &visit})
+                for (const auto& [step, lines] : *steps) add(step, lines);
+        };
+        for (const Steps& visit : VISITS) go(visit);
+        go(VISITS[0]);
+        for (size_t visit = 0; _steps.Count() < ACTIONS;) {
             if (dice.Range(0, VISIT_EVERY) > 0) {
                 add(Step::PLAY, "monkey 1\n");
-                continue;
+            } else {
+                go(VISITS[visit++ % std::size(VISITS)]);
             }
-            for (const auto& [step, lines] : VISITS[visit++ % std::size(VISITS)]) add(step, lines);
         }
         Files::Write(_script, script);
     }
