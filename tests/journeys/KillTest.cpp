@@ -37,10 +37,10 @@ enum class Step { PLAY, SYNC };
 
 using Steps = List<std::pair<Step, std::string>>;
 
-// In place of one random action in so many, the taps that lead from wherever random play is to a
-// deed, each an action of its own: buying chests, fighting, merging, and restoring the cloud's save
-// or uploading this one. Random play comes upon the first ones now and then, and seldom on the
-// others. Where a tap finds nothing to tap, nothing happens.
+// Visits: the taps that lead from wherever random play is to a deed, each an action of its own:
+// restoring the cloud's save or uploading this one, merging, buying chests and fighting. Random
+// play comes upon buying and fighting now and then, and seldom on the others, so a visit takes the
+// place of one random action in so many. Where a tap finds nothing to tap, nothing happens.
 constexpr int VISIT_EVERY = 8;
 // Each visit sets out from the home page: it declines a purchase or an advertisement under way,
 // leaves the battle if there is one, and claims the main quest, whose window otherwise comes back.
