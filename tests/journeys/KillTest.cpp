@@ -1,24 +1,181 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
-#include "engine/system/Process.h"
+#include "game/data/PrefsKey.h"
 #include "journeys/FaultPlay.h"
 #include "support/game/PlayTest.h"
 
-// The game killed at random moments of random play from a rich save, which buys, merges and
-// fights: the save always opens, and holds what it held before the action under way or after it,
-// never a part of it. TARNWICK_KILLS and TARNWICK_FAULT_SEED make the long run.
+extern char** environ;
+
+// The game killed at random moments of random play from a rich save, which buys, merges, fights and
+// now and then restores its cloud save or uploads it: the save always opens, and holds what it held
+// before the action under way or after it, never a part of it. Each kill falls within an action of
+// the kind whose turn it is. TARNWICK_KILLS and TARNWICK_FAULT_SEED make the long run.
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 using Values = Json;
+using Clock = std::chrono::steady_clock;
 
-constexpr int ACTIONS = 60;
+// At least; a visit adds several at once.
+constexpr int ACTIONS = 120;
 // Before the first action: seed, start and the first look at the save.
 constexpr int SETUP_ANSWERS = 3;
+// What a step of the script is, as planned: a tap or so, or a tap on the cloud button.
+enum class Step { PLAY, SYNC };
+
+using Steps = List<std::pair<Step, std::string>>;
+
+// Visits: the taps that lead from wherever random play is to a deed, each an action of its own:
+// restoring the cloud's save or uploading this one, merging, buying chests and fighting. Random
+// play comes upon buying and fighting now and then, and seldom on the others, so a visit takes the
+// place of one random action in so many. Where a tap finds nothing to tap, nothing happens.
+constexpr int VISIT_EVERY = 8;
+// Each visit sets out from the home page: it declines a purchase or an advertisement under way,
+// leaves the battle if there is one, and claims the main quest, whose window otherwise comes back.
+const Steps WAY_HOME{
+    {Step::PLAY, "tap btnCancel\n"},         {Step::PLAY, "tap btnSkip\nwait 1\n"},
+    {Step::PLAY, "tap btnClose\n"},          {Step::PLAY, "tap btnPause\nwait 0.5\n"},
+    {Step::PLAY, "tap btnHome\nwait 0.5\n"}, {Step::PLAY, "tap btnSure\nwait 2\n"},
+    {Step::PLAY, "tap btnReward\nwait 2\n"}, {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+    {Step::PLAY, "tap btnClose\n"}};
+// In the order of their first visits, which come before any random play, from a home page with
+// nothing in the way: the restore, while the save is still the local one, and after the others
+// the cloud once more, which now uploads.
+const Steps VISITS[] = {
+    {{Step::PLAY, "tap btnSetting\n"},
+     {Step::SYNC, "service signin ok\ntap btnSyncData\nwait 2\n"},
+     {Step::PLAY, "tap btnClose\n"}},
+    {{Step::PLAY, "tap btnChar\nwait 1\n"},
+     {Step::PLAY, "tap btnEquipCompound\nwait 1\n"},
+     {Step::PLAY, "tap btnOnceCompound\nwait 0.5\n"},
+     {Step::PLAY, "tap btnOnceCompound\nwait 1\n"},
+     {Step::PLAY, "tap txtContinue\n"},
+     {Step::PLAY, "tap btnClose\n"}},
+    {{Step::PLAY, "tap btnShop\nwait 1\n"},
+     {Step::PLAY, "tap btnChestPurple\nwait 1\n"},
+     {Step::PLAY, "tap btnOpen\nwait 1\n"},
+     {Step::PLAY, "tap btnClose\n"}},
+    // Into a battle, and past the wheel that may open as it begins.
+    {{Step::PLAY, "tap btnStart\nwait 1\n"},
+     {Step::PLAY, "fight 1\n"},
+     {Step::PLAY, "tap btnStart\nwait 4\n"},
+     {Step::PLAY, "fight 1\n"}},
+};
+
+// What an action did, as the reference run shows it.
+enum class Deed { BUYING, MERGING, FIGHTING, RESTORING, UPLOADING, OTHER };
+constexpr Deed DEEDS[] = {Deed::BUYING,    Deed::MERGING,   Deed::FIGHTING,
+                          Deed::RESTORING, Deed::UPLOADING, Deed::OTHER};
+
+std::string_view NameOf(Deed deed) {
+    switch (deed) {
+        case Deed::BUYING: return "buying";
+        case Deed::MERGING: return "merging";
+        case Deed::FIGHTING: return "fighting";
+        case Deed::RESTORING: return "restoring";
+        case Deed::UPLOADING: return "uploading";
+        case Deed::OTHER: return "other";
+    }
+    return "";
+}
+
+int IntOf(const Values& state, std::string_view key) {
+    const Json* value = state.Find(key);
+    return value && value->IsNumber() ? value->AsInt() : 0;
+}
+
+int BagSize(const Values& state) {
+    const Json* bag = state.Find("UnequipEquipInfoList");
+    try {
+        return bag && bag->IsText() ? Json::Parse(bag->AsText()).items().Count() : 0;
+    } catch (const Fault&) {
+        return 0;
+    }
+}
+
+// How the states name the session that came with the cloud's save.
+constexpr const char* CLOUDS_SESSION = "the cloud's";
+
+// A restore takes the session of the upload that made the cloud's save; an upload makes a new one.
+Deed DeedOf(Step step, const Values& before, const Values& after) {
+    if (step == Step::SYNC) {
+        const auto cloudsIn = [&](const Values& state) {
+            const Json* session = state.Find("FirebaseRemoteSyncSession");
+            return session && *session == Json(CLOUDS_SESSION);
+        };
+        if (cloudsIn(after) && !cloudsIn(before)) return Deed::RESTORING;
+        return IntOf(after, "FirebaseRemoteSyncId") != IntOf(before, "FirebaseRemoteSyncId")
+                   ? Deed::UPLOADING
+                   : Deed::OTHER;
+    }
+    List<std::string> changed;
+    for (const Values* side : {&before, &after})
+        for (const Json::Member& entry : side->members()) {
+            const Json* other = (side == &before ? after : before).Find(entry.name);
+            if ((!other || !(*other == entry.value)) && !changed.Contains(entry.name))
+                changed.Add(entry.name);
+        }
+    if (changed.Any([](const std::string& key) {
+            return key.starts_with("Battle") || key.starts_with("Section");
+        }))
+        return Deed::FIGHTING;
+    const bool spent = IntOf(after, "TotalUseCoin") > IntOf(before, "TotalUseCoin") ||
+                       IntOf(after, "TotalUseDiamond") > IntOf(before, "TotalUseDiamond") ||
+                       IntOf(after, "CoinCount") < IntOf(before, "CoinCount") ||
+                       IntOf(after, "DiamondCount") < IntOf(before, "DiamondCount");
+    if (spent) return Deed::BUYING;
+    // Three pieces become one.
+    if (BagSize(after) <= BagSize(before) - 2) return Deed::MERGING;
+    return Deed::OTHER;
+}
+
+// An upload names its session at random, so two runs of one script name different ones. What counts
+// is which session it is: the one that came with the cloud's save, or the first, the second... that
+// the run made. Given the states of a run in order, this names each state's session so.
+class Sessions {
+public:
+    explicit Sessions(const Json& cloud) { _seen.Add(cloud); }
+
+    Values Named(Values state) {
+        const Json* session = state.Find(KEY);
+        if (!session) return state;
+        int index = _seen.IndexOf(*session);
+        if (index < 0) {
+            index = _seen.Count();
+            _seen.Add(*session);
+        }
+        state.Set(KEY, index == 0 ? Json(CLOUDS_SESSION) : Json(Format("the run's {0}.", index)));
+        return state;
+    }
+
+private:
+    static constexpr std::string_view KEY = "FirebaseRemoteSyncSession";
+    List<Json> _seen;
+};
+
+// The answers of a run of the game, and when each came, in seconds from the start.
+struct Answers {
+    List<Json> answers;
+    List<double> seconds;
+};
+
+// Kills the game so many seconds after it has given so many answers.
+struct Kill {
+    int answers;
+    double seconds;
+};
 
 class KillTest : public testing::Test {
 protected:
@@ -27,47 +184,146 @@ protected:
             Driver driver(Save(_start));
             FaultPlay::Fill(FaultPlay::SaveKind::RICH);
         }
+        PrepareCloud();
+        if (HasFatalFailure()) return;
+        RandomStream dice(FaultPlay::Seed());
         std::string script = Format("seed {0}\nstart\nprefs\n", FaultPlay::Seed());
-        for (int action = 0; action < ACTIONS; ++action) script += "monkey 1\nprefs\n";
+        _ends.Add(SETUP_ANSWERS - 1);
+        const auto add = [&](Step step, const std::string& lines) {
+            script += lines + "prefs\n";
+            _steps.Add(step);
+            _ends.Add(_ends.back() + static_cast<int>(std::ranges::count(lines, '\n')) + 1);
+        };
+        const auto go = [&](const Steps& visit) {
+            for (const Steps* steps : {&WAY_HOME, &visit})
+                for (const auto& [step, lines] : *steps) add(step, lines);
+        };
+        for (const Steps& visit : VISITS) go(visit);
+        go(VISITS[0]);
+        for (size_t visit = 0; _steps.Count() < ACTIONS;) {
+            if (dice.Range(0, VISIT_EVERY) > 0) {
+                add(Step::PLAY, "monkey 1\n");
+            } else {
+                go(VISITS[visit++ % std::size(VISITS)]);
+            }
+        }
         Files::Write(_script, script);
     }
 
     static fs::path Save(const TempFolder& home) { return home.path() / "tarnwick/save.db"; }
+    static fs::path ServerOf(const fs::path& home) { return home / "tarnwick/server"; }
 
-    // The answers of the script, up to the end or to a kill so many seconds into the actions, and
-    // how long the actions took.
-    std::pair<List<Json>, double> Play(const TempFolder& home, std::optional<double> killAfter) {
-        const fs::path playtest = fs::canonical("/proc/self/exe").parent_path() / "playtest";
-        fs::copy(_start.path(), home.path(), fs::copy_options::recursive);
-        const fs::path output = home.path() / "answers";
-        const Process::Result timing = Process::Run(
-            {"env", "XDG_DATA_HOME=" + home.path().string(), "sh", "-c", PLAY, playtest.string(),
-             _script.string(), output.string(), killAfter ? Format("{0}", *killAfter) : "",
-             std::to_string(SETUP_ANSWERS), std::to_string(SETUP_ANSWERS + 2 * ACTIONS)});
-        List<Json> answers;
-        for (const std::string& line : Text::Split(Files::Read(output).value_or(""), '\n')) {
-            // The last line may have been cut by the kill.
-            try {
-                answers.Add(Json::Parse(line).At("value"));
-            } catch (const Fault&) {
-            }
+    // Another game of the same player puts its save in the cloud that each run starts from: as
+    // rich, so that there is still something to merge after a restore, but with other balances.
+    void PrepareCloud() {
+        TempFolder other;
+        {
+            Driver driver(Save(other));
+            FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+            Prefs::SetInt(PrefsKey::OWN_COIN_COUNT, 7'000'000);
+            Prefs::SetInt(PrefsKey::OWN_DIAMOND_COUNT, 700'000);
+            Prefs::SetInt(PrefsKey::PLAYER_LEVEL, 25);
         }
-        return {answers, std::atof(timing.output.c_str())};
+        Files::Write(_scripts.path() / "upload",
+                     "start\nservice signin ok\nopen SettingWindow\ntap btnSyncData\nwait 1\n"
+                     "get FirebaseRemoteSyncId\nget FirebaseRemoteSyncSession\n");
+        const Answers uploaded =
+            Spawn(other.path(), ServerOf(_start.path()), _scripts.path() / "upload", std::nullopt);
+        ASSERT_EQ(uploaded.answers.Count(), 7);
+        ASSERT_EQ(uploaded.answers[5], Json(1)) << "the other game uploaded nothing";
+        _cloudSession = uploaded.answers[6];
     }
 
-    // Plays the script, waits for the answers of its set-up, and kills the game after the given
-    // seconds, if any; prints the seconds until the last answer, which leave out the exit.
-    static constexpr const char* PLAY = R"sh(
-        game=$0 script=$1 answers=$2 kill=$3 setup=$4 all=$5
-        : > "$answers"
-        "$game" < "$script" > "$answers" 2>/dev/null & pid=$!
-        answered() { [ "$(wc -l < "$answers")" -ge "$1" ] || ! kill -0 $pid 2>/dev/null; }
-        until answered "$setup"; do sleep 0.01; done
-        began=$(date +%s.%N)
-        if [ -n "$kill" ]; then sleep "$kill"; kill -KILL $pid; fi
-        until answered "$all"; do sleep 0.01; done
-        awk "BEGIN { print $(date +%s.%N) - $began }"
-        wait $pid)sh";
+    // Runs the game on the script, with its save and server in `home`, and reads its answers as
+    // they come; a kill stops it midway.
+    static Answers Spawn(const fs::path& home, const fs::path& server, const fs::path& script,
+                         std::optional<Kill> kill) {
+        const std::string playtest =
+            (fs::canonical("/proc/self/exe").parent_path() / "playtest").string();
+        List<std::string> variables{"XDG_DATA_HOME=" + home.string(),
+                                    "TARNWICK_SERVER_DIR=" + server.string()};
+        for (char** each = environ; *each; ++each) {
+            const std::string_view variable = *each;
+            if (!variable.starts_with("XDG_DATA_HOME=") &&
+                !variable.starts_with("TARNWICK_SERVER_DIR="))
+                variables.Add(std::string(variable));
+        }
+        std::vector<char*> environment;
+        for (std::string& each : variables) environment.push_back(each.data());
+        environment.push_back(nullptr);
+        char* arguments[] = {const_cast<char*>(playtest.c_str()), nullptr};
+
+        int ends[2];
+        if (pipe(ends) != 0) Fail("no pipe for the game's answers");
+        const int input = open(script.c_str(), O_RDONLY | O_CLOEXEC);
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const Clock::time_point began = Clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(input, STDIN_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execve(arguments[0], arguments, environment.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        close(input);
+        close(quiet);
+        if (child < 0) Fail("the game did not start");
+
+        // The answers are read as they come and parsed at the end, so that the game never waits
+        // for the pipe and the times are the game's own.
+        std::string output;
+        size_t scanned = 0;
+        List<double> seconds;
+        std::optional<Clock::time_point> deadline;
+        for (;;) {
+            if (kill && !deadline && seconds.Count() >= kill->answers)
+                deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(kill->seconds));
+            std::optional<timespec> wait;
+            if (deadline) {
+                const auto left = std::max(*deadline - Clock::now(), Clock::duration::zero());
+                if (left == Clock::duration::zero()) {
+                    ::kill(child, SIGKILL);
+                    kill.reset();
+                    deadline.reset();
+                } else {
+                    const auto nanoseconds =
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+                    wait = timespec{nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000};
+                }
+            }
+            pollfd readable{ends[0], POLLIN, 0};
+            if (ppoll(&readable, 1, wait ? &*wait : nullptr, nullptr) == 0) continue;
+            char buffer[1 << 16];
+            const ssize_t count = read(ends[0], buffer, sizeof buffer);
+            if (count <= 0) break;
+            output.append(buffer, count);
+            const double now = std::chrono::duration<double>(Clock::now() - began).count();
+            for (size_t end; (end = output.find('\n', scanned)) != std::string::npos;) {
+                seconds.Add(now);
+                scanned = end + 1;
+            }
+        }
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        Answers run{.answers = {}, .seconds = seconds};
+        for (const std::string& line : Text::Split(output.substr(0, scanned), '\n')) {
+            if (line.empty()) continue;
+            const Json answer = Json::Parse(line);
+            const Json* value = answer.Find("value");
+            run.answers.Add(value ? *value : answer.At("error"));
+        }
+        // What a kill cut off is no answer.
+        return run;
+    }
+
+    Answers Play(const TempFolder& home, std::optional<Kill> kill) {
+        fs::copy(_start.path(), home.path(), fs::copy_options::recursive);
+        return Spawn(home.path(), ServerOf(home.path()), _script, kill);
+    }
 
     static Values Opened(const TempFolder& home) {
         Driver driver(Save(home));
@@ -78,11 +334,13 @@ protected:
     }
 
     // Which track the next scene plays is chosen as that scene loads, frames after the action that
-    // leads there; it is no part of the player's progress.
+    // leads there; that the store has shown its gift offers is noted once they have been in view
+    // for a while, whatever the player does meanwhile. Neither is part of the player's progress.
     static Values Progress(const Values& all) {
         Values kept = Json::Object();
         for (const Json::Member& entry : all.members())
-            if (entry.name != "BackMusicIndex") kept.Set(entry.name, entry.value);
+            if (entry.name != "BackMusicIndex" && entry.name != "StoreShowedThemeGift")
+                kept.Set(entry.name, entry.value);
         return kept;
     }
 
@@ -113,45 +371,80 @@ protected:
     TempFolder _start;
     TempFolder _scripts;
     fs::path _script = _scripts.path() / "script";
+    // What each action is, and the index of the look at the save that ends it; the first look,
+    // before any action, leads the list.
+    List<Step> _steps;
+    List<int> _ends;
+    // Which upload made the cloud's save.
+    Json _cloudSession;
 };
 
 TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     const uint64_t seed = FaultPlay::Seed();
     SCOPED_TRACE(Format("seed {0}", seed));
     TempFolder reference;
-    const auto [answers, seconds] = Play(reference, std::nullopt);
-    ASSERT_EQ(answers.Count(), SETUP_ANSWERS + 2 * ACTIONS);
-    // After each action, from the one before the first.
+    const Answers played = Play(reference, std::nullopt);
+    ASSERT_EQ(played.answers.Count(), _ends.back() + 1);
+    // Before the first action, and after each.
+    Sessions sessions(_cloudSession);
     List<Values> states;
-    for (int index = SETUP_ANSWERS - 1; index < answers.Count(); index += 2)
-        states.Add(Progress(answers[index]));
+    for (const int end : _ends) states.Add(sessions.Named(Progress(played.answers[end])));
     // A kill while the game quits may find what quitting saves, such as the battle's time so far.
-    const Values quit = Opened(reference);
+    const Values quit = sessions.Named(Opened(reference));
+
+    const int actions = _steps.Count();
+    List<Deed> deeds;
+    std::map<Deed, List<int>> done;
+    for (int action = 0; action < actions; ++action) {
+        deeds.Add(DeedOf(_steps[action], states[action], states[action + 1]));
+        done[deeds.back()].Add(action);
+    }
+    // Each kind of deed that random play did gets its turn; the rest get none.
+    List<Deed> turns;
+    for (const Deed deed : DEEDS)
+        if (done.contains(deed)) turns.Add(deed);
+    ASSERT_TRUE(done.contains(Deed::RESTORING)) << "no action restored the cloud's save";
 
     RandomStream dice(seed);
-    int duringActions = 0, atTheEnd = 0;
-    const int kills = FaultPlay::Count("TARNWICK_KILLS", 5);
+    // How many kills found the state before the action, and how many the state after it.
+    std::map<Deed, std::pair<int, int>> killed;
+    int atTheEnd = 0;
+    const int kills = FaultPlay::Count("TARNWICK_KILLS", static_cast<int>(turns.Count()));
     for (int kill = 0; kill < kills; ++kill) {
+        const List<int>& candidates = done[turns[kill % turns.Count()]];
+        const int target = candidates[dice.Range(0, candidates.Count())];
+        const int from = _ends[target] + 1;
+        const double length = played.seconds[_ends[target + 1]] - played.seconds[from - 1];
+        const double moment = dice.Range(0.0f, static_cast<float>(length));
+        SCOPED_TRACE(Format("killed {0} s into action {1}", moment, target + 1));
         TempFolder home;
-        const double moment = dice.Range(0.0f, static_cast<float>(seconds));
-        SCOPED_TRACE(Format("killed after {0} s", moment));
-        const int answered = Play(home, moment).first.Count();
-        const Values saved = Opened(home);
+        const Answers cut = Play(home, Kill{from, moment});
+        const int answered = cut.answers.Count();
         ASSERT_GE(answered, SETUP_ANSWERS);
-        ++(answered < answers.Count() ? duringActions : atTheEnd);
-        // The action under way, or the look after it.
-        const int action = std::min((answered - SETUP_ANSWERS) / 2, ACTIONS - 1);
+        Sessions own(_cloudSession);
+        for (const int end : _ends)
+            if (end < answered) own.Named(Progress(cut.answers[end]));
+        const Values saved = own.Named(Opened(home));
+        // The action under way, or the last one when the kill came as the game quit.
+        int action = 0;
+        while (action < actions - 1 && _ends[action + 1] < answered) ++action;
+        if (_ends.back() < answered) ++atTheEnd;
         const bool before = saved == states[action];
-        const bool after = saved == states[action + 1] || (action == ACTIONS - 1 && saved == quit);
+        const bool after = saved == states[action + 1] || (action == actions - 1 && saved == quit);
+        ++(before ? killed[deeds[action]].first : killed[deeds[action]].second);
         if (!before && !after)
-            ADD_FAILURE() << "action " << action + 1
-                          << " is half saved: " << Torn(saved, states[action], states[action + 1]);
+            ADD_FAILURE() << "action " << action + 1 << " (" << NameOf(deeds[action])
+                          << ") is half saved: " << Torn(saved, states[action], states[action + 1]);
         Driver driver(Save(home));
         driver.Start();
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    std::cout << "kills: " << duringActions << " during the actions, " << atTheEnd
-              << " after the end, of " << seconds << " s\n";
+    std::cout << "kills, as before and as after the action:\n";
+    for (const Deed deed : DEEDS)
+        std::cout << Format("  {0}: {1} and {2}, in {3} actions\n", NameOf(deed),
+                            killed[deed].first, killed[deed].second, done[deed].Count());
+    std::cout << Format("  {0} as the game quit; the actions took {1} s\n", atTheEnd,
+                        played.seconds.back() - played.seconds[SETUP_ANSWERS - 1]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/ui/PowerRecovery.h"
 
 namespace tarnwick {
 namespace {
@@ -67,6 +68,9 @@ void GameManager::ChangePower(int power, bool showEffect, float delay) {
     if (power == 0) return;
     if (power < 0) AddTo(PrefsKey::TOTAL_USE_POWER, Math::Saturate(-int64_t{power}));
     Change(this, POWER, power, showEffect, delay);
+    // Energy spent below the cap grows back from now, also while the battle that it paid for runs,
+    // and in the same save as the spending.
+    if (power < 0) PowerRecovery::Step();
 }
 
 int GameManager::GetCoin() const { return Prefs::GetInt(COINS.balanceKey); }

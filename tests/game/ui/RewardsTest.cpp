@@ -46,6 +46,21 @@ TEST_F(EnergyRecovery, GrantsOneUnitAPeriodAndNothingFromTheCapUp) {
     EXPECT_EQ(Prefs::GetInt(PrefsKey::POWER_COUNT_DOWN), 0);
 }
 
+TEST_F(EnergyRecovery, SpendingBelowTheCapStartsThePeriodAtOnce) {
+    game().SetPower(20);
+    PowerRecovery::Step();
+    game().ChangePower(-5);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::POWER_COUNT_DOWN), 1);
+    // A battle of half an hour, with no top bar to step.
+    Clock::Advance(1800);
+    PowerRecovery::Step();
+    EXPECT_EQ(game().GetPower(), 17);
+    game().ChangePower(-1);
+    EXPECT_EQ(Prefs::GetString(PrefsKey::POWER_TIME),
+              std::to_string((Clock::Now() - TimeSpan::FromSeconds(360)).ticks()))
+        << "a period under way goes on";
+}
+
 TEST_F(EnergyRecovery, CreditsTimeAwayUpToTheCapOfThePassAndKeepsTheRest) {
     game().SetPower(15);
     PowerRecovery::Step();
