@@ -1,20 +1,32 @@
 #pragma once
 
-#include <box2d/b2_dynamic_tree.h>
-
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace tarnwick {
 
-// Finds the colliders of one tag by where they are on the ground. Its tree is only brought up to
-// date for a search, so a crowd of bullets that nobody searches costs nothing to move.
+// A rectangle on the ground, x and z.
+struct Area {
+    // Edges that only meet count.
+    bool Overlaps(const Area& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+               other.min.y <= max.y;
+    }
+
+    Vec2 min{0};
+    Vec2 max{0};
+};
+
+// Finds the colliders of one tag by where they are on the ground. It lays them out on a grid of
+// square cells over the ground that they cover, anew for the first search after they moved, so a
+// crowd of bullets that nobody searches costs nothing to move.
 class ColliderGroup {
 public:
     struct Member {
-        b2AABB area;
+        Area area;
         int slot;
-        int proxy = b2_nullNode;
     };
 
     explicit ColliderGroup(std::string tag) : _tag(std::move(tag)) {}
@@ -26,39 +38,60 @@ public:
     int Add(int slot);
     // The last member moves into the gap; answers its slot.
     int Remove(int place);
-    void SetArea(int place, const b2AABB& area) {
+    void SetArea(int place, const Area& area) {
         _members[place].area = area;
         _stale = true;
     }
 
-    // These visit the slots of the members near an area: through the tree, or one by one.
+    // Visits the slot of each member whose area overlaps this one, once, in an order that depends
+    // only on the members' places and areas. It may also visit some that only come within a
+    // rounding error of it.
     template <class F>
-    void Search(const b2AABB& area, F visit) {
-        if (_stale) UpdateTree();
-        struct {
-            bool QueryCallback(int proxy) {
-                visit(static_cast<int>(reinterpret_cast<intptr_t>(tree.GetUserData(proxy))));
-                return true;
+    void Search(const Area& area, F visit) {
+        if (_members.empty()) return;
+        if (_stale) LayOut();
+        const Area near = Grown(area);
+        if (!near.Overlaps(_covered)) return;
+        const Cell first = CellOf(near.min);
+        const Cell last = CellOf(near.max);
+        for (int row = first.row; row <= last.row; ++row) {
+            for (int column = first.column; column <= last.column; ++column) {
+                const int cell = row * _columns + column;
+                for (int index = _cellStarts[cell]; index < _cellStarts[cell + 1]; ++index) {
+                    const Member& member = _members[_cellMembers[index]];
+                    if (!member.area.Overlaps(near)) continue;
+                    // A member that spans several cells is met in the one that holds the corner
+                    // of the overlap nearest the grid's origin.
+                    const Cell corner = CellOf(glm::max(member.area.min, near.min));
+                    if (corner.row == row && corner.column == column) visit(member.slot);
+                }
             }
-            const b2DynamicTree& tree;
-            F& visit;
-        } query{_tree, visit};
-        _tree.Query(&query, area);
-    }
-    template <class F>
-    void Scan(const b2AABB& area, F visit) const {
-        for (const Member& member : _members) {
-            if (b2TestOverlap(member.area, area)) visit(member.slot);
         }
     }
 
 private:
-    void UpdateTree();
+    struct Cell {
+        int column;
+        int row;
+    };
+
+    static Area Grown(const Area& area);
+    Cell CellOf(Vec2 point) const;
+    void LayOut();
 
     std::string _tag;
     std::vector<Member> _members;
-    b2DynamicTree _tree;
     bool _stale = false;
+
+    // The grid: the ground that its members cover, split into columns along x and rows along z.
+    Area _covered;
+    Vec2 _cellsPerUnit{0};
+    int _columns = 0;
+    int _rows = 0;
+    // The places of the members in each cell, cell after cell, and where each cell's begin.
+    std::vector<int> _cellStarts;
+    std::vector<int> _cellMembers;
+    std::vector<int> _filling;
 };
 
 }  // namespace tarnwick

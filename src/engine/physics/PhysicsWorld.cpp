@@ -8,11 +8,11 @@ namespace {
 
 // A longer move in one step, 200 units a second, is a leap that touches nothing on the way.
 constexpr float LONGEST_SWEEP = 4;
-// Keeps the tree's sums finite.
+// Keeps the grid's sums finite.
 constexpr float WORLD_REACH = 1e6f;
 
 // The ground that a volume has covered on its way.
-b2AABB AreaOf(const Volume& volume, Vec3 motion) {
+Area AreaOf(const Volume& volume, Vec3 motion) {
     const Bounds bounds = volume.bounds();
     const Vec3 min = glm::min(bounds.min, bounds.min - motion);
     const Vec3 max = glm::max(bounds.max, bounds.max - motion);
@@ -104,20 +104,20 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     FollowMoves();
 
     const Vec3 ray = direction * std::min(length, WORLD_REACH);
-    const b2AABB area = AreaOf(Volume::Point(origin + ray), ray);
+    const Area area = AreaOf(Volume::Point(origin + ray), ray);
     const auto test = [&](int slot) {
         const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
-        hits.Add({_entries[slot].collider, origin + direction * inside->begin, inside->begin});
+        _rayHits.push_back(
+            {_entries[slot].place,
+             {_entries[slot].collider, origin + direction * inside->begin, inside->begin}});
     };
-    const auto largest = std::ranges::max_element(
-        _groups, {}, [](const ColliderGroup& group) { return group.members().size(); });
+    // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
-        if (&group == &*largest) {
-            group.Scan(area, test);
-        } else {
-            group.Search(area, test);
-        }
+        _rayHits.clear();
+        group.Search(area, test);
+        std::ranges::sort(_rayHits, {}, &PlacedHit::place);
+        for (const PlacedHit& each : _rayHits) hits.Add(each.hit);
     }
     if (hits.Count() > 1) hits.Sort([](auto& a, auto& b) { return a.distance < b.distance; });
     return hits;

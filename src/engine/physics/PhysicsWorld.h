@@ -69,6 +69,11 @@ private:
 
     using Notice = void (Behaviour::*)(Collider&);
 
+    struct PlacedHit {
+        int place;
+        RayHit hit;
+    };
+
     void BeginStep();
     void EndStep();
 
@@ -101,6 +106,7 @@ private:
     std::vector<Contact> _contacts;
     std::vector<Contact> _lastContacts;
     std::vector<Contact> _queue;
+    std::vector<PlacedHit> _rayHits;
     uint32_t _lastSerial = 0;
     bool _inStep = false;
 };
