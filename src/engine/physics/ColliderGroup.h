@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,19 @@ struct Area {
 // crowd of bullets that nobody searches costs nothing to move.
 class ColliderGroup {
 public:
+    struct Cell {
+        bool operator==(const Cell&) const = default;
+
+        int column;
+        int row;
+    };
+
     struct Member {
         Area area;
         int slot;
+        // The cells that it is filed in, from the first to the last.
+        Cell first{0, 0};
+        Cell last{-1, -1};
     };
 
     explicit ColliderGroup(std::string tag) : _tag(std::move(tag)) {}
@@ -38,9 +49,17 @@ public:
     int Add(int slot);
     // The last member moves into the gap; answers its slot.
     int Remove(int place);
+    // A member that stays in its cells keeps the grid as it is.
     void SetArea(int place, const Area& area) {
-        _members[place].area = area;
-        _stale = true;
+        Member& member = _members[place];
+        member.area = area;
+        if (_stale) return;
+        if (CellOf(area.min) == member.first && CellOf(area.max) == member.last) {
+            _reach.min = glm::min(_reach.min, area.min);
+            _reach.max = glm::max(_reach.max, area.max);
+        } else {
+            _stale = true;
+        }
     }
 
     // Visits the slot of each member whose area overlaps this one, once, in an order that depends
@@ -51,7 +70,7 @@ public:
         if (_members.empty()) return;
         if (_stale) LayOut();
         const Area near = Grown(area);
-        if (!near.Overlaps(_covered)) return;
+        if (!near.Overlaps(_reach)) return;
         const Cell first = CellOf(near.min);
         const Cell last = CellOf(near.max);
         for (int row = first.row; row <= last.row; ++row) {
@@ -70,21 +89,33 @@ public:
     }
 
 private:
-    struct Cell {
-        int column;
-        int row;
-    };
+    // A search reaches this far beyond its area, for every unit of its distance from the origin,
+    // so that nothing which the exact tests find touching is lost to rounding.
+    static constexpr float ROUNDING_SLACK = 1e-5f;
 
-    static Area Grown(const Area& area);
-    Cell CellOf(Vec2 point) const;
+    static Area Grown(const Area& area) {
+        const Vec2 reach = glm::max(glm::abs(area.min), glm::abs(area.max));
+        const Vec2 slack = (Vec2(1) + reach) * ROUNDING_SLACK;
+        return {area.min - slack, area.max + slack};
+    }
+
+    // Beyond the grid, the cell at its edge.
+    Cell CellOf(Vec2 point) const {
+        const Vec2 cells = (point - _origin) * _cellsPerUnit;
+        return {static_cast<int>(std::clamp(cells.x, 0.f, static_cast<float>(_columns - 1))),
+                static_cast<int>(std::clamp(cells.y, 0.f, static_cast<float>(_rows - 1)))};
+    }
+
     void LayOut();
 
     std::string _tag;
     std::vector<Member> _members;
     bool _stale = false;
 
-    // The grid: the ground that its members cover, split into columns along x and rows along z.
-    Area _covered;
+    // The grid: the ground that its members covered when it was laid out, split into columns
+    // along x and rows along z, and the ground that they cover now.
+    Vec2 _origin{0};
+    Area _reach;
     Vec2 _cellsPerUnit{0};
     int _columns = 0;
     int _rows = 0;

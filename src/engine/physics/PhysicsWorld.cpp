@@ -167,7 +167,9 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
     if (older.body == newer.body) return;
 
     // Backwards in time, from where they are now (0) to where they were as the step began (1).
-    const auto touching = WhenTouching(older.volume, newer.motion - older.motion, newer.volume);
+    // Of those that touched all through the step, only that is needed.
+    const auto touching =
+        WhenTouching(older.volume, newer.motion - older.motion, newer.volume, {0, 1});
     if (!touching || touching->end < 0) return;
     const bool touchNow = touching->begin <= 0;
     // What touched already as the step began is only leaving, like a bullet off a wall.
