@@ -19,10 +19,6 @@ Area AreaOf(const Volume& volume, Vec3 motion) {
     return {{min.x, min.z}, {max.x, max.z}};
 }
 
-// Contacts are sorted and sought by key several times a step; a member pointer in its place is
-// called rather than inlined, at twice the cost of the sort.
-constexpr auto KeyOf = [](const auto& contact) { return contact.key(); };
-
 // False also for what is no number.
 bool IsInWorld(const Volume& volume) {
     return Math::SqrLength(volume.center) + Math::SqrLength(volume.halfSize) <
@@ -145,16 +141,39 @@ void PhysicsWorld::FindContacts() {
         if (first->tag().empty()) FindContacts(*first, *first);
         for (auto second = first + 1; second != _groups.end(); ++second) {
             const bool firstIsLarger = first->members().size() >= second->members().size();
-            FindContacts(firstIsLarger ? *first : *second, firstIsLarger ? *second : *first);
+            FindContacts(firstIsLarger ? *second : *first, firstIsLarger ? *first : *second);
         }
     }
-    std::ranges::sort(_contacts, {}, KeyOf);
+    SortByKey(_contacts);
+
+    // Both in the order of their keys, so one walk tells which are new and which have ended.
+    _ended.clear();
+    size_t last = 0;
+    for (Contact& contact : _contacts) {
+        while (last < _lastContacts.size() && _lastContacts[last].key() < contact.key())
+            _ended.push_back(last++);
+        contact.isNew = last == _lastContacts.size() || _lastContacts[last].key() != contact.key();
+        if (!contact.isNew) ++last;
+    }
+    while (last < _lastContacts.size()) _ended.push_back(last++);
 }
 
-void PhysicsWorld::FindContacts(const ColliderGroup& many, ColliderGroup& few) {
-    if (few.members().empty()) return;
-    for (const ColliderGroup::Member& member : many.members()) {
-        few.Search(member.area, [&](int slot) {
+// Sorting the keys alone and then the contacts by them moves a sixth of the bytes.
+void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
+    _keys.clear();
+    for (size_t index = 0; index < contacts.size(); ++index)
+        _keys.push_back({contacts[index].key(), index});
+    std::ranges::sort(_keys);
+    _sorted.clear();
+    for (const auto& [key, index] : _keys) _sorted.push_back(contacts[index]);
+    contacts.swap(_sorted);
+}
+
+// The few look among the many, whose grid is laid out once a step in any case, for the rays.
+void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
+    if (many.members().empty()) return;
+    for (const ColliderGroup::Member& member : few.members()) {
+        many.Search(member.area, [&](int slot) {
             if (&many != &few || member.slot < slot) Test(member.slot, slot);
         });
     }
@@ -177,7 +196,6 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
 
     Contact contact{{slot, older.serial, older.volume.center},
                     {otherSlot, newer.serial, newer.volume.center}};
-    contact.isNew = !std::ranges::binary_search(_lastContacts, contact.key(), {}, KeyOf);
     contact.time = Math::Clamp01(1 - touching->end);
     _contacts.push_back(contact);
 }
@@ -194,31 +212,29 @@ bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
 }
 
 void PhysicsWorld::SendNotices() {
-    for (const Contact& last : _lastContacts) {
-        if (!std::ranges::binary_search(_contacts, last.key(), {}, KeyOf)) {
-            Notify(last, &Behaviour::OnTriggerExit);
-        }
-    }
+    for (const size_t ended : _ended) Notify(_lastContacts[ended], &Behaviour::OnTriggerExit);
     // In the order in which they met, and then of their keys. Most have touched since the step
     // began and are in order already, so only the others are sorted.
-    _queue.clear();
-    for (const Contact& contact : _contacts) {
-        if (contact.time == 0) _queue.push_back(contact);
+    _later.clear();
+    for (size_t index = 0; index < _contacts.size(); ++index) {
+        if (_contacts[index].time != 0) _later.push_back(index);
     }
-    const auto touchedBefore = std::ssize(_queue);
-    for (const Contact& contact : _contacts) {
-        if (contact.time != 0) _queue.push_back(contact);
-    }
-    std::ranges::sort(_queue.begin() + touchedBefore, _queue.end(), {},
-                      [](const Contact& each) { return std::pair(each.time, each.key()); });
-    for (const Contact& contact : _queue) {
-        if (!IsPresent(contact.older) || !IsPresent(contact.newer)) continue;
+    std::ranges::sort(_later, {}, [&](size_t index) {
+        return std::pair(_contacts[index].time, _contacts[index].key());
+    });
+    const auto tell = [&](Contact& contact) {
+        if (!IsPresent(contact.older) || !IsPresent(contact.newer)) return;
         if (contact.isNew && WasTurnedAway(contact)) {
-            _contacts.erase(std::ranges::lower_bound(_contacts, contact.key(), {}, KeyOf));
+            contact.turnedAway = true;
         } else {
             Notify(contact, contact.isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
         }
+    };
+    for (Contact& contact : _contacts) {
+        if (contact.time == 0) tell(contact);
     }
+    for (const size_t index : _later) tell(_contacts[index]);
+    std::erase_if(_contacts, [](const Contact& contact) { return contact.turnedAway; });
 }
 
 // The second side hears of it even if the first has pooled itself in answer.
