@@ -158,12 +158,25 @@ void PhysicsWorld::FindContacts() {
     while (last < _lastContacts.size()) _ended.push_back(last++);
 }
 
-// Sorting the keys alone and then the contacts by them moves a sixth of the bytes.
+// The keys are sorted a byte at a time, from the lowest, past the bytes that they all share; then
+// the contacts follow them. Keys are unique, so the order is the same as any sort's.
 void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
+    constexpr int BYTE = 8;
     _keys.clear();
-    for (size_t index = 0; index < contacts.size(); ++index)
+    uint64_t varies = 0;
+    for (size_t index = 0; index < contacts.size(); ++index) {
         _keys.push_back({contacts[index].key(), index});
-    std::ranges::sort(_keys);
+        varies |= _keys.back().first ^ _keys.front().first;
+    }
+    _sortedKeys.resize(_keys.size());
+    for (int shift = 0; shift < 64; shift += BYTE) {
+        if ((varies >> shift & 0xff) == 0) continue;
+        std::array<size_t, 257> starts{};
+        for (const auto& each : _keys) ++starts[(each.first >> shift & 0xff) + 1];
+        for (size_t byte = 1; byte < starts.size(); ++byte) starts[byte] += starts[byte - 1];
+        for (const auto& each : _keys) _sortedKeys[starts[each.first >> shift & 0xff]++] = each;
+        _keys.swap(_sortedKeys);
+    }
     _sorted.clear();
     for (const auto& [key, index] : _keys) _sorted.push_back(contacts[index]);
     contacts.swap(_sorted);

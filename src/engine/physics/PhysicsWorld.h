@@ -112,6 +112,7 @@ private:
     std::vector<size_t> _ended;
     std::vector<size_t> _later;
     std::vector<std::pair<uint64_t, size_t>> _keys;
+    std::vector<std::pair<uint64_t, size_t>> _sortedKeys;
     std::vector<Contact> _sorted;
     std::vector<PlacedHit> _rayHits;
     uint32_t _lastSerial = 0;
