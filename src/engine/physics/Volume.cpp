@@ -65,13 +65,14 @@ Stretch CircleAndBox(Vec2 offset, Vec2 motion, float radius, const Volume& box, 
     offset = local(offset);
     motion = local(motion);
     const Vec2 half(box.halfSize.x, box.halfSize.z);
-    const auto rectangle = [&](Vec2 reach) {
-        return Both(Within(offset.x, motion.x, reach.x), Within(offset.y, motion.y, reach.y));
-    };
-    const Stretch roughly = rectangle(half + radius);
+    const Vec2 grown = half + radius;
+    const Stretch acrossGrown = Within(offset.x, motion.x, grown.x);
+    const Stretch alongGrown = Within(offset.y, motion.y, grown.y);
+    const Stretch roughly = Both(acrossGrown, alongGrown);
     if (radius == 0 || IsEmpty(roughly)) return roughly;
 
-    Stretch stretch = Either(rectangle(half + Vec2(radius, 0)), rectangle(half + Vec2(0, radius)));
+    Stretch stretch = Either(Both(acrossGrown, Within(offset.y, motion.y, half.y)),
+                             Both(Within(offset.x, motion.x, half.x), alongGrown));
     if (!IsEmpty(enough) && Covers(stretch, enough)) return stretch;
     for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
         stretch = Either(stretch, WithinCircle(offset - corner, motion, radius));
