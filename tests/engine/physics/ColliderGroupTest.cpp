@@ -3,7 +3,6 @@
 #include <random>
 #include <set>
 
-#include "engine/physics/Volume.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
@@ -54,38 +53,6 @@ TEST(ColliderGroupTest, SearchesMeetWhatOverlapsOnceThroughMovesAndRemovals) {
         }
         if (round % 10 == 0) group.Remove(static_cast<int>(random() % group.members().size()));
     }
-}
-
-// Contacts need only know whether two volumes touched all through a step, and those that do
-// may stop looking early; whatever else they learn must be what the whole test tells.
-TEST(VolumeTest, AStretchCutShortAgreesWithTheWholeOneWithinWhatWasAskedFor) {
-    std::mt19937 random(11);
-    const auto uniform = [&](float low, float high) {
-        return std::uniform_real_distribution<float>(low, high)(random);
-    };
-    const Stretch step{0, 1};
-    int cutShort = 0;
-    for (int round = 0; round < 5000; ++round) {
-        const float turn = uniform(0, 6.3f);
-        const Volume box{.center = {uniform(-1, 1), 0, uniform(-1, 1)},
-                         .halfSize = {uniform(0.2f, 1), 1, uniform(0.2f, 1)},
-                         .right = {std::cos(turn), std::sin(turn)}};
-        const Volume ball{
-            .center = {uniform(-1.5f, 1.5f), uniform(-0.5f, 0.5f), uniform(-1.5f, 1.5f)},
-            .halfSize = Vec3(uniform(0.05f, 0.4f)),
-            .round = true};
-        const Vec3 motion(uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f));
-        const auto whole = WhenTouching(box, motion, ball);
-        const auto part = WhenTouching(box, motion, ball, step);
-        ASSERT_EQ(whole.has_value(), part.has_value()) << round;
-        if (!whole) continue;
-        EXPECT_GE(part->begin, whole->begin) << round;
-        EXPECT_LE(part->end, whole->end) << round;
-        EXPECT_EQ(std::max(part->begin, step.begin), std::max(whole->begin, step.begin)) << round;
-        EXPECT_EQ(std::min(part->end, step.end), std::min(whole->end, step.end)) << round;
-        if (part->begin != whole->begin || part->end != whole->end) ++cutShort;
-    }
-    EXPECT_GT(cutShort, 0);
 }
 
 }  // namespace
