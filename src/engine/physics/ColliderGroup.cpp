@@ -6,8 +6,8 @@
 namespace tarnwick {
 namespace {
 
-// A cell holds a few of the members on average, and is no smaller than a bullet's sweep.
-constexpr float MEMBERS_A_CELL = 2;
+// A cell holds a handful of the members on average, and is no smaller than a bullet's sweep.
+constexpr float MEMBERS_A_CELL = 8;
 constexpr float SMALLEST_CELL = 0.5f;
 // What lies far apart shares cells rather than spreading the grid too thin.
 constexpr int MOST_CELLS_ALONG = 256;
