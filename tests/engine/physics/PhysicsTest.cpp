@@ -133,6 +133,28 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
     EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
 }
 
+TEST(PhysicsTest, AColliderFindsItsBodyAnewWhenTheWayUpChanges) {
+    const Ref<SceneObject> top = SceneObject::Create("Top");
+    const Ref<SceneObject> middle = SceneObject::Create("Middle", top);
+    const auto collider = SceneObject::Create("Hand", middle)->Add<BoxCollider>();
+    const auto name = [&] { return collider->body().name; };
+    EXPECT_EQ(name(), "Hand");
+    top->Add<RigidBody>();
+    EXPECT_EQ(name(), "Top");
+    middle->Add<RigidBody>();
+    EXPECT_EQ(name(), "Middle");
+    middle->Get<RigidBody>()->DestroyComponent();
+    EXPECT_EQ(name(), "Top");
+    middle->SetParent(nullptr);
+    EXPECT_EQ(name(), "Hand");
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    other->Add<RigidBody>();
+    middle->SetParent(other);
+    EXPECT_EQ(name(), "Other");
+    other->Get<RigidBody>()->DestroyComponent();
+    EXPECT_EQ(name(), "Hand");
+}
+
 // Wherever they stand, and however the world has filed them.
 TEST(PhysicsTest, RaysMeetThoseAsNearAsEachOtherInTheOrderInWhichTheyCame) {
     Place("A", "Obstacle", {0.5f, 0, 2});
