@@ -20,19 +20,45 @@ int CellsAlong(float length, float side) {
 
 int ColliderGroup::Add(int slot) {
     _members.push_back({.slot = slot});
-    _stale = true;
     return static_cast<int>(_members.size()) - 1;
 }
 
 int ColliderGroup::Remove(int place) {
-    const int moved = _members.back().slot;
-    _members[place] = _members.back();
+    const int last = static_cast<int>(_members.size()) - 1;
+    const int moved = _members[last].slot;
+    if (!_stale) {
+        Unfile(place);
+        if (place != last) Unfile(last);
+    }
+    _members[place] = _members[last];
     _members.pop_back();
-    _stale = true;
+    if (!_stale && place != last) File(place);
     return moved;
 }
 
-// Counts the members of each cell, then files them, so that each cell lists them by place.
+void ColliderGroup::File(int place) {
+    Member& member = _members[place];
+    member.first = CellOf(member.area.min);
+    member.last = CellOf(member.area.max);
+    for (int row = member.first.row; row <= member.last.row; ++row) {
+        for (int column = member.first.column; column <= member.last.column; ++column)
+            _cells[row * _columns + column].push_back(place);
+    }
+}
+
+void ColliderGroup::Unfile(int place) {
+    const Member& member = _members[place];
+    for (int row = member.first.row; row <= member.last.row; ++row) {
+        for (int column = member.first.column; column <= member.last.column; ++column) {
+            std::vector<int>& cell = _cells[row * _columns + column];
+            *std::ranges::find(cell, place) = cell.back();
+            cell.pop_back();
+        }
+    }
+    _members[place].first = {0, 0};
+    _members[place].last = {-1, -1};
+}
+
 void ColliderGroup::LayOut() {
     _reach = _members.front().area;
     for (const Member& member : _members) {
@@ -47,25 +73,11 @@ void ColliderGroup::LayOut() {
     _rows = CellsAlong(size.y, side);
     _cellsPerUnit = {size.x > 0 ? _columns / size.x : 0, size.y > 0 ? _rows / size.y : 0};
 
-    _cellStarts.assign(static_cast<size_t>(_columns * _rows) + 1, 0);
-    const auto forCells = [&](const Member& member, auto visit) {
-        for (int row = member.first.row; row <= member.last.row; ++row) {
-            for (int column = member.first.column; column <= member.last.column; ++column)
-                visit(row * _columns + column);
-        }
-    };
-    for (Member& member : _members) {
-        member.first = CellOf(member.area.min);
-        member.last = CellOf(member.area.max);
-        forCells(member, [&](int cell) { ++_cellStarts[cell + 1]; });
-    }
-    for (size_t cell = 1; cell < _cellStarts.size(); ++cell)
-        _cellStarts[cell] += _cellStarts[cell - 1];
-    _cellMembers.resize(static_cast<size_t>(_cellStarts.back()));
-    std::vector<int>& next = _filling;
-    next.assign(_cellStarts.begin(), _cellStarts.end() - 1);
-    for (int place = 0; place < std::ssize(_members); ++place)
-        forCells(_members[place], [&](int cell) { _cellMembers[next[cell]++] = place; });
+    _cells.resize(static_cast<size_t>(_columns * _rows));
+    for (std::vector<int>& cell : _cells) cell.clear();
+    for (int place = 0; place < std::ssize(_members); ++place) File(place);
+    _laidOut = _members.size();
+    _laidOutSize = size;
     _stale = false;
 }
 

@@ -49,17 +49,14 @@ public:
     int Add(int slot);
     // The last member moves into the gap; answers its slot.
     int Remove(int place);
-    // A member that stays in its cells keeps the grid as it is.
+    // A member that leaves its cells is filed anew in the others.
     void SetArea(int place, const Area& area) {
         Member& member = _members[place];
         member.area = area;
         if (_stale) return;
-        if (CellOf(area.min) == member.first && CellOf(area.max) == member.last) {
-            _reach.min = glm::min(_reach.min, area.min);
-            _reach.max = glm::max(_reach.max, area.max);
-        } else {
-            _stale = true;
-        }
+        _reach.min = glm::min(_reach.min, area.min);
+        _reach.max = glm::max(_reach.max, area.max);
+        if (CellOf(area.min) != member.first || CellOf(area.max) != member.last) Refile(place);
     }
 
     // Visits the slot of each member whose area overlaps this one, once, in an order that depends
@@ -68,16 +65,15 @@ public:
     template <class F>
     void Search(const Area& area, F visit) {
         if (_members.empty()) return;
-        if (_stale) LayOut();
+        if (IsLaidOutBadly()) LayOut();
         const Area near = Grown(area);
         if (!near.Overlaps(_reach)) return;
         const Cell first = CellOf(near.min);
         const Cell last = CellOf(near.max);
         for (int row = first.row; row <= last.row; ++row) {
             for (int column = first.column; column <= last.column; ++column) {
-                const int cell = row * _columns + column;
-                for (int index = _cellStarts[cell]; index < _cellStarts[cell + 1]; ++index) {
-                    const Member& member = _members[_cellMembers[index]];
+                for (const int place : _cells[row * _columns + column]) {
+                    const Member& member = _members[place];
                     if (!member.area.Overlaps(near)) continue;
                     // A member that spans several cells is met in the one that holds the corner
                     // of the overlap nearest the grid's origin.
@@ -106,23 +102,38 @@ private:
                 static_cast<int>(std::clamp(cells.y, 0.f, static_cast<float>(_rows - 1)))};
     }
 
+    // A grid over the ground that the members cover, with a handful of them to a cell, is laid
+    // out anew when they have grown, dwindled or spread too far for the one before.
+    bool IsLaidOutBadly() const {
+        const size_t count = _members.size();
+        const Vec2 size = _reach.max - _reach.min;
+        return _stale || count > 2 * _laidOut + 16 || 2 * count + 16 < _laidOut ||
+               size.x > 2 * _laidOutSize.x + 1 || size.y > 2 * _laidOutSize.y + 1;
+    }
     void LayOut();
+    void File(int place);
+    void Unfile(int place);
+    void Refile(int place) {
+        Unfile(place);
+        File(place);
+    }
 
     std::string _tag;
     std::vector<Member> _members;
-    bool _stale = false;
+    bool _stale = true;
 
     // The grid: the ground that its members covered when it was laid out, split into columns
-    // along x and rows along z, and the ground that they cover now.
+    // along x and rows along z, and the ground that they cover now. What lies beyond it is filed
+    // in the cells at its edge.
     Vec2 _origin{0};
     Area _reach;
     Vec2 _cellsPerUnit{0};
     int _columns = 0;
     int _rows = 0;
-    // The places of the members in each cell, cell after cell, and where each cell's begin.
-    std::vector<int> _cellStarts;
-    std::vector<int> _cellMembers;
-    std::vector<int> _filling;
+    size_t _laidOut = 0;
+    Vec2 _laidOutSize{0};
+    // The places of the members in each cell, row after row.
+    std::vector<std::vector<int>> _cells;
 };
 
 }  // namespace tarnwick

@@ -8,8 +8,8 @@
 namespace tarnwick {
 namespace {
 
-// A crowd of small areas, a few long walls, and one far away, searched and moved at random:
-// each search meets each overlapping member once, and no other.
+// A growing crowd of small areas, a few long walls, and one far away, searched and moved at
+// random: each search meets each overlapping member once, and no other.
 TEST(ColliderGroupTest, SearchesMeetWhatOverlapsOnceThroughMovesAndRemovals) {
     std::mt19937 random(7);
     const auto uniform = [&](float low, float high) {
@@ -29,7 +29,6 @@ TEST(ColliderGroupTest, SearchesMeetWhatOverlapsOnceThroughMovesAndRemovals) {
         areas.push_back(area);
     };
     for (int index = 0; index < 300; ++index) add(someArea());
-    add({Vec2(900), Vec2(901)});
 
     for (int round = 0; round < 200; ++round) {
         const Area searched = someArea();
@@ -52,6 +51,9 @@ TEST(ColliderGroupTest, SearchesMeetWhatOverlapsOnceThroughMovesAndRemovals) {
             group.SetArea(place, areas[slot]);
         }
         if (round % 10 == 0) group.Remove(static_cast<int>(random() % group.members().size()));
+        // The crowd grows, and one goes far away.
+        if (round % 2 == 0) add(someArea());
+        if (round == 100) add({Vec2(900), Vec2(901)});
     }
 }
 
