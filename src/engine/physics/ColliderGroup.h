@@ -20,9 +20,9 @@ struct Area {
     Vec2 max{0};
 };
 
-// Finds the colliders of one tag by where they are on the ground. It lays them out on a grid of
-// square cells over the ground that they cover, anew for the first search after they moved, so a
-// crowd of bullets that nobody searches costs nothing to move.
+// Finds the colliders of one tag by where they are on the ground. It files them in the square
+// cells of a grid over the ground that they cover, and one that moves is filed anew only when it
+// leaves its cells.
 class ColliderGroup {
 public:
     struct Cell {
@@ -60,7 +60,7 @@ public:
     }
 
     // Visits the slot of each member whose area overlaps this one, once, in an order that depends
-    // only on the members' places and areas. It may also visit some that only come within a
+    // on nothing but what was done to the group. It may also visit some that only come within a
     // rounding error of it.
     template <class F>
     void Search(const Area& area, F visit) {

@@ -182,7 +182,8 @@ void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
     contacts.swap(_sorted);
 }
 
-// The few look among the many, whose grid is laid out once a step in any case, for the rays.
+// The few look among the many: a few searches through crowded cells cost less than a crowd of
+// searches through sparse ones.
 void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
     if (many.members().empty()) return;
     for (const ColliderGroup::Member& member : few.members()) {
