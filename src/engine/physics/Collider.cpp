@@ -10,6 +10,38 @@ REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(CapsuleCollider);
 
+Ref<RigidBody> Collider::rigidBody() const {
+    if (WayToBodyHolds()) return _rigidBody;
+    _wayToBody.clear();
+    _rigidBody = nullptr;
+    _wayEndsAtBody = false;
+    for (const SceneObject* at = &object();;) {
+        _wayToBody.push_back({at->id(), at->componentsVersion()});
+        if (const Ref<RigidBody> found = at->Find<RigidBody>()) {
+            _wayEndsAtBody = true;
+            return _rigidBody = found;
+        }
+        const Ref<SceneObject> parent = at->parent();
+        if (!parent) return nullptr;
+        at = parent.Get();
+    }
+}
+
+bool Collider::WayToBodyHolds() const {
+    if (_wayToBody.empty()) return false;
+    const SceneObject* at = &object();
+    for (size_t step = 0;; ++step) {
+        if (at->id() != _wayToBody[step].objectId ||
+            at->componentsVersion() != _wayToBody[step].componentsVersion)
+            return false;
+        const Ref<SceneObject> parent = at->parent();
+        // The way ends at the body, or else at the top.
+        if (step + 1 == _wayToBody.size()) return _wayEndsAtBody ? bool(_rigidBody) : !parent;
+        if (!parent) return false;
+        at = parent.Get();
+    }
+}
+
 SceneObject& Collider::body() const {
     const Ref<RigidBody> marker = rigidBody();
     return marker ? marker->object() : object();

@@ -17,7 +17,7 @@ class Collider : public Component {
 public:
     const std::string& tag() const { return object().tag; }
     // On its object or above it; may be empty.
-    Ref<RigidBody> rigidBody() const { return object().FindInParents<RigidBody>(); }
+    Ref<RigidBody> rigidBody() const;
     // The object of its rigid body, or without one its own.
     SceneObject& body() const;
 
@@ -47,11 +47,25 @@ protected:
     Vec3 _center{0};
 
 private:
+    // One object on the way up to the rigid body, as it was when the way was taken.
+    struct Step {
+        int objectId;
+        uint32_t componentsVersion;
+    };
+
     void OnEnable() final;
     void OnDisable() final;
     void OnTransformChanged() final;
 
+    bool WayToBodyHolds() const;
+
     int _slot = 0;
+    // Each notice asks for the body, and a search up the objects and through their components
+    // costs more than the notice. So the way up is kept, and trusted while each object on it has
+    // kept its parent and its components.
+    mutable std::vector<Step> _wayToBody;
+    mutable Ref<RigidBody> _rigidBody;
+    mutable bool _wayEndsAtBody = false;
 };
 
 // It turns about the upright axis; when tilted, it is the upright box around itself.

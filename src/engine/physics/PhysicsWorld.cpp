@@ -8,20 +8,16 @@ namespace {
 
 // A longer move in one step, 200 units a second, is a leap that touches nothing on the way.
 constexpr float LONGEST_SWEEP = 4;
-// Keeps the tree's sums finite.
+// Keeps the grid's sums finite.
 constexpr float WORLD_REACH = 1e6f;
 
 // The ground that a volume has covered on its way.
-b2AABB AreaOf(const Volume& volume, Vec3 motion) {
+Area AreaOf(const Volume& volume, Vec3 motion) {
     const Bounds bounds = volume.bounds();
     const Vec3 min = glm::min(bounds.min, bounds.min - motion);
     const Vec3 max = glm::max(bounds.max, bounds.max - motion);
     return {{min.x, min.z}, {max.x, max.z}};
 }
-
-// Contacts are sorted and sought by key several times a step; a member pointer in its place is
-// called rather than inlined, at twice the cost of the sort.
-constexpr auto KeyOf = [](const auto& contact) { return contact.key(); };
 
 // False also for what is no number.
 bool IsInWorld(const Volume& volume) {
@@ -104,20 +100,20 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     FollowMoves();
 
     const Vec3 ray = direction * std::min(length, WORLD_REACH);
-    const b2AABB area = AreaOf(Volume::Point(origin + ray), ray);
+    const Area area = AreaOf(Volume::Point(origin + ray), ray);
     const auto test = [&](int slot) {
         const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
-        hits.Add({_entries[slot].collider, origin + direction * inside->begin, inside->begin});
+        _rayHits.push_back(
+            {_entries[slot].place,
+             {_entries[slot].collider, origin + direction * inside->begin, inside->begin}});
     };
-    const auto largest = std::ranges::max_element(
-        _groups, {}, [](const ColliderGroup& group) { return group.members().size(); });
+    // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
-        if (&group == &*largest) {
-            group.Scan(area, test);
-        } else {
-            group.Search(area, test);
-        }
+        _rayHits.clear();
+        group.Search(area, test);
+        std::ranges::sort(_rayHits, {}, &PlacedHit::place);
+        for (const PlacedHit& each : _rayHits) hits.Add(each.hit);
     }
     if (hits.Count() > 1) hits.Sort([](auto& a, auto& b) { return a.distance < b.distance; });
     return hits;
@@ -145,16 +141,53 @@ void PhysicsWorld::FindContacts() {
         if (first->tag().empty()) FindContacts(*first, *first);
         for (auto second = first + 1; second != _groups.end(); ++second) {
             const bool firstIsLarger = first->members().size() >= second->members().size();
-            FindContacts(firstIsLarger ? *first : *second, firstIsLarger ? *second : *first);
+            FindContacts(firstIsLarger ? *second : *first, firstIsLarger ? *first : *second);
         }
     }
-    std::ranges::sort(_contacts, {}, KeyOf);
+    SortByKey(_contacts);
+
+    // Both in the order of their keys, so one walk tells which are new and which have ended.
+    _ended.clear();
+    size_t last = 0;
+    for (Contact& contact : _contacts) {
+        while (last < _lastContacts.size() && _lastContacts[last].key() < contact.key())
+            _ended.push_back(last++);
+        contact.isNew = last == _lastContacts.size() || _lastContacts[last].key() != contact.key();
+        if (!contact.isNew) ++last;
+    }
+    while (last < _lastContacts.size()) _ended.push_back(last++);
 }
 
-void PhysicsWorld::FindContacts(const ColliderGroup& many, ColliderGroup& few) {
-    if (few.members().empty()) return;
-    for (const ColliderGroup::Member& member : many.members()) {
-        few.Search(member.area, [&](int slot) {
+// The keys are sorted a byte at a time, from the lowest, past the bytes that they all share; then
+// the contacts follow them. Keys are unique, so the order is the same as any sort's.
+void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
+    constexpr int BYTE = 8;
+    _keys.clear();
+    uint64_t varies = 0;
+    for (size_t index = 0; index < contacts.size(); ++index) {
+        _keys.push_back({contacts[index].key(), index});
+        varies |= _keys.back().first ^ _keys.front().first;
+    }
+    _sortedKeys.resize(_keys.size());
+    for (int shift = 0; shift < 64; shift += BYTE) {
+        if ((varies >> shift & 0xff) == 0) continue;
+        std::array<size_t, 257> starts{};
+        for (const auto& each : _keys) ++starts[(each.first >> shift & 0xff) + 1];
+        for (size_t byte = 1; byte < starts.size(); ++byte) starts[byte] += starts[byte - 1];
+        for (const auto& each : _keys) _sortedKeys[starts[each.first >> shift & 0xff]++] = each;
+        _keys.swap(_sortedKeys);
+    }
+    _sorted.clear();
+    for (const auto& [key, index] : _keys) _sorted.push_back(contacts[index]);
+    contacts.swap(_sorted);
+}
+
+// The few look among the many: a few searches through crowded cells cost less than a crowd of
+// searches through sparse ones.
+void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
+    if (many.members().empty()) return;
+    for (const ColliderGroup::Member& member : few.members()) {
+        many.Search(member.area, [&](int slot) {
             if (&many != &few || member.slot < slot) Test(member.slot, slot);
         });
     }
@@ -167,7 +200,9 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
     if (older.body == newer.body) return;
 
     // Backwards in time, from where they are now (0) to where they were as the step began (1).
-    const auto touching = WhenTouching(older.volume, newer.motion - older.motion, newer.volume);
+    // Of those that touched all through the step, only that is needed.
+    const auto touching =
+        WhenTouching(older.volume, newer.motion - older.motion, newer.volume, {0, 1});
     if (!touching || touching->end < 0) return;
     const bool touchNow = touching->begin <= 0;
     // What touched already as the step began is only leaving, like a bullet off a wall.
@@ -175,7 +210,6 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
 
     Contact contact{{slot, older.serial, older.volume.center},
                     {otherSlot, newer.serial, newer.volume.center}};
-    contact.isNew = !std::ranges::binary_search(_lastContacts, contact.key(), {}, KeyOf);
     contact.time = Math::Clamp01(1 - touching->end);
     _contacts.push_back(contact);
 }
@@ -192,31 +226,29 @@ bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
 }
 
 void PhysicsWorld::SendNotices() {
-    for (const Contact& last : _lastContacts) {
-        if (!std::ranges::binary_search(_contacts, last.key(), {}, KeyOf)) {
-            Notify(last, &Behaviour::OnTriggerExit);
-        }
-    }
+    for (const size_t ended : _ended) Notify(_lastContacts[ended], &Behaviour::OnTriggerExit);
     // In the order in which they met, and then of their keys. Most have touched since the step
     // began and are in order already, so only the others are sorted.
-    _queue.clear();
-    for (const Contact& contact : _contacts) {
-        if (contact.time == 0) _queue.push_back(contact);
+    _later.clear();
+    for (size_t index = 0; index < _contacts.size(); ++index) {
+        if (_contacts[index].time != 0) _later.push_back(index);
     }
-    const auto touchedBefore = std::ssize(_queue);
-    for (const Contact& contact : _contacts) {
-        if (contact.time != 0) _queue.push_back(contact);
-    }
-    std::ranges::sort(_queue.begin() + touchedBefore, _queue.end(), {},
-                      [](const Contact& each) { return std::pair(each.time, each.key()); });
-    for (const Contact& contact : _queue) {
-        if (!IsPresent(contact.older) || !IsPresent(contact.newer)) continue;
+    std::ranges::sort(_later, {}, [&](size_t index) {
+        return std::pair(_contacts[index].time, _contacts[index].key());
+    });
+    const auto tell = [&](Contact& contact) {
+        if (!IsPresent(contact.older) || !IsPresent(contact.newer)) return;
         if (contact.isNew && WasTurnedAway(contact)) {
-            _contacts.erase(std::ranges::lower_bound(_contacts, contact.key(), {}, KeyOf));
+            contact.turnedAway = true;
         } else {
             Notify(contact, contact.isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
         }
+    };
+    for (Contact& contact : _contacts) {
+        if (contact.time == 0) tell(contact);
     }
+    for (const size_t index : _later) tell(_contacts[index]);
+    std::erase_if(_contacts, [](const Contact& contact) { return contact.turnedAway; });
 }
 
 // The second side hears of it even if the first has pooled itself in answer.

@@ -53,6 +53,8 @@ private:
         // When in the step they met, from 0 to 1.
         float time = 0;
         bool isNew = false;
+        // By an earlier notice of the step, before they were told.
+        bool turnedAway = false;
     };
 
     // The behaviours of one object that hear a collider's notices, with their places among its
@@ -69,6 +71,11 @@ private:
 
     using Notice = void (Behaviour::*)(Collider&);
 
+    struct PlacedHit {
+        int place;
+        RayHit hit;
+    };
+
     void BeginStep();
     void EndStep();
 
@@ -77,7 +84,8 @@ private:
     ColliderGroup& GroupOf(const std::string& tag);
 
     void FindContacts();
-    void FindContacts(const ColliderGroup& many, ColliderGroup& few);
+    void SortByKey(std::vector<Contact>& contacts);
+    void FindContacts(const ColliderGroup& few, ColliderGroup& many);
     void Test(int slot, int otherSlot);
 
     bool IsPresent(Side side) const { return _entries[side.slot].serial == side.serial; }
@@ -100,7 +108,13 @@ private:
     // This step's and the last step's, each in the order of their keys.
     std::vector<Contact> _contacts;
     std::vector<Contact> _lastContacts;
-    std::vector<Contact> _queue;
+    // The places of last step's contacts that have ended, and of this step's that met during it.
+    std::vector<size_t> _ended;
+    std::vector<size_t> _later;
+    std::vector<std::pair<uint64_t, size_t>> _keys;
+    std::vector<std::pair<uint64_t, size_t>> _sortedKeys;
+    std::vector<Contact> _sorted;
+    std::vector<PlacedHit> _rayHits;
     uint32_t _lastSerial = 0;
     bool _inStep = false;
 };

@@ -11,6 +11,10 @@ constexpr Stretch NEVER{ENDLESS, -ENDLESS};
 
 bool IsEmpty(Stretch stretch) { return stretch.begin > stretch.end; }
 
+bool Covers(Stretch stretch, Stretch other) {
+    return stretch.begin <= other.begin && other.end <= stretch.end;
+}
+
 Stretch Both(Stretch a, Stretch b) { return {std::max(a.begin, b.begin), std::min(a.end, b.end)}; }
 
 // For pieces of one convex shape, between which there can be no gap.
@@ -55,18 +59,21 @@ Stretch BoxAndBox(Vec2 offset, Vec2 motion, const Volume& a, const Volume& b) {
 }
 
 // The circle's centre against the rectangle grown by its radius: a cross and four round corners.
-Stretch CircleAndBox(Vec2 offset, Vec2 motion, float radius, const Volume& box) {
+// The corners only add to the cross, so one that covers enough stands for the whole.
+Stretch CircleAndBox(Vec2 offset, Vec2 motion, float radius, const Volume& box, Stretch enough) {
     const auto local = [&](Vec2 v) { return Vec2(dot(v, box.right), dot(v, ForwardOf(box))); };
     offset = local(offset);
     motion = local(motion);
     const Vec2 half(box.halfSize.x, box.halfSize.z);
-    const auto rectangle = [&](Vec2 reach) {
-        return Both(Within(offset.x, motion.x, reach.x), Within(offset.y, motion.y, reach.y));
-    };
-    const Stretch roughly = rectangle(half + radius);
+    const Vec2 grown = half + radius;
+    const Stretch acrossGrown = Within(offset.x, motion.x, grown.x);
+    const Stretch alongGrown = Within(offset.y, motion.y, grown.y);
+    const Stretch roughly = Both(acrossGrown, alongGrown);
     if (radius == 0 || IsEmpty(roughly)) return roughly;
 
-    Stretch stretch = Either(rectangle(half + Vec2(radius, 0)), rectangle(half + Vec2(0, radius)));
+    Stretch stretch = Either(Both(acrossGrown, Within(offset.y, motion.y, half.y)),
+                             Both(Within(offset.x, motion.x, half.x), alongGrown));
+    if (!IsEmpty(enough) && Covers(stretch, enough)) return stretch;
     for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
         stretch = Either(stretch, WithinCircle(offset - corner, motion, radius));
     }
@@ -74,10 +81,10 @@ Stretch CircleAndBox(Vec2 offset, Vec2 motion, float radius, const Volume& box) 
 }
 
 // All the shapes are symmetric about their centres, so the offset's sign does not matter.
-Stretch OnTheGround(Vec2 offset, Vec2 motion, const Volume& a, const Volume& b) {
+Stretch OnTheGround(Vec2 offset, Vec2 motion, const Volume& a, const Volume& b, Stretch enough) {
     if (a.round && b.round) return WithinCircle(offset, motion, a.halfSize.x + b.halfSize.x);
-    if (a.round) return CircleAndBox(offset, motion, a.halfSize.x, b);
-    if (b.round) return CircleAndBox(offset, motion, b.halfSize.x, a);
+    if (a.round) return CircleAndBox(offset, motion, a.halfSize.x, b, enough);
+    if (b.round) return CircleAndBox(offset, motion, b.halfSize.x, a, enough);
     return BoxAndBox(offset, motion, a, b);
 }
 
@@ -90,11 +97,13 @@ Bounds Volume::bounds() const {
     return {center - reach, center + reach};
 }
 
-std::optional<Stretch> WhenTouching(const Volume& moving, Vec3 motion, const Volume& still) {
+std::optional<Stretch> WhenTouching(const Volume& moving, Vec3 motion, const Volume& still,
+                                    Stretch enough) {
     const Vec3 offset = moving.center - still.center;
     Stretch stretch = Within(offset.y, motion.y, moving.halfSize.y + still.halfSize.y);
     if (IsEmpty(stretch)) return std::nullopt;
-    stretch = Both(stretch, OnTheGround({offset.x, offset.z}, {motion.x, motion.z}, moving, still));
+    stretch = Both(stretch,
+                   OnTheGround({offset.x, offset.z}, {motion.x, motion.z}, moving, still, enough));
     return IsEmpty(stretch) ? std::nullopt : std::optional(stretch);
 }
 

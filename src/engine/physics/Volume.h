@@ -39,6 +39,11 @@ struct Stretch {
 
 // When two volumes touch, as the first goes along the endless line of `motion`; nothing if never.
 // Without motion the stretch is endless, or there is none.
-std::optional<Stretch> WhenTouching(const Volume& moving, Vec3 motion, const Volume& still);
+//
+// Once it is sure that they touch all through `enough`, it may stop short: the stretch it answers
+// then lies within the whole one, and holds all of the whole one that lies within `enough`. An
+// empty `enough` asks for the whole.
+std::optional<Stretch> WhenTouching(const Volume& moving, Vec3 motion, const Volume& still,
+                                    Stretch enough = {1, 0});
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <random>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
@@ -131,6 +133,38 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
     EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
 }
 
+TEST(PhysicsTest, AColliderFindsItsBodyAnewWhenTheWayUpChanges) {
+    const Ref<SceneObject> top = SceneObject::Create("Top");
+    const Ref<SceneObject> middle = SceneObject::Create("Middle", top);
+    const auto collider = SceneObject::Create("Hand", middle)->Add<BoxCollider>();
+    const auto name = [&] { return collider->body().name; };
+    EXPECT_EQ(name(), "Hand");
+    top->Add<RigidBody>();
+    EXPECT_EQ(name(), "Top");
+    middle->Add<RigidBody>();
+    EXPECT_EQ(name(), "Middle");
+    middle->Get<RigidBody>()->DestroyComponent();
+    EXPECT_EQ(name(), "Top");
+    middle->SetParent(nullptr);
+    EXPECT_EQ(name(), "Hand");
+    const Ref<SceneObject> other = SceneObject::Create("Other");
+    other->Add<RigidBody>();
+    middle->SetParent(other);
+    EXPECT_EQ(name(), "Other");
+    other->Get<RigidBody>()->DestroyComponent();
+    EXPECT_EQ(name(), "Hand");
+}
+
+// Wherever they stand, and however the world has filed them.
+TEST(PhysicsTest, RaysMeetThoseAsNearAsEachOtherInTheOrderInWhichTheyCame) {
+    Place("A", "Obstacle", {0.5f, 0, 2});
+    const auto second = Place("B", "Obstacle", {-0.5f, 0, 2});
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 5), "AB");
+    second->object().SetPosition({-0.5f, 0, 12});
+    second->object().SetPosition({-0.5f, 0, 2});
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 5), "AB");
+}
+
 TEST(VolumeTest, ShapesTouchByTheirOutlinesNotByTheirBounds) {
     const Volume box{.halfSize = Vec3(1)};
     const auto ball = [](float at) { return Volume{{at, 0, at}, Vec3(1), {1, 0}, true}; };
@@ -141,6 +175,38 @@ TEST(VolumeTest, ShapesTouchByTheirOutlinesNotByTheirBounds) {
         EXPECT_TRUE(WhenTouching(shape(1.69f), Vec3(0), box));
         EXPECT_FALSE(WhenTouching(box, Vec3(0), shape(1.72f)));
     }
+}
+
+// Contacts need only know whether two volumes touched all through a step, and those that do
+// may stop looking early; whatever else they learn must be what the whole test tells.
+TEST(VolumeTest, AStretchCutShortAgreesWithTheWholeOneWithinWhatWasAskedFor) {
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const Stretch step{0, 1};
+    int cutShort = 0;
+    for (int round = 0; round < 5000; ++round) {
+        const float turn = uniform(0, 6.3f);
+        const Volume box{.center = {uniform(-1, 1), 0, uniform(-1, 1)},
+                         .halfSize = {uniform(0.2f, 1), 1, uniform(0.2f, 1)},
+                         .right = {std::cos(turn), std::sin(turn)}};
+        const Volume ball{
+            .center = {uniform(-1.5f, 1.5f), uniform(-0.5f, 0.5f), uniform(-1.5f, 1.5f)},
+            .halfSize = Vec3(uniform(0.05f, 0.4f)),
+            .round = true};
+        const Vec3 motion(uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f));
+        const auto whole = WhenTouching(box, motion, ball);
+        const auto part = WhenTouching(box, motion, ball, step);
+        ASSERT_EQ(whole.has_value(), part.has_value()) << round;
+        if (!whole) continue;
+        EXPECT_GE(part->begin, whole->begin) << round;
+        EXPECT_LE(part->end, whole->end) << round;
+        EXPECT_EQ(std::max(part->begin, step.begin), std::max(whole->begin, step.begin)) << round;
+        EXPECT_EQ(std::min(part->end, step.end), std::min(whole->end, step.end)) << round;
+        if (part->begin != whole->begin || part->end != whole->end) ++cutShort;
+    }
+    EXPECT_GT(cutShort, 0);
 }
 
 }  // namespace
