@@ -8,7 +8,7 @@ namespace {
 
 // A longer move in one step, 200 units a second, is a leap that touches nothing on the way.
 constexpr float LONGEST_SWEEP = 4;
-// Keeps the grid's sums finite.
+// Keeps the tree's sums finite.
 constexpr float WORLD_REACH = 1e6f;
 
 // The ground that a volume has covered on its way.
@@ -99,8 +99,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     if (direction == Vec3(0) || !(length > 0) || _entries.empty()) return hits;
     FollowMoves();
 
-    const Vec3 ray = direction * std::min(length, WORLD_REACH);
-    const Area area = AreaOf(Volume::Point(origin + ray), ray);
+    const Vec3 end = origin + direction * std::min(length, WORLD_REACH);
     const auto test = [&](int slot) {
         const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
@@ -111,7 +110,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
         _rayHits.clear();
-        group.Search(area, test);
+        group.Cast({origin.x, origin.z}, {end.x, end.z}, test);
         std::ranges::sort(_rayHits, {}, &PlacedHit::place);
         for (const PlacedHit& each : _rayHits) hits.Add(each.hit);
     }
@@ -182,8 +181,8 @@ void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
     contacts.swap(_sorted);
 }
 
-// The few look among the many: a few searches through crowded cells cost less than a crowd of
-// searches through sparse ones.
+// The few look among the many: a few searches of a large tree cost less than a crowd of searches
+// of a small one.
 void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
     if (many.members().empty()) return;
     for (const ColliderGroup::Member& member : few.members()) {
