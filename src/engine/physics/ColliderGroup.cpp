@@ -17,7 +17,19 @@ int ColliderGroup::Remove(int place) {
     return moved;
 }
 
-// The tree stretches the box ahead of the way that the area has come since it was last set.
+namespace {
+
+// The tree stretches a new box four times the way that it is given ahead of the area. A box
+// stretched further is left less often, but meets more in every search; three times the way
+// that the area came since it was last set costs the least in a storm of bullets.
+constexpr float WAY_AHEAD = 3;
+// A longer way is a leap, which says nothing of where the member goes next.
+constexpr float LONGEST_WAY = 1;
+
+}  // namespace
+
+// A member stays where it is filed while its box holds its area, even if the box is far larger
+// than the area now. Once it leaves, the tree files it in a new box stretched ahead of its way.
 void ColliderGroup::SetArea(int place, const Area& area) {
     Member& member = _members[place];
     if (member.proxy == b2_nullNode) {
@@ -27,9 +39,12 @@ void ColliderGroup::SetArea(int place, const Area& area) {
         _placeOfProxy[member.proxy] = place;
         return;
     }
-    const Vec2 way = (area.min + area.max - member.area.min - member.area.max) * 0.5f;
+    Vec2 way = (area.min + area.max - member.area.min - member.area.max) * 0.5f;
+    way = Math::SqrLength(way) > LONGEST_WAY * LONGEST_WAY ? Vec2(0) : way * WAY_AHEAD;
     member.area = area;
-    _tree.MoveProxy(member.proxy, Box(area), {way.x, way.y});
+    const b2AABB box = Box(area);
+    if (!_tree.GetFatAABB(member.proxy).Contains(box))
+        _tree.MoveProxy(member.proxy, box, {way.x, way.y});
 }
 
 }  // namespace tarnwick

@@ -55,26 +55,10 @@ public:
         _tree.Query(&visitor, Box(near));
     }
 
-    // The same for the members whose boxes lie across the line from one point to another, and
-    // whose areas overlap the rectangle that it spans.
-    template <class F>
-    void Cast(Vec2 from, Vec2 to, F visit) const {
-        const Area near = Grown({glm::min(from, to), glm::max(from, to)});
-        Visitor<F> visitor{*this, near, visit};
-        // A line too short to have a way is its own rectangle.
-        if (Math::SqrLength(to - from) < SHORTEST_CAST * SHORTEST_CAST) {
-            _tree.Query(&visitor, Box(near));
-            return;
-        }
-        b2RayCastInput line{.p1 = {from.x, from.y}, .p2 = {to.x, to.y}, .maxFraction = 1};
-        _tree.RayCast(&visitor, line);
-    }
-
 private:
     // A search reaches this far beyond its area, for every unit of its distance from the origin,
     // so that nothing which the exact tests find touching is lost to rounding.
     static constexpr float ROUNDING_SLACK = 1e-5f;
-    static constexpr float SHORTEST_CAST = 1e-3f;
 
     template <class F>
     struct Visitor {
@@ -82,11 +66,6 @@ private:
             const Member& member = group._members[group._placeOfProxy[proxy]];
             if (member.area.Overlaps(near)) visit(member.slot);
             return true;
-        }
-        // Every member along the line, not only the nearest.
-        float RayCastCallback(const b2RayCastInput& line, int proxy) {
-            QueryCallback(proxy);
-            return line.maxFraction;
         }
 
         const ColliderGroup& group;

@@ -99,7 +99,8 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     if (direction == Vec3(0) || !(length > 0) || _entries.empty()) return hits;
     FollowMoves();
 
-    const Vec3 end = origin + direction * std::min(length, WORLD_REACH);
+    const Vec3 ray = direction * std::min(length, WORLD_REACH);
+    const Area area = AreaOf(Volume::Point(origin + ray), ray);
     const auto test = [&](int slot) {
         const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
@@ -110,7 +111,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
         _rayHits.clear();
-        group.Cast({origin.x, origin.z}, {end.x, end.z}, test);
+        group.Search(area, test);
         std::ranges::sort(_rayHits, {}, &PlacedHit::place);
         for (const PlacedHit& each : _rayHits) hits.Add(each.hit);
     }
