@@ -8,7 +8,7 @@ namespace {
 
 // A longer move in one step, 200 units a second, is a leap that touches nothing on the way.
 constexpr float LONGEST_SWEEP = 4;
-// Keeps the grid's sums finite.
+// Keeps the tree's sums finite.
 constexpr float WORLD_REACH = 1e6f;
 
 // The ground that a volume has covered on its way.
@@ -182,8 +182,8 @@ void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
     contacts.swap(_sorted);
 }
 
-// The few look among the many: a few searches through crowded cells cost less than a crowd of
-// searches through sparse ones.
+// The few look among the many: a few searches of a large tree cost less than a crowd of searches
+// of a small one.
 void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
     if (many.members().empty()) return;
     for (const ColliderGroup::Member& member : few.members()) {

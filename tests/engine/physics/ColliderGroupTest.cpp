@@ -40,7 +40,7 @@ TEST(ColliderGroupTest, SearchesMeetWhatOverlapsOnceThroughMovesAndRemovals) {
         }
         ASSERT_EQ(met, expected) << "round " << round;
 
-        // Some stay in their cells, some wander off, and one leaves.
+        // Some stay in their boxes, some wander off, and one leaves.
         for (int moves = 0; moves < 20; ++moves) {
             const int place = static_cast<int>(random() % group.members().size());
             const int slot = group.members()[place].slot;
