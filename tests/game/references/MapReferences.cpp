@@ -2,6 +2,7 @@
 #include "engine/draw/Template.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/enemies/ObstacleBehaviour.h"
+#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
 #include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/SectionData.h"
@@ -56,6 +57,28 @@ TEST_F(References, MapSetsHaveTheGroupsThatTheirSectionsDraw) {
                 needed,
                 testing::Each(testing::AnyOfArray(game().dicBattleMapDataName.At(mapSet).Keys())))
                 << "section " << id << ", map set " << mapSet;
+        }
+    }
+}
+
+// A lesson written on the floor is read at once: no enemy of its fight stands on its lines or the
+// line beside them, where its health bar would cross the text.
+TEST_F(References, TheTutorialsLessonsLieClearOfItsEnemies) {
+    const SectionData& tutorial = game().dicSectionData.At(BattleDefine::TUTORIAL_SECTION);
+    const std::pair<int, int> lessons[] = {{1, BattleDefine::ATTACK_LESSON_LINE},
+                                           {2, BattleDefine::SUPER_SKILL_LESSON_LINE}};
+    for (const auto& [slot, line] : lessons) {
+        const std::string& group =
+            game().dicSectionMapBriefData.At(tutorial.lstMapBriefDataId[0])[slot].battleMapGroup;
+        for (const std::string& mapSet : tutorial.lstBattleMapDataSectionId) {
+            SCOPED_TRACE(mapSet + " " + group);
+            const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, 0));
+            EXPECT_LT(line + 1, map.size().lines);
+            for (const auto& wave : map.lstEnemyData) {
+                for (const BattleMapEnemyData& enemy : wave) {
+                    EXPECT_GE(std::abs(enemy.gridLine - line), 2) << "enemy " << enemy.enemyId;
+                }
+            }
         }
     }
 }

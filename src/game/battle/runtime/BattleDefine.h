@@ -17,6 +17,11 @@ namespace tarnwick::BattleDefine {
 // The value of `GameManager::Section` in a battle that belongs to no section.
 inline constexpr int NO_SECTION = -1;
 inline constexpr int TUTORIAL_SECTION = 0;
+// The lines, counted in from the near edge, on whose middle the tutorial writes its lessons: the
+// first on the floor of its first fight, the rest on its second. Each lies clear of the enemies
+// that stand there as the fight begins, so that no health bar crosses the text.
+inline constexpr int ATTACK_LESSON_LINE = 12;
+inline constexpr int SUPER_SKILL_LESSON_LINE = 0;
 
 // No hit that lands on the hero does less.
 inline constexpr int MONSTER_DAMAGE_MIN = 50;

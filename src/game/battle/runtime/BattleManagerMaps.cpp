@@ -192,10 +192,10 @@ private:
 
     void PlaceTutorialMarkers() {
         if (_index == 1) {
-            Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(10));
+            Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(ATTACK_LESSON_LINE));
             Place(BATTLE_GUIDE_ARROW, OnLine(_map.size().lines - 5));
         } else if (_index == 2) {
-            Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(5));
+            Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(SUPER_SKILL_LESSON_LINE));
             Place(BATTLE_GUIDE_POINT_A, OnLine(1));
             Place(BATTLE_GUIDE_TRANSFER, OnLine(15, 0));
             Place(BATTLE_GUIDE_ARROW, OnLine(10));

@@ -60,6 +60,11 @@ void UIBattleFrame::OnFrameTouchMove(UiEvent& event) {
     frmMoveControlBubble->Drag(delta, ROLL_TOUCH_MOVE_DISTANCE_MAX);
     battle.playerMoveDirection =
         distance > DEAD_ZONE ? Math::Normalized(Vec3(delta.x, 0, -delta.y)) : Vec3(0);
+    // A newcomer who walks while the greeting is still on has already learnt what the move
+    // lesson would ask, and is not asked again once the hero stands in the next fight.
+    if (battle.battleGuideStep() == BattleGuideStep::BEFORE_MOVE) {
+        battle.SetBattleGuideStep(BattleGuideStep::MOVE);
+    }
     battle.CompleteBattleGuideStep(BattleGuideStep::MOVE);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/screens/BattleGuideDialogWindow.h"
 #include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
 #include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
@@ -162,6 +163,27 @@ TEST_F(BattleFrame, TheTutorialAsksForTheHandAndLendsTheSuperSkillWhenItsLessonC
     battle().currMapPassed = false;
     Tap(screen().btnSuperSkill);
     EXPECT_EQ(battle().battleGuideState(), BattleGuideState::COMPLETE);
+}
+
+TEST_F(BattleFrame, AWalkDuringTheGreetingPassesTheMoveLessonAndSendsTheAngelAway) {
+    StartSection(0);
+    RunUntil([] { return WindowManager::IsOpenedOrOpening<HandDirectionSelectWindow>(); });
+    Tap(WindowManager::GetWindow<HandDirectionSelectWindow>()->skin()->btnRight);
+    RunSeconds(0.5);
+    ASSERT_EQ(battle().battleGuideStep(), BattleGuideStep::BEFORE_MOVE);
+    ASSERT_TRUE(WindowManager::IsOpenedOrOpening<BattleGuideDialogWindow>());
+
+    Press(ORIGIN);
+    MoveTo(ORIGIN + Vec2(0, -300));
+    RunSeconds(0.5);
+    Lift(ORIGIN + Vec2(0, -300));
+    EXPECT_EQ(battle().battleGuideStep(), BattleGuideStep::MOVE);
+    EXPECT_EQ(battle().battleGuideState(), BattleGuideState::COMPLETE);
+
+    // The greeting stays its two seconds, then goes, and the lesson does not start over.
+    RunSeconds(3);
+    EXPECT_FALSE(WindowManager::IsOpenedOrOpening<BattleGuideDialogWindow>());
+    EXPECT_EQ(battle().battleGuideStep(), BattleGuideStep::MOVE);
 }
 
 TEST_F(BattleFrame, TheBossBarDrainsOneBarAtATime) {
