@@ -226,7 +226,7 @@ bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
 }
 
 void PhysicsWorld::SendNotices() {
-    for (const size_t ended : _ended) Notify(_lastContacts[ended], &Behaviour::OnTriggerExit);
+    for (const size_t ended : _ended) Notify(_lastContacts[ended], ON_EXIT);
     // In the order in which they met, and then of their keys. Most have touched since the step
     // began and are in order already, so only the others are sorted.
     _later.clear();
@@ -241,7 +241,7 @@ void PhysicsWorld::SendNotices() {
         if (contact.isNew && WasTurnedAway(contact)) {
             contact.turnedAway = true;
         } else {
-            Notify(contact, contact.isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay);
+            Notify(contact, contact.isNew ? ON_ENTER : ON_STAY);
         }
     };
     for (Contact& contact : _contacts) {
@@ -270,15 +270,21 @@ void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     if (body && body != &object) Tell(*body, ofBody, collider, rigidBody, other, notice);
 }
 
+const PhysicsWorld::Notice PhysicsWorld::ON_ENTER{&Behaviour::OnTriggerEnter, TriggerNotice::ENTER};
+const PhysicsWorld::Notice PhysicsWorld::ON_STAY{&Behaviour::OnTriggerStay, TriggerNotice::STAY};
+const PhysicsWorld::Notice PhysicsWorld::ON_EXIT{&Behaviour::OnTriggerExit, TriggerNotice::EXIT};
+
 // Finding the behaviours among the components anew for each notice would cost more than the
-// notices themselves. The list is only walked while the components stay as they were.
+// notices themselves. The list is only walked while the components stay as they were, and leaves
+// out those that hear none of the notices.
 void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
                         const Component* rigidBody, Collider& other, Notice notice) {
     const auto tell = [&](Component& component) {
         if (&component == collider || &component == rigidBody) return;
+        if (!(component.heardNotices() & notice.heardAs)) return;
         auto* behaviour = CastComponent<Behaviour>(&component);
         if (!behaviour || !behaviour->IsRunning()) return;
-        GuardStep(component, "trigger", [&] { (behaviour->*notice)(other); });
+        GuardStep(component, "trigger", [&] { (behaviour->*notice.call)(other); });
     };
     const uint32_t version = object.componentsVersion();
     if (listeners.objectId != object.id() || listeners.version != version) {
@@ -286,17 +292,19 @@ void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const C
         size_t index = 0;
         object.ForComponents([&](Component& component) {
             auto* behaviour = CastComponent<Behaviour>(&component);
-            if (behaviour && &component != collider && &component != rigidBody)
-                listeners.list.push_back({index, behaviour});
+            const uint8_t heard = component.heardNotices();
+            if (behaviour && heard && &component != collider && &component != rigidBody)
+                listeners.list.push_back({static_cast<uint32_t>(index), heard, behaviour});
             ++index;
         });
         listeners.objectId = object.id();
         listeners.version = version;
     }
     for (const Listeners::Listener& listener : listeners.list) {
+        if (!(listener.heard & notice.heardAs)) continue;
         if (listener.behaviour->IsRunning()) {
             GuardStep(*listener.behaviour, "trigger",
-                      [&] { (listener.behaviour->*notice)(other); });
+                      [&] { (listener.behaviour->*notice.call)(other); });
         }
         // A notice that added or removed components hands the rest of the walk to the object.
         if (object.componentsVersion() != version) {

@@ -57,11 +57,12 @@ private:
         bool turnedAway = false;
     };
 
-    // The behaviours of one object that hear a collider's notices, with their places among its
-    // components, as they were at one version of them.
+    // The behaviours of one object that hear any of a collider's notices, with their places among
+    // its components and what they hear, as they were at one version of them.
     struct Listeners {
         struct Listener {
-            size_t index;
+            uint32_t index;
+            uint8_t heard;
             Behaviour* behaviour;
         };
         int objectId = 0;
@@ -69,7 +70,14 @@ private:
         std::vector<Listener> list;
     };
 
-    using Notice = void (Behaviour::*)(Collider&);
+    // One of the three, and how a behaviour says that it hears it.
+    struct Notice {
+        void (Behaviour::*call)(Collider&);
+        uint8_t heardAs;
+    };
+    static const Notice ON_ENTER;
+    static const Notice ON_STAY;
+    static const Notice ON_EXIT;
 
     struct PlacedHit {
         int place;

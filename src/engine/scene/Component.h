@@ -1,7 +1,10 @@
 #pragma once
 
 #include <climits>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -10,7 +13,39 @@
 
 namespace tarnwick {
 
+class Behaviour;
+class Collider;
 class SceneObject;
+
+// The trigger notices that a behaviour's class overrides. Physics tells a behaviour only those
+// that it hears, since the others would run the empty defaults.
+namespace TriggerNotice {
+constexpr uint8_t ENTER = 1;
+constexpr uint8_t STAY = 2;
+constexpr uint8_t EXIT = 4;
+constexpr uint8_t ALL = ENTER | STAY | EXIT;
+
+// A member pointer to a notice that nothing overrides has the type of Behaviour's own. Where the
+// name is hidden, overloaded or out of reach, it cannot tell, and so the notice is heard.
+template <class T>
+constexpr uint8_t HeardBy() {
+    using Default = void (Behaviour::*)(Collider&);
+    uint8_t heard = 0;
+    if constexpr (!requires {
+                      { &T::OnTriggerEnter } -> std::same_as<Default>;
+                  })
+        heard |= ENTER;
+    if constexpr (!requires {
+                      { &T::OnTriggerStay } -> std::same_as<Default>;
+                  })
+        heard |= STAY;
+    if constexpr (!requires {
+                      { &T::OnTriggerExit } -> std::same_as<Default>;
+                  })
+        heard |= EXIT;
+    return heard;
+}
+}  // namespace TriggerNotice
 
 // One job of a scene object. It wakes once, when its object is first active, and is running while
 // it is enabled and the object is active. Game code derives from Behaviour.
@@ -26,6 +61,9 @@ public:
     // Removes this from its object, which stays.
     void DestroyComponent();
 
+    // Those of TriggerNotice that its class hears; all of them unless it was made by MakeComponent.
+    uint8_t heardNotices() const { return _heardNotices; }
+
 protected:
     virtual void OnWake() {}
     virtual void OnEnable() {}
@@ -37,6 +75,8 @@ protected:
 
 private:
     friend class SceneObject;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... arguments);
 
     // For Behaviour, which must not depend on what its subclasses override.
     virtual void OnRunningChanged() {}
@@ -51,7 +91,16 @@ private:
     bool _awake = false;
     bool _running = false;
     bool _finishing = false;
+    uint8_t _heardNotices = TriggerNotice::ALL;
 };
+
+// Makes one while its type is known, which is how it learns what it hears.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... arguments) {
+    auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
+    component->_heardNotices = TriggerNotice::HeardBy<T>();
+    return component;
+}
 
 void ReportStepFault(const Component& component, std::string_view step);
 

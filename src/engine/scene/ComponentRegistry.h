@@ -37,7 +37,7 @@ bool Register(std::string_view name, ComponentType type);
 
 template <class T>
 bool Register(std::string_view name) {
-    return Register(name, {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+    return Register(name, {[]() -> std::unique_ptr<Component> { return MakeComponent<T>(); },
                            [](Component& component, const Json& settings) {
                                T& self = static_cast<T&>(component);
                                detail::FieldReader reader{settings};

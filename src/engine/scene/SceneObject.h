@@ -93,7 +93,7 @@ public:
     // Components. One added to an active object wakes before Add returns.
     template <class T, class... Args>
     Ref<T> Add(Args&&... arguments) {
-        auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
+        auto component = MakeComponent<T>(std::forward<Args>(arguments)...);
         Ref<T> added = component.get();
         Attach(std::move(component));
         return added;

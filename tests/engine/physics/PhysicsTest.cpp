@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
 #include "support/TestSupport.h"
 
@@ -59,6 +60,53 @@ TEST(PhysicsTest, BothSidesHearOfEnteringStayingAndLeavingButKinDoNot) {
     Steps(2);
     EXPECT_EQ(hero->notes, "+T=T-T");
     EXPECT_EQ(trap->notes, "+H=H-H");
+}
+
+// Each notes only the notices that its class overrides, the last through its base.
+class Leaver : public Behaviour {
+public:
+    void OnTriggerExit(Collider& other) override { notes += "-" + other.body().name; }
+    std::string notes;
+};
+class Greeter : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { notes += "+" + other.body().name; }
+    std::string notes;
+};
+class Deaf : public Behaviour {};
+class LateGreeter : public Greeter {};
+REGISTER_COMPONENT(Leaver);
+
+TEST(PhysicsTest, ABehaviourIsToldWhatItsClassOverridesAndOneMadeBlindIsToldAll) {
+    const Ref<SceneObject> trap = SceneObject::Create("T");
+    trap->tag = "Trap";
+    trap->Add<BoxCollider>();
+    const auto leaver = trap->Add<Leaver>();
+    const Ref<Component> deaf = trap->Add<Deaf>();
+    const auto late = trap->Add<LateGreeter>();
+    const Ref<Component> named = ComponentRegistry::AddTo(*trap, "Leaver");
+    trap->Attach(std::make_unique<Leaver>());
+    const Ref<Leaver> blind = trap->FindAll<Leaver>().back();
+    const auto probe = trap->Add<Probe>();
+    EXPECT_EQ(leaver->heardNotices(), TriggerNotice::EXIT);
+    EXPECT_EQ(deaf->heardNotices(), 0);
+    EXPECT_EQ(late->heardNotices(), TriggerNotice::ENTER);
+    EXPECT_EQ(named->heardNotices(), TriggerNotice::EXIT);
+    EXPECT_EQ(blind->heardNotices(), TriggerNotice::ALL);
+    EXPECT_EQ(probe->heardNotices(), TriggerNotice::ALL);
+
+    const auto hero = Place<CapsuleCollider>("H", "Player", {0, 0, -9});
+    Steps();
+    hero->object().SetPosition({0, 0, 0.9f});
+    Steps(2);
+    hero->object().SetPosition({0, 4, 0.9f});
+    Steps(2);
+    EXPECT_EQ(leaver->notes, "-H");
+    EXPECT_EQ(late->notes, "+H");
+    EXPECT_EQ(named.As<Leaver>()->notes, "-H");
+    EXPECT_EQ(blind->notes, "-H");
+    EXPECT_EQ(probe->notes, "+H=H-H");
+    EXPECT_EQ(hero->notes, "+T=T-T");
 }
 
 TEST(PhysicsTest, PoolingForgetsContactsAndDropsQueuedNotices) {
