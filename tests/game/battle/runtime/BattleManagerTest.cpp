@@ -184,6 +184,33 @@ TEST_F(BattleManagerTest, ChallengeWavesComeByTheClock) {
     EXPECT_EQ(battle().currEnemyWaveIndex, 1);
 }
 
+// Where enemies come from all sides, the next map starts only once the hero is past its middle, and
+// a wall standing in that half does not hide the hero from it.
+TEST_F(BattleManagerTest, AResumedChallengeStartsTheNextMapPastItsMiddle) {
+    _fight.lstObstacleData.Add({"Desert", "A_Wall_1", 1, 14});
+    battle().sectionMode = SectionMode::CHALLENGE;
+    battle().enterNotCompleteBattle = true;
+    battle().currMapIndex = 3;
+    StartBattle();
+    const PlacedMap next = PlacedMap::OfStrip(4);
+    const auto walls = manager().obstacles->FindAllInChildren<ObstacleBehaviourBase>();
+    ASSERT_TRUE(std::ranges::any_of(walls, [&](const auto& wall) {
+        return wall->mapIndex == 4 && wall->object().position().z > next.center.z;
+    }));
+
+    const auto walkTo = [](float z) {
+        while (manager().hero->position().z < z) {
+            manager().hero->SetPosition(manager().hero->position() + Vec3(0, 0, 0.1f));
+            RunFrames(1);
+        }
+        RunFrames(2);
+    };
+    walkTo(next.center.z - 1);
+    EXPECT_EQ(battle().currMapIndex, 3);
+    walkTo(next.center.z + 1);
+    EXPECT_EQ(battle().currMapIndex, 4);
+}
+
 TEST_F(BattleManagerTest, ASurvivalMapIsPassedByTheClockAlone) {
     battle().sectionMode = SectionMode::TIME_LIMIT_SURVIVE;
     game().dicEnemyData.At(DUMMY).createInterval = 0;
