@@ -143,6 +143,8 @@ define gate name= script= color= frame=$stone
 
 define chestShape
   box $wood size=0.9,0.45,0.62 round=0.05 at=0,0.23,0
+  # The dark inside, which shows once the lid is thrown back.
+  box $wood*0.35 size=0.76,0.02,0.48 at=0,0.46,0 ink=false lit=false
   box $gold size=0.2,0.22,0.08 round=0.03 at=0,0.4,0.33
   node Lid at=0,0.45,-0.31
     box $wood+0.15 size=0.94,0.3,0.66 round=0.13 at=0,0.13,0.31
