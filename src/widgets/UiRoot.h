@@ -12,6 +12,10 @@ class UiRoot : public Container {
 public:
     static UiRoot* inst();
 
+    // The sorting order of what floats over the world, such as numbers over the fighters: under
+    // every screen and window, whenever it was added.
+    static constexpr int UNDER_SCREENS_ORDER = -100;
+
     UiRoot();
 
     // Empty if no window is shown.

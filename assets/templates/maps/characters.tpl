@@ -1,4 +1,5 @@
 # Those whom the hero meets on a cleared map. The first node is the body, hidden until its time.
+# A bubble bobs over each one as long as it waits, since its map's door stays shut until then.
 
 define character name= script= aura= motion=Hovering
   template Perfabs/Obstacles/Universal/$name tag=Npc
@@ -14,14 +15,20 @@ define character name= script= aura= motion=Hovering
       use sparkles color=$aura size=1.2
       node Rig scale=1.2
         content
+      node Callout
+        SpriteRenderer picture=Sprite/Callout size=1.1,1.28 center=0,3.5,0 billboard=true
 
 define showing
   state Show length=0.4
     scale Rig 0:0.1 1:1:OutBack
   transition from=Show to=Idle atEnd=true
 
+define beckoning
+  move Callout 0:0 0.5:0,0.3,0:InOutSine 1:0:InOutSine
+
 animator Animators/Hovering
   state Idle length=1.6 loop=true
+    use beckoning
     move Rig 0:0 0.5:0,0.22,0:InOutSine 1:0:InOutSine
     mirror
       turn Wing$side 0:0 0.25:0,22,14:InOutSine 0.5:0:InOutSine 0.75:0,22,14:InOutSine 1:0:InOutSine
@@ -30,6 +37,7 @@ animator Animators/Hovering
 
 animator Animators/Standing
   state Idle length=1.5 loop=true
+    use beckoning
     scale Rig 0:1 0.5:1.03,0.96,1.03:InOutSine 1:1:InOutSine
     turn Head 0:0,0,-4 0.5:0,0,4:InOutSine 1:0,0,-4:InOutSine
     turn Wheel 0:0,0,-25 0.5:0,0,25:InOutSine 1:0,0,-25:InOutSine
@@ -143,6 +151,8 @@ define gate name= script= color= frame=$stone
 
 define chestShape
   box $wood size=0.9,0.45,0.62 round=0.05 at=0,0.23,0
+  # The dark inside, which shows once the lid is thrown back.
+  box $wood*0.35 size=0.76,0.02,0.48 at=0,0.46,0 ink=false lit=false
   box $gold size=0.2,0.22,0.08 round=0.03 at=0,0.4,0.33
   node Lid at=0,0.45,-0.31
     box $wood+0.15 size=0.94,0.3,0.66 round=0.13 at=0,0.13,0.31

@@ -22,6 +22,7 @@
 #include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/SurpriseTransfers.h"
 #include "game/modes/screens/SurpriseChestWindow.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -112,14 +113,17 @@ Routine SurpriseChestPlayManager::SelectChestHandle(int index) {
     CreateDropItems(drops, ChestPosition(index));
     battleAssets->PlaySound(SURPRISE_CHEST_OPEN_AUDIO_PATH);
 
+    const Ref<SceneObject> chest = lstChest.HasIndex(index) ? lstChest[index] : nullptr;
+    if (chest) chest->Get<SurpriseChestBehaviour>()->Open();
     const bool secondChest = MayOpenSecondChest();
-    if (secondChest) {
-        if (lstChest.HasIndex(index) && lstChest[index]) lstChest[index]->SetActive(false);
-    } else {
-        RemoveChests();
-        WindowManager::Close<SurpriseChestWindow>();
-    }
+    if (!secondChest) WindowManager::Close<SurpriseChestWindow>();
+    // The open chest stands while what it held springs out, and goes as that flies to the hero.
     co_await Seconds(1);
+    if (!secondChest) {
+        RemoveChests();
+    } else if (chest) {
+        chest->SetActive(false);
+    }
     EventCenter::Broadcast(SelfEventType::DropItemsFlyStart);
     co_await Seconds(1);
     WindowManager::Open<GetItemWindow>(drops, REWARD_CLOSE_DELAY);

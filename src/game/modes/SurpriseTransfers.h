@@ -23,8 +23,19 @@ class SurpriseEnemyTransferBehaviour : public SurpriseTransferBehaviour {
     SurprisePlayType room() const override { return SurprisePlayType::SURPRISE_ENEMY; }
 };
 
-// One of the three chests of the chest room. It is opened through the chest window.
-class SurpriseChestBehaviour : public ObstacleBehaviourBase {};
+// One of the three chests of the chest room. It is picked through the chest window, and then
+// throws back its lid while what it held springs out.
+class SurpriseChestBehaviour : public ObstacleBehaviourBase {
+public:
+    void Init(const std::string& path, bool onSurpriseMap, int index) override;
+    void Open();
+    bool isOpen() const { return _open; }
+
+private:
+    Ref<SceneObject> lid() const;
+
+    bool _open = false;
+};
 
 // The way out of a surprise room: back to the strip, or, in an expedition, the end of the battle.
 class LeaveSurpriseMapTransferBehaviour : public ObstacleBehaviourBase {

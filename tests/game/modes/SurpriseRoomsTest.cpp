@@ -90,6 +90,34 @@ TEST_F(SurpriseRoomTest, ANewPlayerOpensOneChestAndWalksBackToTheOpenDoor) {
     EXPECT_TRUE(RoomIsEmpty());
 }
 
+// How far the top of a chest's lid points up: 1 when shut, below 0 when thrown back.
+float LidUp(const SceneObject& chest) {
+    return (chest.Child("Figure/Lid")->localRotation() * Vec3(0, 1, 0)).y;
+}
+
+// The picked chest throws back its lid and stands open while its gifts spring out; it goes with
+// the others as they fly to the hero, and a chest taken again from the pool is shut.
+TEST_F(SurpriseRoomTest, APickedChestOpensItsLidAndStandsUntilItsGiftsFly) {
+    StartSection(1);
+    TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+    RunSeconds(1);
+    Tap(ChestWindow().frmChest[2]);
+    RunSeconds(0.6);
+    const auto chests = InRoom<SurpriseChestBehaviour>();
+    ASSERT_EQ(chests.Count(), 3);
+    for (const auto& chest : chests) {
+        const bool picked = chest->object().position().x > SURPRISE_PLAY_MAP_POS_X + 1;
+        EXPECT_EQ(chest->isOpen(), picked);
+        EXPECT_EQ(LidUp(chest->object()) < 0, picked);
+    }
+    RunUntil([] { return WindowManager::IsOpenedOrOpening<GetItemWindow>(); });
+    EXPECT_TRUE(InRoom<SurpriseChestBehaviour>().empty());
+
+    const auto again = manager().PlaceObstacle(SURPRISE_CHEST_PREFAB_PATH, {20, 0, 0}, 0, 0, true);
+    EXPECT_FALSE(again->Get<SurpriseChestBehaviour>()->isOpen());
+    EXPECT_FLOAT_EQ(LidUp(*again), 1);
+}
+
 TEST_F(SurpriseRoomTest, PastTheSecondSectionASecondChestIsOfferedAndMayBeDeclined) {
     ReachSection(4);
     for (const bool accept : {true, false}) {

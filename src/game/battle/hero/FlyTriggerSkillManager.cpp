@@ -19,6 +19,7 @@ constexpr float FOLLOW_INTERVAL = 0.01f;
 
 FlyTriggerSkillManager::FlyTriggerSkillManager() : _flySkillParent(Widget::Make<Container>()) {
     _flySkillParent->SetTouchable(false);
+    _flySkillParent->SetSortingOrder(UiRoot::UNDER_SCREENS_ORDER);
     Stage::inst()->root()->AddChildAt(_flySkillParent, 0);
 }
 

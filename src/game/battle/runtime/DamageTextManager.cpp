@@ -55,6 +55,7 @@ int Jittered(int height) { return height + Random::Range(-HEIGHT_JITTER, HEIGHT_
 
 DamageTextManager::DamageTextManager() : _damageTextParent(Widget::Make<Container>()) {
     _damageTextParent->SetTouchable(false);
+    _damageTextParent->SetSortingOrder(UiRoot::UNDER_SCREENS_ORDER);
     Stage::inst()->root()->AddChildAt(_damageTextParent, 0);
 }
 

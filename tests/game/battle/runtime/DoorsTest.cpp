@@ -9,6 +9,7 @@
 #include "game/battle/screens/UILandmarkFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
+#include "game/ui/WindowManager.h"
 #include "support/game/MapObjectTest.h"
 #include "widgets/WorldPanel.h"
 
@@ -38,6 +39,27 @@ TEST_F(DoorsTest, AGateStopsTheHeroUntilItOpensAndItsWingsAlways) {
     StepTo({0, 0, 0});
     WalkForward(1);
     EXPECT_GT(HeroPosition().z, 3);
+}
+
+// A character of a cleared map keeps its door shut; a bubble over it shows the player whom to
+// visit, and goes with it.
+TEST_F(DoorsTest, TheCharacterThatHoldsTheDoorShutIsPointedOut) {
+    const auto door = Place("K_Door_1", {0, 0, 8});
+    battle().currMapNpcDialogComplete = false;
+    battle().waitSelectSkillTimes = 0;
+    const auto angel = Place("Angel_1", {0, 0, 4});
+    const auto bubble = angel->Child("Figure/Callout");
+    EXPECT_FALSE(bubble->IsActiveInHierarchy());
+
+    Message::Send(MsgType::PASS_MAP);
+    RunSeconds(1);
+    EXPECT_TRUE(bubble->IsActiveInHierarchy());
+    EXPECT_FALSE(IsOpen(door));
+
+    StepTo(angel->position());
+    WindowManager::CloseAllWindow();
+    EXPECT_FALSE(bubble->IsActiveInHierarchy());
+    EXPECT_TRUE(IsOpen(door));
 }
 
 TEST_F(DoorsTest, OnlyTheDoorOfTheHerosMapAnswers) {

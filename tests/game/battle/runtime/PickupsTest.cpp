@@ -6,12 +6,14 @@
 #include "game/battle/runtime/DropItemManager.h"
 #include "game/battle/runtime/EnemyDropBehaviour.h"
 #include "game/battle/runtime/FlyMoneyEffect.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
 #include "widgets/Container.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -136,6 +138,19 @@ TEST_F(PickupsTest, DamageTextsAreReusedAndEndWithTheBattle) {
     texts.ShowDamageText({0, 0, 0}, "-7", DamageTextType::CRIT);
     LeaveBattle();
     EXPECT_EQ(texts.idleCount() + texts.layer().childCount(), 0);
+}
+
+// The numbers are made before the battle screen, yet they must not cover its banners and buttons.
+TEST_F(PickupsTest, DamageTextsFloatUnderTheBattleScreen) {
+    StartArena();
+    DamageTextManager::inst()->ShowDamageText({0, 0, 0}, "-7", DamageTextType::NORMAL);
+    const auto place = [](const Widget& widget) {
+        return UiRoot::inst()->children().FindIndex(
+            [&](const Ref<Widget>& child) { return &*child == &widget; });
+    };
+    const int screen = place(*manager().frmBattle());
+    ASSERT_GE(screen, 0);
+    EXPECT_LT(place(DamageTextManager::inst()->layer()), screen);
 }
 
 }  // namespace
