@@ -58,6 +58,10 @@ struct AtlasEntry {
 class Atlas {
 public:
     static constexpr int MARGIN = 1;
+    // How far a patch may reach past its entry, in texels. Smooth filtering reads half a texel
+    // around each point drawn, so a patch that reached further would pick up its neighbours on the
+    // page, or what an earlier use of the page left there, as a seam along its edges.
+    static constexpr float REACH = 0.5f;
 
     // `beforeReuse` must draw whatever still refers to the page.
     explicit Atlas(std::function<void()> beforeReuse);

@@ -58,12 +58,11 @@ Regions RegionsOf(const Fill& fill, Vec2 size) {
 // The lines that part the slices along one axis, on the canvas and in the raster.
 struct Slices {
     Slices(int drawn, int raster, int border) {
-        constexpr float MARGIN = Atlas::MARGIN;
+        constexpr float REACH = Atlas::REACH;
         const auto edges = [&](float length) {
             const auto inset = static_cast<float>(border);
-            return count == 1
-                       ? std::array<float, 4>{-MARGIN, length + MARGIN}
-                       : std::array<float, 4>{-MARGIN, inset, length - inset, length + MARGIN};
+            return count == 1 ? std::array<float, 4>{-REACH, length + REACH}
+                              : std::array<float, 4>{-REACH, inset, length - inset, length + REACH};
         };
         count = drawn == raster ? 1 : 3;
         at = edges(static_cast<float>(drawn));

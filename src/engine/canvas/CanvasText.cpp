@@ -69,9 +69,9 @@ void Canvas::Parts::EmitGlyphs(const ShapedSpan& span, float outlineWidth, const
                             uint64_t{glyph.index}, size, outline);
         const AtlasEntry entry = atlas.Get(key, [&] { return PaintGlyph(glyph, size, outline); });
         if (entry.size.x == 0) continue;
-        const Vec2 extent = entry.size + 2 * Atlas::MARGIN;
-        const Vec2 min = glyph.pen * scale + Vec2(entry.offset - Atlas::MARGIN);
-        const Vec2 texel = entry.corner - Atlas::MARGIN;
+        const Vec2 extent = Vec2(entry.size) + 2 * Atlas::REACH;
+        const Vec2 min = glyph.pen * scale + Vec2(entry.offset) - Atlas::REACH;
+        const Vec2 texel = Vec2(entry.corner) - Atlas::REACH;
         Emit(*entry.texture,
              Patch(min, min + extent, texel, texel + extent, shadeAt(min.y),
                    shadeAt(min.y + extent.y)),

@@ -176,5 +176,28 @@ TEST_F(CanvasTest, WhatWasDrawnSurvivesTheAtlasFillingUp) {
     EXPECT_EQ(At(98, 98), GREEN);
 }
 
+// Turning rays showed thin lines along their square's edges, in the colours of other pictures that
+// had lain on the atlas page beside them before it started afresh.
+TEST_F(CanvasTest, ATurnedPictureShowsNothingOfWhatLayBesideItOnTheAtlas) {
+    const TempFolder folder;
+    std::ofstream(folder.path() / "Streak.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 1">)"
+           R"(<rect y="0.4" width="48" height="0.2" fill="red"/></svg>)";
+    Resources::SetRoot(folder.path());
+    Paint([&] {
+        // Enough large green rasters to start the page afresh twice, so that it is full of them.
+        for (int i = 0; i < 120; ++i)
+            canvas.DrawEllipse({50, 50, 250, 250}, ShapeStyle::Flat({0, 1, i * 1e-5f, 1}));
+        canvas.Transform(Affine::Rotation(10));
+        canvas.DrawPicture("Streak", {-60, 10, 240, 5});
+    });
+    int greenPixels = 0;
+    for (float y = 0; y < 45; y += 0.5f)
+        for (float x = 0; x < 100; x += 0.5f) greenPixels += At(x, y).g > 8;
+    EXPECT_EQ(greenPixels, 0);
+    EXPECT_THAT(At(50, 21.5f), IsAbout(RED)) << "the streak itself";
+    Resources::SetRoot({});
+}
+
 }  // namespace
 }  // namespace tarnwick

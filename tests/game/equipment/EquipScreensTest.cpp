@@ -20,6 +20,14 @@ protected:
         const size_t digit = text.find_first_of("0123456789");
         return digit == std::string::npos ? 0 : std::stoi(text.substr(digit));
     }
+    // The widgets of the page that draw a model, and the rising figure, in the order painted.
+    static void FindPainted(const Widget& widget, List<std::string>& order) {
+        const auto* graph = dynamic_cast<const Graph*>(&widget);
+        if ((graph && graph->object()) || widget.name == "txtAttributeChange")
+            order.Add(widget.name);
+        if (const auto* container = dynamic_cast<const Container*>(&widget))
+            for (const Ref<Widget>& child : container->children()) FindPainted(*child, order);
+    }
     // Whether the merge window's source slot holds a piece.
     bool SlotFilled(int slot) {
         try {
@@ -73,6 +81,35 @@ TEST_F(EquipScreens, TheCountOfLevelsNeverPassesTheSavedOneAndATouchShowsItAtOnc
     driver.Touch(InputEvent::Type::TOUCH_END, model);
     driver.Wait(3);
     EXPECT_EQ(ShownLevel(), worn(0)->equipLv);
+}
+
+TEST_F(EquipScreens, APutOnOrTakeOffRaisesTheFirstChangedAttributeInFrontOfEveryModel) {
+    const int attack = std::stoi(TextOf("txtAtk"));
+    const Shared<EquipInfo> crossbow = Own(CROSSBOW, 5);
+    WindowManager::CloseAllWindow();  // what was given
+    driver.Wait(0.5);
+    PutOnByTouch(crossbow);
+    const int gained = std::stoi(TextOf("txtAtk")) - attack;
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(TextOf("txtAttributeChange"), Format("Attack +{0}", gained));
+    EXPECT_EQ(page().ctrlAttributeChangeType->selectedPage(), "rise");
+
+    // The hero, its light, the flash of the put-on and the pets all lie under the figure.
+    List<std::string> painted;
+    FindPainted(page(), painted);
+    EXPECT_GE(painted.Count(), 3) << "the hero, its light and the flash";
+    EXPECT_EQ(painted.back(), "txtAttributeChange");
+    driver.Wait(0.8);  // half way up, at full strength
+    const Rect figure = page().txtAttributeChange->RectOnStage(), seen = page().RectOnStage();
+    EXPECT_TRUE(seen.Contains({figure.x, figure.y}) &&
+                seen.Contains({figure.right(), figure.bottom()}))
+        << "nothing cuts it off";
+
+    const int worn = std::stoi(TextOf("txtAtk"));
+    model().EquipTakeOff(0);
+    EXPECT_EQ(TextOf("txtAttributeChange"),
+              Format("Attack  {0}", std::stoi(TextOf("txtAtk")) - worn));
+    EXPECT_EQ(page().ctrlAttributeChangeType->selectedPage(), "fall");
 }
 
 TEST_F(EquipScreens, AMergeAllDropsThePiecesItUsedFromTheChoice) {

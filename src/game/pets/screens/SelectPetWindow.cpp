@@ -110,6 +110,8 @@ void SelectPetWindow::ResizeLists() {
                                                            : _lstLockedPetId.Count());
         pets->ResizeToFit();
     }
+    // A heading over nothing looks like a list that failed to load.
+    list().dvrUnlockedPet->SetVisible(_lstUnlockedPetId.Count() > 0);
     const bool allFound = _lstLockedPetId.Count() == 0;
     list().ctrlUnlockedAllPet->SetSelectedIndex(allFound);
     skin()->frmPetListMask->ctrlUnlockedAllPet->SetSelectedIndex(allFound);

@@ -12,6 +12,7 @@ public:
     UI_COMPONENT(UIPetListFrame, "Pet/PetListFrame");
 
     Child<Controller> ctrlUnlockedAllPet{this, "ctrlUnlockedAllPet"};
+    Child<Widget> dvrUnlockedPet{this, "dvrUnlockedPet"};
     Child<ListView> lstUnlockedPet{this, "lstUnlockedPet"};
     Child<ListView> lstLockedPet{this, "lstLockedPet"};
 };
