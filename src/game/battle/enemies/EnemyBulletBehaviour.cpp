@@ -234,10 +234,13 @@ void EnemyBulletBehaviour::ClearAllTrails() {
     for (const auto& trail : _trails) trail.renderer->Clear();
 }
 
+// Tags are compared as views, which look at the lengths first: most contacts are with enemies,
+// and a thousand bullets meet them at every fixed step.
 void EnemyBulletBehaviour::OnTriggerEnter(Collider& other) {
     if (!_flight.data) return;
     const BulletData& data = *_flight.data;
-    const std::string& tag = other.body().tag;
+    const SceneObject& body = other.body();
+    const std::string_view tag = body.tag;
     if (tag == "Player") {
         const int flight = _flightNumber;
         Hurt(*other.Find<HeroBehaviour>());
@@ -248,14 +251,14 @@ void EnemyBulletBehaviour::OnTriggerEnter(Collider& other) {
     } else if (tag == "Shield") {
         if (!data.throughWall && Random::Value() <= GameConfig::inst()->shieldResistProbability)
             RemoveSelf(true);
-    } else if (IsStoppedBy(other)) {
+    } else if (IsStoppedBy(other, body)) {
         Explode();
     }
 }
 
-bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
-    const std::string& tag = other.body().tag;
-    if (tag == "Enemy") return isBack && other.body().id() == createrId;
+bool EnemyBulletBehaviour::IsStoppedBy(Collider& other, const SceneObject& body) const {
+    const std::string_view tag = body.tag;
+    if (tag == "Enemy") return isBack && body.id() == createrId;
     if (!_flight.data->canBeDestroyedByPlayerSkillBullet) return false;
     if (tag == "Pet") return other.Find<PetBehaviour>()->petData->canBlockEnemyBullet;
     if (tag == "PlayerPassiveSkillBullet")
@@ -263,8 +266,11 @@ bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
     return tag == "PlayerSkillButtle";
 }
 
+// A bullet that stops at the hero is gone after its first touch, so only one that passes through
+// can still be inside the hero.
 void EnemyBulletBehaviour::OnTriggerStay(Collider& other) {
-    if (!_flight.data || other.body().tag != "Player") return;
+    if (!_flight.data || !_flight.data->throughPlayer) return;
+    if (std::string_view(other.body().tag) != "Player") return;
     if (Time::Now() - _flight.lastDamageTime > _flight.data->damageInterval)
         Hurt(*other.Find<HeroBehaviour>());
 }

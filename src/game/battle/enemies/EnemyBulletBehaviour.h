@@ -83,7 +83,7 @@ private:
     void StepScale(float slowRatio);
     void Turn(Vec3 step);
     void HitWall(Collider& wall);
-    bool IsStoppedBy(Collider& other) const;
+    bool IsStoppedBy(Collider& other, const SceneObject& body) const;
     void Hurt(HeroBehaviour& hero);
     void FireEffect(BulletEffectType type, int value);
 
