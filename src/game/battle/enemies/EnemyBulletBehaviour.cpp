@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/BulletMoveProxy.h"
+#include "game/battle/enemies/EnemyBulletCreater.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletBehaviourBase.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -15,7 +16,6 @@
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
-#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -71,8 +71,7 @@ float BulletSlowRatio() {
 }
 
 Ref<SceneObject> ShowEffect(const std::string& name, Vec3 position) {
-    return AutoPushEffectToPool::Play(Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, name),
-                                      position);
+    return AutoPushEffectToPool::Play(EnemyBulletCreater::TemplatePath(name), position);
 }
 
 }  // namespace
