@@ -107,7 +107,7 @@ void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEn
     if (!data.fireEffectName.empty()) {
         ShowEffect(data.fireEffectName, lastPosition)->SetRotation(object().rotation());
     }
-    _moveProxy = MakeBulletMoveProxy(data, *this);
+    _moveProxy.Make(data, *this);
     initCallback.Send();
     if (const auto animator = object().Find<Animator>()) {
         animator->SetTrigger("Show");
@@ -172,7 +172,7 @@ void EnemyBulletBehaviour::OnFixedStep() {
     const float slowRatio = BulletSlowRatio();
     const Vec3 before = object().position();
     const int flight = _flightNumber;
-    if (_moveProxy) _moveProxy->Step(slowRatio);
+    if (const auto proxy = _moveProxy.get()) proxy->Step(slowRatio);
     if (flight != _flightNumber) return;
 
     lastPosition = object().position();
@@ -283,7 +283,7 @@ void EnemyBulletBehaviour::HitWall(Collider& wall) {
 }
 
 void EnemyBulletBehaviour::ExcuteWallBounce(Collider& wall) {
-    if (_moveProxy) _moveProxy->ExcuteWallBounce(wall);
+    if (const auto proxy = _moveProxy.get()) proxy->ExcuteWallBounce(wall);
     _flight.bouncedThisStep = true;
     ++_flight.bounces;
     ClearAllTrails();

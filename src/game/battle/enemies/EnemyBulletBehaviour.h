@@ -2,13 +2,13 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"
+#include "game/battle/enemies/BulletMoveProxy.h"
 #include "game/battle/enemies/EnemyDamageType.h"
 #include "game/battle/enemies/EnemyType.h"
 #include "game/battle/enemies/ValueChange.h"
 
 namespace tarnwick {
 
-class BulletMoveProxyBase;
 class HeroBehaviour;
 class LineRenderer;
 class TrailRenderer;
@@ -91,7 +91,7 @@ private:
     // Tells this flight from earlier ones of the same pooled object.
     int _flightNumber = 0;
     // Outlives the flight, which it may end in the middle of its own step.
-    std::unique_ptr<BulletMoveProxyBase> _moveProxy;
+    BulletMoveProxySlot _moveProxy;
     List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
     Ref<Collider> _collider;
     List<Drawn<LineRenderer>> _lines;
