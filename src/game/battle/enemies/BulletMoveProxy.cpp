@@ -1,5 +1,7 @@
 #include "game/battle/enemies/BulletMoveProxy.h"
 
+#include <new>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -129,6 +131,13 @@ private:
     }
 };
 
+template <class T>
+BulletMoveProxyBase* MakeIn(std::byte* room, const BulletData& data, EnemyBulletBehaviour& bullet) {
+    static_assert(sizeof(T) <= BulletMoveProxySlot::ROOM);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    return new (room) T(data, bullet);
+}
+
 }  // namespace
 
 BulletMoveProxyBase::BulletMoveProxyBase(const BulletData& data, EnemyBulletBehaviour& bullet)
@@ -159,18 +168,26 @@ void BulletMoveProxyBase::ReportMissingTarget() const {
     Log::Error("无效的子弹移动 移动方式：{0} 目标类型：{1}", _data.moveType, _data.targetType);
 }
 
-std::unique_ptr<BulletMoveProxyBase> MakeBulletMoveProxy(const BulletData& data,
-                                                         EnemyBulletBehaviour& bullet) {
+void BulletMoveProxySlot::Make(const BulletData& data, EnemyBulletBehaviour& bullet) {
+    Clear();
     switch (data.moveType) {
-        case BulletMoveType::NONE: return nullptr;
+        case BulletMoveType::NONE: return;
         case BulletMoveType::NORMAL:
         case BulletMoveType::PARABOLIC:
-            return std::make_unique<BulletMoveNormalProxy>(data, bullet);
-        case BulletMoveType::CIRCLE: return std::make_unique<BulletMoveCircleProxy>(data, bullet);
-        case BulletMoveType::LIFT: return std::make_unique<BulletMoveLiftProxy>(data, bullet);
+            _proxy = MakeIn<BulletMoveNormalProxy>(_room, data, bullet);
+            return;
+        case BulletMoveType::CIRCLE:
+            _proxy = MakeIn<BulletMoveCircleProxy>(_room, data, bullet);
+            return;
+        case BulletMoveType::LIFT:
+            _proxy = MakeIn<BulletMoveLiftProxy>(_room, data, bullet);
+            return;
     }
     Log::Error("未处理的子弹移动类型");
-    return nullptr;
+}
+
+void BulletMoveProxySlot::Clear() {
+    if (_proxy) std::exchange(_proxy, nullptr)->~BulletMoveProxyBase();
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 
 #include "game/battle/enemies/ValueChange.h"
 
@@ -37,8 +37,25 @@ private:
     bool _moveStarted = false;
 };
 
-// Null for a bullet that stays where it is.
-std::unique_ptr<BulletMoveProxyBase> MakeBulletMoveProxy(const BulletData& data,
-                                                         EnemyBulletBehaviour& bullet);
+// Room inside a bullet for whichever mover flies it, so that a storm of bullets finds each mover
+// beside its bullet rather than anywhere on the heap.
+class BulletMoveProxySlot {
+public:
+    BulletMoveProxySlot() = default;
+    BulletMoveProxySlot(const BulletMoveProxySlot&) = delete;
+    BulletMoveProxySlot& operator=(const BulletMoveProxySlot&) = delete;
+    ~BulletMoveProxySlot() { Clear(); }
+
+    // In place of the last one. None for a bullet that stays where it is.
+    void Make(const BulletData& data, EnemyBulletBehaviour& bullet);
+    void Clear();
+    BulletMoveProxyBase* get() const { return _proxy; }
+
+    static constexpr size_t ROOM = 96;
+
+private:
+    alignas(std::max_align_t) std::byte _room[ROOM];
+    BulletMoveProxyBase* _proxy = nullptr;
+};
 
 }  // namespace tarnwick

@@ -196,7 +196,8 @@ bool EnemyBehaviour::IsWayClear(Vec3 direction, float distance) const {
     if (Math::Normalized(direction) == Vec3(0)) return true;
     const Vec3 origin = object().position() + Math::UP * Walls::RAY_HEIGHT;
     return !Physics::RaycastAll(origin, direction, distance).Any([&](const RayHit& hit) {
-        if (hit.tag() != "Obstacle" && hit.tag() != "Trap") return false;
+        const std::string_view tag = hit.tag();
+        if (tag != "Obstacle" && tag != "Trap") return false;
         const auto obstacle = hit.collider->Find<ObstacleBehaviourBase>();
         return obstacle && obstacle->CanBlockEnemy(GetEnemyData());
     });
@@ -241,7 +242,8 @@ void EnemyBehaviour::FollowPath(List<Vec3>& path, float seconds) {
 }
 
 void EnemyBehaviour::CollidePlayer(Collider& other) {
-    if (other.tag() != "Player") return;
+    // As a view, which looks at the length first: this hears every bullet that passes through it.
+    if (std::string_view(other.tag()) != "Player") return;
     const Ref<HeroBehaviour> hero = other.Find<HeroBehaviour>();
     if (!hero || !hero->CanGetCollideDamage()) return;
     bool isDodge = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/BulletMoveProxy.h"
+#include "game/battle/enemies/EnemyBulletCreater.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletBehaviourBase.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -15,7 +16,6 @@
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 #include "game/battle/runtime/BattleAssets.h"
-#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -71,8 +71,7 @@ float BulletSlowRatio() {
 }
 
 Ref<SceneObject> ShowEffect(const std::string& name, Vec3 position) {
-    return AutoPushEffectToPool::Play(Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, name),
-                                      position);
+    return AutoPushEffectToPool::Play(EnemyBulletCreater::TemplatePath(name), position);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEn
     if (!data.fireEffectName.empty()) {
         ShowEffect(data.fireEffectName, lastPosition)->SetRotation(object().rotation());
     }
-    _moveProxy = MakeBulletMoveProxy(data, *this);
+    _moveProxy.Make(data, *this);
     initCallback.Send();
     if (const auto animator = object().Find<Animator>()) {
         animator->SetTrigger("Show");
@@ -173,7 +172,7 @@ void EnemyBulletBehaviour::OnFixedStep() {
     const float slowRatio = BulletSlowRatio();
     const Vec3 before = object().position();
     const int flight = _flightNumber;
-    if (_moveProxy) _moveProxy->Step(slowRatio);
+    if (const auto proxy = _moveProxy.get()) proxy->Step(slowRatio);
     if (flight != _flightNumber) return;
 
     lastPosition = object().position();
@@ -234,10 +233,13 @@ void EnemyBulletBehaviour::ClearAllTrails() {
     for (const auto& trail : _trails) trail.renderer->Clear();
 }
 
+// Tags are compared as views, which look at the lengths first: most contacts are with enemies,
+// and a thousand bullets meet them at every fixed step.
 void EnemyBulletBehaviour::OnTriggerEnter(Collider& other) {
     if (!_flight.data) return;
     const BulletData& data = *_flight.data;
-    const std::string& tag = other.body().tag;
+    const SceneObject& body = other.body();
+    const std::string_view tag = body.tag;
     if (tag == "Player") {
         const int flight = _flightNumber;
         Hurt(*other.Find<HeroBehaviour>());
@@ -248,14 +250,14 @@ void EnemyBulletBehaviour::OnTriggerEnter(Collider& other) {
     } else if (tag == "Shield") {
         if (!data.throughWall && Random::Value() <= GameConfig::inst()->shieldResistProbability)
             RemoveSelf(true);
-    } else if (IsStoppedBy(other)) {
+    } else if (IsStoppedBy(other, body)) {
         Explode();
     }
 }
 
-bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
-    const std::string& tag = other.body().tag;
-    if (tag == "Enemy") return isBack && other.body().id() == createrId;
+bool EnemyBulletBehaviour::IsStoppedBy(Collider& other, const SceneObject& body) const {
+    const std::string_view tag = body.tag;
+    if (tag == "Enemy") return isBack && body.id() == createrId;
     if (!_flight.data->canBeDestroyedByPlayerSkillBullet) return false;
     if (tag == "Pet") return other.Find<PetBehaviour>()->petData->canBlockEnemyBullet;
     if (tag == "PlayerPassiveSkillBullet")
@@ -263,8 +265,11 @@ bool EnemyBulletBehaviour::IsStoppedBy(Collider& other) const {
     return tag == "PlayerSkillButtle";
 }
 
+// A bullet that stops at the hero is gone after its first touch, so only one that passes through
+// can still be inside the hero.
 void EnemyBulletBehaviour::OnTriggerStay(Collider& other) {
-    if (!_flight.data || other.body().tag != "Player") return;
+    if (!_flight.data || !_flight.data->throughPlayer) return;
+    if (std::string_view(other.body().tag) != "Player") return;
     if (Time::Now() - _flight.lastDamageTime > _flight.data->damageInterval)
         Hurt(*other.Find<HeroBehaviour>());
 }
@@ -278,7 +283,7 @@ void EnemyBulletBehaviour::HitWall(Collider& wall) {
 }
 
 void EnemyBulletBehaviour::ExcuteWallBounce(Collider& wall) {
-    if (_moveProxy) _moveProxy->ExcuteWallBounce(wall);
+    if (const auto proxy = _moveProxy.get()) proxy->ExcuteWallBounce(wall);
     _flight.bouncedThisStep = true;
     ++_flight.bounces;
     ClearAllTrails();

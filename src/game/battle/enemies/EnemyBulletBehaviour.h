@@ -2,13 +2,13 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"
+#include "game/battle/enemies/BulletMoveProxy.h"
 #include "game/battle/enemies/EnemyDamageType.h"
 #include "game/battle/enemies/EnemyType.h"
 #include "game/battle/enemies/ValueChange.h"
 
 namespace tarnwick {
 
-class BulletMoveProxyBase;
 class HeroBehaviour;
 class LineRenderer;
 class TrailRenderer;
@@ -83,7 +83,7 @@ private:
     void StepScale(float slowRatio);
     void Turn(Vec3 step);
     void HitWall(Collider& wall);
-    bool IsStoppedBy(Collider& other) const;
+    bool IsStoppedBy(Collider& other, const SceneObject& body) const;
     void Hurt(HeroBehaviour& hero);
     void FireEffect(BulletEffectType type, int value);
 
@@ -91,7 +91,7 @@ private:
     // Tells this flight from earlier ones of the same pooled object.
     int _flightNumber = 0;
     // Outlives the flight, which it may end in the middle of its own step.
-    std::unique_ptr<BulletMoveProxyBase> _moveProxy;
+    BulletMoveProxySlot _moveProxy;
     List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
     Ref<Collider> _collider;
     List<Drawn<LineRenderer>> _lines;

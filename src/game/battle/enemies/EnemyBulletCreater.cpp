@@ -1,5 +1,8 @@
 #include "game/battle/enemies/EnemyBulletCreater.h"
 
+#include <unordered_map>
+
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/enemies/AttackShootData.h"
@@ -161,13 +164,24 @@ std::optional<Vec3> TargetOf(const BulletData& data, const SceneObject& bullet,
 
 Ref<EnemyBulletBehaviour> CreateBullet(int bulletId) {
     const BulletData& data = GameManager::inst()->dicBulletData.At(bulletId);
-    std::string path = Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, data.resourceName);
+    const std::string& path = TemplatePath(data.resourceName);
     const Ref<SceneObject> object = BattleAssets::inst()->GetGameObjectFromPool(path);
     object->SetParent(BattleManager::inst()->bullets);
     const auto bullet = object->Get<EnemyBulletBehaviour>();
-    bullet->prefabPath = std::move(path);
+    bullet->prefabPath = path;
     bullet->hasTargetPos = false;
     return bullet;
+}
+
+// Kept, since a storm of bullets would otherwise format two or three of them for every shot.
+const std::string& TemplatePath(std::string_view name) {
+    struct ByName : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using Paths = std::unordered_map<std::string, std::string, ByName, std::equal_to<>>;
+    Paths& paths = GlobalState<Paths>();
+    if (const auto found = paths.find(name); found != paths.end()) return found->second;
+    return paths.emplace(name, Format(BattleDefine::ENEMY_BULLETS_PREFAB_PATH, name)).first->second;
 }
 
 void UpateBulletCreatePosAndDir(SceneObject& bullet, const AttackShootData& shootData,

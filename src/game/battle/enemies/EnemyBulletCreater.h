@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Owner.h"
 
 namespace tarnwick {
@@ -15,6 +18,8 @@ namespace EnemyBulletCreater {
 
 // Active, and not yet started.
 Ref<EnemyBulletBehaviour> CreateBullet(int bulletId);
+// The path of a bullet's or an effect's template, by its name in the bullet table.
+const std::string& TemplatePath(std::string_view name);
 // For slot `bulletIndex` of the pattern, from 0.
 void UpateBulletCreatePosAndDir(SceneObject& bullet, const AttackShootData& shootData,
                                 const SceneObject& firePos, const SceneObject& creater,

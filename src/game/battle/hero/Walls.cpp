@@ -17,7 +17,8 @@ bool BlocksHero(const SceneObject& thing, const BattleHeroInfo& hero) {
 }
 
 bool BlocksBullet(const SceneObject& thing) {
-    if (thing.tag != "Obstacle" && thing.tag != "Trap") return false;
+    const std::string_view tag = thing.tag;
+    if (tag != "Obstacle" && tag != "Trap") return false;
     const auto obstacle = thing.Find<ObstacleBehaviourBase>();
     return obstacle && obstacle->CanBlockBullet();
 }

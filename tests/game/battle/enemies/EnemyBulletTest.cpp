@@ -240,6 +240,28 @@ TEST_F(EnemyBulletTest, ABeamHurtsTheHeroRoundAWall) {
     }
 }
 
+// One that stops at the hero hurts it once; one that passes through hurts it again and again for as
+// long as it stays inside, each time its interval has passed.
+TEST_F(EnemyBulletTest, ABulletInsideTheHeroHurtsItAsOftenAsItsIntervalAllows) {
+    for (const bool through : {false, true}) {
+        SCOPED_TRACE(through);
+        BulletData& shot = Reset();
+        shot.moveType = BulletMoveType::NONE;
+        shot.throughPlayer = through;
+        shot.activeTimeMax = 2.5f;
+        int hits = 0;
+        int hp = hero().GetCurrHp();
+        const auto bullet = Fire({0, 0.5f, 0}, 0);
+        RunUntil([&] {
+            hits += hero().GetCurrHp() < std::exchange(hp, hero().GetCurrHp());
+            return !bullet->IsRunning();
+        });
+        EXPECT_EQ(hits, through ? 3 : 1);
+        // Past the short protection that a hit gives.
+        RunSeconds(1);
+    }
+}
+
 TEST_F(EnemyBulletTest, FollowersBelongToOneFlightOnly) {
     game().dicAttackShootData[PATTERN] = {.bulletId = FRAGMENT,
                                           .bulletCreateRangeType = FIRE_POS_2,
