@@ -15,8 +15,16 @@ constexpr Vec4 EMPTY_COLOR{0.11f, 0.1f, 0.2f, 1};
 }  // namespace
 
 const RenderTarget& Compositor::DrawFrame(Vec2i pixelSize) {
-    return Draw(pixelSize, Camera::main() ? DrawWorld : WorldPainter(),
-                {DESIGN_WIDTH, DESIGN_HEIGHT}, [](Canvas& canvas) { Stage::inst()->Draw(canvas); });
+    const Vec2 uiSize{DESIGN_WIDTH, DESIGN_HEIGHT};
+    const auto world = [&] {
+        // What the world shows on its ground is painted first, on targets of its own.
+        const Vec2 pixelsPerUnit = Vec2(pixelSize) / uiSize;
+        Stage::inst()->PaintGround(_canvas, std::max(pixelsPerUnit.x, pixelsPerUnit.y));
+        _samples->Bind();
+        DrawWorld();
+    };
+    return Draw(pixelSize, Camera::main() ? world : WorldPainter(), uiSize,
+                [](Canvas& canvas) { Stage::inst()->Draw(canvas); });
 }
 
 const RenderTarget& Compositor::Draw(Vec2i pixelSize, const WorldPainter& world, Vec2 uiSize,

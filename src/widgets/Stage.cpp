@@ -25,10 +25,13 @@ Routine CallAfter(float seconds, Action action) {
 Stage::Stage()
     : _root(Widget::Make<UiRoot>()),
       _worldLayer(Widget::Make<Container>()),
+      _groundLayer(Widget::Make<Container>()),
       _topLayer(Widget::Make<Container>()) {
-    _topLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    _worldLayer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
-    _root->_onStage = _worldLayer->_onStage = _topLayer->_onStage = true;
+    for (const Ref<Container>& layer : {_worldLayer, _groundLayer, _topLayer}) {
+        layer->SetSize(DESIGN_WIDTH, DESIGN_HEIGHT);
+        layer->_onStage = true;
+    }
+    _root->_onStage = true;
     Engine::On(Phase::UI).Add(this, &Stage::Update);
 }
 
@@ -70,6 +73,10 @@ void Stage::Draw(Canvas& canvas) const {
     _worldLayer->Draw(canvas);
     _root->Draw(canvas);
     _topLayer->Draw(canvas);
+}
+
+void Stage::PaintGround(Canvas& canvas, float pixelsPerUnit) const {
+    onPaintGround.SendGuarded("painting the ground", canvas, pixelsPerUnit);
 }
 
 void Stage::Handle(const InputEvent& input) {

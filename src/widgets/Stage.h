@@ -18,6 +18,7 @@ struct InputEvent;
 
 // The toolkit's link to the frame loop: it hands input to widgets, runs what moves, and draws the
 // panels of the world with the root above them. Its units are the root's: 1080 by 1920, y down.
+// Panels that lie on the ground are not drawn over the world but painted for it, before it.
 class Stage : public Owner, public Global<Stage> {
 public:
     Stage();
@@ -25,6 +26,9 @@ public:
     Ref<UiRoot> root() const { return _root; }
     // Under the root, and never touched: what WorldPanel components show.
     Ref<Container> worldLayer() const { return _worldLayer; }
+    // Never drawn nor touched, but on the stage so that what it holds moves: the panels that the
+    // world shows on its ground, each painted on a picture of its own.
+    Ref<Container> groundLayer() const { return _groundLayer; }
     // Above the root, and touched first, even while the root is untouchable: for what must block
     // the whole game.
     Ref<Container> topLayer() const { return _topLayer; }
@@ -53,10 +57,14 @@ public:
     void Update();
     void Handle(const InputEvent& input);
     void Draw(Canvas& canvas) const;
+    // Before the world is drawn, at so many pixels of the picture to a unit of the stage.
+    void PaintGround(Canvas& canvas, float pixelsPerUnit) const;
 
     // Every frame, whatever the time scale. What follows other widgets uses the second.
     Signal<> onUpdate;
     Signal<> onLateUpdate;
+    // Sent by PaintGround.
+    Signal<Canvas&, float> onPaintGround;
 
 private:
     using Chain = List<Ref<Widget>>;
@@ -78,6 +86,7 @@ private:
 
     Ref<UiRoot> _root;
     Ref<Container> _worldLayer;
+    Ref<Container> _groundLayer;
     Ref<Container> _topLayer;
     std::map<int, Touch> _touches;
     Ref<Widget> _touchTarget;

@@ -1,14 +1,22 @@
 #pragma once
 
-#include "engine/data/JsonFields.h"
-#include "engine/scene/Component.h"
+#include <optional>
+
+#include "engine/draw/Renderer.h"
+#include "engine/gl/RenderTarget.h"
 #include "widgets/Container.h"
 
 namespace tarnwick {
 
+class Canvas;
+
 // Shows a UI component, centred, where the main camera sees this object: a bar over a head, a sign
 // on a door. Panels lie under the root, the nearer ones on top, and take no touches.
-class WorldPanel : public Component {
+//
+// A panel on the `ground` is paint on the floor instead: it lies flat in the scene, as wide as it
+// would stand, and whatever stands on it or passes over it covers it. It reads from its front, the
+// object's +z, so its top is towards -z. Its material places and tints it among the sprites.
+class WorldPanel : public Renderer {
 public:
     // Built when it is first asked for, or when the panel is first enabled.
     Ref<Container> ui();
@@ -17,10 +25,18 @@ public:
         return ui()->Expect<T>();
     }
 
+    void Draw(DrawList& list) const override;
+
+    template <class V>
+    void Fields(V& visit) {
+        Renderer::Fields(visit);
+        visit("component, scale, ground", component, scale, ground);
+    }
+
     // "Package/Name"
     std::string component;
     float scale = 1;
-    JSON_FIELDS(component, scale)
+    bool ground = false;
 
 protected:
     void OnEnable() override;
@@ -29,11 +45,17 @@ protected:
 
 private:
     void Follow();
+    void Paint(Canvas& canvas, float pixelsPerUnit);
+    // The part of the stage that the component covers, at the panel's scale.
+    Vec2 PaintedSize() const;
 
     // The panel moves and hides this, so that the component's own place and visibility are the
     // game's.
     Ref<Container> _mount;
     Ref<Container> _ui;
+    // Of a panel on the ground, once it has been painted.
+    std::optional<RenderTarget> _picture;
+    float _unitsPerPixel = 0;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/ModelRenderer.h"
+#include "engine/draw/SceneDrawing.h"
 #include "engine/draw/UiHolder.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/RenderTarget.h"
@@ -52,6 +55,77 @@ TEST_F(StageDrawing, NewNumbersNeedNoNewLetters) {
         Draw();
     }
     EXPECT_EQ(canvas.rasterisedCount(), rasterised);
+}
+
+// A post on the spot where a panel is placed, seen from above and in front, as in a battle.
+class PanelsInTheWorld : public StageDrawing {
+protected:
+    static constexpr glm::ivec3 PAINT{255, 0, 255};
+    static constexpr glm::ivec3 CORNER{0, 255, 255};
+    static constexpr int HIDDEN_LAYER = 3;
+
+    PanelsInTheWorld() {
+        UiTest::Define(R"(<component name="Paint" size="300 300" fill="#ff00ff">
+            <box xy="0 0" size="150 150" fill="#00ffff"/></component>)");
+        _camera->object().SetPosition({0, 10, -10});
+        _camera->object().SetRotation(Math::Euler(45, 0, 0));
+        _camera->hiddenLayer = HIDDEN_LAYER;
+        const auto post = SceneObject::Create("post");
+        post->SetPosition({0, 0.5f, 0});
+        post->Add<ModelRenderer>()->mesh = std::make_shared<Mesh>(
+            List<Primitive>{{.kind = "box", .color = Color::Hex(0x3c8ee0), .size = Vec3(1)}});
+    }
+
+    Ref<SceneObject> Panel(bool ground) {
+        const auto sign = SceneObject::CreateDormant("sign");
+        const auto panel = sign->Add<WorldPanel>();
+        panel->component = "Test/Paint";
+        panel->ground = ground;
+        panel->material.order = -12;
+        sign->SetRotation(Math::Euler(0, 180, 0));
+        sign->Wake();
+        RunFrames();
+        return sign;
+    }
+
+    // The colour of a point of the world, in a frame drawn as the game draws it.
+    glm::ivec3 Seen(Vec3 world) {
+        Stage::inst()->PaintGround(canvas, SIZE.x / DESIGN_WIDTH);
+        samples.Bind();
+        DrawWorld();
+        samples.ResolveTo(target);
+        canvas.Begin(target, {DESIGN_WIDTH, DESIGN_HEIGHT});
+        Stage::inst()->Draw(canvas);
+        canvas.End();
+        const Vec3 point = _camera->WorldToScreenPoint(world);
+        return target.Read().At(point.x, SIZE.y - point.y);
+    }
+
+    static bool IsPaint(glm::ivec3 color, glm::ivec3 paint = PAINT) {
+        return glm::all(glm::lessThanEqual(glm::abs(color - paint), glm::ivec3(3)));
+    }
+
+    static constexpr Vec2i SIZE{720, 1280};
+    Ref<Camera> _camera = SceneObject::Create("camera")->Add<Camera>();
+    RenderTarget samples{SIZE, RenderTarget::Kind::MULTISAMPLED};
+};
+
+TEST_F(PanelsInTheWorld, OnTheGroundItLiesUnderWhatStandsOnItAndStandingItIsDrawnOverIt) {
+    const Vec3 onThePost{0, 0.5f, 0}, besideThePost{1.2f, 0, 0.2f};
+    const auto standing = Panel(false);
+    EXPECT_TRUE(IsPaint(Seen(onThePost)));
+    standing->Destroy();
+
+    const auto lying = Panel(true);
+    EXPECT_FALSE(IsPaint(Seen(onThePost)));
+    EXPECT_TRUE(IsPaint(Seen(besideThePost)));
+    EXPECT_FALSE(IsPaint(Seen({1.8f, 0, 0}))) << "as wide as it would stand";
+    // It is read from its front, and the sign is turned to face the viewer.
+    EXPECT_TRUE(IsPaint(Seen({-0.9f, 0, 0.9f}), CORNER));
+    EXPECT_TRUE(IsPaint(Seen({0.9f, 0, 0.9f})));
+    EXPECT_TRUE(IsPaint(Seen({-0.9f, 0, -0.9f})));
+    lying->layer = HIDDEN_LAYER;
+    EXPECT_FALSE(IsPaint(Seen(besideThePost))) << "hidden with the scenery";
 }
 
 TEST(SceneWidgets, AGraphOwnsTheObjectThatItShows) {

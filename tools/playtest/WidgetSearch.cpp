@@ -25,6 +25,7 @@ Ref<Widget> FindFirst(const std::string& name) {
     for (const Ref<Widget>& child : UiRoot::inst()->children() | std::views::reverse)
         layers.Add(child);
     layers.Add(Stage::inst()->worldLayer());
+    layers.Add(Stage::inst()->groundLayer());
     for (const Ref<Widget>& layer : layers)
         if (const Ref<Widget> found = VisibleNamed(layer, name)) return found;
     Fail("nothing visible is named {0}", name);

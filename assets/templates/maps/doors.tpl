@@ -9,7 +9,7 @@ template Perfabs/Obstacles/Universal/MapStartTrigger
   MapStartTriggerBehaviour
 
 template Perfabs/Obstacles/Universal/Floor_1
-  WorldPanel component=Battle/LandmarkFrame
+  WorldPanel component=Battle/LandmarkFrame ground=true order=-12
   LandmarkBehaviour
 
 # The gap in the hedge, and the whole line to both sides of it.

@@ -57,8 +57,10 @@ void Canvas::Begin(const RenderTarget& target, Vec2 size) {
     _parts->batch.Begin(target);
 }
 
+void Canvas::Flush() { _parts->batch.Flush(); }
+
 void Canvas::End() {
-    _parts->batch.Flush();
+    Flush();
     _parts->atlas.EndFrame();
 }
 

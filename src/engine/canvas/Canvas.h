@@ -45,6 +45,9 @@ public:
 
     // Draws over what a flat target holds, with (0, 0) to `size` covering all of it.
     void Begin(const RenderTarget& target, Vec2 size);
+    // Finishes what was drawn on the target. A frame may paint several targets, each begun and
+    // flushed in turn, and then ends with the last.
+    void Flush();
     void End();
 
     void Save();

@@ -42,9 +42,10 @@ void DrawList::AddModel(const std::shared_ptr<const Mesh>& mesh, const glm::mat4
                                 material.saturation});
 }
 
-void DrawList::AddQuads(std::span<const Quad> quads, const Material& material) {
+void DrawList::AddQuads(std::span<const Quad> quads, const Material& material,
+                        const Texture* painted) {
     if (quads.empty() || material.color.a <= 0) return;
-    auto& vertices = _sprites[{material.order, material.picture}];
+    auto& vertices = _sprites[{material.order, material.picture, painted}];
     for (const Quad& quad : quads) {
         for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec3 corner =

@@ -14,6 +14,7 @@
 namespace tarnwick {
 
 class Mesh;
+class Texture;
 
 // How a list is looked at. The defaults look along +z, as the UI does.
 struct Viewpoint {
@@ -52,8 +53,16 @@ public:
         glm::vec<4, uint8_t> color;  // premultiplied
     };
 
+    struct SpriteKey {
+        int order;
+        std::string picture;
+        // Shown in place of the picture: one that was painted while the game runs.
+        const Texture* painted = nullptr;
+
+        auto operator<=>(const SpriteKey&) const = default;
+    };
     // Four vertices to a quad, by order and picture.
-    using SpriteBatches = std::map<std::pair<int, std::string>, std::vector<SpriteVertex>>;
+    using SpriteBatches = std::map<SpriteKey, std::vector<SpriteVertex>>;
 
     struct Quad {
         Vec3 center;
@@ -73,7 +82,9 @@ public:
 
     void AddModel(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& toWorld,
                   const Material& material);
-    void AddQuads(std::span<const Quad> quads, const Material& material);
+    // A painted texture takes the place of the material's picture; the list only refers to it.
+    void AddQuads(std::span<const Quad> quads, const Material& material,
+                  const Texture* painted = nullptr);
     // A band that faces the viewer, with the picture's width stretched along it.
     void AddRibbon(std::span<const RibbonPoint> points, const Material& material);
     // A quad that faces the viewer, turned anticlockwise, and brought forward to clear the floor.

@@ -171,10 +171,10 @@ void Painter::PaintSprites(const DrawList& list, bool onGround) {
     glDepthMask(GL_FALSE);
     size_t first = 0;
     for (const auto& [key, vertices] : list.sprites()) {
-        const auto& [order, picture] = key;
+        const auto& [order, picture, painted] = key;
         const size_t count = vertices.size() / QUAD_VERTICES * QUAD_INDICES.size();
         if ((order < 0) == onGround) {
-            PictureOnDevice(picture, list.view().closeUp).Bind();
+            (painted ? *painted : PictureOnDevice(picture, list.view().closeUp)).Bind();
             _spriteArray.Draw(count, 1, first);
         }
         first += count;
