@@ -191,14 +191,19 @@ TEST_F(CloudSaveTest, ARestoreKilledAtAnyMomentLeavesTheSaveWholeOneOrTheOther) 
 
     int asItWas = 0;
     int whollyRestored = 0;
-    for (int round = 0; round < 12; ++round) {
+    // Twelve kills spread over a few milliseconds; on a loaded machine a cycle takes longer, so
+    // later rounds, if both halves were not met yet, wait longer.
+    constexpr int LEAST_ROUNDS = 12;
+    constexpr int MOST_ROUNDS = 36;
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        if (round >= LEAST_ROUNDS && asItWas > 0 && whollyRestored > 0) break;
         KillMidway(
             [&](int report) {
                 SwitchTo("first");
                 GoOnline();
                 RestoreUntilKilled(local, meta, report);
             },
-            std::chrono::microseconds(round * 900));
+            std::chrono::microseconds(round * 900 * (1 + round / LEAST_ROUNDS)));
 
         Prefs::Open(folder.path() / "first" / "save.db");
         const Store found = WholeSave();
