@@ -88,6 +88,35 @@ TEST(Lifecycle, AnUpdateMayDestroyAnythingAndItsFaultEndsOnlyItself) {
     ExpectErrors("the update step of Diarist on \"a\": a tripped");
 }
 
+// Gaps that leavers leave are closed now and then; the order stays that of enabling throughout.
+TEST(Lifecycle, BehavioursKeepTheOrderOfEnablingThroughLeaversAndLateComers) {
+    List<Ref<Diarist>> all;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) all.Add(MakeDiarist(name));
+    Time::SetScale(0);
+    RunFrames();
+    ReadDiary();
+    all[1]->object().Destroy();
+    all[2]->object().SetActive(false);
+    all[0]->onUpdate = [&] {
+        all[0]->onUpdate = nullptr;
+        MakeDiarist("g");
+        all[3]->object().SetActive(false);
+    };
+    RunFrames();
+    EXPECT_EQ(ReadDiary(),
+              "b.disable b.destroy c.disable a.update g.wake g.enable d.disable e.update f.update "
+              "g.start a.late e.late f.late g.late");
+    all[2]->object().SetActive(true);
+    MakeDiarist("h");
+    all[3]->object().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(ReadDiary(),
+              "c.enable h.wake h.enable d.enable h.start a.update e.update f.update g.update "
+              "c.update h.update d.update a.late e.late f.late g.late c.late h.late d.late "
+              "a.update e.update f.update g.update c.update h.update d.update a.late e.late f.late "
+              "g.late c.late h.late d.late");
+}
+
 TEST(Lifecycle, AHeldSceneWaitsAndThenSparesOnlyWhatIsKept) {
     Scenes::Register("next", [] {});
     const auto kept = SceneObject::Create("kept"), lost = SceneObject::Create("lost");
