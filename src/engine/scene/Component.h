@@ -92,6 +92,8 @@ private:
     bool _running = false;
     bool _finishing = false;
     uint8_t _heardNotices = TriggerNotice::ALL;
+    // Whether its class overrides OnTransformChanged; so unless it was made by MakeComponent.
+    bool _hearsMoves = true;
 };
 
 // Makes one while its type is known, which is how it learns what it hears.
@@ -99,6 +101,10 @@ template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... arguments) {
     auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
     component->_heardNotices = TriggerNotice::HeardBy<T>();
+    // Where a class overrides it, the name is out of reach here, and the move is heard.
+    component->_hearsMoves = !requires {
+        { &T::OnTransformChanged } -> std::same_as<void (Component::*)()>;
+    };
     return component;
 }
 

@@ -190,12 +190,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (_finishing) Fail("\"{0}\" is destroyed and takes no component", name);
     Component& attached = *_components.emplace_back(std::move(component));
     ++_componentsVersion;
+    if (attached._hearsMoves) ++_moveListeners;
     attached._object = this;
     attached.FollowObject();
 }
 
 void SceneObject::Release(Component& component) {
     const auto place = PlaceOf(_components, &component);
+    if (component._hearsMoves) --_moveListeners;
     FreeLater(std::move(*place));
     _components.erase(place);
     ++_componentsVersion;

@@ -214,6 +214,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     uint32_t _componentsVersion = 0;
+    // Of its components, those that hear when it moves.
+    int _moveListeners = 0;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -162,6 +162,30 @@ TEST(SceneObject, AChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
     EXPECT_THROW(parent->SetParent(child), Fault);
 }
 
+// Components that do not listen are passed by; those that do hear each move once it is read.
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+protected:
+    void OnTransformChanged() override { ++moves; }
+};
+
+TEST(SceneObject, ComponentsThatListenHearTheMovesOfTheirObjectAndItsParents) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    const auto counter = child->Add<MoveCounter>();
+    MakeDiarist("other", child);
+    EXPECT_EQ(child->position(), Vec3(0));
+    parent->SetPosition({1, 0, 0});
+    EXPECT_EQ(counter->moves, 1);
+    parent->SetPosition({2, 0, 0});
+    EXPECT_EQ(counter->moves, 1);
+    EXPECT_EQ(child->position(), Vec3(2, 0, 0));
+    child->SetLocalScale(2);
+    EXPECT_EQ(counter->moves, 2);
+}
+
 TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
     const auto root = SceneObject::CreateDormant("root");
     const auto hand = SceneObject::Create("Hand", SceneObject::Create("Arm", root));
