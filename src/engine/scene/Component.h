@@ -118,14 +118,22 @@ T* CastComponent(C* component) {
     static constexpr std::ptrdiff_t NOT_ONE = PTRDIFF_MIN;
     using Byte = std::conditional_t<std::is_const_v<C>, const std::byte, std::byte>;
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    // The same type is often asked about many times over, so the last answer comes first.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local std::ptrdiff_t lastOffset = NOT_ONE;
     if (!component) return nullptr;
-    auto [known, isNew] = offsets.try_emplace(&typeid(*component), NOT_ONE);
-    if (isNew) {
-        if (T* cast = dynamic_cast<T*>(component))
-            known->second = reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component);
+    const std::type_info* type = &typeid(*component);
+    if (type != lastType) {
+        auto [known, isNew] = offsets.try_emplace(type, NOT_ONE);
+        if (isNew) {
+            if (T* cast = dynamic_cast<T*>(component))
+                known->second = reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component);
+        }
+        lastType = type;
+        lastOffset = known->second;
     }
-    if (known->second == NOT_ONE) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + known->second);
+    if (lastOffset == NOT_ONE) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + lastOffset);
 }
 
 // Like Guard, with the component and its object as the place.
