@@ -162,6 +162,22 @@ TEST(SceneObject, AChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
     EXPECT_THROW(parent->SetParent(child), Fault);
 }
 
+TEST(SceneObject, KnowsItsRootThroughEveryMoveOfItsParents) {
+    const auto top = SceneObject::Create("top");
+    const auto middle = SceneObject::Create("middle", top);
+    const auto leaf = SceneObject::Create("leaf", middle);
+    const auto other = SceneObject::Create("other");
+    EXPECT_EQ(&leaf->root(), top.Get());
+    middle->SetParent(other);
+    EXPECT_EQ(&leaf->root(), other.Get());
+    middle->SetParent(nullptr);
+    EXPECT_EQ(&leaf->root(), middle.Get());
+    other->SetParent(leaf);
+    EXPECT_EQ(&other->root(), middle.Get());
+    leaf->Destroy();
+    EXPECT_EQ(&middle->root(), middle.Get());
+}
+
 // Components that do not listen are passed by; those that do hear each move once it is read.
 class MoveCounter : public Component {
 public:
