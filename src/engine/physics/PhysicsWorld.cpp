@@ -41,6 +41,7 @@ int PhysicsWorld::Add(Collider& collider) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
         _placed.emplace_back();
+        _isMoved.push_back(false);
         _listeners.emplace_back();
     }
     const int slot = _freeSlots.back();
@@ -54,18 +55,18 @@ int PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(int slot) {
     Entry& entry = _entries[slot];
     if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
-    entry = {.moved = entry.moved};
+    entry = {};
     _placed[slot] = {};
     _freeSlots.push_back(slot);
 }
 
 void PhysicsWorld::MarkMoved(int slot) {
-    if (!std::exchange(_entries[slot].moved, true)) _moved.push_back(slot);
+    if (!std::exchange(_isMoved[slot], true)) _moved.push_back(slot);
 }
 
 void PhysicsWorld::FollowMoves() {
     for (const int slot : _moved) {
-        _entries[slot].moved = false;
+        _isMoved[slot] = false;
         if (_entries[slot].collider) Follow(slot);
     }
     _moved.clear();

@@ -31,7 +31,6 @@ private:
         Ref<RigidBody> rigidBody;
         ColliderGroup* group = nullptr;
         int place = 0;
-        bool moved = false;
     };
 
     // What the searches for contacts read of each slot, packed a cache line to a slot.
@@ -112,6 +111,8 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Placed> _placed;
+    // Whether each slot is among the moved, apart, since every move asks.
+    std::vector<uint8_t> _isMoved;
     std::vector<int> _freeSlots;
     // For each slot, those of its collider's object and of its body. They outlive the collider
     // that filled them, so that a pooled one finds its own again, and they stay in place while

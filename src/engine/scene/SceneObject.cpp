@@ -200,7 +200,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (_finishing) Fail("\"{0}\" is destroyed and takes no component", name);
     Component& attached = *_components.emplace_back(std::move(component));
     ++_componentsVersion;
-    if (attached._hearsMoves) ++_moveListeners;
+    if (attached._hearsMoves && _moveListeners++ == 0) _firstMoveListener = &attached;
     attached._object = this;
     attached.FollowObject();
 }
@@ -211,6 +211,11 @@ void SceneObject::Release(Component& component) {
     FreeLater(std::move(*place));
     _components.erase(place);
     ++_componentsVersion;
+    if (&component == _firstMoveListener) {
+        const auto next =
+            std::ranges::find_if(_components, [](const auto& each) { return each->_hearsMoves; });
+        _firstMoveListener = next != _components.end() ? next->get() : nullptr;
+    }
 }
 
 }  // namespace tarnwick

@@ -225,8 +225,9 @@ private:
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     uint32_t _componentsVersion = 0;
-    // Of its components, those that hear when it moves.
+    // Of its components, those that hear when it moves, and the first of them.
     int _moveListeners = 0;
+    Component* _firstMoveListener = nullptr;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -16,7 +16,9 @@ void SceneObject::UpdateWorld() const {
 // Whatever lies under a stale object is stale too, and has been told.
 void SceneObject::MarkMoved() {
     if (std::exchange(_worldStale, true)) return;
-    if (_moveListeners > 0) {
+    if (_moveListeners == 1) {
+        _firstMoveListener->OnTransformChanged();
+    } else if (_moveListeners > 1) {
         for (const auto& component : _components) {
             if (component->_hearsMoves) component->OnTransformChanged();
         }

@@ -200,6 +200,18 @@ TEST(SceneObject, ComponentsThatListenHearTheMovesOfTheirObjectAndItsParents) {
     EXPECT_EQ(child->position(), Vec3(2, 0, 0));
     child->SetLocalScale(2);
     EXPECT_EQ(counter->moves, 2);
+
+    const auto second = child->Add<MoveCounter>();
+    child->Add<Diarist>();
+    counter->DestroyComponent();
+    EXPECT_EQ(child->position(), Vec3(2, 0, 0));
+    parent->SetPosition({3, 0, 0});
+    EXPECT_EQ(second->moves, 1);
+    const auto third = child->Add<MoveCounter>();
+    EXPECT_EQ(child->position(), Vec3(3, 0, 0));
+    parent->SetPosition({4, 0, 0});
+    EXPECT_EQ(second->moves, 2);
+    EXPECT_EQ(third->moves, 1);
 }
 
 TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
