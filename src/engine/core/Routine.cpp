@@ -7,6 +7,17 @@
 #include "engine/core/Time.h"
 
 namespace tarnwick {
+namespace {
+
+struct Scheduler {
+    std::vector<std::shared_ptr<detail::RunningRoutine>> running;
+    // Of those, the ones that wait for a fixed step, until they are freed or wait for another.
+    int waitingForFixedStep = 0;
+};
+
+Scheduler& TheScheduler() { return GlobalState<Scheduler>(); }
+
+}  // namespace
 
 // A started routine, with the routines that it is waiting in.
 struct detail::RunningRoutine {
@@ -18,6 +29,8 @@ struct detail::RunningRoutine {
     bool IsOver() const { return ended || !owner; }
 
     void Await(Routine::Frame frame, Wait next) {
+        TheScheduler().waitingForFixedStep +=
+            (next.kind == Wait::Kind::FIXED_STEP) - (wait.kind == Wait::Kind::FIXED_STEP);
         innermost = frame;
         wait = std::move(next);
         waitingSince = Time::FrameCount();
@@ -65,11 +78,7 @@ struct detail::RunningRoutine {
 
 namespace {
 
-struct Scheduler {
-    std::vector<std::shared_ptr<detail::RunningRoutine>> running;
-};
-
-auto& Running() { return GlobalState<Scheduler>().running; }
+auto& Running() { return TheScheduler().running; }
 
 template <class F>
 void ResumeDue(F isDue) {
@@ -85,7 +94,9 @@ void ResumeDue(F isDue) {
 void FreeEnded() {
     std::vector<std::shared_ptr<detail::RunningRoutine>> ended;
     for (auto& run : Running()) {
-        if (run->IsOver()) ended.push_back(std::move(run));
+        if (!run->IsOver()) continue;
+        if (run->wait.kind == Wait::Kind::FIXED_STEP) --TheScheduler().waitingForFixedStep;
+        ended.push_back(std::move(run));
     }
     std::erase(Running(), nullptr);
 }
@@ -141,6 +152,7 @@ void Routines::ResumeAfterUpdate() {
 }
 
 void Routines::ResumeAfterFixedStep() {
+    if (TheScheduler().waitingForFixedStep == 0) return;
     ResumeDue([](detail::RunningRoutine& run) { return run.wait.kind == Wait::Kind::FIXED_STEP; });
 }
 

@@ -26,8 +26,7 @@ Ref<UiHolder> UiHolder::Create() {
 }
 
 bool UiHolder::Holds(const SceneObject& object) {
-    const auto parent = object.parent();
-    return parent ? Holds(*parent) : static_cast<bool>(object.Find<UiHolder>());
+    return static_cast<bool>(object.root().Find<UiHolder>());
 }
 
 Vec3 UiHolder::StageToWorld(Vec2 stagePoint) {

@@ -12,8 +12,6 @@ int ColliderGroup::Remove(int place) {
     const int moved = _members.back().slot;
     _members[place] = _members.back();
     _members.pop_back();
-    if (place < std::ssize(_members) && _members[place].proxy != b2_nullNode)
-        _placeOfProxy[_members[place].proxy] = place;
     return moved;
 }
 
@@ -35,13 +33,14 @@ void ColliderGroup::SetArea(int place, const Area& area) {
     if (member.proxy == b2_nullNode) {
         member.area = area;
         member.proxy = _tree.CreateProxy(Box(area), nullptr);
-        if (member.proxy >= std::ssize(_placeOfProxy)) _placeOfProxy.resize(member.proxy + 1);
-        _placeOfProxy[member.proxy] = place;
+        if (member.proxy >= std::ssize(_leaves)) _leaves.resize(member.proxy + 1);
+        _leaves[member.proxy] = {area, member.slot};
         return;
     }
     Vec2 way = (area.min + area.max - member.area.min - member.area.max) * 0.5f;
     way = Math::SqrLength(way) > LONGEST_WAY * LONGEST_WAY ? Vec2(0) : way * WAY_AHEAD;
     member.area = area;
+    _leaves[member.proxy].area = area;
     const b2AABB box = Box(area);
     if (!_tree.GetFatAABB(member.proxy).Contains(box))
         _tree.MoveProxy(member.proxy, box, {way.x, way.y});

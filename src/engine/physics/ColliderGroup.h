@@ -63,8 +63,8 @@ private:
     template <class F>
     struct Visitor {
         bool QueryCallback(int proxy) {
-            const Member& member = group._members[group._placeOfProxy[proxy]];
-            if (member.area.Overlaps(near)) visit(member.slot);
+            const Leaf& leaf = group._leaves[proxy];
+            if (leaf.area.Overlaps(near)) visit(leaf.slot);
             return true;
         }
 
@@ -88,8 +88,12 @@ private:
     std::string _tag;
     std::vector<Member> _members;
     b2DynamicTree _tree;
-    // The place of the member in each leaf of the tree.
-    std::vector<int> _placeOfProxy;
+    // The member in each leaf of the tree, as the searches need it.
+    struct Leaf {
+        Area area;
+        int slot;
+    };
+    std::vector<Leaf> _leaves;
 };
 
 }  // namespace tarnwick

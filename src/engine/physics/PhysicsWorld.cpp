@@ -40,12 +40,14 @@ int PhysicsWorld::Add(Collider& collider) {
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
+        _placed.emplace_back();
+        _isMoved.push_back(false);
         _listeners.emplace_back();
     }
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
     _entries[slot].collider = &collider;
-    _entries[slot].serial = ++_lastSerial;
+    _placed[slot].serial = ++_lastSerial;
     MarkMoved(slot);
     return slot;
 }
@@ -53,17 +55,18 @@ int PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(int slot) {
     Entry& entry = _entries[slot];
     if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
-    entry = {.moved = entry.moved};
+    entry = {};
+    _placed[slot] = {};
     _freeSlots.push_back(slot);
 }
 
 void PhysicsWorld::MarkMoved(int slot) {
-    if (!std::exchange(_entries[slot].moved, true)) _moved.push_back(slot);
+    if (!std::exchange(_isMoved[slot], true)) _moved.push_back(slot);
 }
 
 void PhysicsWorld::FollowMoves() {
     for (const int slot : _moved) {
-        _entries[slot].moved = false;
+        _isMoved[slot] = false;
         if (_entries[slot].collider) Follow(slot);
     }
     _moved.clear();
@@ -71,21 +74,23 @@ void PhysicsWorld::FollowMoves() {
 
 void PhysicsWorld::Follow(int slot) {
     Entry& entry = _entries[slot];
-    const Vec3 before = entry.volume.center;
-    entry.volume = entry.collider->volume();
-    if (!IsInWorld(entry.volume)) entry.volume = Volume::Point(Vec3(WORLD_REACH));
+    Placed& placed = _placed[slot];
+    const Vec3 before = placed.volume.center;
+    placed.volume = entry.collider->volume();
+    if (!IsInWorld(placed.volume)) placed.volume = Volume::Point(Vec3(WORLD_REACH));
 
     if (!entry.group) {
         entry.rigidBody = entry.collider->rigidBody();
         entry.body = entry.collider->body();
+        placed.bodyId = entry.body->id();
         entry.group = &GroupOf(entry.body->tag);
         entry.place = entry.group->Add(slot);
     } else if (_inStep) {
-        entry.motion += entry.volume.center - before;
-        if (Math::SqrLength(entry.motion) > LONGEST_SWEEP * LONGEST_SWEEP) entry.motion = Vec3(0);
+        placed.motion += placed.volume.center - before;
+        if (Math::SqrLength(placed.motion) > LONGEST_SWEEP * LONGEST_SWEEP) placed.motion = Vec3(0);
         _swept.push_back(slot);
     }
-    entry.group->SetArea(entry.place, AreaOf(entry.volume, entry.motion));
+    entry.group->SetArea(entry.place, AreaOf(placed.volume, placed.motion));
 }
 
 ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
@@ -102,7 +107,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     const Vec3 ray = direction * std::min(length, WORLD_REACH);
     const Area area = AreaOf(Volume::Point(origin + ray), ray);
     const auto test = [&](int slot) {
-        const auto inside = WhenTouching(Volume::Point(origin), direction, _entries[slot].volume);
+        const auto inside = WhenTouching(Volume::Point(origin), direction, _placed[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
         _rayHits.push_back(
             {_entries[slot].place,
@@ -129,7 +134,7 @@ void PhysicsWorld::EndStep() {
     FollowMoves();
     _inStep = false;
     FindContacts();
-    for (const int slot : _swept) _entries[slot].motion = Vec3(0);
+    for (const int slot : _swept) _placed[slot].motion = Vec3(0);
     _swept.clear();
     SendNotices();
 }
@@ -194,10 +199,10 @@ void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
 }
 
 void PhysicsWorld::Test(int slot, int otherSlot) {
-    if (_entries[slot].serial > _entries[otherSlot].serial) std::swap(slot, otherSlot);
-    const Entry& older = _entries[slot];
-    const Entry& newer = _entries[otherSlot];
-    if (older.body == newer.body) return;
+    if (_placed[slot].serial > _placed[otherSlot].serial) std::swap(slot, otherSlot);
+    const Placed& older = _placed[slot];
+    const Placed& newer = _placed[otherSlot];
+    if (older.bodyId == newer.bodyId) return;
 
     // Backwards in time, from where they are now (0) to where they were as the step began (1).
     // Of those that touched all through the step, only that is needed.

@@ -27,16 +27,21 @@ public:
 private:
     struct Entry {
         Collider* collider = nullptr;
-        // New for each enabling, so that a pooled collider comes back a stranger; 0 when free.
-        uint32_t serial = 0;
         Ref<SceneObject> body;
         Ref<RigidBody> rigidBody;
         ColliderGroup* group = nullptr;
         int place = 0;
+    };
+
+    // What the searches for contacts read of each slot, packed a cache line to a slot.
+    struct alignas(64) Placed {
         Volume volume;
         // How it came here during the present fixed step.
         Vec3 motion{0};
-        bool moved = false;
+        // New for each enabling, so that a pooled collider comes back a stranger; 0 when free.
+        uint32_t serial = 0;
+        // That of its body's object.
+        int bodyId = 0;
     };
 
     struct Side {
@@ -96,7 +101,7 @@ private:
     void FindContacts(const ColliderGroup& few, ColliderGroup& many);
     void Test(int slot, int otherSlot);
 
-    bool IsPresent(Side side) const { return _entries[side.slot].serial == side.serial; }
+    bool IsPresent(Side side) const { return _placed[side.slot].serial == side.serial; }
     bool WasTurnedAway(const Contact& contact) const;
     void SendNotices();
     void Notify(const Contact& contact, Notice notice);
@@ -105,6 +110,9 @@ private:
               const Component* rigidBody, Collider& other, Notice notice);
 
     std::vector<Entry> _entries;
+    std::vector<Placed> _placed;
+    // Whether each slot is among the moved, apart, since every move asks.
+    std::vector<uint8_t> _isMoved;
     std::vector<int> _freeSlots;
     // For each slot, those of its collider's object and of its body. They outlive the collider
     // that filled them, so that a pooled one finds its own again, and they stay in place while

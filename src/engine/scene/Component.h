@@ -92,6 +92,8 @@ private:
     bool _running = false;
     bool _finishing = false;
     uint8_t _heardNotices = TriggerNotice::ALL;
+    // Whether its class overrides OnTransformChanged; so unless it was made by MakeComponent.
+    bool _hearsMoves = true;
 };
 
 // Makes one while its type is known, which is how it learns what it hears.
@@ -99,6 +101,10 @@ template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... arguments) {
     auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
     component->_heardNotices = TriggerNotice::HeardBy<T>();
+    // Where a class overrides it, the name is out of reach here, and the move is heard.
+    component->_hearsMoves = !requires {
+        { &T::OnTransformChanged } -> std::same_as<void (Component::*)()>;
+    };
     return component;
 }
 
@@ -112,14 +118,22 @@ T* CastComponent(C* component) {
     static constexpr std::ptrdiff_t NOT_ONE = PTRDIFF_MIN;
     using Byte = std::conditional_t<std::is_const_v<C>, const std::byte, std::byte>;
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    // The same type is often asked about many times over, so the last answer comes first.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local std::ptrdiff_t lastOffset = NOT_ONE;
     if (!component) return nullptr;
-    auto [known, isNew] = offsets.try_emplace(&typeid(*component), NOT_ONE);
-    if (isNew) {
-        if (T* cast = dynamic_cast<T*>(component))
-            known->second = reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component);
+    const std::type_info* type = &typeid(*component);
+    if (type != lastType) {
+        auto [known, isNew] = offsets.try_emplace(type, NOT_ONE);
+        if (isNew) {
+            if (T* cast = dynamic_cast<T*>(component))
+                known->second = reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component);
+        }
+        lastType = type;
+        lastOffset = known->second;
     }
-    if (known->second == NOT_ONE) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + known->second);
+    if (lastOffset == NOT_ONE) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + lastOffset);
 }
 
 // Like Guard, with the component and its object as the place.

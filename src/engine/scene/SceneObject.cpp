@@ -20,6 +20,10 @@ auto PlaceOf(std::vector<std::unique_ptr<T>>& owners, const T* owned) {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)), _id(++World::inst()->_lastId) {}
 
+SceneObject::~SceneObject() {
+    for (SceneObject* child : _children) delete child;
+}
+
 Ref<SceneObject> SceneObject::CreateDormant(std::string name, Ref<SceneObject> parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
     const Ref<SceneObject> created = object.get();
@@ -86,9 +90,9 @@ void SceneObject::MarkActivity() {
 void SceneObject::NotifyActivity() {
     ForComponents([](Component& component) { component.FollowObject(); });
     for (size_t index = 0; index < _children.size();) {
-        SceneObject* child = _children[index].get();
+        SceneObject* child = _children[index];
         child->NotifyActivity();
-        index = index < _children.size() && _children[index].get() == child ? index + 1 : 0;
+        index = index < _children.size() && _children[index] == child ? index + 1 : 0;
     }
 }
 
@@ -96,16 +100,21 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     if (!_parent) return World::inst()->TakeRoot(*this);
     _keptAcrossScenes = IsKeptAcrossScenes();
     auto& siblings = std::exchange(_parent, nullptr)->_children;
-    const auto place = PlaceOf(siblings, this);
-    std::unique_ptr<SceneObject> self = std::move(*place);
-    siblings.erase(place);
-    return self;
+    siblings.erase(std::ranges::find(siblings, this));
+    SetRoot(this);
+    return std::unique_ptr<SceneObject>(this);
+}
+
+void SceneObject::SetRoot(SceneObject* root) {
+    if (_root == root) return;
+    ForSubtree([root](SceneObject& each) { each._root = root; });
 }
 
 void SceneObject::Insert(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     object->_parent = parent;
+    object->SetRoot(parent ? parent->_root : object.get());
     if (parent) {
-        parent->_children.push_back(std::move(object));
+        parent->_children.push_back(object.release());
     } else {
         World::inst()->AddRoot(std::move(object));
     }
@@ -132,25 +141,26 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
 
 Ref<SceneObject> SceneObject::ChildAt(int index) const {
     if (index < 0 || index >= childCount()) Fail("\"{0}\" has no child {1}", name, index);
-    return _children[index].get();
+    return _children[index];
 }
 
 List<Ref<SceneObject>> SceneObject::Children() const {
     List<Ref<SceneObject>> children;
     children.reserve(_children.size());
-    for (const auto& child : _children) children.Add(child.get());
+    for (SceneObject* child : _children) children.Add(child);
     return children;
 }
 
 int SceneObject::siblingIndex() const {
     if (!_parent) return 0;
-    return static_cast<int>(PlaceOf(_parent->_children, this) - _parent->_children.begin());
+    return static_cast<int>(std::ranges::find(_parent->_children, this) -
+                            _parent->_children.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
     if (!_parent) return;
     auto& siblings = _parent->_children;
-    const auto from = PlaceOf(siblings, this);
+    const auto from = std::ranges::find(siblings, this);
     const auto to = siblings.begin() + Math::Clamp(index, 0, _parent->childCount() - 1);
     if (to < from) {
         std::rotate(to, from, from + 1);
@@ -163,7 +173,7 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : _children) {
         if (child->name != path.substr(0, slash)) continue;
-        if (slash == path.npos) return child.get();
+        if (slash == path.npos) return child;
         return child->FindChild(path.substr(slash + 1));
     }
     return nullptr;
@@ -176,7 +186,7 @@ Ref<SceneObject> SceneObject::Child(std::string_view path) const {
 
 Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
     for (const auto& child : _children) {
-        if (child->name == name) return child.get();
+        if (child->name == name) return child;
         if (auto found = child->FindDescendant(name)) return found;
     }
     return nullptr;
@@ -190,15 +200,22 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (_finishing) Fail("\"{0}\" is destroyed and takes no component", name);
     Component& attached = *_components.emplace_back(std::move(component));
     ++_componentsVersion;
+    if (attached._hearsMoves && _moveListeners++ == 0) _firstMoveListener = &attached;
     attached._object = this;
     attached.FollowObject();
 }
 
 void SceneObject::Release(Component& component) {
     const auto place = PlaceOf(_components, &component);
+    if (component._hearsMoves) --_moveListeners;
     FreeLater(std::move(*place));
     _components.erase(place);
     ++_componentsVersion;
+    if (&component == _firstMoveListener) {
+        const auto next =
+            std::ranges::find_if(_components, [](const auto& each) { return each->_hearsMoves; });
+        _firstMoveListener = next != _components.end() ? next->get() : nullptr;
+    }
 }
 
 }  // namespace tarnwick

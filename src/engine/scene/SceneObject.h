@@ -42,6 +42,8 @@ public:
 
     // Parents and children.
     Ref<SceneObject> parent() const { return _parent; }
+    // The topmost of its parents, or itself.
+    const SceneObject& root() const { return *_root; }
     // It becomes the last child.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WORLD_PLACE);
     int childCount() const { return static_cast<int>(_children.size()); }
@@ -185,7 +187,13 @@ private:
     };
 
     explicit SceneObject(std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
 
+public:
+    ~SceneObject() override;
+
+private:
     const Place& WorldPlace() const {
         if (_worldStale) UpdateWorld();
         return _world;
@@ -199,6 +207,7 @@ private:
     void Finish();
     std::unique_ptr<SceneObject> Detach();
     static void Insert(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    void SetRoot(SceneObject* root);
     void Release(Component& component);
 
     template <class T>
@@ -210,10 +219,15 @@ private:
 
     int _id;
     SceneObject* _parent = nullptr;
+    SceneObject* _root = this;
     size_t _rootSlot = 0;
-    std::vector<std::unique_ptr<SceneObject>> _children;
+    // Owned. Plain pointers, so that taking one out of a long list only slides the rest down.
+    std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     uint32_t _componentsVersion = 0;
+    // Of its components, those that hear when it moves, and the first of them.
+    int _moveListeners = 0;
+    Component* _firstMoveListener = nullptr;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -16,7 +16,13 @@ void SceneObject::UpdateWorld() const {
 // Whatever lies under a stale object is stale too, and has been told.
 void SceneObject::MarkMoved() {
     if (std::exchange(_worldStale, true)) return;
-    for (const auto& component : _components) component->OnTransformChanged();
+    if (_moveListeners == 1) {
+        _firstMoveListener->OnTransformChanged();
+    } else if (_moveListeners > 1) {
+        for (const auto& component : _components) {
+            if (component->_hearsMoves) component->OnTransformChanged();
+        }
+    }
     for (const auto& child : _children) child->MarkMoved();
 }
 

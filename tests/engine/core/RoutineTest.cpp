@@ -34,6 +34,27 @@ TEST(Routine, WaitsAsLongAsAsked) {
     EXPECT_EQ(FramesUntilDone(NextFixedStep()), 200);
 }
 
+Routine CountFixedSteps(int* count) {
+    while (true) {
+        co_await NextFixedStep();
+        ++*count;
+        co_await NextFrame();
+    }
+}
+
+// Those that waited for a fixed step and were stopped, or went on to wait for a frame, leave the
+// rest to be woken by each one. Here every other frame holds a fixed step for it.
+TEST(Routine, GoesOnAfterEachFixedStepThatItWaitsFor) {
+    int stopped = 0, counted = 0;
+    Routines::Start(GameLifetime(), CountAfter(NextFixedStep(), &stopped)).Stop();
+    RunFrames();
+    Routines::Start(GameLifetime(), CountFixedSteps(&counted));
+    EXPECT_LE(FramesUntilDone(NextFixedStep()), 2);
+    RunFrames(43);
+    EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(counted, 22);
+}
+
 TEST(Routine, EndsWithItsHandleItsHostOrTheHostsActivity) {
     const std::function<void(Behaviour&, RoutineHandle)> endings[] = {
         [](Behaviour&, RoutineHandle handle) { handle.Stop(); },

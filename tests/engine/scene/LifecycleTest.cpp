@@ -88,6 +88,35 @@ TEST(Lifecycle, AnUpdateMayDestroyAnythingAndItsFaultEndsOnlyItself) {
     ExpectErrors("the update step of Diarist on \"a\": a tripped");
 }
 
+// Gaps that leavers leave are closed now and then; the order stays that of enabling throughout.
+TEST(Lifecycle, BehavioursKeepTheOrderOfEnablingThroughLeaversAndLateComers) {
+    List<Ref<Diarist>> all;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) all.Add(MakeDiarist(name));
+    Time::SetScale(0);
+    RunFrames();
+    ReadDiary();
+    all[1]->object().Destroy();
+    all[2]->object().SetActive(false);
+    all[0]->onUpdate = [&] {
+        all[0]->onUpdate = nullptr;
+        MakeDiarist("g");
+        all[3]->object().SetActive(false);
+    };
+    RunFrames();
+    EXPECT_EQ(ReadDiary(),
+              "b.disable b.destroy c.disable a.update g.wake g.enable d.disable e.update f.update "
+              "g.start a.late e.late f.late g.late");
+    all[2]->object().SetActive(true);
+    MakeDiarist("h");
+    all[3]->object().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(ReadDiary(),
+              "c.enable h.wake h.enable d.enable h.start a.update e.update f.update g.update "
+              "c.update h.update d.update a.late e.late f.late g.late c.late h.late d.late "
+              "a.update e.update f.update g.update c.update h.update d.update a.late e.late f.late "
+              "g.late c.late h.late d.late");
+}
+
 TEST(Lifecycle, AHeldSceneWaitsAndThenSparesOnlyWhatIsKept) {
     Scenes::Register("next", [] {});
     const auto kept = SceneObject::Create("kept"), lost = SceneObject::Create("lost");
@@ -131,6 +160,58 @@ TEST(SceneObject, AChildFollowsItsParentAndKeepsItsPlaceWhenMoved) {
     EXPECT_LT(Math::Distance(child->localPosition(), {0, 0, 1}), 1e-5);
     EXPECT_EQ(child->localScale(), Vec3(1));
     EXPECT_THROW(parent->SetParent(child), Fault);
+}
+
+TEST(SceneObject, KnowsItsRootThroughEveryMoveOfItsParents) {
+    const auto top = SceneObject::Create("top");
+    const auto middle = SceneObject::Create("middle", top);
+    const auto leaf = SceneObject::Create("leaf", middle);
+    const auto other = SceneObject::Create("other");
+    EXPECT_EQ(&leaf->root(), top.Get());
+    middle->SetParent(other);
+    EXPECT_EQ(&leaf->root(), other.Get());
+    middle->SetParent(nullptr);
+    EXPECT_EQ(&leaf->root(), middle.Get());
+    other->SetParent(leaf);
+    EXPECT_EQ(&other->root(), middle.Get());
+    leaf->Destroy();
+    EXPECT_EQ(&middle->root(), middle.Get());
+}
+
+// Components that do not listen are passed by; those that do hear each move once it is read.
+class MoveCounter : public Component {
+public:
+    int moves = 0;
+
+protected:
+    void OnTransformChanged() override { ++moves; }
+};
+
+TEST(SceneObject, ComponentsThatListenHearTheMovesOfTheirObjectAndItsParents) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    const auto counter = child->Add<MoveCounter>();
+    MakeDiarist("other", child);
+    EXPECT_EQ(child->position(), Vec3(0));
+    parent->SetPosition({1, 0, 0});
+    EXPECT_EQ(counter->moves, 1);
+    parent->SetPosition({2, 0, 0});
+    EXPECT_EQ(counter->moves, 1);
+    EXPECT_EQ(child->position(), Vec3(2, 0, 0));
+    child->SetLocalScale(2);
+    EXPECT_EQ(counter->moves, 2);
+
+    const auto second = child->Add<MoveCounter>();
+    child->Add<Diarist>();
+    counter->DestroyComponent();
+    EXPECT_EQ(child->position(), Vec3(2, 0, 0));
+    parent->SetPosition({3, 0, 0});
+    EXPECT_EQ(second->moves, 1);
+    const auto third = child->Add<MoveCounter>();
+    EXPECT_EQ(child->position(), Vec3(3, 0, 0));
+    parent->SetPosition({4, 0, 0});
+    EXPECT_EQ(second->moves, 2);
+    EXPECT_EQ(third->moves, 1);
 }
 
 TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
