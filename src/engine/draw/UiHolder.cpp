@@ -1,5 +1,7 @@
 #include "engine/draw/UiHolder.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Global.h"
 #include "engine/draw/Painter.h"
@@ -26,8 +28,17 @@ Ref<UiHolder> UiHolder::Create() {
 }
 
 bool UiHolder::Holds(const SceneObject& object) {
-    return static_cast<bool>(object.root().Find<UiHolder>());
+    return std::ranges::find(HolderObjects(), &object.root()) != HolderObjects().end();
 }
+
+std::vector<const SceneObject*>& UiHolder::HolderObjects() {
+    static std::vector<const SceneObject*> objects;
+    return objects;
+}
+
+void UiHolder::OnWake() { HolderObjects().push_back(&object()); }
+
+void UiHolder::OnDestroy() { std::erase(HolderObjects(), &object()); }
 
 Vec3 UiHolder::StageToWorld(Vec2 stagePoint) {
     return Vec3(stagePoint.x, -stagePoint.y, 0) * UNITS_PER_PIXEL;

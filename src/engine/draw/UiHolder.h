@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 
 namespace tarnwick {
@@ -26,6 +28,14 @@ public:
     void Place(Vec2 stagePoint, Vec2 scale = Vec2(1));
     // With the holder at the canvas's origin, under its transform, clip and alpha.
     void Draw(Canvas& canvas) const;
+
+protected:
+    void OnWake() override;
+    void OnDestroy() override;
+
+private:
+    // The objects that holders sit on: only a few, and asked about by every effect each frame.
+    static std::vector<const SceneObject*>& HolderObjects();
 };
 
 }  // namespace tarnwick
