@@ -89,10 +89,13 @@ private:
         }
     }
 
+    // Counted in place: a list of every orb would cost the timed frame more than the game's own
+    // work on some of them.
     static int LiveChildren(const SceneObject& container) {
-        return container.Children()
-            .Where([](const auto& each) { return each->activeSelf(); })
-            .Count();
+        int live = 0;
+        for (int index = 0; index < container.childCount(); ++index)
+            live += container.ChildAt(index)->activeSelf() ? 1 : 0;
+        return live;
     }
 
     // From an enemy, as its attack would, but in any direction.
