@@ -25,6 +25,8 @@ void ShowCharacter(Graph& holder, const std::string& templatePath, float scale) 
         }
     }
     figure->ChildAt(0)->SetActive(true);
+    // The bubble that pointed the character out has done its work once its window is open.
+    if (const auto callout = figure->FindDescendant("Callout")) callout->SetActive(false);
     holder.SetObject(figure);
     figure->SetLocalPosition({0, 0, DEPTH});
     figure->SetLocalEulerAngles({0, -180, 0});

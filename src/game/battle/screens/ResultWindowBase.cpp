@@ -52,6 +52,8 @@ int PercentOfStripCovered() {
 void ResultWindowBase::InitView() {
     PlaySound(ResultTool::SOUND_SHOW_RESULT);
     banner().imgWin->SetVisible(_battleResult.success);
+    // Only one verdict shows, also while the window fades in.
+    banner().GetChild("rowLoss")->SetVisible(!_battleResult.success);
     banner().txtPlayerLevel->SetText(std::to_string(GameManager::inst()->GetPlayerLv()));
     banner().pgbExperience->SetMax(GameManager::inst()->GetexperienceMax());
     banner().pgbExperience->SetValue(0);

@@ -40,6 +40,7 @@ TEST_F(AngelTest, GivesOneOfItsTwoCardsAndSavesIt) {
     heroInfo().lstPriorityAngelSkill = PoolOf({A});
     auto& skin = Open<Angel>();
     EXPECT_EQ(skin.ctrlChangeSkill->selectedIndex(), 0);
+    EXPECT_FALSE(skin.angelHolder->object()->FindDescendant("Callout")->IsActiveInHierarchy());
 
     Tap(skin.frmSkill2->frmTipBtn);
     EXPECT_TRUE(skin.frmToolTip->visible());

@@ -68,6 +68,8 @@ TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills)
     const auto result = Revealed<ResultWindow, UIResultFrame>();
     EXPECT_EQ(Time::Scale(), 0);
     const UIResultInfoFrame& banner = *result->frmResultInfo;
+    EXPECT_TRUE(banner.imgWin->visible());
+    EXPECT_FALSE(banner.GetChild("rowLoss")->visible());
     EXPECT_EQ(banner.txtGrade->text(), "MAX");
     EXPECT_THAT(banner.txtSection->text(), testing::EndsWith(" 1"));
     // The medal grows in with the chapter, and under it.
@@ -105,6 +107,7 @@ TEST_F(ResultWindows, AChallengeLostBeforeItsFirstWaveStillLeadsHome) {
     End(false);
     const auto result = Revealed<ResultChallengeWindow, UIResultChallengeFrame>();
     EXPECT_FALSE(result->frmResultChallengeInfo->imgWin->visible());
+    EXPECT_TRUE(result->frmResultChallengeInfo->GetChild("rowLoss")->visible());
     EXPECT_FALSE(result->txtReward->visible());
     EXPECT_FALSE(result->leftEffectHolder->object());
     Tap(result->txtContinue);
