@@ -182,6 +182,7 @@ void Container::DrawContent(Canvas& canvas) const {
     if (_scrollPane) canvas.Transform(Affine::Translation(-contentOffset()));
     const bool flows = _layout.kind != Layout::Kind::BOX;
     for (const Ref<Widget>& child : _children) {
+        if (!child->shown()) continue;
         if (!flows || child->placement().anchor || MayBeSeen(canvas, *child)) child->Draw(canvas);
     }
 }

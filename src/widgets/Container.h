@@ -64,6 +64,8 @@ public:
     Ref<ScrollPane> scrollPane() const { return _scrollPane.get(); }
     const Layout& layout() const { return _layout; }
     void SetLayout(const Layout& layout);
+    // Whether the size or place of a hidden child counts in its layout.
+    virtual bool SizesHiddenChildren() const { return _layout.keepHidden; }
 
     bool SetAttribute(const Attribute& attribute) override;
 

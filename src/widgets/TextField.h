@@ -27,9 +27,12 @@ public:
     void SetFont(const std::string& font);
 
     // Of the letters, whatever the size of the field.
-    float textWidth() const { return _layout.size().x; }
-    float textHeight() const { return _layout.size().y; }
-    const TextLayout& textLayout() const { return _layout; }
+    float textWidth() const { return textLayout().size().x; }
+    float textHeight() const { return textLayout().size().y; }
+    const TextLayout& textLayout() const {
+        Settle();
+        return _layout;
+    }
 
     bool SetAttribute(const Attribute& attribute) override;
 
@@ -39,6 +42,7 @@ protected:
     virtual std::vector<TextRun> Runs() const;
     Vec2 Arrange(const Room& room) override;
     bool IsEmpty() const override { return _text.empty(); }
+    bool LaysOutWhenNeeded() const override { return true; }
     void DrawContent(Canvas& canvas) const override;
     // Where the layout's top left corner lies in the field.
     Vec2 textOrigin() const;

@@ -67,6 +67,44 @@ TEST_F(Layouts, ALongerTextMovesEverythingAtOnce) {
     EXPECT_LE(words->textHeight(), 60);
 }
 
+// A hidden text may be laid out late, but its size and place are never seen stale: not by code that
+// asks for them, by its parent when it is shown, or by what follows it.
+TEST_F(Layouts, AHiddenTextIsRightWhenAskedForAndWhenShown) {
+    const auto main = Show(R"(<component name="Main" size="400 200">
+        <controller name="ctrlShow" pages="2"/>
+        <text name="byPage" at="top" wrap="false" text="1" show="ctrlShow:1"/>
+        <text name="byFlag" at="top" wrap="false" text="1" visible="false"/>
+        <text name="followed" at="top" wrap="false" text="1" visible="false"/>
+        <text name="twin" at="top" wrap="false" text="1"/>
+        <graph name="follower" size="10"/></component>)");
+    const auto twin = main->Get<TextField>("twin");
+    const auto follower = main->GetChild("follower");
+    follower->AddRelation(main->GetChild("followed"), Relation::WIDTH);
+    const float shortWidth = twin->width();
+    const auto hidden = {main->GetChild("followed"), main->GetChild("byPage"),
+                         main->GetChild("byFlag")};
+    const auto setAll = [&](const std::string& text) {
+        twin->SetText(text);
+        for (const auto& field : hidden) field->SetText(text);
+    };
+
+    setAll("12345678");
+    EXPECT_FLOAT_EQ(follower->width(), 10 + twin->width() - shortWidth);
+    for (const auto& field : hidden) {
+        EXPECT_EQ(Bounds(field), Bounds(twin)) << field->name;
+        EXPECT_EQ(field->Expect<TextField>().textWidth(), twin->textWidth()) << field->name;
+    }
+
+    setAll("1");
+    setAll("123");
+    main->GetController("ctrlShow")->SetSelectedIndex(1);
+    main->GetChild("byFlag")->SetVisible(true);
+    for (const auto& field : {main->GetChild("byPage"), main->GetChild("byFlag")}) {
+        EXPECT_TRUE(field->shown());
+        EXPECT_EQ(Bounds(field), Bounds(twin)) << field->name;
+    }
+}
+
 TEST_F(Layouts, PlacesAndSizesSetByCodeHold) {
     const auto main = Show(R"(<component name="Main" layout="row" size="400 100">
         <graph name="wide" grow="1" h="10"/><graph name="pinned" at="right" size="20"/></component>)");
