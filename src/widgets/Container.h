@@ -99,7 +99,8 @@ private:
     friend class ComponentBuilder;
     friend class ScrollPane;
 
-    void Insert(const Ref<Widget>& child, int index);
+    // Where it went: as near the index as its sorting order allows.
+    int Insert(const Ref<Widget>& child, int index);
     void SetScrolling(const Attribute& attribute);
     bool clips() const { return _clip || _scrollPane; }
 

@@ -105,6 +105,27 @@ TEST_F(Layouts, AHiddenTextIsRightWhenAskedForAndWhenShown) {
     }
 }
 
+TEST_F(Layouts, ASortingOrderReordersARowButMovesNothingInABox) {
+    const auto main = Show(R"(<component name="Main" size="400">
+        <row name="row"><graph name="a" size="50"/><graph name="b" size="50"/>
+          <graph name="c" size="50"/></row>
+        <box name="box" y="100"><graph name="under" size="50"/><graph name="over" size="50"/></box>
+    </component>)");
+    main->GetChild("a")->SetSortingOrder(1);
+    EXPECT_EQ(Bounds(main->GetChild("a")), "100 0 50 50");
+    EXPECT_EQ(Bounds(main->GetChild("b")), "0 0 50 50");
+    main->GetChild("a")->SetSortingOrder(0);
+    main->GetChild("c")->SetSortingOrder(2);
+    EXPECT_EQ(Bounds(main->GetChild("a")), "50 0 50 50");
+    EXPECT_EQ(Bounds(main->GetChild("c")), "100 0 50 50");
+
+    const auto box = main->Get<Container>("box");
+    box->GetChild("under")->SetSortingOrder(1);
+    EXPECT_EQ(box->GetChildIndex(box->GetChild("under")), 1);
+    EXPECT_EQ(Bounds(box->GetChild("under")), "0 100 50 50");
+    EXPECT_EQ(Bounds(box->GetChild("over")), "0 100 50 50");
+}
+
 TEST_F(Layouts, PlacesAndSizesSetByCodeHold) {
     const auto main = Show(R"(<component name="Main" layout="row" size="400 100">
         <graph name="wide" grow="1" h="10"/><graph name="pinned" at="right" size="20"/></component>)");
