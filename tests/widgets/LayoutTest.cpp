@@ -105,6 +105,38 @@ TEST_F(Layouts, AHiddenTextIsRightWhenAskedForAndWhenShown) {
     }
 }
 
+TEST_F(Layouts, ABarWritesAHiddenTitleOnlyWhenItIsReadOrShown) {
+    const auto main = Show(R"(<component name="Main" kind="bar" size="300 40" shows="value">
+        <controller name="ctrlShow" pages="2"/><graph name="bar" at="fill"/>
+        <text name="title" at="top" wrap="false" show="ctrlShow:1"/>
+        <text name="twin" at="top" y="50" wrap="false"/></component>)");
+    auto& bar = main->Expect<ProgressBar>();
+    const auto title = main->Get<TextField>("title");
+    const auto twin = main->Get<TextField>("twin");
+    const auto show = [&](bool shown) { main->GetController("ctrlShow")->SetSelectedIndex(shown); };
+
+    bar.SetValue(12.6);
+    bar.SetValue(1234.4);
+    EXPECT_EQ(title->text(), "1234");
+    bar.SetValue(99999.5);
+    EXPECT_EQ(bar.text(), "100000");
+    bar.SetValue(-3);
+    show(true);
+    twin->SetText("-3");
+    EXPECT_EQ(title->x(), twin->x());
+    EXPECT_EQ(title->width(), twin->width());
+    bar.SetValue(7);
+    EXPECT_EQ(title->text(), "7");
+
+    show(false);
+    bar.SetValue(5);
+    title->SetText("five");
+    bar.SetMax(50);
+    EXPECT_EQ(title->text(), "5");
+    title->SetText("five");
+    EXPECT_EQ(title->text(), "five");
+}
+
 TEST_F(Layouts, ASortingOrderReordersARowButMovesNothingInABox) {
     const auto main = Show(R"(<component name="Main" size="400">
         <row name="row"><graph name="a" size="50"/><graph name="b" size="50"/>
