@@ -51,12 +51,13 @@ std::string Container::Describe() const {
     return address.package + "/" + address.name;
 }
 
-void Container::Insert(const Ref<Widget>& child, int index) {
+int Container::Insert(const Ref<Widget>& child, int index) {
     const int order = child->_sortingOrder;
     index = Math::Clamp(index, 0, childCount());
     while (index > 0 && _children[index - 1]->_sortingOrder > order) --index;
     while (index < childCount() && _children[index]->_sortingOrder < order) ++index;
     _children.Insert(index, child);
+    return index;
 }
 
 void Container::AddChildAt(Ref<Widget> child, int index) {
@@ -73,10 +74,13 @@ void Container::AddChildAt(Ref<Widget> child, int index) {
 
 void Container::SetChildIndex(const Ref<Widget>& child, int index) {
     const Ref<Widget> moved = child;
-    if (!_children.Remove(moved)) Fail("{0} is no child of {1}", moved->Describe(), Describe());
-    Insert(moved, index);
+    const int from = _children.IndexOf(moved);
+    if (from < 0) Fail("{0} is no child of {1}", moved->Describe(), Describe());
+    _children.RemoveAt(from);
+    if (Insert(moved, index) == from) return;
     OnChildrenChanged();
-    InvalidateLayout();
+    // A box places each child on its own, whatever their order.
+    if (_layout.kind != Layout::Kind::BOX || _layoutStale) InvalidateLayout();
 }
 
 void Container::RemoveChild(Ref<Widget> child) {
@@ -182,6 +186,7 @@ void Container::DrawContent(Canvas& canvas) const {
     if (_scrollPane) canvas.Transform(Affine::Translation(-contentOffset()));
     const bool flows = _layout.kind != Layout::Kind::BOX;
     for (const Ref<Widget>& child : _children) {
+        if (!child->shown()) continue;
         if (!flows || child->placement().anchor || MayBeSeen(canvas, *child)) child->Draw(canvas);
     }
 }

@@ -64,6 +64,8 @@ public:
     Ref<ScrollPane> scrollPane() const { return _scrollPane.get(); }
     const Layout& layout() const { return _layout; }
     void SetLayout(const Layout& layout);
+    // Whether the size or place of a hidden child counts in its layout.
+    virtual bool SizesHiddenChildren() const { return _layout.keepHidden; }
 
     bool SetAttribute(const Attribute& attribute) override;
 
@@ -97,7 +99,8 @@ private:
     friend class ComponentBuilder;
     friend class ScrollPane;
 
-    void Insert(const Ref<Widget>& child, int index);
+    // Where it went: as near the index as its sorting order allows.
+    int Insert(const Ref<Widget>& child, int index);
     void SetScrolling(const Attribute& attribute);
     bool clips() const { return _clip || _scrollPane; }
 

@@ -61,6 +61,10 @@ public:
     void SetVirtualAndLoop();
 
     bool SetAttribute(const Attribute& attribute) override;
+    // A virtual list takes its rows' size from the first, shown or not.
+    bool SizesHiddenChildren() const override {
+        return _virtual || Container::SizesHiddenChildren();
+    }
 
     // The address of the component for an index, where it is not always the package's `item`.
     std::function<std::string(int index)> itemProvider;

@@ -1,6 +1,7 @@
 #include "widgets/ProgressBar.h"
 
 #include "engine/core/Time.h"
+#include "widgets/TextField.h"
 #include "widgets/package/Attribute.h"
 
 namespace tarnwick {
@@ -57,15 +58,24 @@ bool ProgressBar::SetAttribute(const Attribute& attribute) {
 
 void ProgressBar::Refresh() {
     GetChild("bar")->SetFillAmount(fraction());
-    switch (_shows) {
-        case Shows::NONE: break;
-        case Shows::PERCENT:
-            SetText(Format(
-                "{0}%", _max > 0 ? Math::Clamp(Math::FloorToInt(_value * 100 / _max), 0, 100) : 0));
-            break;
-        case Shows::VALUE: SetText(Format("{0:F0}", _value)); break;
-        case Shows::VALUE_AND_MAX: SetText(Format("{0:F0}/{1:F0}", _value, _max));
+    if (_shows == Shows::NONE) return;
+    // A hidden title, as a trailing layer's, is written only if it is shown or read.
+    if (const auto title = FindChild("title").As<TextField>()) {
+        return title->SetTextLater([bar = Ref<ProgressBar>(this)] { return bar->ShownText(); });
     }
+    SetText(ShownText());
+}
+
+std::string ProgressBar::ShownText() const {
+    switch (_shows) {
+        case Shows::PERCENT:
+            return Format(
+                "{0}%", _max > 0 ? Math::Clamp(Math::FloorToInt(_value * 100 / _max), 0, 100) : 0);
+        case Shows::VALUE: return Format("{0:F0}", _value);
+        case Shows::VALUE_AND_MAX: return Format("{0:F0}/{1:F0}", _value, _max);
+        case Shows::NONE: break;
+    }
+    return "";
 }
 
 }  // namespace tarnwick

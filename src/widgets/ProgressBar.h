@@ -26,6 +26,8 @@ protected:
     virtual void Refresh();
 
 private:
+    std::string ShownText() const;
+
     Routine RunTo(double value, float seconds, Action onComplete);
 
     double _value = 0;

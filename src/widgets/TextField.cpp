@@ -18,10 +18,12 @@ TextAlign AlignOf(float fraction) {
 TextField::TextField(Markup markup) : _markup(markup), _format{.wrap = true, .shrink = true} {}
 
 std::string TextField::text() const {
+    MakeTextNow();
     return _hasVariables && !_plain ? FillVariables(_text, _variables) : _text;
 }
 
 void TextField::SetText(const std::string& text) {
+    _makeText = nullptr;
     const bool hasVariables = !_variables.empty();
     if (text == _text && hasVariables == _hasVariables && !_plain) return;
     _text = text;
@@ -31,11 +33,27 @@ void TextField::SetText(const std::string& text) {
 }
 
 void TextField::SetPlainText(const std::string& text) {
+    _makeText = nullptr;
     if (text == _text && _plain) return;
     _text = text;
     _hasVariables = false;
     _plain = true;
     InvalidateLayout();
+}
+
+void TextField::SetTextLater(std::function<std::string()> make) {
+    if (shown()) return SetText(make());
+    _makeText = std::move(make);
+    InvalidateLayout();
+}
+
+// As SetText would have, without a layout: the one that asked for the text follows.
+void TextField::MakeTextNow() const {
+    if (!_makeText) return;
+    auto& self = const_cast<TextField&>(*this);
+    self._text = std::exchange(self._makeText, nullptr)();
+    self._hasVariables = !_variables.empty();
+    self._plain = false;
 }
 
 TextField& TextField::SetVar(const std::string& variable, FormatArgument value) {
@@ -78,6 +96,7 @@ bool TextField::SetAttribute(const Attribute& attribute) {
 
 bool TextField::SetFormatAttribute(const Attribute& attribute) {
     if (attribute.Is("text") || attribute.Is("sample")) {
+        _makeText = nullptr;
         _text = attribute.Is("text") ? attribute.AsText() : attribute.value;
         _hasVariables = true;
     } else if (attribute.Is("font")) {

@@ -16,6 +16,9 @@ public:
     void SetText(const std::string& text) override;
     // A text that is not ours, such as a player's name: its tags and braces are shown as written.
     void SetPlainText(const std::string& text);
+    // For a text that changes often while it is hidden: it is made only once it is read, shown or
+    // measured, by the latest function given.
+    void SetTextLater(std::function<std::string()> make);
     // Fills {name} in the package's text, or in one that was set; a text or a number.
     TextField& SetVar(const std::string& variable, FormatArgument value);
 
@@ -27,9 +30,12 @@ public:
     void SetFont(const std::string& font);
 
     // Of the letters, whatever the size of the field.
-    float textWidth() const { return _layout.size().x; }
-    float textHeight() const { return _layout.size().y; }
-    const TextLayout& textLayout() const { return _layout; }
+    float textWidth() const { return textLayout().size().x; }
+    float textHeight() const { return textLayout().size().y; }
+    const TextLayout& textLayout() const {
+        Settle();
+        return _layout;
+    }
 
     bool SetAttribute(const Attribute& attribute) override;
 
@@ -38,15 +44,22 @@ protected:
 
     virtual std::vector<TextRun> Runs() const;
     Vec2 Arrange(const Room& room) override;
-    bool IsEmpty() const override { return _text.empty(); }
+    bool IsEmpty() const override {
+        MakeTextNow();
+        return _text.empty();
+    }
+    bool LaysOutWhenNeeded() const override { return true; }
     void DrawContent(Canvas& canvas) const override;
     // Where the layout's top left corner lies in the field.
     Vec2 textOrigin() const;
 
 private:
     bool SetFormatAttribute(const Attribute& attribute);
+    void MakeTextNow() const;
 
     std::string _text;
+    // What _text is to become, when it is needed.
+    std::function<std::string()> _makeText;
     TextVariables _variables;
     // A text set from code has variables only once one is set: players' names may hold braces.
     bool _hasVariables = false;

@@ -89,7 +89,8 @@ void Widget::SetOnStage(bool onStage) {
 }
 
 Rect Widget::bounds() const {
-    const Vec2 corner = _pivotAsAnchor ? position() - _pivot * _size : position();
+    const Vec2 at = position();
+    const Vec2 corner = _pivotAsAnchor ? at - _pivot * _size : at;
     return {corner.x, corner.y, _size.x, _size.y};
 }
 
@@ -137,13 +138,17 @@ void Widget::RemoveRelation(const Ref<Widget>& target, Relation relation) {
 }
 
 void Widget::SetVisible(bool visible) {
-    if (std::exchange(_visible, visible) != visible) InvalidateParentLayout();
+    if (std::exchange(_visible, visible) == visible) return;
+    if (shown()) Settle();
+    InvalidateParentLayout();
 }
 
 void Widget::CountHidingRule(int change) {
     const bool wasShown = shown();
     _hidingRules += change;
-    if (shown() != wasShown) InvalidateParentLayout();
+    if (shown() == wasShown) return;
+    if (shown()) Settle();
+    InvalidateParentLayout();
 }
 
 bool Widget::IsShownOnStage() const {

@@ -66,10 +66,16 @@ public:
     void SetSortingOrder(int order);
 
     // Of its top left corner in its parent, or of its pivot if that is its anchor.
-    Vec2 position() const { return _slot + _offset; }
+    Vec2 position() const {
+        Settle();
+        return _slot + _offset;
+    }
     float x() const { return position().x; }
     float y() const { return position().y; }
-    void SetPosition(Vec2 position) { SetOffset(position - _slot); }
+    void SetPosition(Vec2 position) {
+        Settle();
+        SetOffset(position - _slot);
+    }
     void SetPosition(float x, float y) { SetPosition({x, y}); }
     void SetX(float x) { SetPosition({x, y()}); }
     void SetY(float y) { SetPosition({x(), y}); }
@@ -79,12 +85,15 @@ public:
     // Pins it to the middle of its parent, now and when either changes size.
     void Center();
 
-    Vec2 size() const { return _size; }
-    float width() const { return _size.x; }
-    float height() const { return _size.y; }
+    Vec2 size() const {
+        Settle();
+        return _size;
+    }
+    float width() const { return size().x; }
+    float height() const { return size().y; }
     // After scaling.
-    float actualWidth() const { return std::abs(_size.x * _scale.x); }
-    float actualHeight() const { return std::abs(_size.y * _scale.y); }
+    float actualWidth() const { return std::abs(width() * _scale.x); }
+    float actualHeight() const { return std::abs(height() * _scale.y); }
     void SetSize(Vec2 size);
     void SetSize(float width, float height) { SetSize({width, height}); }
     void SetWidth(float width) { SetLength(AXIS_X, Length{width}); }
@@ -206,6 +215,13 @@ protected:
     void InvalidateLayout();
     void InvalidateParentLayout();
     virtual bool IsEmpty() const { return false; }
+    // Whether its content may be laid out only once it is shown, or once its size or place is
+    // asked for, when nothing else follows it.
+    virtual bool LaysOutWhenNeeded() const { return false; }
+    // Lays out now what waited to be.
+    void Settle() const {
+        if (_layoutWaits) const_cast<Widget*>(this)->LayOutWaiting();
+    }
 
     virtual void DrawContent(Canvas& canvas) const {}
     virtual Widget* HitTestChildren(Vec2 point) { return nullptr; }
@@ -232,6 +248,9 @@ private:
     bool SetPlacementAttribute(const Attribute& attribute);
     void SetOnStage(bool onStage);
     void CountHidingRule(int change);
+    bool MayWaitToLayOut() const;
+    void LayOutWaiting();
+    void Relayout();
     void Resize();
     Vec2 Measure();
     void AnnounceBounds();
@@ -261,6 +280,8 @@ private:
     // While above zero, changes only mark the layout as stale.
     int _layoutHolds = 0;
     bool _layoutStale = true;
+    // Stale while it is hidden, and laid out when shown or measured.
+    bool _layoutWaits = false;
     bool _pivotAsAnchor = false;
     bool _visible = true;
     bool _hideEmpty = false;

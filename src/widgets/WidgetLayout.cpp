@@ -77,6 +77,23 @@ void Widget::Batch(const std::function<void()>& changes) {
 void Widget::InvalidateLayout() {
     _layoutStale = true;
     if (_layoutHolds > 0 || !IsAlive()) return;
+    _layoutWaits = MayWaitToLayOut();
+    if (!_layoutWaits) Relayout();
+}
+
+// Nothing sees a hidden widget's layout but code that asks for its size or place, and the parent
+// that places it: unless that parent sizes hidden children too, or something follows its bounds.
+bool Widget::MayWaitToLayOut() const {
+    return !shown() && LaysOutWhenNeeded() && !_relations && onBoundsChanged.IsEmpty() &&
+           !(_parent && _parent->SizesHiddenChildren());
+}
+
+void Widget::LayOutWaiting() {
+    _layoutWaits = false;
+    if (_layoutStale && _layoutHolds == 0 && IsAlive()) Relayout();
+}
+
+void Widget::Relayout() {
     const Vec2 before = _size;
     Resize();
     if (_size != before || _hideEmpty) InvalidateParentLayout();
@@ -97,6 +114,7 @@ void Widget::PlaceAt(Vec2 slot) {
 }
 
 void Widget::Resize() {
+    _layoutWaits = false;
     const Vec2 before = _size;
     {
         const Hold hold(_layoutHolds);

@@ -67,6 +67,97 @@ TEST_F(Layouts, ALongerTextMovesEverythingAtOnce) {
     EXPECT_LE(words->textHeight(), 60);
 }
 
+// A hidden text may be laid out late, but its size and place are never seen stale: not by code that
+// asks for them, by its parent when it is shown, or by what follows it.
+TEST_F(Layouts, AHiddenTextIsRightWhenAskedForAndWhenShown) {
+    const auto main = Show(R"(<component name="Main" size="400 200">
+        <controller name="ctrlShow" pages="2"/>
+        <text name="byPage" at="top" wrap="false" text="1" show="ctrlShow:1"/>
+        <text name="byFlag" at="top" wrap="false" text="1" visible="false"/>
+        <text name="followed" at="top" wrap="false" text="1" visible="false"/>
+        <text name="twin" at="top" wrap="false" text="1"/>
+        <graph name="follower" size="10"/></component>)");
+    const auto twin = main->Get<TextField>("twin");
+    const auto follower = main->GetChild("follower");
+    follower->AddRelation(main->GetChild("followed"), Relation::WIDTH);
+    const float shortWidth = twin->width();
+    const auto hidden = {main->GetChild("followed"), main->GetChild("byPage"),
+                         main->GetChild("byFlag")};
+    const auto setAll = [&](const std::string& text) {
+        twin->SetText(text);
+        for (const auto& field : hidden) field->SetText(text);
+    };
+
+    setAll("12345678");
+    EXPECT_FLOAT_EQ(follower->width(), 10 + twin->width() - shortWidth);
+    for (const auto& field : hidden) {
+        EXPECT_EQ(Bounds(field), Bounds(twin)) << field->name;
+        EXPECT_EQ(field->Expect<TextField>().textWidth(), twin->textWidth()) << field->name;
+    }
+
+    setAll("1");
+    setAll("123");
+    main->GetController("ctrlShow")->SetSelectedIndex(1);
+    main->GetChild("byFlag")->SetVisible(true);
+    for (const auto& field : {main->GetChild("byPage"), main->GetChild("byFlag")}) {
+        EXPECT_TRUE(field->shown());
+        EXPECT_EQ(Bounds(field), Bounds(twin)) << field->name;
+    }
+}
+
+TEST_F(Layouts, ABarWritesAHiddenTitleOnlyWhenItIsReadOrShown) {
+    const auto main = Show(R"(<component name="Main" kind="bar" size="300 40" shows="value">
+        <controller name="ctrlShow" pages="2"/><graph name="bar" at="fill"/>
+        <text name="title" at="top" wrap="false" show="ctrlShow:1"/>
+        <text name="twin" at="top" y="50" wrap="false"/></component>)");
+    auto& bar = main->Expect<ProgressBar>();
+    const auto title = main->Get<TextField>("title");
+    const auto twin = main->Get<TextField>("twin");
+    const auto show = [&](bool shown) { main->GetController("ctrlShow")->SetSelectedIndex(shown); };
+
+    bar.SetValue(12.6);
+    bar.SetValue(1234.4);
+    EXPECT_EQ(title->text(), "1234");
+    bar.SetValue(99999.5);
+    EXPECT_EQ(bar.text(), "100000");
+    bar.SetValue(-3);
+    show(true);
+    twin->SetText("-3");
+    EXPECT_EQ(title->x(), twin->x());
+    EXPECT_EQ(title->width(), twin->width());
+    bar.SetValue(7);
+    EXPECT_EQ(title->text(), "7");
+
+    show(false);
+    bar.SetValue(5);
+    title->SetText("five");
+    bar.SetMax(50);
+    EXPECT_EQ(title->text(), "5");
+    title->SetText("five");
+    EXPECT_EQ(title->text(), "five");
+}
+
+TEST_F(Layouts, ASortingOrderReordersARowButMovesNothingInABox) {
+    const auto main = Show(R"(<component name="Main" size="400">
+        <row name="row"><graph name="a" size="50"/><graph name="b" size="50"/>
+          <graph name="c" size="50"/></row>
+        <box name="box" y="100"><graph name="under" size="50"/><graph name="over" size="50"/></box>
+    </component>)");
+    main->GetChild("a")->SetSortingOrder(1);
+    EXPECT_EQ(Bounds(main->GetChild("a")), "100 0 50 50");
+    EXPECT_EQ(Bounds(main->GetChild("b")), "0 0 50 50");
+    main->GetChild("a")->SetSortingOrder(0);
+    main->GetChild("c")->SetSortingOrder(2);
+    EXPECT_EQ(Bounds(main->GetChild("a")), "50 0 50 50");
+    EXPECT_EQ(Bounds(main->GetChild("c")), "100 0 50 50");
+
+    const auto box = main->Get<Container>("box");
+    box->GetChild("under")->SetSortingOrder(1);
+    EXPECT_EQ(box->GetChildIndex(box->GetChild("under")), 1);
+    EXPECT_EQ(Bounds(box->GetChild("under")), "0 100 50 50");
+    EXPECT_EQ(Bounds(box->GetChild("over")), "0 100 50 50");
+}
+
 TEST_F(Layouts, PlacesAndSizesSetByCodeHold) {
     const auto main = Show(R"(<component name="Main" layout="row" size="400 100">
         <graph name="wide" grow="1" h="10"/><graph name="pinned" at="right" size="20"/></component>)");
