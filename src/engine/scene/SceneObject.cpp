@@ -114,6 +114,7 @@ void SceneObject::Insert(std::unique_ptr<SceneObject> object, SceneObject* paren
     object->_parent = parent;
     object->SetRoot(parent ? parent->_root : object.get());
     if (parent) {
+        parent->_childrenStale = false;
         parent->_children.push_back(object.release());
     } else {
         World::inst()->AddRoot(std::move(object));

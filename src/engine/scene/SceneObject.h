@@ -233,6 +233,8 @@ private:
     Vec3 _localScale{1};
     mutable Place _world;
     mutable bool _worldStale = true;
+    // Every child is stale, as a move has left them and none has been placed since.
+    mutable bool _childrenStale = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dormant = true;
