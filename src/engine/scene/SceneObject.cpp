@@ -18,7 +18,7 @@ auto PlaceOf(std::vector<std::unique_ptr<T>>& owners, const T* owned) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)), _id(++World::inst()->_lastId) {}
+SceneObject::SceneObject(std::string name) : _id(++World::inst()->_lastId), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : _children) delete child;
