@@ -18,7 +18,7 @@ auto PlaceOf(std::vector<std::unique_ptr<T>>& owners, const T* owned) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)), _id(++World::inst()->_lastId) {}
+SceneObject::SceneObject(std::string name) : _id(++World::inst()->_lastId), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : _children) delete child;
@@ -114,6 +114,7 @@ void SceneObject::Insert(std::unique_ptr<SceneObject> object, SceneObject* paren
     object->_parent = parent;
     object->SetRoot(parent ? parent->_root : object.get());
     if (parent) {
+        parent->_childrenStale = false;
         parent->_children.push_back(object.release());
     } else {
         World::inst()->AddRoot(std::move(object));

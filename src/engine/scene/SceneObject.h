@@ -172,10 +172,6 @@ public:
         for (const auto& child : _children) child->ForSubtree(visit);
     }
 
-    std::string name;
-    std::string tag;
-    int layer = 0;
-
 private:
     friend class Component;
     friend class World;
@@ -217,27 +213,39 @@ private:
         }
     }
 
-    int _id;
-    SceneObject* _parent = nullptr;
-    SceneObject* _root = this;
-    size_t _rootSlot = 0;
-    // Owned. Plain pointers, so that taking one out of a long list only slides the rest down.
-    std::vector<SceneObject*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    uint32_t _componentsVersion = 0;
-    // Of its components, those that hear when it moves, and the first of them.
-    int _moveListeners = 0;
-    Component* _firstMoveListener = nullptr;
-    Vec3 _localPosition{0};
-    Quat _localRotation{1, 0, 0, 0};
-    Vec3 _localScale{1};
-    mutable Place _world;
+    // What a move and a read of its place touch come first, together: a storm of bullets moves
+    // thousands of objects at every step.
     mutable bool _worldStale = true;
+    // Every child is stale, as a move has left them and none has been placed since.
+    mutable bool _childrenStale = false;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dormant = true;
     bool _keptAcrossScenes = false;
     bool _finishing = false;
+    // Of its components, those that hear when it moves, and the first of them.
+    int _moveListeners = 0;
+    Component* _firstMoveListener = nullptr;
+    SceneObject* _parent = nullptr;
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    mutable Place _world;
+    int _id;
+    uint32_t _componentsVersion = 0;
+
+public:
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+private:
+    SceneObject* _root = this;
+    size_t _rootSlot = 0;
+    // Owned. Plain pointers, so that taking one out of a long list only slides the rest down.
+    std::vector<SceneObject*> _children;
+    // Last, so that its components go while the rest of it is still whole.
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace tarnwick

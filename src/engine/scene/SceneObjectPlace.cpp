@@ -4,6 +4,7 @@ namespace tarnwick {
 
 void SceneObject::UpdateWorld() const {
     _worldStale = false;
+    if (_parent) _parent->_childrenStale = false;
     if (!_parent) {
         _world = {_localPosition, _localRotation, _localScale};
         return;
@@ -13,7 +14,9 @@ void SceneObject::UpdateWorld() const {
               outer.rotation * _localRotation, outer.scale * _localScale};
 }
 
-// Whatever lies under a stale object is stale too, and has been told.
+// Whatever lies under a stale object is stale too, and has been told. Children that have not been
+// placed since the last move are stale already, so a bullet that moves at every step does not
+// visit its children again.
 void SceneObject::MarkMoved() {
     if (std::exchange(_worldStale, true)) return;
     if (_moveListeners == 1) {
@@ -23,6 +26,7 @@ void SceneObject::MarkMoved() {
             if (component->_hearsMoves) component->OnTransformChanged();
         }
     }
+    if (std::exchange(_childrenStale, true)) return;
     for (const auto& child : _children) child->MarkMoved();
 }
 

@@ -214,6 +214,36 @@ TEST(SceneObject, ComponentsThatListenHearTheMovesOfTheirObjectAndItsParents) {
     EXPECT_EQ(third->moves, 1);
 }
 
+// A parent that moves and is read at every step, as a bullet is, while its children are only now
+// and then.
+TEST(SceneObject, ChildrenReadNowAndThenFollowAParentReadAtEveryMove) {
+    const auto parent = SceneObject::Create("parent");
+    const auto child = SceneObject::Create("child", parent);
+    const auto leaf = SceneObject::Create("leaf", child);
+    const auto counter = leaf->Add<MoveCounter>();
+    EXPECT_EQ(leaf->position(), Vec3(0));
+    for (int round = 1; round <= 3; ++round) {
+        for (int step = 1; step <= 3; ++step) {
+            const Vec3 place(round * 10 + step, 0, 0);
+            parent->SetPosition(place);
+            EXPECT_EQ(parent->position(), place);
+        }
+        EXPECT_EQ(counter->moves, round);
+        EXPECT_EQ(leaf->position(), Vec3(round * 10 + 3, 0, 0));
+    }
+
+    // One that was placed elsewhere, then put under the moving parent.
+    const auto other = SceneObject::Create("other");
+    EXPECT_EQ(other->position(), Vec3(0));
+    other->SetParent(child, SceneObject::Keep::LOCAL_PLACE);
+    parent->SetPosition({1, 0, 0});
+    EXPECT_EQ(parent->position(), Vec3(1, 0, 0));
+    EXPECT_EQ(other->position(), Vec3(1, 0, 0));
+    parent->SetPosition({2, 0, 0});
+    EXPECT_EQ(other->position(), Vec3(2, 0, 0));
+    EXPECT_EQ(leaf->position(), Vec3(2, 0, 0));
+}
+
 TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
     const auto root = SceneObject::CreateDormant("root");
     const auto hand = SceneObject::Create("Hand", SceneObject::Create("Arm", root));

@@ -74,6 +74,17 @@ Ref<SceneObject> ShowEffect(const std::string& name, Vec3 position) {
     return AutoPushEffectToPool::Play(EnemyBulletCreater::TemplatePath(name), position);
 }
 
+// Whatever the interval, a scale that goes from a value to the same value stays at it.
+bool KeepsItsScale(const BulletData& data) {
+    const auto keeps = [](float from, float to, ValueChangeLoopType loop) {
+        return from == to &&
+               (loop == ValueChangeLoopType::ONCE || loop == ValueChangeLoopType::LOOP_VALUE);
+    };
+    return keeps(data.scaleX1, data.scaleX2, data.scaleXChangeLoopType) &&
+           keeps(data.scaleY1, data.scaleY2, data.scaleYChangeLoopType) &&
+           keeps(data.scaleZ1, data.scaleZ2, data.scaleZChangeLoopType);
+}
+
 }  // namespace
 
 EnemyBulletBehaviour::EnemyBulletBehaviour() = default;
@@ -193,6 +204,7 @@ void EnemyBulletBehaviour::Follow(Vec3 offset) {
 
 void EnemyBulletBehaviour::StepScale(float slowRatio) {
     const BulletData& data = *_flight.data;
+    if (KeepsItsScale(data)) return UpdateBulletScale({data.scaleX1, data.scaleY1, data.scaleZ1});
     const auto slowed = [slowRatio](float interval) {
         return slowRatio >= 1 ? std::numeric_limits<float>::max() : interval / (1 - slowRatio);
     };

@@ -35,27 +35,6 @@ public:
     // Carries it, and what it aims at, along with whatever made it.
     void Follow(Vec3 offset);
 
-    bool hasTargetPos = false;
-    Vec3 targetPos;
-    bool canDestroyPlayerBullet = false;
-    EnemyType createrEnemyType = EnemyType::NORMAL;
-    int createrId = 0;
-    // Sent once, when it is back in the pool, and then cleared.
-    Signal<EnemyBulletBehaviour&> destroyCallback;
-    bool followCreater = false;
-    bool destroyWhenCreaterDestroy = false;
-    // On its way back to its creator.
-    bool isBack = false;
-    // Where the last fixed step left it.
-    Vec3 lastPosition;
-    std::string prefabPath;
-    // Sent at every start.
-    Signal<> initCallback;
-    // Drawn by line renderers, which take the scale in the object's place; walls never bounce it.
-    bool isLineBullet = false;
-    int wallBounceCount = 0;
-    float activeTimer = 0;
-
 private:
     template <class T>
     struct Drawn {
@@ -63,15 +42,15 @@ private:
         float width;
     };
 
-    // What lasts for one flight.
+    // What lasts for one flight. A step reads the first fields; a changing scale the last.
     struct Flight {
         const BulletData* data = nullptr;
-        ValueChange scale[3];
         float effectTimer = 0;
         int effectCount = 0;
         int bounces = 0;
         bool bouncedThisStep = false;
         float lastDamageTime = 0;
+        ValueChange scale[3];
     };
 
     void OnWake() override;
@@ -87,15 +66,43 @@ private:
     void Hurt(HeroBehaviour& hero);
     void FireEffect(BulletEffectType type, int value);
 
+    // What every step reads comes first, together, and then the mover: a storm of
+    // bullets runs through thousands of them at each step.
     Flight _flight;
     // Tells this flight from earlier ones of the same pooled object.
     int _flightNumber = 0;
+
+public:
+    float activeTimer = 0;
+    // Where the last fixed step left it.
+    Vec3 lastPosition;
+    EnemyType createrEnemyType = EnemyType::NORMAL;
+    // Drawn by line renderers, which take the scale in the object's place; walls never bounce it.
+    bool isLineBullet = false;
+    // On its way back to its creator.
+    bool isBack = false;
+    bool hasTargetPos = false;
+    Vec3 targetPos;
+
+private:
+    List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
+    List<Drawn<TrailRenderer>> _trails;
     // Outlives the flight, which it may end in the middle of its own step.
     BulletMoveProxySlot _moveProxy;
-    List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
-    Ref<Collider> _collider;
     List<Drawn<LineRenderer>> _lines;
-    List<Drawn<TrailRenderer>> _trails;
+    Ref<Collider> _collider;
+
+public:
+    bool canDestroyPlayerBullet = false;
+    bool followCreater = false;
+    bool destroyWhenCreaterDestroy = false;
+    int createrId = 0;
+    int wallBounceCount = 0;
+    // Sent once, when it is back in the pool, and then cleared.
+    Signal<EnemyBulletBehaviour&> destroyCallback;
+    // Sent at every start.
+    Signal<> initCallback;
+    std::string prefabPath;
 };
 
 }  // namespace tarnwick
