@@ -12,6 +12,9 @@ class UIBattleLevelFrame : public ProgressBar {
 public:
     UI_COMPONENT(UIBattleLevelFrame, "Battle/BattleLevelFrame");
 
+    // The badge at the bar's left end, which pops by itself when the level rises, clear of what
+    // stands beside the bar.
+    Child<Container> frmLevelBadge{this, "frmLevelBadge"};
     Child<TextField> txtBattleLevel{this, "txtBattleLevel"};
 };
 

@@ -90,7 +90,7 @@ Sequence UIBattleFrame::FillLevelBar() {
         sequence.Append(fillTo(1, (1 - filled) * FULL_BAR_SECONDS)).AppendCallback([this, level] {
             ShowBattleLv(level);
             frmBattleLevel->SetValue(0);
-            frmBattleLevel->PlayEffect("punch");
+            frmBattleLevel->frmLevelBadge->PlayEffect("punch");
         });
         filled = 0;
     }

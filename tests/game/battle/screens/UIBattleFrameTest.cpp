@@ -279,6 +279,28 @@ TEST_F(BattleFrame, ExperienceWaitsForTheSuperSkillThenFillsTheBarAndOpensTheDoo
     EXPECT_EQ(bar.value(), 1);
 }
 
+TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {
+    StartArena();
+    const UIBattleLevelFrame& bar = *screen().frmBattleLevel;
+    const Rect pause = screen().btnPause->RectOnStage();
+    game().dicBattleLevelData[battle().battleLevelDataId][2].upgradeExperience = 100;
+    battle().currBattleLv = 2;
+    battle().currBattleExperience = 10;
+    battle().currMapNpcDialogComplete = true;
+    Message::Send(MsgType::ADD_BATTLE_EXPERIENCE);
+    float widest = 1;
+    RunUntil([&] {
+        const Widget& badge = *bar.frmLevelBadge;
+        const Rect rest = badge.RectOnStage();
+        const float left = rest.centre().x - rest.width * badge.overlay.zoom.x / 2;
+        EXPECT_EQ(bar.overlay.zoom, Vec2(1));
+        EXPECT_GE(left, pause.right());
+        widest = std::max(widest, badge.overlay.zoom.x);
+        return bar.txtBattleLevel->text() == "Lv.2" && widest > 1 && badge.overlay.zoom.x == 1;
+    });
+    EXPECT_GT(widest, 1.2f);
+}
+
 TEST_F(BattleFrame, OwedPicksComeOneAfterAnotherBeforeTheDoorOpens) {
     StartArena();
     const auto opened = Count(MsgType::OPEN_MAP_DOOR);
