@@ -120,6 +120,8 @@ private:
     bool CanWalk() const;
     void Move();
     bool TryTranslate(Vec3 translation);
+    bool IsBlocked(Vec3 from, Vec3 translation) const;
+    float OpeningBeside(Vec3 forward) const;
     void UpdateMoveTag();
     void OnRollStart();
 

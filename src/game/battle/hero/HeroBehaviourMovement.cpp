@@ -23,6 +23,12 @@ constexpr float LEAST_SQR_MOVE = 0.00001f;
 // The drag, in screen units, at which the marker is farthest out.
 constexpr float FULL_DRAG = 250;
 constexpr float MOVE_TAG_HEIGHT = 0.01f;
+// Steered within about 25 degrees of straight ahead or back into the edge of a gap, such as a door
+// post, the hero slides sideways into the gap when it lies this near, in steps of the probe: as
+// far as the far side of a post.
+constexpr float SLIDE_SHARE = 0.42f;
+constexpr float SLIDE_REACH = 0.65f;
+constexpr float SLIDE_PROBE = 0.05f;
 
 }  // namespace
 
@@ -62,17 +68,48 @@ void HeroBehaviour::Move() {
         return;
     }
     // One axis at a time, so that the hero slides along what blocks the other.
-    TryTranslate({0, 0, step.z * Z_SPEED_FACTOR});
-    TryTranslate({step.x, 0, 0});
+    const Vec3 forward{0, 0, step.z * Z_SPEED_FACTOR};
+    Vec3 sideways{step.x, 0, 0};
+    if (!TryTranslate(forward) && std::abs(direction.x) < SLIDE_SHARE) {
+        const float opening = OpeningBeside(forward);
+        if (opening != 0) {
+            sideways.x = std::copysign(std::min(std::abs(opening), Math::Length(step)), opening);
+        }
+    }
+    TryTranslate(sideways);
 }
 
-bool HeroBehaviour::TryTranslate(Vec3 translation) {
-    const Vec3 origin = object().position() + Math::UP * Walls::RAY_HEIGHT;
+bool HeroBehaviour::IsBlocked(Vec3 from, Vec3 translation) const {
+    const Vec3 origin = from + Math::UP * Walls::RAY_HEIGHT;
     const float reach =
         Math::Length(translation) + _capsuleCollider->center().z + _capsuleCollider->radius();
     for (const RayHit& hit : Physics::RaycastAll(origin, translation, reach)) {
-        if (Walls::BlocksHero(hit.object(), *battleHeroInfo)) return false;
+        if (Walls::BlocksHero(hit.object(), *battleHeroInfo)) return true;
     }
+    return false;
+}
+
+// How far to the side the hero could make the forward step that is blocked where it stands: the
+// nearer way round, or 0 when none is in reach, or when both are as near, as they are for something
+// met squarely.
+float HeroBehaviour::OpeningBeside(Vec3 forward) const {
+    const Vec3 position = object().position();
+    const auto clearAt = [&](float offset) {
+        const Vec3 aside = Math::RIGHT * offset;
+        return !IsBlocked(position + aside, forward) && !IsBlocked(position, aside);
+    };
+    for (float offset = SLIDE_PROBE; offset <= SLIDE_REACH + SLIDE_PROBE / 2;
+         offset += SLIDE_PROBE) {
+        const bool right = clearAt(offset);
+        const bool left = clearAt(-offset);
+        if (right != left) return right ? offset : -offset;
+        if (right) return 0;
+    }
+    return 0;
+}
+
+bool HeroBehaviour::TryTranslate(Vec3 translation) {
+    if (IsBlocked(object().position(), translation)) return false;
     object().Translate(translation);
     for (const auto& bullet : lstCreatedBullet) {
         if (bullet && bullet->followCreater) bullet->object().Translate(translation);

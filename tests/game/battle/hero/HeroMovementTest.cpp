@@ -34,6 +34,33 @@ TEST_F(HeroMovement, SlidesAlongAWallAndRoundItsEnd) {
     EXPECT_GT(body().position().x, 1.35);
 }
 
+TEST_F(HeroMovement, SteeredRoughlyAtADoorItSlidesOffThePostIntoTheDoorway) {
+    const struct {
+        float startX;
+        Vec3 stick;
+        bool through;
+    } cases[] = {
+        {1.2f, Math::FORWARD, true}, {-1.2f, Math::FORWARD, true}, {1.2f, {-0.3f, 0, 1}, true},
+        {1.2f, {0.3f, 0, 1}, true},  {1.5f, Math::FORWARD, true},  {1.75f, Math::FORWARD, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("from {0} steering {1} {2}", row.startX, row.stick.x, row.stick.z));
+        // A gap 1.9 wide in a hedge across the way.
+        List<Ref<SceneObject>> hedge;
+        for (int cell = 0; cell < 3; ++cell) {
+            for (const float side : {-1.f, 1.f}) {
+                hedge.Add(Wall({side * (1.4f + cell * 0.9f), 0, 2}));
+            }
+        }
+        body().SetPosition({row.startX, 0, 1.2f});
+        Steer(row.stick);
+        RunSeconds(1.2);
+        EXPECT_EQ(body().position().z > 2.5f, row.through);
+        for (const auto& wall : hedge) wall->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(HeroMovement, NeverGetsOutOfAPenHoweverLongTheFrames) {
     // A diamond of cells that touch only at their corners.
     for (int x = -3; x <= 3; ++x) {
