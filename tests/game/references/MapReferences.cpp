@@ -1,3 +1,5 @@
+#include <set>
+
 #include "References.h"
 #include "engine/draw/Template.h"
 #include "game/battle/enemies/EnemyData.h"
@@ -77,6 +79,35 @@ TEST_F(References, TheTutorialsLessonsLieClearOfItsEnemies) {
             for (const auto& wave : map.lstEnemyData) {
                 for (const BattleMapEnemyData& enemy : wave) {
                     EXPECT_GE(std::abs(enemy.gridLine - line), 2) << "enemy " << enemy.enemyId;
+                }
+            }
+        }
+    }
+}
+
+// The floor of a numbered map bears its number across the middle three cells of its fifth line,
+// where the hero passes it on the way in. Nothing but floor lies there to hide it.
+TEST_F(References, NothingLiesOverTheNumberOnTheFloor) {
+    constexpr int SIGN_LINE = 4;
+    std::set<std::string> numbered;
+    for (const auto& [id, slots] : game().dicSectionMapBriefData) {
+        for (const auto& slot : slots) {
+            if (slot.showMapNumber > 0) numbered.insert(slot.battleMapGroup);
+        }
+    }
+    ASSERT_FALSE(numbered.empty());
+    for (const auto& [mapSet, groups] : game().dicBattleMapDataName) {
+        for (const auto& [group, names] : groups) {
+            if (!numbered.contains(group)) continue;
+            for (int index = 0; index < names.Count(); ++index) {
+                const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, index));
+                const int middle = map.size().columns / 2;
+                for (const auto& obstacle : map.lstObstacleData) {
+                    EXPECT_FALSE(obstacle.gridLine == SIGN_LINE &&
+                                 std::abs(obstacle.gridColumn - middle) <= 1 &&
+                                 !IsDecoration(obstacle))
+                        << mapSet << " " << names[index] << ": " << obstacle.name << " in column "
+                        << obstacle.gridColumn;
                 }
             }
         }
