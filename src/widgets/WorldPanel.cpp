@@ -1,10 +1,12 @@
 #include "widgets/WorldPanel.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
 #include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
@@ -18,6 +20,14 @@ constexpr float VANISHED_SCALE = 0.001f;
 // Paint on the ground lies just clear of the floor, under the shadows.
 constexpr float GROUND_LIFT = 0.005f;
 constexpr Vec2 STAGE_SIZE{DESIGN_WIDTH, DESIGN_HEIGHT};
+// Between a child kept apart and the screen's sides, and between two of them.
+constexpr float APART_MARGIN = 12;
+constexpr float APART_GAP = 4;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() + APART_GAP && b.x < a.right() + APART_GAP &&
+           a.y < b.bottom() + APART_GAP && b.y < a.bottom() + APART_GAP;
+}
 
 }  // namespace
 
@@ -40,6 +50,12 @@ void WorldPanel::OnEnable() {
     (ground ? stage.groundLayer() : stage.worldLayer())->AddChild(_mount);
     stage.onLateUpdate.Add(this, &WorldPanel::Follow);
     if (ground) stage.onPaintGround.Add(this, &WorldPanel::Paint);
+    if (!keepApart.empty()) {
+        _apart = _ui->FindChild(keepApart);
+        if (!_apart) Fail("{0} has no child {1} to keep apart", component, keepApart);
+        _apartPanels.Add(this);
+        _apartFrame = -1;
+    }
     Follow();
 }
 
@@ -47,17 +63,26 @@ void WorldPanel::OnDisable() {
     Stage::inst()->onLateUpdate.Remove(this, &WorldPanel::Follow);
     Stage::inst()->onPaintGround.Remove(this, &WorldPanel::Paint);
     if (_mount) _mount->RemoveFromParent();
+    if (_apart) {
+        MoveApart(Vec2(0));
+        _apartPanels.Remove(this);
+        _apartFrame = -1;
+    }
 }
 
 void WorldPanel::OnDestroy() {
     if (_mount) _mount->Dispose();
 }
 
+bool WorldPanel::IsSeen() const {
+    return Camera::main() && std::abs(object().worldScale().x) > VANISHED_SCALE;
+}
+
 void WorldPanel::Follow() {
     const Ref<Camera> camera = Camera::main();
-    const Vec3 size = object().worldScale();
-    _mount->SetVisible(camera && std::abs(size.x) > VANISHED_SCALE);
+    _mount->SetVisible(IsSeen());
     if (!camera) return;
+    if (_apart) SetApart();
     const Vec3 position = object().position();
     _mount->SetPosition(Stage::FromWorld(position));
     _mount->SetScale(scale);
@@ -68,6 +93,52 @@ void WorldPanel::Follow() {
     const float pixelsPerUnit =
         Math::Length(Stage::FromWorld(position + across) - _mount->position());
     _unitsPerPixel = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 0;
+}
+
+Rect WorldPanel::ApartRectOnStage() const {
+    Rect rect = _apart->RectIn(_mount);
+    rect.x -= _apartShift.x;
+    rect.y -= _apartShift.y;
+    // A text is as wide as its letters, whatever room it is given.
+    if (const auto* text = dynamic_cast<const TextField*>(&*_apart)) {
+        const float width = std::min(rect.width, text->textWidth() + text->fontSize() / 2);
+        rect.x += (rect.width - width) / 2;
+        rect.width = width;
+    }
+    // The mount stands on its top middle, where the object is seen.
+    const Vec2 origin = Stage::FromWorld(object().position());
+    return {origin.x + (rect.x - DESIGN_WIDTH / 2) * scale, origin.y + rect.y * scale,
+            rect.width * scale, rect.height * scale};
+}
+
+void WorldPanel::MoveApart(Vec2 shift) {
+    if (shift == _apartShift) return;
+    _apart->SetPosition(_apart->position() - _apartShift + shift);
+    _apartShift = shift;
+}
+
+// Once a frame, from where the objects are now, whichever panel follows first.
+void WorldPanel::SetApart() {
+    if (_apartFrame == Time::FrameCount()) return;
+    _apartFrame = Time::FrameCount();
+    List<Rect> placed;
+    for (WorldPanel* panel : _apartPanels) {
+        if (!panel->IsSeen()) continue;
+        const Rect wanted = panel->ApartRectOnStage();
+        Rect rect = wanted;
+        rect.x = Math::Clamp(rect.x, APART_MARGIN,
+                             std::max(APART_MARGIN, DESIGN_WIDTH - APART_MARGIN - rect.width));
+        // It only ever moves up, so it passes each of the others once at most.
+        for (int passed = 0; passed < placed.Count(); ++passed) {
+            const auto in =
+                std::ranges::find_if(placed, [&](const Rect& r) { return Overlap(r, rect); });
+            if (in == placed.end()) break;
+            rect.y = in->y - APART_GAP - rect.height;
+        }
+        placed.Add(rect);
+        const float scale = panel->scale != 0 ? panel->scale : 1;
+        panel->MoveApart(Vec2(rect.x - wanted.x, rect.y - wanted.y) / scale);
+    }
 }
 
 Vec2 WorldPanel::PaintedSize() const { return _ui->size() * scale; }

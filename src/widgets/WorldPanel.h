@@ -30,13 +30,17 @@ public:
     template <class V>
     void Fields(V& visit) {
         Renderer::Fields(visit);
-        visit("component, scale, ground", component, scale, ground);
+        visit("component, scale, ground, keepApart", component, scale, ground, keepApart);
     }
 
     // "Package/Name"
     std::string component;
     float scale = 1;
     bool ground = false;
+    // Names a child of the component, such as the name over a thing, that stays within the
+    // screen's sides and clear of the same child of every other panel that names one. Where they
+    // would meet, the one shown later moves up out of the way.
+    std::string keepApart;
 
 protected:
     void OnEnable() override;
@@ -45,6 +49,11 @@ protected:
 
 private:
     void Follow();
+    bool IsSeen() const;
+    // Where the child kept apart would be, left where the component puts it.
+    Rect ApartRectOnStage() const;
+    void MoveApart(Vec2 shift);
+    static void SetApart();
     void Paint(Canvas& canvas, float pixelsPerUnit);
     // The part of the stage that the component covers, at the panel's scale.
     Vec2 PaintedSize() const;
@@ -56,6 +65,12 @@ private:
     // Of a panel on the ground, once it has been painted.
     std::optional<RenderTarget> _picture;
     float _unitsPerPixel = 0;
+    Ref<Widget> _apart;
+    // How far the child kept apart has been moved, in the component's units.
+    Vec2 _apartShift{0};
+    // Those with a child kept apart, the first shown first.
+    static inline List<WorldPanel*> _apartPanels;
+    static inline int _apartFrame = -1;
 };
 
 }  // namespace tarnwick

@@ -175,5 +175,50 @@ TEST(SceneWidgets, APanelFollowsItsObject) {
     EXPECT_FALSE(bar);
 }
 
+TEST(SceneWidgets, NamesKeptApartStayOnTheScreenAndClearOfEachOther) {
+    UiTest::Define(R"(<component name="Named" size="92 92">
+        <text name="label" at="top" y="-40" size="300 40" wrap="false" text="A long name"/>
+        </component>)");
+    const auto eye = SceneObject::Create("camera");
+    eye->Add<Camera>();
+    eye->SetPosition({0, 0, -10});
+    // Three that land together, and one at the side of the screen.
+    const Vec3 spots[] = {{0, 0, 0}, {0.05f, 0, 0}, {-0.05f, 0.02f, 0}, {-30, 0, 0}};
+    List<Ref<SceneObject>> things;
+    for (const Vec3& spot : spots) {
+        const auto thing = SceneObject::CreateDormant("thing");
+        const auto panel = thing->Add<WorldPanel>();
+        panel->component = "Test/Named";
+        panel->keepApart = "label";
+        thing->SetPosition(spot);
+        thing->Wake();
+        things.Add(thing);
+    }
+    RunFrames();
+    const auto labelOf = [](const Ref<SceneObject>& thing) {
+        const Ref<TextField> label = thing->Find<WorldPanel>()->ui()->Get<TextField>("label");
+        const Rect box = label->RectOnStage();
+        const float width = label->textWidth();
+        return Rect{box.centre().x - width / 2, box.y, width, box.height};
+    };
+    for (int a = 0; a < things.Count(); ++a) {
+        const Rect one = labelOf(things[a]);
+        EXPECT_GE(one.x, 0);
+        EXPECT_LE(one.right(), DESIGN_WIDTH);
+        for (int b = a + 1; b < things.Count(); ++b) {
+            const Rect other = labelOf(things[b]);
+            EXPECT_TRUE(one.bottom() <= other.y || other.bottom() <= one.y ||
+                        one.right() <= other.x || other.right() <= one.x)
+                << a << " and " << b;
+        }
+    }
+    // The first keeps its place over its thing, and the others let go when it leaves.
+    const Rect first = labelOf(things[0]);
+    EXPECT_NEAR(first.centre().x, DESIGN_WIDTH / 2, 1);
+    things[0]->Destroy();
+    RunFrames();
+    EXPECT_NEAR(labelOf(things[1]).y, first.y, 0.5f);
+}
+
 }  // namespace
 }  // namespace tarnwick

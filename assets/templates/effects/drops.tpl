@@ -14,7 +14,7 @@ use spray path=Effect/MoneyEffect/Wyv_Diamond01 picture=Gem size=0.5 tumble=20
 use spray path=Perfabs/HeartEffect picture=Heart size=0.8
 
 template Perfabs/DropItem/DropItem
-  WorldPanel component=Battle/DropItem
+  WorldPanel component=Battle/DropItem keepApart=txtItemName
   DropItemBehaviour
 
 template Perfabs/DropItem/$name
