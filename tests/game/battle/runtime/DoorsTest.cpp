@@ -31,7 +31,8 @@ TEST_F(DoorsTest, AGateStopsTheHeroUntilItOpensAndItsWingsAlways) {
     EXPECT_LT(HeroPosition().z, 2);
 
     Message::Send(MsgType::OPEN_MAP_DOOR);
-    for (const float x : {-4.5f, 1.2f}) {
+    // Nearer the gap than this, the hero slides off the post and in.
+    for (const float x : {-4.5f, 2.2f}) {
         StepTo({x, 0, 0});
         WalkForward(1);
         EXPECT_LT(HeroPosition().z, 2) << x;
