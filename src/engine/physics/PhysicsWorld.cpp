@@ -31,6 +31,12 @@ List<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length) {
     return PhysicsWorld::inst()->RaycastAll(origin, direction, length);
 }
 
+List<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length,
+                                 std::initializer_list<std::string_view> bodyTags) {
+    return PhysicsWorld::inst()->RaycastAll(origin, direction, length,
+                                            std::span(bodyTags.begin(), bodyTags.size()));
+}
+
 PhysicsWorld::PhysicsWorld() {
     Engine::On(Phase::BEFORE_FIXED_STEP).Add(this, &PhysicsWorld::BeginStep);
     Engine::On(Phase::PHYSICS).Add(this, &PhysicsWorld::EndStep);
@@ -98,7 +104,8 @@ ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
     return found != _groups.end() ? *found : _groups.emplace_back(tag);
 }
 
-List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length) {
+List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length,
+                                      std::optional<std::span<const std::string_view>> bodyTags) {
     List<RayHit> hits;
     direction = Math::Normalized(direction);
     if (direction == Vec3(0) || !(length > 0) || _entries.empty()) return hits;
@@ -115,6 +122,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
     };
     // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
+        if (bodyTags && std::ranges::find(*bodyTags, group.tag()) == bodyTags->end()) continue;
         _rayHits.clear();
         group.Search(area, test);
         std::ranges::sort(_rayHits, {}, &PlacedHit::place);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <deque>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/core/Global.h"
 #include "engine/physics/ColliderGroup.h"
@@ -22,7 +25,9 @@ public:
     void Remove(int slot);
     void MarkMoved(int slot);
 
-    List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length);
+    // Searches only the groups of the tags, where given.
+    List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length,
+                            std::optional<std::span<const std::string_view>> bodyTags = {});
 
 private:
     struct Entry {

@@ -181,6 +181,37 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
     EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
 }
 
+// By the tag of the body, which a collider below it need not share; the order stays that of all.
+TEST(PhysicsTest, RaysForSomeTagsMeetJustTheirsOfAllThatTheWholeRayMeets) {
+    Place("A", "Obstacle", {0.5f, 0, 2});
+    Place<SphereCollider>("b", "Bullet", {0, 0, 1});
+    Place("C", "Enemy", {0, 0, 3});
+    Place<SphereCollider>("d", "Bullet", {0, 0, 4});
+    const Ref<SceneObject> gate = SceneObject::Create("Gate");
+    gate->tag = "Obstacle";
+    gate->Add<RigidBody>();
+    const Ref<SceneObject> wing = SceneObject::Create("Wing", gate);
+    wing->SetPosition({0, 0, 5});
+    wing->Add<BoxCollider>();
+    Place("T", "Trap", {-0.5f, 0, 2});
+    Steps();
+    // Moves since the last step count here as well.
+    Place("E", "Enemy", {0, 0, 2.5f})->object().SetPosition({0, 0, 4.5f});
+
+    const auto names = [](std::initializer_list<std::string_view> tags) {
+        std::string names;
+        for (const RayHit& hit : Physics::RaycastAll({0, 0.3f, 0}, Math::FORWARD, 10, tags))
+            names += hit.object().name;
+        return names;
+    };
+    ASSERT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "bATCdEWing");
+    EXPECT_EQ(names({"Obstacle", "Trap"}), "ATWing");
+    EXPECT_EQ(names({"Enemy"}), "CE");
+    EXPECT_EQ(names({"Bullet", "Obstacle"}), "bAdWing");
+    EXPECT_EQ(names({"Nobody"}), "");
+    EXPECT_EQ(names({}), "");
+}
+
 TEST(PhysicsTest, AColliderFindsItsBodyAnewWhenTheWayUpChanges) {
     const Ref<SceneObject> top = SceneObject::Create("Top");
     const Ref<SceneObject> middle = SceneObject::Create("Middle", top);
