@@ -49,10 +49,12 @@ int PhysicsWorld::Add(Collider& collider) {
         _placed.emplace_back();
         _isMoved.push_back(false);
         _listeners.emplace_back();
+        _hearing.emplace_back();
     }
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
     _entries[slot].collider = &collider;
+    _hearing[slot] = {.collider = &collider};
     _placed[slot].serial = ++_lastSerial;
     MarkMoved(slot);
     return slot;
@@ -63,6 +65,7 @@ void PhysicsWorld::Remove(int slot) {
     if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
     entry = {};
     _placed[slot] = {};
+    _hearing[slot] = {};
     _freeSlots.push_back(slot);
 }
 
@@ -267,20 +270,36 @@ void PhysicsWorld::SendNotices() {
 // The second side hears of it even if the first has pooled itself in answer.
 void PhysicsWorld::Notify(const Contact& contact, Notice notice) {
     if (!IsPresent(contact.older) || !IsPresent(contact.newer)) return;
-    Collider& older = *_entries[contact.older.slot].collider;
-    Notify(contact.older, *_entries[contact.newer.slot].collider, notice);
+    Collider& older = *_hearing[contact.older.slot].collider;
+    Notify(contact.older, *_hearing[contact.newer.slot].collider, notice);
     Notify(contact.newer, older, notice);
 }
 
 void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     if (!IsPresent(side)) return;
-    const Collider* collider = _entries[side.slot].collider;
+    const bool known = IsKnown(_hearing[side.slot]);
+    if (known && !(_hearing[side.slot].heard & notice.heardAs)) return;
+    Collider* collider = _entries[side.slot].collider;
     const Component* rigidBody = _entries[side.slot].rigidBody.Get();
     const SceneObject& object = collider->object();
     const SceneObject* body = _entries[side.slot].body.Get();
     auto& [own, ofBody] = _listeners[side.slot];
+    if (!known && body == &object) {
+        // Learnt before any of them is told, since what they do may take the slot.
+        Refresh(object, own, collider, rigidBody);
+        uint8_t heard = 0;
+        for (const Listeners::Listener& listener : own.list)
+            heard |= listener.behaviour->heardNotices();
+        _hearing[side.slot] = {collider, &object, own.version, own.regained, heard};
+        if (!(heard & notice.heardAs)) return;
+    }
     Tell(object, own, collider, rigidBody, other, notice);
     if (body && body != &object) Tell(*body, ofBody, collider, rigidBody, other, notice);
+}
+
+bool PhysicsWorld::IsKnown(const Hearing& hearing) {
+    return hearing.object && hearing.regained == Component::noticesRegained() &&
+           hearing.object->componentsVersion() == hearing.version;
 }
 
 const PhysicsWorld::Notice PhysicsWorld::ON_ENTER{&Behaviour::OnTriggerEnter, TriggerNotice::ENTER};
@@ -290,6 +309,27 @@ const PhysicsWorld::Notice PhysicsWorld::ON_EXIT{&Behaviour::OnTriggerExit, Trig
 // Finding the behaviours among the components anew for each notice would cost more than the
 // notices themselves. The list is only walked while the components stay as they were, and leaves
 // out those that hear none of the notices.
+void PhysicsWorld::Refresh(const SceneObject& object, Listeners& listeners,
+                           const Component* collider, const Component* rigidBody) const {
+    const uint32_t version = object.componentsVersion();
+    const uint32_t regained = Component::noticesRegained();
+    if (listeners.objectId == object.id() && listeners.version == version &&
+        listeners.regained == regained)
+        return;
+    listeners.list.clear();
+    size_t index = 0;
+    object.ForComponents([&](Component& component) {
+        auto* behaviour = CastComponent<Behaviour>(&component);
+        if (behaviour && component.heardNotices() && &component != collider &&
+            &component != rigidBody)
+            listeners.list.push_back({static_cast<uint32_t>(index), behaviour});
+        ++index;
+    });
+    listeners.objectId = object.id();
+    listeners.version = version;
+    listeners.regained = regained;
+}
+
 void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
                         const Component* rigidBody, Collider& other, Notice notice) {
     const auto tell = [&](Component& component) {
@@ -299,22 +339,10 @@ void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const C
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, "trigger", [&] { (behaviour->*notice.call)(other); });
     };
-    const uint32_t version = object.componentsVersion();
-    if (listeners.objectId != object.id() || listeners.version != version) {
-        listeners.list.clear();
-        size_t index = 0;
-        object.ForComponents([&](Component& component) {
-            auto* behaviour = CastComponent<Behaviour>(&component);
-            const uint8_t heard = component.heardNotices();
-            if (behaviour && heard && &component != collider && &component != rigidBody)
-                listeners.list.push_back({static_cast<uint32_t>(index), heard, behaviour});
-            ++index;
-        });
-        listeners.objectId = object.id();
-        listeners.version = version;
-    }
+    Refresh(object, listeners, collider, rigidBody);
+    const uint32_t version = listeners.version;
     for (const Listeners::Listener& listener : listeners.list) {
-        if (!(listener.heard & notice.heardAs)) continue;
+        if (!(listener.behaviour->heardNotices() & notice.heardAs)) continue;
         if (listener.behaviour->IsRunning()) {
             GuardStep(*listener.behaviour, "trigger",
                       [&] { (listener.behaviour->*notice.call)(other); });

@@ -67,17 +67,30 @@ private:
         bool turnedAway = false;
     };
 
-    // The behaviours of one object that hear any of a collider's notices, with their places among
-    // its components and what they hear, as they were at one version of them.
+    // The behaviours of one object whose classes hear any of a collider's notices, with their
+    // places among its components, as they were at one version of them and of what any of them
+    // hears.
     struct Listeners {
         struct Listener {
             uint32_t index;
-            uint8_t heard;
             Behaviour* behaviour;
         };
         int objectId = 0;
         uint32_t version = 0;
+        uint32_t regained = 0;
         std::vector<Listener> list;
+    };
+
+    // What a slot's listeners hear, so that a side that hears none of a notice is passed over
+    // without a look at its objects and components: most contacts are bullets staying in those
+    // that ignore them. Known only where the collider is on its body, and trusted while its
+    // object's components stay as they were and no component has begun to hear more.
+    struct Hearing {
+        Collider* collider = nullptr;
+        const SceneObject* object = nullptr;
+        uint32_t version = 0;
+        uint32_t regained = 0;
+        uint8_t heard = 0;
     };
 
     // One of the three, and how a behaviour says that it hears it.
@@ -111,6 +124,9 @@ private:
     void SendNotices();
     void Notify(const Contact& contact, Notice notice);
     void Notify(Side side, Collider& other, Notice notice);
+    static bool IsKnown(const Hearing& hearing);
+    void Refresh(const SceneObject& object, Listeners& listeners, const Component* collider,
+                 const Component* rigidBody) const;
     void Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
               const Component* rigidBody, Collider& other, Notice notice);
 
@@ -123,6 +139,7 @@ private:
     // that filled them, so that a pooled one finds its own again, and they stay in place while
     // slots are added.
     std::deque<std::array<Listeners, 2>> _listeners;
+    std::vector<Hearing> _hearing;
     std::vector<int> _moved;
     std::vector<int> _swept;
     std::deque<ColliderGroup> _groups;

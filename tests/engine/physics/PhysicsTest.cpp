@@ -109,6 +109,48 @@ TEST(PhysicsTest, ABehaviourIsToldWhatItsClassOverridesAndOneMadeBlindIsToldAll)
     EXPECT_EQ(hero->notes, "+T=T-T");
 }
 
+// One that can be told to stop hearing some of its notices.
+template <class T>
+class Choosy : public T {
+public:
+    using T::HearOnly;
+};
+
+TEST(PhysicsTest, ABehaviourThatStopsHearingANoticeMissesOnlyThatOneUntilItHearsItAgain) {
+    const auto still = Place("S", "Enemy", {0, 0, 0});
+    const Ref<SceneObject> bullet = SceneObject::Create("b");
+    bullet->tag = "Bullet";
+    bullet->SetPosition({0, 0, -9});
+    bullet->Add<SphereCollider>();
+    bullet->Add<RigidBody>();
+    const auto choosy = bullet->Add<Choosy<Probe>>();
+    const auto leaver = bullet->Add<Choosy<Leaver>>();
+    choosy->HearOnly(TriggerNotice::ENTER | TriggerNotice::EXIT);
+    // Not beyond what its class hears.
+    leaver->HearOnly(TriggerNotice::ALL);
+    EXPECT_EQ(leaver->heardNotices(), TriggerNotice::EXIT);
+    Steps();
+    bullet->SetPosition({0, 0, 0.2f});
+    Steps(3);
+    EXPECT_EQ(choosy->notes, "+S");
+
+    choosy->HearOnly(TriggerNotice::ALL);
+    Steps();
+    EXPECT_EQ(choosy->notes, "+S=S");
+
+    choosy->HearOnly(0);
+    Steps();
+    // One that joins an object whose behaviours heard nothing hears at once.
+    const auto newcomer = bullet->Add<Probe>();
+    Steps();
+    bullet->SetPosition({0, 4, 0});
+    Steps();
+    EXPECT_EQ(choosy->notes, "+S=S");
+    EXPECT_EQ(newcomer->notes, "=S-S");
+    EXPECT_EQ(leaver->notes, "-S");
+    EXPECT_EQ(still->notes, "+b=b=b=b=b=b-b");
+}
+
 TEST(PhysicsTest, PoolingForgetsContactsAndDropsQueuedNotices) {
     const auto first = Place("A", "Enemy", {0, 0, 0});
     const auto second = Place("B", "Enemy", {0.1f, 0, 0});
