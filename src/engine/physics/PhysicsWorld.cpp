@@ -47,6 +47,7 @@ int PhysicsWorld::Add(Collider& collider) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
         _placed.emplace_back();
+        _moving.emplace_back();
         _isMoved.push_back(false);
         _listeners.emplace_back();
         _hearing.emplace_back();
@@ -54,6 +55,7 @@ int PhysicsWorld::Add(Collider& collider) {
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
     _entries[slot].collider = &collider;
+    _moving[slot].object = &collider.object();
     _hearing[slot] = {.collider = &collider};
     _placed[slot].serial = ++_lastSerial;
     MarkMoved(slot);
@@ -61,9 +63,10 @@ int PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(int slot) {
-    Entry& entry = _entries[slot];
-    if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
-    entry = {};
+    const Moving& moving = _moving[slot];
+    if (moving.group) _moving[moving.group->Remove(moving.place)].place = moving.place;
+    _moving[slot] = {};
+    _entries[slot] = {};
     _placed[slot] = {};
     _hearing[slot] = {};
     _freeSlots.push_back(slot);
@@ -81,25 +84,31 @@ void PhysicsWorld::FollowMoves() {
     _moved.clear();
 }
 
+void PhysicsWorld::Reshape(int slot, const ColliderShape& shape) { _moving[slot].shape = shape; }
+
 void PhysicsWorld::Follow(int slot) {
-    Entry& entry = _entries[slot];
+    Moving& moving = _moving[slot];
     Placed& placed = _placed[slot];
+    const bool isNew = !moving.group;
+    // Its shape too is read anew, once all that enabled it is done.
+    if (isNew) moving.shape = _entries[slot].collider->shape();
     const Vec3 before = placed.volume.center;
-    placed.volume = entry.collider->volume();
+    placed.volume = moving.shape.In(*moving.object);
     if (!IsInWorld(placed.volume)) placed.volume = Volume::Point(Vec3(WORLD_REACH));
 
-    if (!entry.group) {
+    if (isNew) {
+        Entry& entry = _entries[slot];
         entry.rigidBody = entry.collider->rigidBody();
         entry.body = entry.collider->body();
         placed.bodyId = entry.body->id();
-        entry.group = &GroupOf(entry.body->tag);
-        entry.place = entry.group->Add(slot);
+        moving.group = &GroupOf(entry.body->tag);
+        moving.place = moving.group->Add(slot);
     } else if (_inStep) {
         placed.motion += placed.volume.center - before;
         if (Math::SqrLength(placed.motion) > LONGEST_SWEEP * LONGEST_SWEEP) placed.motion = Vec3(0);
         _swept.push_back(slot);
     }
-    entry.group->SetArea(entry.place, AreaOf(placed.volume, placed.motion));
+    moving.group->SetArea(moving.place, AreaOf(placed.volume, placed.motion));
 }
 
 ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
@@ -120,7 +129,7 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length,
         const auto inside = WhenTouching(Volume::Point(origin), direction, _placed[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
         _rayHits.push_back(
-            {_entries[slot].place,
+            {_moving[slot].place,
              {_entries[slot].collider, origin + direction * inside->begin, inside->begin}});
     };
     // Those as near as each other come group by group, and in the order of the group.
@@ -232,10 +241,10 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
 
 // An earlier notice has put one of them elsewhere: a bounced bullet never gets behind the wall.
 bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
-    const Entry& older = _entries[contact.older.slot];
-    const Entry& newer = _entries[contact.newer.slot];
-    const Volume olderNow = older.collider->volume();
-    const Volume newerNow = newer.collider->volume();
+    const Moving& older = _moving[contact.older.slot];
+    const Moving& newer = _moving[contact.newer.slot];
+    const Volume olderNow = older.shape.In(*older.object);
+    const Volume newerNow = newer.shape.In(*newer.object);
     const bool displaced =
         olderNow.center != contact.older.center || newerNow.center != contact.newer.center;
     return displaced && !WhenTouching(olderNow, Vec3(0), newerNow);

@@ -24,6 +24,7 @@ public:
     int Add(Collider& collider);
     void Remove(int slot);
     void MarkMoved(int slot);
+    void Reshape(int slot, const ColliderShape& shape);
 
     // Searches only the groups of the tags, where given.
     List<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float length,
@@ -34,8 +35,15 @@ private:
         Collider* collider = nullptr;
         Ref<SceneObject> body;
         Ref<RigidBody> rigidBody;
+    };
+
+    // What following a move reads of each slot, apart from its object: its collider's shape, as
+    // the collider last told, and where its group files it.
+    struct Moving {
+        const SceneObject* object = nullptr;
         ColliderGroup* group = nullptr;
         int place = 0;
+        ColliderShape shape;
     };
 
     // What the searches for contacts read of each slot, packed a cache line to a slot.
@@ -132,6 +140,7 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Placed> _placed;
+    std::vector<Moving> _moving;
     // Whether each slot is among the moved, apart, since every move asks.
     std::vector<uint8_t> _isMoved;
     std::vector<int> _freeSlots;

@@ -254,6 +254,26 @@ TEST(PhysicsTest, RaysForSomeTagsMeetJustTheirsOfAllThatTheWholeRayMeets) {
     EXPECT_EQ(names({}), "");
 }
 
+TEST(PhysicsTest, RaysAndContactsMeetAColliderAsItsLastChangeLeftIt) {
+    const auto ball = Place<SphereCollider>("S", "Enemy", {0, 0, 3});
+    const auto box = Place("B", "Enemy", {0, 0, 6});
+    const auto pill = Place<CapsuleCollider>("C", "Enemy", {0, 0, 9});
+    const auto bullet = Place<SphereCollider>("b", "Bullet", {0, 0, 4.05f}, 0.1f);
+    Steps();
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 2.4f), "");
+    EXPECT_EQ(NamesHit({0, 0.8f, 8}, Math::FORWARD, 10), "C");
+    ball->object().Get<SphereCollider>()->SetRadius(1);
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 2.4f), "S");
+    box->object().Get<BoxCollider>()->SetCenter({0, 0, -1});
+    EXPECT_EQ(NamesHit({0, 0.3f, 3.5f}, Math::FORWARD, 1.2f), "B");
+    box->object().Get<BoxCollider>()->SetSize({1, 1, 3});
+    pill->object().Get<CapsuleCollider>()->SetHeight(0.2f);
+    EXPECT_EQ(NamesHit({0, 0.3f, 6}, Math::FORWARD, 10), "C");
+    EXPECT_EQ(NamesHit({0, 0.8f, 8}, Math::FORWARD, 10), "");
+    Steps();
+    EXPECT_EQ(bullet->notes, "+S+B");
+}
+
 TEST(PhysicsTest, AColliderFindsItsBodyAnewWhenTheWayUpChanges) {
     const Ref<SceneObject> top = SceneObject::Create("Top");
     const Ref<SceneObject> middle = SceneObject::Create("Middle", top);
