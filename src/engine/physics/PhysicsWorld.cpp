@@ -162,6 +162,7 @@ void PhysicsWorld::EndStep() {
 void PhysicsWorld::FindContacts() {
     _lastContacts.swap(_contacts);
     _contacts.clear();
+    _centers.clear();
     for (auto first = _groups.begin(); first != _groups.end(); ++first) {
         if (first->tag().empty()) FindContacts(*first, *first);
         for (auto second = first + 1; second != _groups.end(); ++second) {
@@ -233,9 +234,10 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
     // What touched already as the step began is only leaving, like a bullet off a wall.
     if (!touchNow && touching->end >= 1) return;
 
-    Contact contact{{slot, older.serial, older.volume.center},
-                    {otherSlot, newer.serial, newer.volume.center}};
+    Contact contact{{slot, older.serial}, {otherSlot, newer.serial}};
     contact.time = Math::Clamp01(1 - touching->end);
+    contact.found = static_cast<uint32_t>(_centers.size());
+    _centers.emplace_back(older.volume.center, newer.volume.center);
     _contacts.push_back(contact);
 }
 
@@ -245,8 +247,8 @@ bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
     const Moving& newer = _moving[contact.newer.slot];
     const Volume olderNow = older.shape.In(*older.object);
     const Volume newerNow = newer.shape.In(*newer.object);
-    const bool displaced =
-        olderNow.center != contact.older.center || newerNow.center != contact.newer.center;
+    const bool displaced = olderNow.center != _centers[contact.found].first ||
+                           newerNow.center != _centers[contact.found].second;
     return displaced && !WhenTouching(olderNow, Vec3(0), newerNow);
 }
 

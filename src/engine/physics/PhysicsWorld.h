@@ -60,9 +60,9 @@ private:
     struct Side {
         int slot;
         uint32_t serial;
-        Vec3 center;
     };
 
+    // Small, since thousands are sorted and walked at every step.
     struct Contact {
         uint64_t key() const { return uint64_t{older.serial} << 32 | newer.serial; }
 
@@ -70,6 +70,8 @@ private:
         Side newer;
         // When in the step they met, from 0 to 1.
         float time = 0;
+        // Its place among the centers of this step's contacts.
+        uint32_t found = 0;
         bool isNew = false;
         // By an earlier notice of the step, before they were told.
         bool turnedAway = false;
@@ -155,6 +157,9 @@ private:
     // This step's and the last step's, each in the order of their keys.
     std::vector<Contact> _contacts;
     std::vector<Contact> _lastContacts;
+    // Where the older and the newer of each of this step's contacts were as it was found, in the
+    // order found: only the few that are new need them.
+    std::vector<std::pair<Vec3, Vec3>> _centers;
     // The places of last step's contacts that have ended, and of this step's that met during it.
     std::vector<size_t> _ended;
     std::vector<size_t> _later;
