@@ -213,7 +213,8 @@ void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
 void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
     if (many.members().empty()) return;
     for (const ColliderGroup::Member& member : few.members()) {
-        many.Search(member.area, [&](int slot) {
+        if (member.proxy == b2_nullNode) continue;
+        many.Search(few.AreaOf(member), [&](int slot) {
             if (&many != &few || member.slot < slot) Test(member.slot, slot);
         });
     }
