@@ -54,9 +54,29 @@ void Collider::OnTransformChanged() {
     if (IsRunning()) PhysicsWorld::inst()->MarkMoved(_slot);
 }
 
-Volume BoxCollider::volume() const {
-    const glm::mat3 axes = glm::mat3_cast(object().rotation());
-    const Vec3 half = glm::abs(_size * object().worldScale()) / 2.f;
+void Collider::Reshape() {
+    if (IsRunning()) PhysicsWorld::inst()->Reshape(_slot, shape());
+}
+
+Volume ColliderShape::In(const SceneObject& object) const {
+    switch (kind) {
+        case SPHERE: {
+            const Vec3 scale = glm::abs(object.worldScale());
+            const float radius = size.x * std::max({scale.x, scale.y, scale.z});
+            return {
+                .center = object.TransformPoint(center), .halfSize = Vec3(radius), .round = true};
+        }
+        case CAPSULE: {
+            const Vec3 scale = glm::abs(object.worldScale());
+            const float radius = size.x * std::max(scale.x, scale.z);
+            return {.center = object.TransformPoint(center),
+                    .halfSize = {radius, std::max(radius, size.y * scale.y / 2), radius},
+                    .round = true};
+        }
+        case BOX: break;
+    }
+    const glm::mat3 axes = glm::mat3_cast(object.rotation());
+    const Vec3 half = glm::abs(size * object.worldScale()) / 2.f;
 
     // Of its own right and forward, the more level one tells which way it faces.
     const bool byRight = std::abs(axes[0].y) <= std::abs(axes[2].y);
@@ -68,21 +88,7 @@ Volume BoxCollider::volume() const {
         reach += glm::abs(
             Vec3(edge.x * right.x + edge.z * right.y, edge.y, edge.z * right.x - edge.x * right.y));
     }
-    return {.center = object().TransformPoint(_center), .halfSize = reach, .right = right};
-}
-
-Volume SphereCollider::volume() const {
-    const Vec3 scale = glm::abs(object().worldScale());
-    const float radius = _radius * std::max({scale.x, scale.y, scale.z});
-    return {.center = object().TransformPoint(_center), .halfSize = Vec3(radius), .round = true};
-}
-
-Volume CapsuleCollider::volume() const {
-    const Vec3 scale = glm::abs(object().worldScale());
-    const float radius = _radius * std::max(scale.x, scale.z);
-    return {.center = object().TransformPoint(_center),
-            .halfSize = {radius, std::max(radius, _height * scale.y / 2), radius},
-            .round = true};
+    return {.center = object.TransformPoint(center), .halfSize = reach, .right = right};
 }
 
 }  // namespace tarnwick

@@ -6,6 +6,20 @@
 
 namespace tarnwick {
 
+// What a collider's room is made of, in its object's own space. The world keeps one for each
+// running collider, so that following a move reads the object alone.
+struct ColliderShape {
+    enum Kind : uint8_t { BOX, SPHERE, CAPSULE };
+
+    // Where the object stands now.
+    Volume In(const SceneObject& object) const;
+
+    Kind kind = BOX;
+    Vec3 center{0};
+    // A box's size; a sphere's radius, or a capsule's radius and height.
+    Vec3 size{0};
+};
+
 // A trigger volume that follows its object's place and scale. Rays hit it, and the behaviours on
 // its object and its rigid body's are told when another enters, stays and leaves.
 //
@@ -33,7 +47,8 @@ public:
     void SetCenter(Vec3 center) { Change(_center, center); }
 
     // In the world.
-    virtual Volume volume() const = 0;
+    Volume volume() const { return shape().In(object()); }
+    virtual ColliderShape shape() const = 0;
     Bounds bounds() const { return volume().bounds(); }
     Vec3 ClosestPointOnBounds(Vec3 point) const { return bounds().ClosestPoint(point); }
 
@@ -41,6 +56,7 @@ protected:
     template <class T>
     void Change(T& setting, T value) {
         setting = value;
+        Reshape();
         OnTransformChanged();
     }
 
@@ -58,6 +74,7 @@ private:
     void OnTransformChanged() final;
 
     bool WayToBodyHolds() const;
+    void Reshape();
 
     int _slot = 0;
     // Each notice asks for the body, and a search up the objects and through their components
@@ -75,7 +92,7 @@ public:
 
     Vec3 size() const { return _size; }
     void SetSize(Vec3 size) { Change(_size, size); }
-    Volume volume() const override;
+    ColliderShape shape() const override { return {ColliderShape::BOX, _center, _size}; }
 
     template <class V>
     void Fields(V& visit) {
@@ -93,7 +110,7 @@ public:
 
     float radius() const { return _radius; }
     void SetRadius(float radius) { Change(_radius, radius); }
-    Volume volume() const override;
+    ColliderShape shape() const override { return {ColliderShape::SPHERE, _center, Vec3(_radius)}; }
 
     template <class V>
     void Fields(V& visit) {
@@ -111,7 +128,9 @@ public:
     float height() const { return _height; }
     void SetRadius(float radius) { Change(_radius, radius); }
     void SetHeight(float height) { Change(_height, height); }
-    Volume volume() const override;
+    ColliderShape shape() const override {
+        return {ColliderShape::CAPSULE, _center, {_radius, _height, 0}};
+    }
 
     template <class V>
     void Fields(V& visit) {

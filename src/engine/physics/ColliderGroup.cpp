@@ -31,16 +31,15 @@ constexpr float LONGEST_WAY = 1;
 void ColliderGroup::SetArea(int place, const Area& area) {
     Member& member = _members[place];
     if (member.proxy == b2_nullNode) {
-        member.area = area;
         member.proxy = _tree.CreateProxy(Box(area), nullptr);
         if (member.proxy >= std::ssize(_leaves)) _leaves.resize(member.proxy + 1);
         _leaves[member.proxy] = {area, member.slot};
         return;
     }
-    Vec2 way = (area.min + area.max - member.area.min - member.area.max) * 0.5f;
+    Area& now = _leaves[member.proxy].area;
+    Vec2 way = (area.min + area.max - now.min - now.max) * 0.5f;
     way = Math::SqrLength(way) > LONGEST_WAY * LONGEST_WAY ? Vec2(0) : way * WAY_AHEAD;
-    member.area = area;
-    _leaves[member.proxy].area = area;
+    now = area;
     const b2AABB box = Box(area);
     if (!_tree.GetFatAABB(member.proxy).Contains(box))
         _tree.MoveProxy(member.proxy, box, {way.x, way.y});

@@ -27,7 +27,6 @@ struct Area {
 class ColliderGroup {
 public:
     struct Member {
-        Area area;
         int slot;
         // Its leaf in the tree, once it has an area.
         int proxy = b2_nullNode;
@@ -45,6 +44,8 @@ public:
     // The last member moves into the gap; answers its slot.
     int Remove(int place);
     void SetArea(int place, const Area& area);
+    // That of a member which has one.
+    const Area& AreaOf(const Member& member) const { return _leaves[member.proxy].area; }
 
     // Visits the slot of each member whose area overlaps this one, once, in the tree's order. It
     // may also visit some that only come within a rounding error of it.
@@ -88,7 +89,7 @@ private:
     std::string _tag;
     std::vector<Member> _members;
     b2DynamicTree _tree;
-    // The member in each leaf of the tree, as the searches need it.
+    // The member in each leaf of the tree, as the searches need it, and where it is now.
     struct Leaf {
         Area area;
         int slot;

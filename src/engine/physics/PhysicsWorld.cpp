@@ -31,6 +31,12 @@ List<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length) {
     return PhysicsWorld::inst()->RaycastAll(origin, direction, length);
 }
 
+List<RayHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length,
+                                 std::initializer_list<std::string_view> bodyTags) {
+    return PhysicsWorld::inst()->RaycastAll(origin, direction, length,
+                                            std::span(bodyTags.begin(), bodyTags.size()));
+}
+
 PhysicsWorld::PhysicsWorld() {
     Engine::On(Phase::BEFORE_FIXED_STEP).Add(this, &PhysicsWorld::BeginStep);
     Engine::On(Phase::PHYSICS).Add(this, &PhysicsWorld::EndStep);
@@ -41,22 +47,28 @@ int PhysicsWorld::Add(Collider& collider) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
         _placed.emplace_back();
+        _moving.emplace_back();
         _isMoved.push_back(false);
         _listeners.emplace_back();
+        _hearing.emplace_back();
     }
     const int slot = _freeSlots.back();
     _freeSlots.pop_back();
     _entries[slot].collider = &collider;
+    _moving[slot].object = &collider.object();
+    _hearing[slot] = {.collider = &collider};
     _placed[slot].serial = ++_lastSerial;
     MarkMoved(slot);
     return slot;
 }
 
 void PhysicsWorld::Remove(int slot) {
-    Entry& entry = _entries[slot];
-    if (entry.group) _entries[entry.group->Remove(entry.place)].place = entry.place;
-    entry = {};
+    const Moving& moving = _moving[slot];
+    if (moving.group) _moving[moving.group->Remove(moving.place)].place = moving.place;
+    _moving[slot] = {};
+    _entries[slot] = {};
     _placed[slot] = {};
+    _hearing[slot] = {};
     _freeSlots.push_back(slot);
 }
 
@@ -72,25 +84,31 @@ void PhysicsWorld::FollowMoves() {
     _moved.clear();
 }
 
+void PhysicsWorld::Reshape(int slot, const ColliderShape& shape) { _moving[slot].shape = shape; }
+
 void PhysicsWorld::Follow(int slot) {
-    Entry& entry = _entries[slot];
+    Moving& moving = _moving[slot];
     Placed& placed = _placed[slot];
+    const bool isNew = !moving.group;
+    // Its shape too is read anew, once all that enabled it is done.
+    if (isNew) moving.shape = _entries[slot].collider->shape();
     const Vec3 before = placed.volume.center;
-    placed.volume = entry.collider->volume();
+    placed.volume = moving.shape.In(*moving.object);
     if (!IsInWorld(placed.volume)) placed.volume = Volume::Point(Vec3(WORLD_REACH));
 
-    if (!entry.group) {
+    if (isNew) {
+        Entry& entry = _entries[slot];
         entry.rigidBody = entry.collider->rigidBody();
         entry.body = entry.collider->body();
         placed.bodyId = entry.body->id();
-        entry.group = &GroupOf(entry.body->tag);
-        entry.place = entry.group->Add(slot);
+        moving.group = &GroupOf(entry.body->tag);
+        moving.place = moving.group->Add(slot);
     } else if (_inStep) {
         placed.motion += placed.volume.center - before;
         if (Math::SqrLength(placed.motion) > LONGEST_SWEEP * LONGEST_SWEEP) placed.motion = Vec3(0);
         _swept.push_back(slot);
     }
-    entry.group->SetArea(entry.place, AreaOf(placed.volume, placed.motion));
+    moving.group->SetArea(moving.place, AreaOf(placed.volume, placed.motion));
 }
 
 ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
@@ -98,7 +116,8 @@ ColliderGroup& PhysicsWorld::GroupOf(const std::string& tag) {
     return found != _groups.end() ? *found : _groups.emplace_back(tag);
 }
 
-List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length) {
+List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length,
+                                      std::optional<std::span<const std::string_view>> bodyTags) {
     List<RayHit> hits;
     direction = Math::Normalized(direction);
     if (direction == Vec3(0) || !(length > 0) || _entries.empty()) return hits;
@@ -110,11 +129,12 @@ List<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float length)
         const auto inside = WhenTouching(Volume::Point(origin), direction, _placed[slot].volume);
         if (!inside || inside->begin < 0 || inside->begin > length) return;
         _rayHits.push_back(
-            {_entries[slot].place,
+            {_moving[slot].place,
              {_entries[slot].collider, origin + direction * inside->begin, inside->begin}});
     };
     // Those as near as each other come group by group, and in the order of the group.
     for (ColliderGroup& group : _groups) {
+        if (bodyTags && std::ranges::find(*bodyTags, group.tag()) == bodyTags->end()) continue;
         _rayHits.clear();
         group.Search(area, test);
         std::ranges::sort(_rayHits, {}, &PlacedHit::place);
@@ -142,6 +162,7 @@ void PhysicsWorld::EndStep() {
 void PhysicsWorld::FindContacts() {
     _lastContacts.swap(_contacts);
     _contacts.clear();
+    _centers.clear();
     for (auto first = _groups.begin(); first != _groups.end(); ++first) {
         if (first->tag().empty()) FindContacts(*first, *first);
         for (auto second = first + 1; second != _groups.end(); ++second) {
@@ -192,7 +213,8 @@ void PhysicsWorld::SortByKey(std::vector<Contact>& contacts) {
 void PhysicsWorld::FindContacts(const ColliderGroup& few, ColliderGroup& many) {
     if (many.members().empty()) return;
     for (const ColliderGroup::Member& member : few.members()) {
-        many.Search(member.area, [&](int slot) {
+        if (member.proxy == b2_nullNode) continue;
+        many.Search(few.AreaOf(member), [&](int slot) {
             if (&many != &few || member.slot < slot) Test(member.slot, slot);
         });
     }
@@ -213,20 +235,21 @@ void PhysicsWorld::Test(int slot, int otherSlot) {
     // What touched already as the step began is only leaving, like a bullet off a wall.
     if (!touchNow && touching->end >= 1) return;
 
-    Contact contact{{slot, older.serial, older.volume.center},
-                    {otherSlot, newer.serial, newer.volume.center}};
+    Contact contact{{slot, older.serial}, {otherSlot, newer.serial}};
     contact.time = Math::Clamp01(1 - touching->end);
+    contact.found = static_cast<uint32_t>(_centers.size());
+    _centers.emplace_back(older.volume.center, newer.volume.center);
     _contacts.push_back(contact);
 }
 
 // An earlier notice has put one of them elsewhere: a bounced bullet never gets behind the wall.
 bool PhysicsWorld::WasTurnedAway(const Contact& contact) const {
-    const Entry& older = _entries[contact.older.slot];
-    const Entry& newer = _entries[contact.newer.slot];
-    const Volume olderNow = older.collider->volume();
-    const Volume newerNow = newer.collider->volume();
-    const bool displaced =
-        olderNow.center != contact.older.center || newerNow.center != contact.newer.center;
+    const Moving& older = _moving[contact.older.slot];
+    const Moving& newer = _moving[contact.newer.slot];
+    const Volume olderNow = older.shape.In(*older.object);
+    const Volume newerNow = newer.shape.In(*newer.object);
+    const bool displaced = olderNow.center != _centers[contact.found].first ||
+                           newerNow.center != _centers[contact.found].second;
     return displaced && !WhenTouching(olderNow, Vec3(0), newerNow);
 }
 
@@ -259,20 +282,36 @@ void PhysicsWorld::SendNotices() {
 // The second side hears of it even if the first has pooled itself in answer.
 void PhysicsWorld::Notify(const Contact& contact, Notice notice) {
     if (!IsPresent(contact.older) || !IsPresent(contact.newer)) return;
-    Collider& older = *_entries[contact.older.slot].collider;
-    Notify(contact.older, *_entries[contact.newer.slot].collider, notice);
+    Collider& older = *_hearing[contact.older.slot].collider;
+    Notify(contact.older, *_hearing[contact.newer.slot].collider, notice);
     Notify(contact.newer, older, notice);
 }
 
 void PhysicsWorld::Notify(Side side, Collider& other, Notice notice) {
     if (!IsPresent(side)) return;
-    const Collider* collider = _entries[side.slot].collider;
+    const bool known = IsKnown(_hearing[side.slot]);
+    if (known && !(_hearing[side.slot].heard & notice.heardAs)) return;
+    Collider* collider = _entries[side.slot].collider;
     const Component* rigidBody = _entries[side.slot].rigidBody.Get();
     const SceneObject& object = collider->object();
     const SceneObject* body = _entries[side.slot].body.Get();
     auto& [own, ofBody] = _listeners[side.slot];
+    if (!known && body == &object) {
+        // Learnt before any of them is told, since what they do may take the slot.
+        Refresh(object, own, collider, rigidBody);
+        uint8_t heard = 0;
+        for (const Listeners::Listener& listener : own.list)
+            heard |= listener.behaviour->heardNotices();
+        _hearing[side.slot] = {collider, &object, own.version, own.regained, heard};
+        if (!(heard & notice.heardAs)) return;
+    }
     Tell(object, own, collider, rigidBody, other, notice);
     if (body && body != &object) Tell(*body, ofBody, collider, rigidBody, other, notice);
+}
+
+bool PhysicsWorld::IsKnown(const Hearing& hearing) {
+    return hearing.object && hearing.regained == Component::noticesRegained() &&
+           hearing.object->componentsVersion() == hearing.version;
 }
 
 const PhysicsWorld::Notice PhysicsWorld::ON_ENTER{&Behaviour::OnTriggerEnter, TriggerNotice::ENTER};
@@ -282,6 +321,27 @@ const PhysicsWorld::Notice PhysicsWorld::ON_EXIT{&Behaviour::OnTriggerExit, Trig
 // Finding the behaviours among the components anew for each notice would cost more than the
 // notices themselves. The list is only walked while the components stay as they were, and leaves
 // out those that hear none of the notices.
+void PhysicsWorld::Refresh(const SceneObject& object, Listeners& listeners,
+                           const Component* collider, const Component* rigidBody) const {
+    const uint32_t version = object.componentsVersion();
+    const uint32_t regained = Component::noticesRegained();
+    if (listeners.objectId == object.id() && listeners.version == version &&
+        listeners.regained == regained)
+        return;
+    listeners.list.clear();
+    size_t index = 0;
+    object.ForComponents([&](Component& component) {
+        auto* behaviour = CastComponent<Behaviour>(&component);
+        if (behaviour && component.heardNotices() && &component != collider &&
+            &component != rigidBody)
+            listeners.list.push_back({static_cast<uint32_t>(index), behaviour});
+        ++index;
+    });
+    listeners.objectId = object.id();
+    listeners.version = version;
+    listeners.regained = regained;
+}
+
 void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const Component* collider,
                         const Component* rigidBody, Collider& other, Notice notice) {
     const auto tell = [&](Component& component) {
@@ -291,22 +351,10 @@ void PhysicsWorld::Tell(const SceneObject& object, Listeners& listeners, const C
         if (!behaviour || !behaviour->IsRunning()) return;
         GuardStep(component, "trigger", [&] { (behaviour->*notice.call)(other); });
     };
-    const uint32_t version = object.componentsVersion();
-    if (listeners.objectId != object.id() || listeners.version != version) {
-        listeners.list.clear();
-        size_t index = 0;
-        object.ForComponents([&](Component& component) {
-            auto* behaviour = CastComponent<Behaviour>(&component);
-            const uint8_t heard = component.heardNotices();
-            if (behaviour && heard && &component != collider && &component != rigidBody)
-                listeners.list.push_back({static_cast<uint32_t>(index), heard, behaviour});
-            ++index;
-        });
-        listeners.objectId = object.id();
-        listeners.version = version;
-    }
+    Refresh(object, listeners, collider, rigidBody);
+    const uint32_t version = listeners.version;
     for (const Listeners::Listener& listener : listeners.list) {
-        if (!(listener.heard & notice.heardAs)) continue;
+        if (!(listener.behaviour->heardNotices() & notice.heardAs)) continue;
         if (listener.behaviour->IsRunning()) {
             GuardStep(*listener.behaviour, "trigger",
                       [&] { (listener.behaviour->*notice.call)(other); });

@@ -62,7 +62,11 @@ public:
     void DestroyComponent();
 
     // Those of TriggerNotice that its class hears; all of them unless it was made by MakeComponent.
+    // Less those that it has stopped hearing.
     uint8_t heardNotices() const { return _heardNotices; }
+    // Counts the times that any component has begun to hear again a notice that it had stopped
+    // hearing, so that what is known of who hears what can be trusted while it stays the same.
+    static uint32_t noticesRegained() { return _noticesRegained; }
 
 protected:
     virtual void OnWake() {}
@@ -72,6 +76,13 @@ protected:
     virtual void OnDestroy() {}
     // The object's place in the world has changed. Not called again until that place has been read.
     virtual void OnTransformChanged() {}
+    // Hears only those of its class's notices that are among these, until told otherwise, so that
+    // physics need not send what it would ignore.
+    void HearOnly(uint8_t notices) {
+        const uint8_t heard = _classNotices & notices;
+        if (heard & ~_heardNotices) ++_noticesRegained;
+        _heardNotices = heard;
+    }
 
 private:
     friend class SceneObject;
@@ -92,15 +103,17 @@ private:
     bool _running = false;
     bool _finishing = false;
     uint8_t _heardNotices = TriggerNotice::ALL;
+    uint8_t _classNotices = TriggerNotice::ALL;
     // Whether its class overrides OnTransformChanged; so unless it was made by MakeComponent.
     bool _hearsMoves = true;
+    inline static uint32_t _noticesRegained = 0;
 };
 
 // Makes one while its type is known, which is how it learns what it hears.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... arguments) {
     auto component = std::make_unique<T>(std::forward<Args>(arguments)...);
-    component->_heardNotices = TriggerNotice::HeardBy<T>();
+    component->_heardNotices = component->_classNotices = TriggerNotice::HeardBy<T>();
     // Where a class overrides it, the name is out of reach here, and the move is heard.
     component->_hearsMoves = !requires {
         { &T::OnTransformChanged } -> std::same_as<void (Component::*)()>;

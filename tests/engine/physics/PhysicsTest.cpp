@@ -109,6 +109,48 @@ TEST(PhysicsTest, ABehaviourIsToldWhatItsClassOverridesAndOneMadeBlindIsToldAll)
     EXPECT_EQ(hero->notes, "+T=T-T");
 }
 
+// One that can be told to stop hearing some of its notices.
+template <class T>
+class Choosy : public T {
+public:
+    using T::HearOnly;
+};
+
+TEST(PhysicsTest, ABehaviourThatStopsHearingANoticeMissesOnlyThatOneUntilItHearsItAgain) {
+    const auto still = Place("S", "Enemy", {0, 0, 0});
+    const Ref<SceneObject> bullet = SceneObject::Create("b");
+    bullet->tag = "Bullet";
+    bullet->SetPosition({0, 0, -9});
+    bullet->Add<SphereCollider>();
+    bullet->Add<RigidBody>();
+    const auto choosy = bullet->Add<Choosy<Probe>>();
+    const auto leaver = bullet->Add<Choosy<Leaver>>();
+    choosy->HearOnly(TriggerNotice::ENTER | TriggerNotice::EXIT);
+    // Not beyond what its class hears.
+    leaver->HearOnly(TriggerNotice::ALL);
+    EXPECT_EQ(leaver->heardNotices(), TriggerNotice::EXIT);
+    Steps();
+    bullet->SetPosition({0, 0, 0.2f});
+    Steps(3);
+    EXPECT_EQ(choosy->notes, "+S");
+
+    choosy->HearOnly(TriggerNotice::ALL);
+    Steps();
+    EXPECT_EQ(choosy->notes, "+S=S");
+
+    choosy->HearOnly(0);
+    Steps();
+    // One that joins an object whose behaviours heard nothing hears at once.
+    const auto newcomer = bullet->Add<Probe>();
+    Steps();
+    bullet->SetPosition({0, 4, 0});
+    Steps();
+    EXPECT_EQ(choosy->notes, "+S=S");
+    EXPECT_EQ(newcomer->notes, "=S-S");
+    EXPECT_EQ(leaver->notes, "-S");
+    EXPECT_EQ(still->notes, "+b=b=b=b=b=b-b");
+}
+
 TEST(PhysicsTest, PoolingForgetsContactsAndDropsQueuedNotices) {
     const auto first = Place("A", "Enemy", {0, 0, 0});
     const auto second = Place("B", "Enemy", {0.1f, 0, 0});
@@ -179,6 +221,57 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
 
     wall->object().Get<Collider>()->SetEnabled(false);
     EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
+}
+
+// By the tag of the body, which a collider below it need not share; the order stays that of all.
+TEST(PhysicsTest, RaysForSomeTagsMeetJustTheirsOfAllThatTheWholeRayMeets) {
+    Place("A", "Obstacle", {0.5f, 0, 2});
+    Place<SphereCollider>("b", "Bullet", {0, 0, 1});
+    Place("C", "Enemy", {0, 0, 3});
+    Place<SphereCollider>("d", "Bullet", {0, 0, 4});
+    const Ref<SceneObject> gate = SceneObject::Create("Gate");
+    gate->tag = "Obstacle";
+    gate->Add<RigidBody>();
+    const Ref<SceneObject> wing = SceneObject::Create("Wing", gate);
+    wing->SetPosition({0, 0, 5});
+    wing->Add<BoxCollider>();
+    Place("T", "Trap", {-0.5f, 0, 2});
+    Steps();
+    // Moves since the last step count here as well.
+    Place("E", "Enemy", {0, 0, 2.5f})->object().SetPosition({0, 0, 4.5f});
+
+    const auto names = [](std::initializer_list<std::string_view> tags) {
+        std::string names;
+        for (const RayHit& hit : Physics::RaycastAll({0, 0.3f, 0}, Math::FORWARD, 10, tags))
+            names += hit.object().name;
+        return names;
+    };
+    ASSERT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "bATCdEWing");
+    EXPECT_EQ(names({"Obstacle", "Trap"}), "ATWing");
+    EXPECT_EQ(names({"Enemy"}), "CE");
+    EXPECT_EQ(names({"Bullet", "Obstacle"}), "bAdWing");
+    EXPECT_EQ(names({"Nobody"}), "");
+    EXPECT_EQ(names({}), "");
+}
+
+TEST(PhysicsTest, RaysAndContactsMeetAColliderAsItsLastChangeLeftIt) {
+    const auto ball = Place<SphereCollider>("S", "Enemy", {0, 0, 3});
+    const auto box = Place("B", "Enemy", {0, 0, 6});
+    const auto pill = Place<CapsuleCollider>("C", "Enemy", {0, 0, 9});
+    const auto bullet = Place<SphereCollider>("b", "Bullet", {0, 0, 4.05f}, 0.1f);
+    Steps();
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 2.4f), "");
+    EXPECT_EQ(NamesHit({0, 0.8f, 8}, Math::FORWARD, 10), "C");
+    ball->object().Get<SphereCollider>()->SetRadius(1);
+    EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 2.4f), "S");
+    box->object().Get<BoxCollider>()->SetCenter({0, 0, -1});
+    EXPECT_EQ(NamesHit({0, 0.3f, 3.5f}, Math::FORWARD, 1.2f), "B");
+    box->object().Get<BoxCollider>()->SetSize({1, 1, 3});
+    pill->object().Get<CapsuleCollider>()->SetHeight(0.2f);
+    EXPECT_EQ(NamesHit({0, 0.3f, 6}, Math::FORWARD, 10), "C");
+    EXPECT_EQ(NamesHit({0, 0.8f, 8}, Math::FORWARD, 10), "");
+    Steps();
+    EXPECT_EQ(bullet->notes, "+S+B");
 }
 
 TEST(PhysicsTest, AColliderFindsItsBodyAnewWhenTheWayUpChanges) {

@@ -195,12 +195,13 @@ void EnemyBehaviour::ChangeAniamtorState(const std::string& stateName, float ani
 bool EnemyBehaviour::IsWayClear(Vec3 direction, float distance) const {
     if (Math::Normalized(direction) == Vec3(0)) return true;
     const Vec3 origin = object().position() + Math::UP * Walls::RAY_HEIGHT;
-    return !Physics::RaycastAll(origin, direction, distance).Any([&](const RayHit& hit) {
-        const std::string_view tag = hit.tag();
-        if (tag != "Obstacle" && tag != "Trap") return false;
-        const auto obstacle = hit.collider->Find<ObstacleBehaviourBase>();
-        return obstacle && obstacle->CanBlockEnemy(GetEnemyData());
-    });
+    return !Physics::RaycastAll(origin, direction, distance, {"Obstacle", "Trap"})
+                .Any([&](const RayHit& hit) {
+                    const std::string_view tag = hit.tag();
+                    if (tag != "Obstacle" && tag != "Trap") return false;
+                    const auto obstacle = hit.collider->Find<ObstacleBehaviourBase>();
+                    return obstacle && obstacle->CanBlockEnemy(GetEnemyData());
+                });
 }
 
 bool EnemyBehaviour::CheckCanTranslate(Vec3 translation) const {

@@ -102,6 +102,8 @@ void EnemyBulletBehaviour::OnWake() {
 void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEnemyType) {
     const BulletData& data = GameManager::inst()->dicBulletData.At(bulletId);
     _flight = {.data = &data};
+    // Only a bullet that flies through the hero minds staying in anything.
+    HearOnly(data.throughPlayer ? TriggerNotice::ALL : TriggerNotice::ENTER | TriggerNotice::EXIT);
     this->createrId = createrId;
     this->createrEnemyType = createrEnemyType;
     canDestroyPlayerBullet = data.canDestroyPlayerBullet;
