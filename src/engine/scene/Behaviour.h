@@ -43,7 +43,9 @@ private:
 
     List<RoutineHandle> _routines;
     int _routineStops = 0;
-    size_t _loopSlot = 0;
+    // Where the loop keeps it, among all and in the list of each step that it still wants.
+    uint32_t _loopSlot = 0;
+    uint32_t _stepSlots[3] = {};
     bool _started = false;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;
