@@ -102,6 +102,7 @@ void EnemyBulletBehaviour::OnWake() {
 void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEnemyType) {
     const BulletData& data = GameManager::inst()->dicBulletData.At(bulletId);
     _flight = {.data = &data};
+    std::ranges::fill(_scaleChanges, ValueChange{});
     this->createrId = createrId;
     this->createrEnemyType = createrEnemyType;
     canDestroyPlayerBullet = data.canDestroyPlayerBullet;
@@ -208,7 +209,7 @@ void EnemyBulletBehaviour::StepScale(float slowRatio) {
     const auto slowed = [slowRatio](float interval) {
         return slowRatio >= 1 ? std::numeric_limits<float>::max() : interval / (1 - slowRatio);
     };
-    auto& [x, y, z] = _flight.scale;
+    auto& [x, y, z] = _scaleChanges;
     x.UpdateLoopChangeValue(data.scaleX1, data.scaleX2, slowed(data.scaleXChangeInterval),
                             data.scaleXChangeLoopType);
     y.UpdateLoopChangeValue(data.scaleY1, data.scaleY2, slowed(data.scaleYChangeInterval),
