@@ -86,21 +86,8 @@ public:
     float rate = 0;
     int burst = 0;
     int maxParticles = 200;
-    EmitterShape shape;
     // Particles stay behind when the object moves.
     bool worldSpace = false;
-
-    ParticleRange lifetime{0.5f};
-    ParticleRange speed;
-    ParticleRange size{0.3f};
-    // Degrees, and degrees a second.
-    ParticleRange rotation;
-    ParticleRange spin;
-    // Each particle takes one of these colours.
-    List<Color> palette;
-    // Factors of size and colour, spread evenly over a particle's life.
-    List<float> sizes;
-    List<Color> colors;
 
     // Times the world's.
     float gravity = 0;
@@ -113,6 +100,21 @@ public:
     float lengthScale = 0;
     // Lies in x and z instead of facing the viewer.
     bool flat = false;
+
+    // What each frame reads comes above; what only a new particle reads, below.
+    EmitterShape shape;
+
+    ParticleRange lifetime{0.5f};
+    ParticleRange speed;
+    ParticleRange size{0.3f};
+    // Degrees, and degrees a second.
+    ParticleRange rotation;
+    ParticleRange spin;
+    // Each particle takes one of these colours.
+    List<Color> palette;
+    // Factors of size and colour, spread evenly over a particle's life.
+    List<float> sizes;
+    List<Color> colors;
 
 private:
     void OnWake() override;
