@@ -131,7 +131,7 @@ void BehaviourLoop::Compact() {
     size_t unstartedKept = 0;
     const bool closed = CloseGaps(
         _running, _gaps, SLOTS_PER_GAP, [&](Behaviour& behaviour, size_t from, uint32_t to) {
-            behaviour._loopSlot = to;
+            if (from != to) behaviour._loopSlot = to;
             while (unstarted < _unstarted.size() && _unstarted[unstarted] < from) ++unstarted;
             if (unstarted < _unstarted.size() && _unstarted[unstarted] == from) {
                 _unstarted[unstartedKept++] = to;
@@ -140,9 +140,10 @@ void BehaviourLoop::Compact() {
         });
     if (closed) _unstarted.resize(unstartedKept);
     for (int step = 0; step < STEP_COUNT; ++step) {
-        CloseGaps(
-            _steps[step].slots, _steps[step].gaps, STEP_SLOTS_PER_GAP,
-            [step](Behaviour& behaviour, size_t, uint32_t to) { behaviour._stepSlots[step] = to; });
+        CloseGaps(_steps[step].slots, _steps[step].gaps, STEP_SLOTS_PER_GAP,
+                  [step](Behaviour& behaviour, size_t from, uint32_t to) {
+                      if (from != to) behaviour._stepSlots[step] = to;
+                  });
     }
 }
 

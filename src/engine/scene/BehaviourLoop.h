@@ -35,7 +35,8 @@ private:
     template <class F>
     void StepPass(std::string_view name, Step step, F call);
     void Leave(Behaviour& behaviour, Step step);
-    // Tells `moved` of each that is kept, with its slot before and after.
+    // Tells `moved` of each that is kept, with its slot before and after; those ahead of the first
+    // gap keep theirs, and are best left untouched.
     template <class F>
     static bool CloseGaps(std::vector<Behaviour*>& slots, size_t& gaps, size_t slotsPerGap,
                           F moved);
