@@ -205,7 +205,8 @@ void EnemyBulletBehaviour::Follow(Vec3 offset) {
 
 void EnemyBulletBehaviour::StepScale(float slowRatio) {
     const BulletData& data = *_flight.data;
-    if (KeepsItsScale(data)) return UpdateBulletScale({data.scaleX1, data.scaleY1, data.scaleZ1});
+    // Such a bullet has had its scale since its start.
+    if (KeepsItsScale(data)) return;
     const auto slowed = [slowRatio](float interval) {
         return slowRatio >= 1 ? std::numeric_limits<float>::max() : interval / (1 - slowRatio);
     };

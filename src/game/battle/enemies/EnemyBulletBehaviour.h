@@ -83,10 +83,10 @@ public:
     bool hasTargetPos = false;
 
 private:
-    List<Drawn<TrailRenderer>> _trails;
     List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
     // Outlives the flight, which it may end in the middle of its own step.
     BulletMoveProxySlot _moveProxy;
+    List<Drawn<TrailRenderer>> _trails;
 
 public:
     Vec3 targetPos;
