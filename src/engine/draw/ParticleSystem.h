@@ -101,6 +101,15 @@ public:
     // Lies in x and z instead of facing the viewer.
     bool flat = false;
 
+private:
+    List<Particle> _particles;
+    // Since it was played, less the delay.
+    float _time = 0;
+    bool _emitting = false;
+    bool _fresh = false;
+    RandomStream _random;
+
+public:
     // What each frame reads comes above; what only a new particle reads, below.
     EmitterShape shape;
 
@@ -128,13 +137,6 @@ private:
     int DueBetween(float from, float to) const;
     void Emit();
     float Roll(ParticleRange range) { return _random.Range(range.min, range.max); }
-
-    List<Particle> _particles;
-    RandomStream _random;
-    // Since it was played, less the delay.
-    float _time = 0;
-    bool _emitting = false;
-    bool _fresh = false;
 };
 
 }  // namespace tarnwick
