@@ -67,13 +67,14 @@ struct detail::RunningRoutine {
         }
     }
 
+    // Each frame reads these of every routine, most of which are not due, so they come first.
     OwnerRef owner;
-    Routine root;
-    Routine::Frame innermost;
-    Wait wait;
+    bool ended = false;
     int waitingSince = 0;
     double elapsed = 0;
-    bool ended = false;
+    Wait wait;
+    Routine root;
+    Routine::Frame innermost;
 };
 
 namespace {

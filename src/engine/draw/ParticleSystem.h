@@ -86,21 +86,8 @@ public:
     float rate = 0;
     int burst = 0;
     int maxParticles = 200;
-    EmitterShape shape;
     // Particles stay behind when the object moves.
     bool worldSpace = false;
-
-    ParticleRange lifetime{0.5f};
-    ParticleRange speed;
-    ParticleRange size{0.3f};
-    // Degrees, and degrees a second.
-    ParticleRange rotation;
-    ParticleRange spin;
-    // Each particle takes one of these colours.
-    List<Color> palette;
-    // Factors of size and colour, spread evenly over a particle's life.
-    List<float> sizes;
-    List<Color> colors;
 
     // Times the world's.
     float gravity = 0;
@@ -115,6 +102,30 @@ public:
     bool flat = false;
 
 private:
+    List<Particle> _particles;
+    // Since it was played, less the delay.
+    float _time = 0;
+    bool _emitting = false;
+    bool _fresh = false;
+    RandomStream _random;
+
+public:
+    // What each frame reads comes above; what only a new particle reads, below.
+    EmitterShape shape;
+
+    ParticleRange lifetime{0.5f};
+    ParticleRange speed;
+    ParticleRange size{0.3f};
+    // Degrees, and degrees a second.
+    ParticleRange rotation;
+    ParticleRange spin;
+    // Each particle takes one of these colours.
+    List<Color> palette;
+    // Factors of size and colour, spread evenly over a particle's life.
+    List<float> sizes;
+    List<Color> colors;
+
+private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -126,13 +137,6 @@ private:
     int DueBetween(float from, float to) const;
     void Emit();
     float Roll(ParticleRange range) { return _random.Range(range.min, range.max); }
-
-    List<Particle> _particles;
-    RandomStream _random;
-    // Since it was played, less the delay.
-    float _time = 0;
-    bool _emitting = false;
-    bool _fresh = false;
 };
 
 }  // namespace tarnwick

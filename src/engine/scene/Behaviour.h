@@ -41,13 +41,16 @@ private:
     void OnRunningChanged() final;
     void OnObjectDeactivated() final { StopAllRoutines(); }
 
-    List<RoutineHandle> _routines;
-    int _routineStops = 0;
-    size_t _loopSlot = 0;
+    // The loop reads these after each call, so they lie beside the start of the object.
     bool _started = false;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;
     bool _wantsFixedStep = true;
+    // Where the loop keeps it, among all and in the list of each step that it still wants.
+    uint32_t _loopSlot = 0;
+    uint32_t _stepSlots[3] = {};
+    int _routineStops = 0;
+    List<RoutineHandle> _routines;
 };
 
 // Gives a behaviour its `inst()`, which is empty until one claims it and after that is destroyed.

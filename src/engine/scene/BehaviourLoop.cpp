@@ -4,46 +4,61 @@ namespace tarnwick {
 namespace {
 
 // Closing the gaps renumbers every behaviour behind the first of them, so it waits until they
-// are this share of the slots.
-constexpr size_t GAPS_PER_SLOT = 4;
+// are this share of the slots: a quarter in the list of a step, and half in that of all, which
+// no step walks.
+constexpr size_t STEP_SLOTS_PER_GAP = 4;
+constexpr size_t SLOTS_PER_GAP = 2;
+// A behaviour's slot in a step that it does not want.
+constexpr uint32_t NO_SLOT = UINT32_MAX;
 
 }  // namespace
 
 void BehaviourLoop::Add(Behaviour& behaviour) {
-    behaviour._loopSlot = _running.size();
-    const uint8_t wants = (behaviour._wantsFixedStep ? FIXED_STEP : 0) |
-                          (behaviour._wantsUpdate ? UPDATE : 0) |
-                          (behaviour._wantsLateUpdate ? LATE_UPDATE : 0);
-    _running.push_back({&behaviour, wants});
+    behaviour._loopSlot = static_cast<uint32_t>(_running.size());
+    _running.push_back(&behaviour);
+    const bool wants[STEP_COUNT] = {behaviour._wantsFixedStep, behaviour._wantsUpdate,
+                                    behaviour._wantsLateUpdate};
+    for (int step = 0; step < STEP_COUNT; ++step) {
+        std::vector<Behaviour*>& slots = _steps[step].slots;
+        behaviour._stepSlots[step] = wants[step] ? static_cast<uint32_t>(slots.size()) : NO_SLOT;
+        if (wants[step]) slots.push_back(&behaviour);
+    }
     if (!behaviour._started) _unstarted.push_back(behaviour._loopSlot);
 }
 
 void BehaviourLoop::Remove(Behaviour& behaviour) {
-    _running[behaviour._loopSlot] = {nullptr, 0};
+    _running[behaviour._loopSlot] = nullptr;
     ++_gaps;
+    for (int step = 0; step < STEP_COUNT; ++step) Leave(behaviour, static_cast<Step>(step));
+}
+
+void BehaviourLoop::Leave(Behaviour& behaviour, Step step) {
+    uint32_t& slot = behaviour._stepSlots[step];
+    if (slot == NO_SLOT) return;
+    _steps[step].slots[std::exchange(slot, NO_SLOT)] = nullptr;
+    ++_steps[step].gaps;
 }
 
 template <class F>
 void BehaviourLoop::Pass(std::string_view step, F call) {
     const size_t count = _running.size();
     for (size_t slot = 0; slot < count; ++slot) {
-        Behaviour* behaviour = _running[slot].behaviour;
+        Behaviour* behaviour = _running[slot];
         if (behaviour) GuardStep(*behaviour, step, [&] { call(*behaviour); });
     }
 }
 
-// A behaviour that has no use for the step says so by running the default, and is passed by from
-// then on.
+// A behaviour that has no use for the step says so by running the default, and leaves its list.
 template <class F>
-void BehaviourLoop::StepPass(std::string_view step, Wants wanted, F call) {
+void BehaviourLoop::StepPass(std::string_view name, Step step, F call) {
     StartNew();
-    const size_t count = _running.size();
+    const size_t count = _steps[step].slots.size();
     for (size_t slot = 0; slot < count; ++slot) {
-        if (!(_running[slot].wants & wanted)) continue;
-        Behaviour* behaviour = _running[slot].behaviour;
+        Behaviour* behaviour = _steps[step].slots[slot];
+        if (!behaviour) continue;
         bool stillWanted = true;
-        GuardStep(*behaviour, step, [&] { stillWanted = call(*behaviour); });
-        if (!stillWanted && _running[slot].behaviour == behaviour) _running[slot].wants &= ~wanted;
+        GuardStep(*behaviour, name, [&] { stillWanted = call(*behaviour); });
+        if (!stillWanted && _steps[step].slots[slot] == behaviour) Leave(*behaviour, step);
     }
 }
 
@@ -53,7 +68,7 @@ void BehaviourLoop::StartNew() {
         std::vector<size_t> round;
         round.swap(_unstarted);
         for (const size_t slot : round) {
-            Behaviour* behaviour = _running[slot].behaviour;
+            Behaviour* behaviour = _running[slot];
             if (!behaviour) continue;
             GuardStep(*behaviour, "start", [&] {
                 if (!std::exchange(behaviour->_started, true)) behaviour->OnStart();
@@ -95,26 +110,41 @@ void BehaviourLoop::Quit() {
     Pass("quit", [](Behaviour& each) { each.OnQuit(); });
 }
 
+template <class F>
+bool BehaviourLoop::CloseGaps(std::vector<Behaviour*>& slots, size_t& gaps, size_t slotsPerGap,
+                              F moved) {
+    if (gaps == 0 || gaps * slotsPerGap < slots.size()) return false;
+    uint32_t kept = 0;
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        Behaviour* behaviour = slots[slot];
+        if (!behaviour) continue;
+        moved(*behaviour, slot, kept);
+        slots[kept++] = behaviour;
+    }
+    slots.resize(kept);
+    gaps = 0;
+    return true;
+}
+
 void BehaviourLoop::Compact() {
-    if (_gaps == 0 || _gaps * GAPS_PER_SLOT < _running.size()) return;
-    size_t kept = 0;
     size_t unstarted = 0;
     size_t unstartedKept = 0;
-    for (size_t slot = 0; slot < _running.size(); ++slot) {
-        const bool isUnstarted = unstarted < _unstarted.size() && _unstarted[unstarted] == slot;
-        if (isUnstarted) ++unstarted;
-        Behaviour* behaviour = _running[slot].behaviour;
-        if (!behaviour) continue;
-        if (isUnstarted) _unstarted[unstartedKept++] = kept;
-        if (kept != slot) {
-            behaviour->_loopSlot = kept;
-            _running[kept] = _running[slot];
-        }
-        ++kept;
+    const bool closed = CloseGaps(
+        _running, _gaps, SLOTS_PER_GAP, [&](Behaviour& behaviour, size_t from, uint32_t to) {
+            if (from != to) behaviour._loopSlot = to;
+            while (unstarted < _unstarted.size() && _unstarted[unstarted] < from) ++unstarted;
+            if (unstarted < _unstarted.size() && _unstarted[unstarted] == from) {
+                _unstarted[unstartedKept++] = to;
+                ++unstarted;
+            }
+        });
+    if (closed) _unstarted.resize(unstartedKept);
+    for (int step = 0; step < STEP_COUNT; ++step) {
+        CloseGaps(_steps[step].slots, _steps[step].gaps, STEP_SLOTS_PER_GAP,
+                  [step](Behaviour& behaviour, size_t from, uint32_t to) {
+                      if (from != to) behaviour._stepSlots[step] = to;
+                  });
     }
-    _running.resize(kept);
-    _unstarted.resize(unstartedKept);
-    _gaps = 0;
 }
 
 }  // namespace tarnwick

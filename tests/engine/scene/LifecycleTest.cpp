@@ -39,6 +39,13 @@ private:
 };
 REGISTER_COMPONENT(Diarist);
 
+// Has no use for the fixed and late steps.
+class Updater : public Behaviour {
+    void Note(const char* step) { GlobalState<Diary>().lines.Add(object().name + "." + step); }
+    void OnUpdate() override { Note("update"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+};
+
 Ref<Diarist> MakeDiarist(std::string name, Ref<SceneObject> parent = nullptr) {
     return SceneObject::Create(name, parent)->Add<Diarist>();
 }
@@ -115,6 +122,38 @@ TEST(Lifecycle, BehavioursKeepTheOrderOfEnablingThroughLeaversAndLateComers) {
               "c.update h.update d.update a.late e.late f.late g.late c.late h.late d.late "
               "a.update e.update f.update g.update c.update h.update d.update a.late e.late f.late "
               "g.late c.late h.late d.late");
+}
+
+// Each step calls only those that use it. Gaps close in the list of each step on their own, and
+// every step, as well as pausing, keeps the order of enabling throughout.
+TEST(Lifecycle, EachStepCallsThoseThatUseItInTheOrderOfEnabling) {
+    List<Ref<SceneObject>> all;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        all.Add(SceneObject::Create(name));
+        if (all.Count() % 2) {
+            all.back()->Add<Diarist>();
+        } else {
+            all.back()->Add<Updater>();
+        }
+    }
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_EQ(ReadDiary(),
+              "a.wake a.enable c.wake c.enable e.wake e.enable a.start c.start e.start a.update "
+              "b.update c.update d.update e.update f.update a.late c.late e.late");
+    for (const int index : {0, 1, 2, 3}) all[index]->SetActive(false);
+    RunFrames();
+    for (const int index : {2, 1, 0}) all[index]->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ReadDiary(),
+              "a.disable c.disable e.update f.update e.late c.enable a.enable e.update f.update "
+              "c.update b.update a.update e.late c.late a.late");
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    EXPECT_EQ(ReadDiary(), "f.pause b.pause f.resume b.resume");
+    all[4]->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(ReadDiary(), "e.disable f.update c.update b.update a.update c.late a.late");
 }
 
 TEST(Lifecycle, AHeldSceneWaitsAndThenSparesOnlyWhatIsKept) {

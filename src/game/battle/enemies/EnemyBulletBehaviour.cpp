@@ -104,6 +104,7 @@ void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEn
     _flight = {.data = &data};
     // Only a bullet that flies through the hero minds staying in anything.
     HearOnly(data.throughPlayer ? TriggerNotice::ALL : TriggerNotice::ENTER | TriggerNotice::EXIT);
+    std::ranges::fill(_scaleChanges, ValueChange{});
     this->createrId = createrId;
     this->createrEnemyType = createrEnemyType;
     canDestroyPlayerBullet = data.canDestroyPlayerBullet;
@@ -206,11 +207,12 @@ void EnemyBulletBehaviour::Follow(Vec3 offset) {
 
 void EnemyBulletBehaviour::StepScale(float slowRatio) {
     const BulletData& data = *_flight.data;
-    if (KeepsItsScale(data)) return UpdateBulletScale({data.scaleX1, data.scaleY1, data.scaleZ1});
+    // Such a bullet has had its scale since its start.
+    if (KeepsItsScale(data)) return;
     const auto slowed = [slowRatio](float interval) {
         return slowRatio >= 1 ? std::numeric_limits<float>::max() : interval / (1 - slowRatio);
     };
-    auto& [x, y, z] = _flight.scale;
+    auto& [x, y, z] = _scaleChanges;
     x.UpdateLoopChangeValue(data.scaleX1, data.scaleX2, slowed(data.scaleXChangeInterval),
                             data.scaleXChangeLoopType);
     y.UpdateLoopChangeValue(data.scaleY1, data.scaleY2, slowed(data.scaleYChangeInterval),

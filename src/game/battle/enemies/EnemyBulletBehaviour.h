@@ -42,7 +42,7 @@ private:
         float width;
     };
 
-    // What lasts for one flight. A step reads the first fields; a changing scale the last.
+    // What lasts for one flight, apart from a changing scale.
     struct Flight {
         const BulletData* data = nullptr;
         float effectTimer = 0;
@@ -50,7 +50,6 @@ private:
         int bounces = 0;
         bool bouncedThisStep = false;
         float lastDamageTime = 0;
-        ValueChange scale[3];
     };
 
     void OnWake() override;
@@ -66,8 +65,8 @@ private:
     void Hurt(HeroBehaviour& hero);
     void FireEffect(BulletEffectType type, int value);
 
-    // What every step reads comes first, together, and then the mover: a storm of
-    // bullets runs through thousands of them at each step.
+    // What every step and update reads comes first, together and ending with the mover: a storm
+    // of bullets runs through thousands of them at each step.
     Flight _flight;
     // Tells this flight from earlier ones of the same pooled object.
     int _flightNumber = 0;
@@ -82,13 +81,19 @@ public:
     // On its way back to its creator.
     bool isBack = false;
     bool hasTargetPos = false;
-    Vec3 targetPos;
 
 private:
     List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
-    List<Drawn<TrailRenderer>> _trails;
     // Outlives the flight, which it may end in the middle of its own step.
     BulletMoveProxySlot _moveProxy;
+    List<Drawn<TrailRenderer>> _trails;
+
+public:
+    Vec3 targetPos;
+
+private:
+    // Of this flight, for a bullet whose scale changes.
+    ValueChange _scaleChanges[3];
     List<Drawn<LineRenderer>> _lines;
     Ref<Collider> _collider;
 
