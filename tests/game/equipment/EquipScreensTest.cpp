@@ -149,6 +149,28 @@ TEST_F(EquipScreens, PiecesThatMergeIntoNoItemStayAndOpenNoResult) {
     ExpectErrors("merge into no item");  // the merge-all button's plan
 }
 
+// A full bag scrolls up under the top bar; a band comes in behind the bar so that no piece shows
+// through it, and goes again over the hero's meadow at the top of the page.
+TEST_F(EquipScreens, ABandHidesTheBagBehindTheTopBarOnceThePageScrolls) {
+    for (int piece = 0; piece < 30; ++piece) Own(CROSSBOW);
+    driver.Wait(0.5);
+    const Widget& band = *page().imgTopBand;
+    const List<Ref<Widget>>& layers = page().children();
+    EXPECT_GT(layers.IndexOf(page().imgTopBand), layers.IndexOf(page().lstUnequippedEquip));
+    EXPECT_EQ(band.overlay.fade, 0);
+
+    driver.Drag({360, 1000}, {360, 400}, 0.5);
+    driver.Wait(1);
+    const Vec2 offset = page().scrollPane()->offset();
+    EXPECT_GT(offset.y, 200);
+    EXPECT_EQ(band.overlay.fade, 1);
+    EXPECT_EQ(band.overlay.shift, offset);  // it stays where the top bar is
+
+    page().scrollPane()->SetPosY(0);
+    driver.Wait(0.1);
+    EXPECT_EQ(band.overlay.fade, 0);
+}
+
 TEST_F(EquipScreens, AStoredSortOtherThanByPartSortsByQuality) {
     for (const int stored : {0, 1, 7, -2}) {
         SCOPED_TRACE(stored);

@@ -172,6 +172,42 @@ TEST_F(StoreScreensTest, DiamondsCoverACoinShortageAtARisingRate) {
     EXPECT_FALSE(WindowManager::GetWindow<DiamondToCoinWindow>());
 }
 
+// Coins for diamonds cost less than at the smallest pack's rate and say so as a cut in price; a
+// diamond pack gives more for the money than the smallest one and says how much, rounded down.
+TEST_F(StoreScreensTest, APacksBadgeSaysWhatThePackIsWorth) {
+    const auto& packs = [](GoodsGroup group) {
+        return StoreModel::inst()->GetGoodsDataByGroup(group);
+    };
+    for (const GoodsGroup group : {GoodsGroup::DIAMOND_TO_COIN, GoodsGroup::DIAMOND_TO_COIN_NEW}) {
+        const auto& coinPacks = packs(group);
+        const float coinsADiamond = coinPacks[0]->itemCount / coinPacks[0]->price;
+        for (const auto& pack : coinPacks) {
+            const float saved = 1 - pack->price * coinsADiamond / pack->itemCount;
+            EXPECT_NEAR(saved, pack->discount, 0.005) << pack->goodsId;
+        }
+    }
+    const auto& diamondPacks = packs(GoodsGroup::DIAMOND_NEW);
+    const float diamondsADollar = diamondPacks[0]->itemCount / diamondPacks[0]->price;
+    for (const auto& pack : diamondPacks) {
+        if (pack->discount <= 0) continue;
+        const float more = pack->itemCount / pack->price / diamondsADollar - 1;
+        EXPECT_GE(more, pack->discount) << pack->goodsId;
+        EXPECT_LT(more, pack->discount + 0.01F) << pack->goodsId;
+    }
+
+    GoToTab("btnShop");
+    const auto badge = [this](const std::string& card) {
+        const Json frame = driver.Describe(card + ".frmDiscount");
+        std::string words;
+        for (const Json& part : frame.At("children").items()) {
+            words += (words.empty() ? "" : " ") + part.At("text").AsText();
+        }
+        return words;
+    };
+    EXPECT_EQ(badge("frmCoin2"), "10% OFF");
+    EXPECT_EQ(badge("frmDiamond5"), "23% MORE");
+}
+
 TEST_F(StoreScreensTest, APackBoughtElsewhereLeavesTheSaleOfBothGroups) {
     Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
     game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);

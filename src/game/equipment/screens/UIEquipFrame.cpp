@@ -1,5 +1,7 @@
 #include "game/equipment/screens/UIEquipFrame.h"
 
+#include <algorithm>
+
 #include "engine/data/Prefs.h"
 #include "engine/draw/Template.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +34,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float FLIGHT_TIME = 0.4f;
+// How far the page scrolls while the band behind the top bar fades in.
+constexpr float TOP_BAND_FADE_DISTANCE = 120;
 constexpr const char* PUT_ON_EFFECT = "Perfabs/Wyv_huanzhuan01";
 constexpr float PUT_ON_EFFECT_SCALE = 130;
 constexpr float PUT_ON_EFFECT_DEPTH = 2950;
@@ -92,6 +96,8 @@ void UIEquipFrame::InitView() {
 
 void UIEquipFrame::InitControl() {
     ScrollInertiaProxy::Attach(this);
+    scrollPane()->onScroll.Add(this, &UIEquipFrame::FollowScroll);
+    FollowScroll();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         frmSlots[slot]->frmEquipGrid->onClick.Add(this,
                                                   [this, slot] { OnEquippedEquipGridClick(slot); });
@@ -102,6 +108,14 @@ void UIEquipFrame::InitControl() {
     btnChangeHero->onClick.Add(this, &UIEquipFrame::OnChangeHeroBtnClick);
     btnChangePet->onClick.Add(this, &UIEquipFrame::OnChangePetBtnClick);
     onClick.Add(this, &UIEquipFrame::OnFrameClick);
+}
+
+// The band stays behind the top bar and comes in as the bag rises to it; over the hero's meadow,
+// at the top of the page, there is none.
+void UIEquipFrame::FollowScroll() {
+    const Vec2 offset = scrollPane()->offset();
+    imgTopBand->overlay.shift = offset;
+    imgTopBand->overlay.fade = std::clamp(offset.y / TOP_BAND_FADE_DISTANCE, 0.0F, 1.0F);
 }
 
 void UIEquipFrame::InitItemList(ListView& list, const ItemList& items) {

@@ -27,6 +27,7 @@ public:
     Child<Controller> ctrlShowChangeHeroAndPet{this, "ctrlShowChangeHeroAndPet"};
     Child<Controller> ctrlUnlockNecklaceAndRing{this, "ctrlUnlockNecklaceAndRing"};
     Child<Graph> imgBangs{this, "imgBangs"};
+    Child<Graph> imgTopBand{this, "imgTopBand"};
     Children<UIEquipedEquipGrid> frmSlots{this, "frmSlot", SLOT_COUNT};
     Child<Graph> heroEffectHolder{this, "heroEffectHolder"};
     Child<UIHeroHolder> heroHolder{this, "heroHolder"};
@@ -64,6 +65,7 @@ private:
     void OnConstructed() override;
     void InitView();
     void InitControl();
+    void FollowScroll();
     void InitItemList(ListView& list, const ItemList& items);
     void Listen();
     void OnEquipInfoUpdate(EquipOperation operation);
