@@ -40,8 +40,17 @@ Ref<Component> AddTo(SceneObject& object, std::string_view typeName) {
 
 void Configure(Component& component, std::string_view typeName, const Json& settings) {
     if (settings.IsNull()) return;
-    GlobalState<Configuring>().object = component.object();
-    int known = TypeNamed(typeName).read(component, settings);
+    // Only for as long as it reads, so that the object is not held after it goes.
+    Ref<SceneObject>& configuring = GlobalState<Configuring>().object;
+    configuring = component.object();
+    int known;
+    try {
+        known = TypeNamed(typeName).read(component, settings);
+    } catch (...) {
+        configuring = nullptr;
+        throw;
+    }
+    configuring = nullptr;
     if (const Json* enabled = settings.Find("enabled")) {
         component.SetEnabled(enabled->AsBool());
         ++known;
