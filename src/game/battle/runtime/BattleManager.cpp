@@ -3,7 +3,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
-#include "engine/draw/Camera.h"
 #include "engine/draw/Template.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/SDKMgr.h"
@@ -101,7 +100,6 @@ Ref<SceneObject> TakeFog(bool isForwardFog) {
 
 void BattleManager::BuildScene() {
     const Ref<SceneObject> camera = Must(Template::Load(CAMERA_PATH)).Instantiate();
-    camera->FindInChildren<Camera>()->hiddenLayer = HIDDEN_LAYER;
     SceneObject::Create("DropItems")->Add<DropItemManager>();
     SceneObject::Create("BattleManager")->Add<BattleManager>(camera);
 }

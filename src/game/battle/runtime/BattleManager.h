@@ -42,8 +42,9 @@ struct EnemySpawn {
 // side, sends the waves, and lets the hero on from map to map. `inst()` is empty outside a battle.
 class BattleManager : public Behaviour, public SceneSingleton<BattleManager> {
 public:
-    // The layer that the battle's camera does not draw.
-    static constexpr int HIDDEN_LAYER = 9;
+    // The layer of the scenery while a hero's portrait sweeps across it. The camera draws it, so
+    // the battle stays in sight behind the portrait's dimmed backdrop.
+    static constexpr int SUPER_SKILL_LAYER = 9;
 
     // Makes the objects of "BattleScene".
     static void BuildScene();

@@ -57,9 +57,9 @@ Routine BattleManager::StartUseSuperSkill(Shared<BattleHeroInfo> user) {
         mainHero()->UpdateColliderEnableState();
     }
 
-    // Behind the portrait only the fighters stay in sight.
+    // The frozen battle stays in sight, dimmed, behind the portrait.
     const auto scenery = AllBelow({maps, obstacles, _forwardFog, _backFog});
-    SetLayer(scenery, HIDDEN_LAYER);
+    SetLayer(scenery, SUPER_SKILL_LAYER);
     _frmBattle->SetVisible(false);
     FlashBackground();
     WindowManager::Open<HeroSuperSkillTachieWindow>(user);

@@ -371,6 +371,9 @@ TEST_F(BattleManagerTest, ASuperSkillShieldsTheHeroUntilItIsOver) {
     game().lstSuperSkillData[heroInfo().superSkillId] = {.shootId = EMPTY_SHOT};
     Message::Send(MsgType::USE_SUPER_SKILL, battle().mainHeroInfo);
     EXPECT_TRUE(hero().invincible());
+    // The frozen battle stays in sight behind the portrait.
+    EXPECT_EQ(manager().maps->ChildAt(0)->layer, BattleManager::SUPER_SKILL_LAYER);
+    EXPECT_NE(Camera::main()->hiddenLayer, BattleManager::SUPER_SKILL_LAYER);
     RunUntil([] { return battle().usingSuperSkillHeroCount == 0; }, 20);
 
     EXPECT_FALSE(heroInfo().usingSuperSkill);
