@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,8 +18,7 @@
 #include "support/stage/BattleStage.h"
 #include "support/stage/GameStart.h"
 
-// Times whole frames of the game without drawing. The benchmarks share one game, which the first
-// of them starts.
+// Times whole frames of the game without drawing.
 namespace tarnwick {
 namespace {
 
@@ -115,7 +115,13 @@ constexpr double WARM_UP_SECONDS = 3;
 
 void StormFrame(benchmark::State& state) {
     const int bullets = static_cast<int>(state.range(0));
-    if (!storm) storm.emplace();
+    // Each size has a battle of its own, begun as the others were: in one that has gone on, the
+    // enemies have closed round the hero, and every orb passes through more of them.
+    static int stormBullets = 0;
+    if (std::exchange(stormBullets, bullets) != bullets) {
+        storm.reset();
+        storm.emplace();
+    }
     // For new orbs to spread out, and the pools of their effects to fill.
     for (int frame = 0; frame < Math::RoundToInt(WARM_UP_SECONDS / TEST_FRAME); ++frame)
         storm->Frame(bullets);
