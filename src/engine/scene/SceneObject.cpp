@@ -163,7 +163,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
 
 Ref<SceneObject> SceneObject::ChildAt(int index) const {
     if (index < 0 || index >= childCount()) Fail("\"{0}\" has no child {1}", name, index);
-    CloseHoles();
+    if (_holes > 0) CloseHoles();
     return _children[index];
 }
 
