@@ -249,13 +249,13 @@ public:
     int layer = 0;
 
 private:
-    // Leavers since the holes were last closed: so many of _children are nullptr.
+    // How many of _children are holes.
     mutable uint32_t _holes = 0;
     // Changes whenever a child leaves or any changes its slot, so that a walk over them can tell.
     mutable uint32_t _childrenVersion = 0;
-    SceneObject* _root = this;
     // Where it stands in its parent's _children, or among the world's roots.
-    size_t _slot = 0;
+    uint32_t _slot = 0;
+    SceneObject* _root = this;
     // Owned, in order. A child that leaves leaves a hole that walks pass over, so that taking one
     // out of a long list costs nothing; the holes are closed up once they are as many as the
     // children, or before a child is sought by its index. The last is never a hole.
