@@ -83,24 +83,44 @@ void SceneObject::MarkActivity() {
     const bool active =
         _activeSelf && !_dormant && !_finishing && (!_parent || _parent->_activeInHierarchy);
     if (std::exchange(_activeInHierarchy, active) == active) return;
-    for (const auto& child : _children) child->MarkActivity();
+    for (SceneObject* child : LiveChildren()) child->MarkActivity();
 }
 
-// Hooks may add, move and destroy children meanwhile; telling one twice does no harm.
+// Hooks may add, move and destroy children meanwhile; telling one twice does no harm. After a
+// change, the walk goes on past the child it told only if that child still stands as many places
+// from the front, and starts again otherwise.
 void SceneObject::NotifyActivity() {
     ForComponents([](Component& component) { component.FollowObject(); });
-    for (size_t index = 0; index < _children.size();) {
-        SceneObject* child = _children[index];
+    size_t place = 0;
+    for (size_t slot = 0; slot < _children.size();) {
+        SceneObject* child = _children[slot];
+        if (!child) {
+            ++slot;
+            continue;
+        }
+        const uint32_t version = _childrenVersion;
         child->NotifyActivity();
-        index = index < _children.size() && _children[index] == child ? index + 1 : 0;
+        if (_childrenVersion == version) {
+            ++slot;
+            ++place;
+            continue;
+        }
+        CloseHoles();
+        slot = place < _children.size() && _children[place] == child ? place + 1 : 0;
+        place = slot;
     }
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     if (!_parent) return World::inst()->TakeRoot(*this);
     _keptAcrossScenes = IsKeptAcrossScenes();
-    auto& siblings = std::exchange(_parent, nullptr)->_children;
-    siblings.erase(std::ranges::find(siblings, this));
+    SceneObject& parent = *std::exchange(_parent, nullptr);
+    auto& siblings = parent._children;
+    siblings[_slot] = nullptr;
+    ++parent._holes;
+    ++parent._childrenVersion;
+    for (; !siblings.empty() && !siblings.back(); --parent._holes) siblings.pop_back();
+    if (parent._holes > 0 && parent._holes >= siblings.size() - parent._holes) parent.CloseHoles();
     SetRoot(this);
     return std::unique_ptr<SceneObject>(this);
 }
@@ -115,6 +135,7 @@ void SceneObject::Insert(std::unique_ptr<SceneObject> object, SceneObject* paren
     object->SetRoot(parent ? parent->_root : object.get());
     if (parent) {
         parent->_childrenStale = false;
+        object->_slot = parent->_children.size();
         parent->_children.push_back(object.release());
     } else {
         World::inst()->AddRoot(std::move(object));
@@ -142,37 +163,52 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
 
 Ref<SceneObject> SceneObject::ChildAt(int index) const {
     if (index < 0 || index >= childCount()) Fail("\"{0}\" has no child {1}", name, index);
+    if (_holes > 0) CloseHoles();
     return _children[index];
 }
 
 List<Ref<SceneObject>> SceneObject::Children() const {
     List<Ref<SceneObject>> children;
-    children.reserve(_children.size());
-    for (SceneObject* child : _children) children.Add(child);
+    children.reserve(childCount());
+    for (SceneObject* child : LiveChildren()) children.Add(child);
     return children;
 }
 
 int SceneObject::siblingIndex() const {
     if (!_parent) return 0;
-    return static_cast<int>(std::ranges::find(_parent->_children, this) -
-                            _parent->_children.begin());
+    _parent->CloseHoles();
+    return static_cast<int>(_slot);
 }
 
 void SceneObject::SetSiblingIndex(int index) {
     if (!_parent) return;
+    _parent->CloseHoles();
     auto& siblings = _parent->_children;
-    const auto from = std::ranges::find(siblings, this);
-    const auto to = siblings.begin() + Math::Clamp(index, 0, _parent->childCount() - 1);
+    const size_t from = _slot;
+    const size_t to = Math::Clamp(index, 0, _parent->childCount() - 1);
+    if (from == to) return;
     if (to < from) {
-        std::rotate(to, from, from + 1);
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     } else {
-        std::rotate(from, from + 1, to + 1);
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1,
+                    siblings.begin() + to + 1);
     }
+    for (size_t slot = std::min(from, to); slot <= std::max(from, to); ++slot)
+        siblings[slot]->_slot = slot;
+    ++_parent->_childrenVersion;
+}
+
+void SceneObject::CloseHoles() const {
+    if (_holes == 0) return;
+    std::erase(_children, nullptr);
+    for (size_t slot = 0; slot < _children.size(); ++slot) _children[slot]->_slot = slot;
+    _holes = 0;
+    ++_childrenVersion;
 }
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
-    for (const auto& child : _children) {
+    for (SceneObject* child : LiveChildren()) {
         if (child->name != path.substr(0, slash)) continue;
         if (slash == path.npos) return child;
         return child->FindChild(path.substr(slash + 1));
@@ -186,7 +222,7 @@ Ref<SceneObject> SceneObject::Child(std::string_view path) const {
 }
 
 Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
-    for (const auto& child : _children) {
+    for (SceneObject* child : LiveChildren()) {
         if (child->name == name) return child;
         if (auto found = child->FindDescendant(name)) return found;
     }

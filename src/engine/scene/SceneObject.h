@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     const SceneObject& root() const { return *_root; }
     // It becomes the last child.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WORLD_PLACE);
-    int childCount() const { return static_cast<int>(_children.size()); }
+    int childCount() const { return static_cast<int>(_children.size() - _holes); }
     Ref<SceneObject> ChildAt(int index) const;
     // A copy, so that a loop over it may move or destroy them.
     List<Ref<SceneObject>> Children() const;
@@ -135,7 +136,8 @@ public:
     template <class T>
     Ref<T> FindInChildren() const {
         if (Ref<T> found = Find<T>()) return found;
-        for (const auto& child : _children) {
+        for (const SceneObject* child : _children) {
+            if (!child) continue;
             if (Ref<T> found = child->FindInChildren<T>()) return found;
         }
         return nullptr;
@@ -165,11 +167,14 @@ public:
     // Changes whenever a component is added or removed, so that a list kept of them can tell that
     // it is out of date.
     uint32_t componentsVersion() const { return _componentsVersion; }
-    // Visits this object and all below it, parents first. The visitor must not change the tree.
+    // Visits this object and all below it, parents first. The visitor must not change the tree, nor
+    // use ChildAt or the sibling index, either of which may close up a list being walked.
     template <class F>
     void ForSubtree(F&& visit) const {
         visit(const_cast<SceneObject&>(*this));
-        for (const auto& child : _children) child->ForSubtree(visit);
+        for (const SceneObject* child : _children) {
+            if (child) child->ForSubtree(visit);
+        }
     }
 
 private:
@@ -204,6 +209,10 @@ private:
     std::unique_ptr<SceneObject> Detach();
     static void Insert(std::unique_ptr<SceneObject> object, SceneObject* parent);
     void SetRoot(SceneObject* root);
+    auto LiveChildren() const {
+        return _children | std::views::filter([](const SceneObject* child) { return child; });
+    }
+    void CloseHoles() const;
     void Release(Component& component);
 
     template <class T>
@@ -240,10 +249,17 @@ public:
     int layer = 0;
 
 private:
+    // How many of _children are holes.
+    mutable uint32_t _holes = 0;
+    // Changes whenever a child leaves or any changes its slot, so that a walk over them can tell.
+    mutable uint32_t _childrenVersion = 0;
+    // Where it stands in its parent's _children, or among the world's roots.
+    uint32_t _slot = 0;
     SceneObject* _root = this;
-    size_t _rootSlot = 0;
-    // Owned. Plain pointers, so that taking one out of a long list only slides the rest down.
-    std::vector<SceneObject*> _children;
+    // Owned, in order. A child that leaves leaves a hole that walks pass over, so that taking one
+    // out of a long list costs nothing; the holes are closed up once they are as many as the
+    // children, or before a child is sought by its index. The last is never a hole.
+    mutable std::vector<SceneObject*> _children;
     // Last, so that its components go while the rest of it is still whole.
     std::vector<std::unique_ptr<Component>> _components;
 };

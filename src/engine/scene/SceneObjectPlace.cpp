@@ -27,7 +27,7 @@ void SceneObject::MarkMoved() {
         }
     }
     if (std::exchange(_childrenStale, true)) return;
-    for (const auto& child : _children) child->MarkMoved();
+    for (SceneObject* child : LiveChildren()) child->MarkMoved();
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {

@@ -74,13 +74,13 @@ void World::DestroyAll() {
 }
 
 void World::AddRoot(std::unique_ptr<SceneObject> object) {
-    object->_rootSlot = _roots.size();
+    object->_slot = _roots.size();
     _roots.push_back(std::move(object));
 }
 
 std::unique_ptr<SceneObject> World::TakeRoot(SceneObject& object) {
-    _roots.back()->_rootSlot = object._rootSlot;
-    std::swap(_roots[object._rootSlot], _roots.back());
+    _roots.back()->_slot = object._slot;
+    std::swap(_roots[object._slot], _roots.back());
     std::unique_ptr<SceneObject> taken = std::move(_roots.back());
     _roots.pop_back();
     return taken;

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
@@ -281,6 +283,134 @@ TEST(SceneObject, ChildrenReadNowAndThenFollowAParentReadAtEveryMove) {
     parent->SetPosition({2, 0, 0});
     EXPECT_EQ(other->position(), Vec3(2, 0, 0));
     EXPECT_EQ(leaf->position(), Vec3(2, 0, 0));
+}
+
+std::string ChildNames(const SceneObject& parent) {
+    List<std::string> names;
+    for (const auto& child : parent.Children()) names.Add(child->name);
+    return Text::Join(names, " ");
+}
+
+// Each step takes a child out or puts one in, from the front, the middle or the back, with and
+// without looking children up by their index in between.
+TEST(SceneObject, ChildrenKeepTheirOrderThroughLeaversFromAnywhere) {
+    const auto parent = SceneObject::Create("parent");
+    const auto elsewhere = SceneObject::Create("elsewhere");
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) SceneObject::Create(name, parent);
+    const auto take = [&](std::string_view name) { parent->Child(name)->SetParent(elsewhere); };
+    const auto bring = [&](std::string_view name) { elsewhere->Child(name)->SetParent(parent); };
+    const struct {
+        std::function<void()> step;
+        const char* order;
+        bool byIndex;
+    } steps[] = {
+        {[&] { take("c"); }, "a b d e f", false},
+        {[&] { take("a"); }, "b d e f", false},
+        {[&] { take("f"); }, "b d e", true},
+        {[&] { bring("a"); }, "b d e a", false},
+        {[&] { take("d"); }, "b e a", false},
+        {[&] { SceneObject::Create("g", parent); }, "b e a g", false},
+        {[&] { parent->Child("g")->SetSiblingIndex(0); }, "g b e a", true},
+        {[&] { take("b"); }, "g e a", false},
+        {[&] { parent->Child("e")->Destroy(); }, "g a", true},
+        {[&] { take("g"); }, "a", false},
+        {[&] { take("a"); }, "", true},
+        {[&] { bring("c"); }, "c", true},
+    };
+    for (const auto& [step, order, byIndex] : steps) {
+        step();
+        SCOPED_TRACE(order);
+        EXPECT_EQ(ChildNames(*parent), order);
+        const auto names = Text::Words(order);
+        EXPECT_EQ(parent->childCount(), static_cast<int>(names.size()));
+        if (!byIndex) continue;
+        for (int index = 0; index < parent->childCount(); ++index) {
+            EXPECT_EQ(parent->ChildAt(index)->name, names[index]);
+            EXPECT_EQ(parent->ChildAt(index)->siblingIndex(), index);
+        }
+        EXPECT_THROW(parent->ChildAt(parent->childCount()), Fault);
+    }
+    EXPECT_EQ(ChildNames(*elsewhere), "f d b g a");
+}
+
+// Notes a visit that finds its object inactive, which a walk that starts again repeats.
+class Sentry : public Component {
+public:
+    std::function<void()> onDisable;
+
+protected:
+    void Note(const char* step) { GlobalState<Diary>().lines.Add(object().name + "." + step); }
+    void OnDisable() override {
+        Note("disable");
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void OnObjectDeactivated() override { Note("off"); }
+};
+
+// As a list closed up at once would: one taken from before the child being told sends the walk
+// back to the front, one taken from after it is simply not reached.
+TEST(SceneObject, ADeactivationReachesChildrenThatItsHooksMoveOrDestroy) {
+    const auto parent = SceneObject::Create("parent");
+    List<Ref<Sentry>> switches;
+    for (const char* name : {"a", "b", "c", "d"})
+        switches.Add(SceneObject::Create(name, parent)->Add<Sentry>());
+    switches[1]->onDisable = [&] { switches[0]->object().Destroy(); };
+    switches[2]->onDisable = [&] { switches[3]->object().SetParent(nullptr); };
+    parent->SetActive(false);
+    EXPECT_EQ(ReadDiary(), "a.disable a.off b.disable a.destroy b.off b.off c.disable c.off");
+    EXPECT_EQ(ChildNames(*parent), "b c");
+    EXPECT_TRUE(switches[3]->object().IsActiveInHierarchy());
+}
+
+// Thousands of moves between two parents and the world, as a pool of bullets makes, checked
+// against a plain list of names.
+TEST(SceneObject, ChildrenKeepTheirOrderThroughAChurnOfMoves) {
+    const Ref<SceneObject> parents[] = {SceneObject::Create("first"),
+                                        SceneObject::Create("second")};
+    std::vector<std::string> expected[2];
+    std::vector<Ref<SceneObject>> loose;
+    std::mt19937 random(5);
+    for (int made = 0; made < 300; ++made) {
+        const int to = made % 2;
+        expected[to].push_back(std::to_string(made));
+        SceneObject::Create(expected[to].back(), parents[to]);
+    }
+    for (int move = 0; move < 5000; ++move) {
+        const int from = random() % 2;
+        auto& names = expected[from];
+        if (names.empty() || random() % 4 == 0) {
+            if (loose.empty()) continue;
+            loose.back()->SetParent(parents[from]);
+            names.push_back(loose.back()->name);
+            loose.pop_back();
+        } else {
+            // Mostly the oldest, as shots end in about the order they were fired.
+            const size_t index = random() % 3 == 0 ? random() % names.size() : 0;
+            const auto child = parents[from]->Child(names[index]);
+            names.erase(names.begin() + index);
+            if (random() % 3 == 0) {
+                child->SetParent(nullptr);
+                loose.push_back(child);
+            } else {
+                child->SetParent(parents[1 - from]);
+                expected[1 - from].push_back(child->name);
+            }
+        }
+        if (move % 97 == 0 && !names.empty()) {
+            const int index = static_cast<int>(random() % names.size());
+            EXPECT_EQ(parents[from]->ChildAt(index)->name, names[index]);
+        }
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_EQ(ChildNames(*parents[side]), Text::Join(expected[side], " ")) << move;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int index = 0; index < parents[side]->childCount(); ++index)
+            EXPECT_EQ(parents[side]->ChildAt(index)->siblingIndex(), index);
+    }
 }
 
 TEST(ComponentRegistry, ReadsSettingsAndRefusesAMisspeltOne) {
