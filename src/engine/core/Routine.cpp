@@ -4,6 +4,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Global.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace tarnwick {
@@ -85,6 +86,7 @@ template <class F>
 void ResumeDue(F isDue) {
     const size_t count = Running().size();
     for (size_t index = 0; index < count; ++index) {
+        if (index + PREFETCH_AHEAD < count) Prefetch(Running()[index + PREFETCH_AHEAD].get());
         detail::RunningRoutine& run = *Running()[index];
         run.ResumeIf([&] { return isDue(run); });
     }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 
@@ -77,7 +78,10 @@ void PhysicsWorld::MarkMoved(int slot) {
 }
 
 void PhysicsWorld::FollowMoves() {
-    for (const int slot : _moved) {
+    for (size_t index = 0; index < _moved.size(); ++index) {
+        if (index + PREFETCH_AHEAD < _moved.size())
+            Prefetch(_moving[_moved[index + PREFETCH_AHEAD]].object);
+        const int slot = _moved[index];
         _isMoved[slot] = false;
         if (_entries[slot].collider) Follow(slot);
     }

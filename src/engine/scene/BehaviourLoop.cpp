@@ -1,5 +1,7 @@
 #include "engine/scene/BehaviourLoop.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace tarnwick {
 namespace {
 
@@ -54,7 +56,13 @@ void BehaviourLoop::StepPass(std::string_view name, Step step, F call) {
     StartNew();
     const size_t count = _steps[step].slots.size();
     for (size_t slot = 0; slot < count; ++slot) {
-        Behaviour* behaviour = _steps[step].slots[slot];
+        const std::vector<Behaviour*>& slots = _steps[step].slots;
+        // The behaviour, and halfway there the object that it will move.
+        if (slot + PREFETCH_AHEAD < count) Prefetch(slots[slot + PREFETCH_AHEAD]);
+        if (slot + PREFETCH_AHEAD / 2 < count) {
+            if (const Behaviour* next = slots[slot + PREFETCH_AHEAD / 2]) Prefetch(&next->object());
+        }
+        Behaviour* behaviour = slots[slot];
         if (!behaviour) continue;
         bool stillWanted = true;
         GuardStep(*behaviour, name, [&] { stillWanted = call(*behaviour); });
