@@ -89,12 +89,12 @@ private:
         }
     }
 
-    // Counted in place: a list of every orb would cost the timed frame more than the game's own
-    // work on some of them.
+    // Counted in place: a list of every orb, or closing up the gaps that ended orbs leave among
+    // the children, would cost the timed frame more than the game's own work on some of them.
     static int LiveChildren(const SceneObject& container) {
         int live = 0;
-        for (int index = 0; index < container.childCount(); ++index)
-            live += container.ChildAt(index)->activeSelf() ? 1 : 0;
+        container.ForEachChild(
+            [&](const SceneObject& child) { live += child.activeSelf() ? 1 : 0; });
         return live;
     }
 

@@ -14,6 +14,10 @@ namespace detail {
 struct Life {
     enum State : uint8_t { ALIVE, DESTROYED, FREED };
 
+    // Kept side by side in a store of their own, since every use of a Ref reads one.
+    static void* operator new(size_t size);
+    static void operator delete(void* life) noexcept;
+
     void Release() {
         if (--holders == 0) delete this;
     }

@@ -51,6 +51,14 @@ public:
     Ref<SceneObject> ChildAt(int index) const;
     // A copy, so that a loop over it may move or destroy them.
     List<Ref<SceneObject>> Children() const;
+    // Visits the children in order, without a copy and without closing up the list. The visitor
+    // must not change the tree.
+    template <class F>
+    void ForEachChild(F&& visit) const {
+        for (const SceneObject* child : _children) {
+            if (child) visit(*child);
+        }
+    }
     int siblingIndex() const;
     void SetSiblingIndex(int index);
     // By a path of names such as "Body/Arm"; FindChild answers empty where Child throws.

@@ -292,7 +292,8 @@ std::string ChildNames(const SceneObject& parent) {
 }
 
 // Each step takes a child out or puts one in, from the front, the middle or the back, with and
-// without looking children up by their index in between.
+// without looking children up by their index in between. A visit of the children passes over the
+// gaps that leavers have left.
 TEST(SceneObject, ChildrenKeepTheirOrderThroughLeaversFromAnywhere) {
     const auto parent = SceneObject::Create("parent");
     const auto elsewhere = SceneObject::Create("elsewhere");
@@ -321,6 +322,9 @@ TEST(SceneObject, ChildrenKeepTheirOrderThroughLeaversFromAnywhere) {
         step();
         SCOPED_TRACE(order);
         EXPECT_EQ(ChildNames(*parent), order);
+        List<std::string> visited;
+        parent->ForEachChild([&](const SceneObject& child) { visited.Add(child.name); });
+        EXPECT_EQ(Text::Join(visited, " "), order);
         const auto names = Text::Words(order);
         EXPECT_EQ(parent->childCount(), static_cast<int>(names.size()));
         if (!byIndex) continue;
