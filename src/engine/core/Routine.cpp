@@ -20,8 +20,9 @@ Scheduler& TheScheduler() { return GlobalState<Scheduler>(); }
 
 }  // namespace
 
-// A started routine, with the routines that it is waiting in.
-struct detail::RunningRoutine {
+// A started routine, with the routines that it is waiting in. What each frame reads of it shares
+// one cache line.
+struct alignas(64) detail::RunningRoutine {
     RunningRoutine(OwnerRef owner, Routine routine)
         : owner(std::move(owner)), root(std::move(routine)), innermost(root._frame) {
         innermost.promise().run = this;

@@ -83,7 +83,8 @@ void PhysicsWorld::FollowMoves() {
             Prefetch(_moving[_moved[index + PREFETCH_AHEAD]].object);
         const int slot = _moved[index];
         _isMoved[slot] = false;
-        if (_entries[slot].collider) Follow(slot);
+        // A slot freed since its move has no object, which spares a look at its entry.
+        if (_moving[slot].object) Follow(slot);
     }
     _moved.clear();
 }

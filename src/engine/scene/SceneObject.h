@@ -242,6 +242,8 @@ private:
     bool _finishing = false;
     // Of its components, those that hear when it moves, and the first of them.
     int _moveListeners = 0;
+    // Read at every contact of its colliders, so it fills the gap before the pointers.
+    uint32_t _componentsVersion = 0;
     Component* _firstMoveListener = nullptr;
     SceneObject* _parent = nullptr;
     Vec3 _localPosition{0};
@@ -249,7 +251,6 @@ private:
     Vec3 _localScale{1};
     mutable Place _world;
     int _id;
-    uint32_t _componentsVersion = 0;
 
 public:
     std::string name;

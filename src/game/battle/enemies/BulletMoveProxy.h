@@ -54,8 +54,9 @@ public:
     static constexpr size_t ROOM = 96;
 
 private:
-    alignas(std::max_align_t) std::byte _room[ROOM];
+    // First, so that a bullet finds it on the cache line before its mover.
     BulletMoveProxyBase* _proxy = nullptr;
+    alignas(std::max_align_t) std::byte _room[ROOM];
 };
 
 }  // namespace tarnwick

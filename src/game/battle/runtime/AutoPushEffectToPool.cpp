@@ -1,9 +1,57 @@
 #include "game/battle/runtime/AutoPushEffectToPool.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/ui/ParticleSystemTool.h"
 
 namespace tarnwick {
+namespace {
+
+// The effects that wait for their particles to play out. A storm of bullets plays hundreds of them
+// a second, so they wait in one list, which each frame walks after the updates as it would walk
+// their routines, instead of a routine each.
+class PlayingEffects : public Owner, public Global<PlayingEffects> {
+public:
+    PlayingEffects() { Engine::On(Phase::TWEENS).Add(this, &PlayingEffects::ReturnPlayed); }
+
+    void Add(AutoPushEffectToPool& effect, float seconds) {
+        _playing.push_back({effect, Time::FrameCount(), 0, seconds});
+    }
+
+private:
+    struct Playing {
+        Ref<AutoPushEffectToPool> effect;
+        // Like a routine's wait, it lasts at least one frame and counts the frames' times.
+        int since;
+        double elapsed;
+        float seconds;
+    };
+
+    // Sums of frame times fall a hair short of the round figures that they stand for.
+    static constexpr double SLACK = 1e-5;
+
+    // What a return sets off may play more effects, which wait from the next frame on.
+    void ReturnPlayed() {
+        const size_t count = _playing.size();
+        for (size_t index = 0; index < count; ++index) {
+            Playing& playing = _playing[index];
+            if (!playing.effect || playing.since == Time::FrameCount()) continue;
+            playing.elapsed += Time::Delta();
+            if (playing.elapsed + SLACK < playing.seconds) continue;
+            std::exchange(playing.effect, nullptr)->RemoveSelf();
+        }
+        // Those returned, and those taken off or destroyed meanwhile.
+        std::erase_if(_playing, [](const Playing& playing) { return !playing.effect; });
+    }
+
+    std::vector<Playing> _playing;
+};
+
+}  // namespace
 
 Ref<SceneObject> AutoPushEffectToPool::Play(const std::string& path, Vec3 position) {
     const Ref<SceneObject> effect = BattleAssets::inst()->GetGameObjectFromPool(path);
@@ -30,14 +78,12 @@ void AutoPushEffectToPool::RemoveAllOn(SceneObject& parent) {
 }
 
 void AutoPushEffectToPool::RemoveSelf() {
-    StopAllRoutines();
     BattleAssets::inst()->PushGameObjectToPool(path, object());
     DestroyComponent();
 }
 
-Routine AutoPushEffectToPool::RemoveWhenPlayed() {
-    co_await Seconds(ParticleSystemTool::GetParticleSystemTime(object()));
-    RemoveSelf();
+void AutoPushEffectToPool::OnStart() {
+    PlayingEffects::inst()->Add(*this, ParticleSystemTool::GetParticleSystemTime(object()));
 }
 
 }  // namespace tarnwick

@@ -25,10 +25,7 @@ public:
     std::string path;
 
 protected:
-    void OnStart() override { StartRoutine(RemoveWhenPlayed()); }
-
-private:
-    Routine RemoveWhenPlayed();
+    void OnStart() override;
 };
 
 }  // namespace tarnwick

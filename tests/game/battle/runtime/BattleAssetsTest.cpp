@@ -1,5 +1,9 @@
 #include "game/battle/runtime/BattleAssets.h"
 
+#include "engine/core/Time.h"
+#include "game/battle/runtime/AutoPushEffectToPool.h"
+#include "game/ui/ParticleSystemTool.h"
+#include "support/Frames.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
@@ -46,6 +50,38 @@ TEST(BattleAssets, ClearingDestroysOnlyWhatWaitsAndIgnoresLateReturns) {
     EXPECT_TRUE(inUse->activeSelf());
     EXPECT_FALSE(Assets().GetGameObjectFromPool(PATH));
     ExpectErrors("没有创建对象池");
+}
+
+// Played, it goes back once its particles have played, in scaled time; taken off what it plays on,
+// it goes back at once, and its next use plays out in full.
+TEST(BattleAssets, AnEffectGoesBackToItsPoolOnceItHasPlayed) {
+    constexpr const char* FLASH = "Perfabs/EnemyBullets/Flash";
+    ASSERT_TRUE(Assets().PreloadGameObject(FLASH, 1));
+    const auto effect = AutoPushEffectToPool::Play(FLASH, Vec3(0));
+    const float seconds = ParticleSystemTool::GetParticleSystemTime(*effect);
+    ASSERT_GT(seconds, 4 * TEST_FRAME);
+    RunSeconds(seconds / 2);
+    Time::SetScale(0);
+    RunSeconds(seconds * 2);
+    EXPECT_TRUE(effect->activeSelf());
+    Time::SetScale(1);
+    RunSeconds(seconds);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FALSE(effect->Find<AutoPushEffectToPool>());
+    EXPECT_EQ(Assets().GetWaitingCount(FLASH), 1);
+
+    const auto holder = SceneObject::Create("Holder");
+    const auto early = AutoPushEffectToPool::PlayOn(*holder, FLASH, Vec3(0));
+    EXPECT_EQ(early, effect);
+    RunSeconds(seconds / 2);
+    AutoPushEffectToPool::RemoveAllOn(*holder);
+    EXPECT_FALSE(early->activeSelf());
+    const auto again = AutoPushEffectToPool::Play(FLASH, Vec3(0));
+    RunSeconds(seconds * 3 / 4);
+    EXPECT_TRUE(again->activeSelf());
+    RunSeconds(seconds / 2 + 2 * TEST_FRAME);
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_EQ(Assets().GetWaitingCount(FLASH), 1);
 }
 
 TEST(BattleAssets, AMissingSoundIsAnErrorUnlessLoadingFoundItMissing) {
