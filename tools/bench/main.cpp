@@ -47,9 +47,11 @@ public:
         Clock::Release();
     }
 
-    // One frame, after firing as many orbs as have ended since the last.
+    // One frame, after firing as many orbs as have ended since the last. Bullets stay under their
+    // holder only while they fly or are about to, so its count needs no look at each of them.
     void Frame(int bullets) {
-        for (int missing = bullets - BulletsInFlight(); missing > 0; --missing) Fire();
+        for (int missing = bullets - manager().bullets->childCount(); missing > 0; --missing)
+            Fire();
         RunFrames();
     }
 
@@ -89,8 +91,7 @@ private:
         }
     }
 
-    // Counted in place: a list of every orb, or closing up the gaps that ended orbs leave among
-    // the children, would cost the timed frame more than the game's own work on some of them.
+    // For the counters, after the timed frames.
     static int LiveChildren(const SceneObject& container) {
         int live = 0;
         container.ForEachChild(
