@@ -42,7 +42,8 @@ private:
             if (!playing.effect || playing.since == Time::FrameCount()) continue;
             playing.elapsed += Time::Delta();
             if (playing.elapsed + SLACK < playing.seconds) continue;
-            std::exchange(playing.effect, nullptr)->RemoveSelf();
+            const Ref<AutoPushEffectToPool> effect = std::exchange(playing.effect, nullptr);
+            GuardStep(*effect, "return", [&] { effect->RemoveSelf(); });
         }
         // Those returned, and those taken off or destroyed meanwhile.
         std::erase_if(_playing, [](const Playing& playing) { return !playing.effect; });
