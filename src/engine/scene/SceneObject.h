@@ -52,7 +52,7 @@ public:
     // A copy, so that a loop over it may move or destroy them.
     List<Ref<SceneObject>> Children() const;
     // Visits the children in order, without a copy and without closing up the list. The visitor
-    // must not change the tree.
+    // must not change the tree, nor use ChildAt or the sibling index.
     template <class F>
     void ForEachChild(F&& visit) const {
         for (const SceneObject* child : _children) {
@@ -180,9 +180,7 @@ public:
     template <class F>
     void ForSubtree(F&& visit) const {
         visit(const_cast<SceneObject&>(*this));
-        for (const SceneObject* child : _children) {
-            if (child) child->ForSubtree(visit);
-        }
+        ForEachChild([&](const SceneObject& child) { child.ForSubtree(visit); });
     }
 
 private:
