@@ -79,8 +79,14 @@ void PhysicsWorld::MarkMoved(int slot) {
 
 void PhysicsWorld::FollowMoves() {
     for (size_t index = 0; index < _moved.size(); ++index) {
+        // The slot's records, and halfway there the object that they point at.
+        if (index + 2 * PREFETCH_AHEAD < _moved.size()) {
+            const int ahead = _moved[index + 2 * PREFETCH_AHEAD];
+            Prefetch(&_moving[ahead]);
+            Prefetch(&_placed[ahead]);
+        }
         if (index + PREFETCH_AHEAD < _moved.size())
-            Prefetch(_moving[_moved[index + PREFETCH_AHEAD]].object);
+            Prefetch(_moving[_moved[index + PREFETCH_AHEAD]].object, SceneObject::PLACE_BYTES);
         const int slot = _moved[index];
         _isMoved[slot] = false;
         // A slot freed since its move has no object, which spares a look at its entry.

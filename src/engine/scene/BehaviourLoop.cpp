@@ -12,6 +12,8 @@ constexpr size_t STEP_SLOTS_PER_GAP = 4;
 constexpr size_t SLOTS_PER_GAP = 2;
 // A behaviour's slot in a step that it does not want.
 constexpr uint32_t NO_SLOT = UINT32_MAX;
+// What the step of a busy behaviour reads of it lies mostly within this much of its start.
+constexpr size_t BEHAVIOUR_HEAD = 256;
 
 }  // namespace
 
@@ -58,9 +60,10 @@ void BehaviourLoop::StepPass(std::string_view name, Step step, F call) {
     for (size_t slot = 0; slot < count; ++slot) {
         const std::vector<Behaviour*>& slots = _steps[step].slots;
         // The behaviour, and halfway there the object that it will move.
-        if (slot + PREFETCH_AHEAD < count) Prefetch(slots[slot + PREFETCH_AHEAD]);
+        if (slot + PREFETCH_AHEAD < count) Prefetch(slots[slot + PREFETCH_AHEAD], BEHAVIOUR_HEAD);
         if (slot + PREFETCH_AHEAD / 2 < count) {
-            if (const Behaviour* next = slots[slot + PREFETCH_AHEAD / 2]) Prefetch(&next->object());
+            if (const Behaviour* next = slots[slot + PREFETCH_AHEAD / 2])
+                Prefetch(&next->object(), SceneObject::PLACE_BYTES);
         }
         Behaviour* behaviour = slots[slot];
         if (!behaviour) continue;

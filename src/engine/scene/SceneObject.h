@@ -251,6 +251,12 @@ private:
     int _id;
 
 public:
+    // How far from its start the fields above reach (keep them within it), for a walk that asks
+    // for them ahead.
+    static constexpr size_t PLACE_BYTES = 128;
+
+private:
+public:
     std::string name;
     std::string tag;
     int layer = 0;
