@@ -10,9 +10,10 @@ inline constexpr size_t PREFETCH_AHEAD = 8;
 
 inline void Prefetch(const void* address) { __builtin_prefetch(address); }
 
-// The cache lines that `bytes` from `address` lie on.
+// The cache lines that `bytes` from `address` lie on; none for a null address.
 inline void Prefetch(const void* address, size_t bytes) {
     constexpr size_t LINE = 64;
+    if (!address) return;
     const auto* first = static_cast<const std::byte*>(address);
     for (size_t offset = 0; offset < bytes; offset += LINE) __builtin_prefetch(first + offset);
 }
