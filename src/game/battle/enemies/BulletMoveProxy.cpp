@@ -134,7 +134,7 @@ private:
 template <class T>
 BulletMoveProxyBase* MakeIn(std::byte* room, const BulletData& data, EnemyBulletBehaviour& bullet) {
     static_assert(sizeof(T) <= BulletMoveProxySlot::ROOM);
-    static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(alignof(T) <= BulletMoveProxySlot::ALIGNMENT);
     return new (room) T(data, bullet);
 }
 

@@ -52,11 +52,11 @@ public:
     BulletMoveProxyBase* get() const { return _proxy; }
 
     static constexpr size_t ROOM = 96;
+    static constexpr size_t ALIGNMENT = alignof(void*);
 
 private:
-    // First, so that a bullet finds it on the cache line before its mover.
+    alignas(ALIGNMENT) std::byte _room[ROOM];
     BulletMoveProxyBase* _proxy = nullptr;
-    alignas(std::max_align_t) std::byte _room[ROOM];
 };
 
 }  // namespace tarnwick

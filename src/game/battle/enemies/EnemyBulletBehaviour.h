@@ -65,8 +65,11 @@ private:
     void Hurt(HeroBehaviour& hero);
     void FireEffect(BulletEffectType type, int value);
 
-    // What every step and update reads comes first, together and ending with the mover: a storm
-    // of bullets runs through thousands of them at each step.
+    // What every step and update reads comes first, together, and within four cache lines: a
+    // storm of bullets runs through thousands of them at each step. The mover comes first, as the
+    // only part that needs its alignment.
+    // Outlives the flight, which it may end in the middle of its own step.
+    BulletMoveProxySlot _moveProxy;
     Flight _flight;
     // Tells this flight from earlier ones of the same pooled object.
     int _flightNumber = 0;
@@ -75,7 +78,6 @@ public:
     float activeTimer = 0;
     // Where the last fixed step left it.
     Vec3 lastPosition;
-    EnemyType createrEnemyType = EnemyType::NORMAL;
     // Drawn by line renderers, which take the scale in the object's place; walls never bounce it.
     bool isLineBullet = false;
     // On its way back to its creator.
@@ -84,8 +86,11 @@ public:
 
 private:
     List<Ref<EnemyBulletBehaviour>> _lstCreatedBullet;
-    // Outlives the flight, which it may end in the middle of its own step.
-    BulletMoveProxySlot _moveProxy;
+
+public:
+    EnemyType createrEnemyType = EnemyType::NORMAL;
+
+private:
     List<Drawn<TrailRenderer>> _trails;
 
 public:
