@@ -40,8 +40,6 @@ struct alignas(64) detail::RunningRoutine {
     }
 
     bool IsDueAfterUpdate() {
-        // Sums of frame times fall a hair short of the round figures that they stand for.
-        constexpr double SLACK = 1e-5;
         if (waitingSince == Time::FrameCount()) return false;
         switch (wait.kind) {
             case Wait::Kind::FRAMES: elapsed += 1; break;
@@ -50,7 +48,7 @@ struct alignas(64) detail::RunningRoutine {
             case Wait::Kind::CONDITION: return wait.condition();
             case Wait::Kind::FIXED_STEP: return false;
         }
-        return elapsed + SLACK >= wait.amount;
+        return Wait::Reached(elapsed, wait.amount);
     }
 
     template <class F>

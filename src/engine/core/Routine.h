@@ -20,6 +20,13 @@ struct Wait {
     Kind kind = Kind::FRAMES;
     float amount = 0;
     std::function<bool()> condition;
+
+    // Whether frames or seconds summed up frame by frame have reached `amount`. Sums of frame
+    // times fall a hair short of the round figures that they stand for.
+    static bool Reached(double elapsed, float amount) {
+        constexpr double SLACK = 1e-5;
+        return elapsed + SLACK >= amount;
+    }
 };
 
 // Frames go by even while time stands still.

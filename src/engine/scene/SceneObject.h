@@ -255,8 +255,6 @@ public:
     // for them ahead.
     static constexpr size_t PLACE_BYTES = 128;
 
-private:
-public:
     std::string name;
     std::string tag;
     int layer = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "game/battle/runtime/BattleAssets.h"
@@ -31,9 +32,6 @@ private:
         float seconds;
     };
 
-    // Sums of frame times fall a hair short of the round figures that they stand for.
-    static constexpr double SLACK = 1e-5;
-
     // What a return sets off may play more effects, which wait from the next frame on.
     void ReturnPlayed() {
         const size_t count = _playing.size();
@@ -41,7 +39,7 @@ private:
             Playing& playing = _playing[index];
             if (!playing.effect || playing.since == Time::FrameCount()) continue;
             playing.elapsed += Time::Delta();
-            if (playing.elapsed + SLACK < playing.seconds) continue;
+            if (!Wait::Reached(playing.elapsed, playing.seconds)) continue;
             const Ref<AutoPushEffectToPool> effect = std::exchange(playing.effect, nullptr);
             GuardStep(*effect, "return", [&] { effect->RemoveSelf(); });
         }
