@@ -1,5 +1,7 @@
+#include "engine/core/Format.h"
 #include "engine/data/Files.h"
 #include "engine/data/Xml.h"
+#include "game/data/LangueDefine.h"
 #include "pack/Packer.h"
 #include "pack/Steps.h"
 #include "support/TestSupport.h"
@@ -7,15 +9,34 @@
 namespace tarnwick {
 namespace {
 
+constexpr std::string_view HEADER =
+    "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+// A PO file of `msgid`, `msgstr` pairs.
+std::string Po(std::initializer_list<std::pair<std::string_view, std::string_view>> texts) {
+    std::string po(HEADER);
+    for (const auto& [id, str] : texts) po += Format("msgid {0}\nmsgstr {1}\n\n", id, str);
+    return po;
+}
+
 class PackTextsTest : public testing::Test {
 protected:
-    void Write(const std::string& name, std::string_view lines) const {
-        Files::Write(_assets.path() / "texts" / (name + ".txt"), lines);
+    void Write(const std::string& path, std::string_view text) const {
+        Files::Write(_assets.path() / "texts" / path, text);
     }
 
-    std::vector<std::string> Pack() const {
+    // A feature of one text with a translation in every language.
+    void WriteWhole(const std::string& feature, std::string_view id, std::string_view str) const {
+        Write(feature + "/" + feature + ".pot", Po({{id, "\"\""}}));
+        for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
+            if (language.langueCode == LangueCode::en_US) continue;
+            Write(Format("{0}/{1}.po", feature, language.langueCode), Po({{id, str}}));
+        }
+    }
+
+    std::vector<std::string> Pack(bool allowMissing = ALLOW_MISSING_TRANSLATION_FILES) const {
         Packer packer(_assets.path(), _output.path());
-        PackTexts(packer);
+        PackTexts(packer, allowMissing);
         return packer.Finish();
     }
 
@@ -32,10 +53,19 @@ protected:
     TempFolder _output;
 };
 
-TEST_F(PackTextsTest, EitherColumnIsASourceAndTheFirstWordingHolds) {
-    Write("Armoury", "# gear\nCommon | 普通 | de=Gewöhnlich\r\n\n\\sA\\|B\\n<\"&\"> | 甲\\s");
-    Write("GameText", "Normal | 普通");
-    Write("modes", "Normal | 正常");
+TEST_F(PackTextsTest, EitherWordingIsASourceAndTheCatalogueHolds) {
+    Write("armoury/armoury.pot", std::string(HEADER) +
+                                     "#. gear\n#: somewhere\nmsgid \"Common\"\nmsgstr \"\"\n\n"
+                                     "msgid \"\"\n\" A|B\\n\"\n\"<\\\"&\\\">\\t\"\nmsgstr \"\"\n");
+    Write("armoury/zh_CN.po", std::string(HEADER) +
+                                  "msgid \"Common\"\r\nmsgstr \"普通\"\r\n\r\n"
+                                  "msgid \" A|B\\n<\\\"&\\\">\\t\"\nmsgstr \"甲 \"\n");
+    Write("armoury/de.po",
+          Po({{"\" A|B\\n<\\\"&\\\">\\t\"", "\"Ä\""}, {"\"Common\"", "\"Gewöhnlich\""}}));
+    Write("GameText/GameText.pot", Po({{"\"Normal\"", "\"\""}}));
+    Write("GameText/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
+    Write("modes/modes.pot", Po({{"\"Normal\"", "\"\""}}));
+    Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"正常\""}}));
     ASSERT_THAT(Pack(), testing::IsEmpty());
 
     EXPECT_EQ(In("en_US", "普通"), "Normal");
@@ -44,16 +74,70 @@ TEST_F(PackTextsTest, EitherColumnIsASourceAndTheFirstWordingHolds) {
     EXPECT_EQ(In("zh_CN", "正常"), "正常");
     EXPECT_EQ(In("de", "Common"), "Gewöhnlich");
     EXPECT_EQ(In("th", "正常"), "Normal");
-    EXPECT_EQ(In("zh_CN", " A|B\n<\"&\">"), "甲 ");
-    EXPECT_EQ(In("en_US", "甲 "), " A|B\n<\"&\">");
+    EXPECT_EQ(In("zh_CN", " A|B\n<\"&\">\t"), "甲 ");
+    EXPECT_EQ(In("de", "甲 "), "Ä");
 }
 
-TEST_F(PackTextsTest, AMalformedLineIsReportedWithItsPlace) {
-    for (const char* line : {"Alone", "Empty |", "金币 | Coins", "{0} of {1} | {0}个", "A\\t | 甲",
-                             "A | 甲 | xx=B", "A | 甲 | de", "A | 甲 | zh_CN=乙"}) {
-        Write("shop", std::string("Fine | 好\n") + line);
-        EXPECT_THAT(Pack(), testing::ElementsAre(testing::HasSubstr("shop.txt:2: "))) << line;
+TEST_F(PackTextsTest, AFaultOfATranslationIsReportedWithItsPlace) {
+    const std::string source = "\"[color=#ffcc00]{0}[/color] of {Count=5}[br]\"";
+    const std::pair<const char*, std::string> cases[] = {
+        {"an empty msgstr", "msgid " + source + "\nmsgstr \"\""},
+        {"a fuzzy one", "#, fuzzy\nmsgid " + source + "\nmsgstr " + source},
+        {"a placeholder lost",
+         "msgid " + source + "\nmsgstr \"[color=#ffcc00]x[/color] {Count}[br]\""},
+        {"a placeholder renamed",
+         "msgid " + source + "\nmsgstr \"[color=#ffcc00]{1}[/color] {Count}[br]\""},
+        {"a colour changed",
+         "msgid " + source + "\nmsgstr \"[color=#ff0000]{0}[/color] {Count}[br]\""},
+        {"a break lost", "msgid " + source + "\nmsgstr \"[color=#ffcc00]{0}[/color] {Count}\""},
+        {"a tag unclosed",
+         "msgid " + source + "\nmsgstr \"[color=#ffcc00]{0}[color] {Count}[br]\""},
+        {"tags crossed", "msgid " + source + "\nmsgstr \"[/color]{0}[color=#ffcc00] {Count}[br]\""},
+        {"a msgid the template lacks",
+         "msgid " + source + "\nmsgstr " + source + "\n\nmsgid \"Other\"\nmsgstr \"x\""},
+        {"a text twice",
+         "msgid " + source + "\nmsgstr " + source + "\n\nmsgid " + source + "\nmsgstr " + source},
+        {"a bad escape", "msgid " + source + "\nmsgstr \"\\q\""},
+        {"an unquoted string", "msgid " + source + "\nmsgstr x"},
+        {"a quote inside", "msgid " + source + "\nmsgstr \"a\"b\""},
+        {"no msgstr", "msgid " + source},
+        {"a stray line", "msgid " + source + "\nmsgstr " + source + "\nmsgfoo \"\""},
+        {"a plural", "msgid " + source + "\nmsgid_plural \"x\"\nmsgstr[0] \"x\""},
+    };
+    for (const auto& [fault, entry] : cases) {
+        Write("shop/shop.pot", Po({{source, "\"\""}}));
+        Write("shop/de.po", std::string(HEADER) + "# translator\n" + entry + "\n");
+        EXPECT_THAT(Pack(), testing::ElementsAre(testing::MatchesRegex(".*shop/de.po:[0-9]+: .*")))
+            << fault;
     }
+}
+
+TEST_F(PackTextsTest, FaultsOfTemplatesAndFoldersAreReported) {
+    Write("shop/shop.pot", Po({{"\"Coins\"", "\"\""}, {"\"Buy [color=#fff]now\"", "\"\""}}));
+    Write("shop/de.po", Po({{"\"Buy [color=#fff]now\"", "\"Jetzt\""}}));
+    Write("shop/en_US.po", Po({{"\"Coins\"", "\"Coins\""}}));
+    Write("shop/xx.po", Po({{"\"Coins\"", "\"Coins\""}}));
+    Write("bank/de.po", Po({{"\"Coins\"", "\"Münzen\""}}));
+    Write("hall/market.pot", Po({{"\"Coins\"", "\"\""}}));
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
+                            testing::HasSubstr("shop/shop.pot:8: a tag \"color\" is never closed"),
+                            testing::HasSubstr("shop/de.po: the msgid of shop.pot:5 is missing"),
+                            testing::HasSubstr("shop/en_US.po: a translation is named after"),
+                            testing::HasSubstr("shop/xx.po: a translation is named after"),
+                            testing::HasSubstr("bank/de.po: the folder has no template bank.pot"),
+                            testing::HasSubstr("hall/market.pot: a template is named after")));
+}
+
+TEST_F(PackTextsTest, AMissingTranslationFileFailsOnceNoLongerAllowed) {
+    WriteWhole("shop", "\"Coins\"", "\"x\"");
+    std::filesystem::remove(_assets.path() / "texts/shop/th.po");
+    EXPECT_THAT(Pack(true), testing::IsEmpty());
+    EXPECT_EQ(In("th", "Coins"), "Coins");
+    EXPECT_EQ(In("vi", "Coins"), "x");
+    EXPECT_THAT(Pack(false), testing::ElementsAre(
+                                 testing::HasSubstr("shop/shop.pot: the feature has no th.po")));
+    WriteWhole("shop", "\"Coins\"", "\"x\"");
+    EXPECT_THAT(Pack(false), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,31 +1,68 @@
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "Packer.h"
+#include "PoFile.h"
 #include "Steps.h"
-#include "engine/core/Text.h"
+#include "engine/core/Format.h"
 #include "engine/data/Xml.h"
 #include "game/data/LangueDefine.h"
 
 namespace tarnwick {
 namespace {
 
-// The file whose wording wins over all others.
+namespace fs = std::filesystem;
+
+// The feature whose wording wins over all others.
 constexpr std::string_view CATALOGUE = "GameText";
 
-// One text by language code. It always has English and Simplified Chinese.
+// One text by language code. It always has English.
 using Wordings = std::map<std::string_view, std::string>;
 // By source text.
 using TextTable = std::map<std::string, Wordings>;
 
-// The numbers between braces: "0" and "1" for "{1} of {0:D2}".
-std::set<std::string> PlaceholdersOf(std::string_view text) {
-    std::set<std::string> numbers;
-    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-        const size_t end = text.find_first_not_of("0123456789", open + 1);
-        if (end != open + 1) numbers.emplace(text.substr(open + 1, end - open - 1));
+using Complain = std::function<void(const std::string&)>;
+
+// The names between braces, without their format or default: "0", "1" and "Lv" for
+// "{1} of {0:D2}, {Lv=1}".
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex PLACEHOLDER(R"(\{([A-Za-z0-9_]+)(?:[:=][^{}]*)?\})");
+    std::set<std::string> names;
+    for (std::sregex_iterator at(text.begin(), text.end(), PLACEHOLDER), end; at != end; ++at) {
+        names.insert((*at)[1]);
     }
-    return numbers;
+    return names;
+}
+
+// The tags of the markup that labels read, as written: "[color=#ffcc00]", "[/color]", "[br]".
+// Complains unless each tag that opens is closed, innermost first.
+std::multiset<std::string> TagsOf(const std::string& text, const Complain& complain) {
+    static const std::regex TAG(R"(\[(/?)(color|size|url|img|u|b|br)(=[^\]]*)?\])"
+                                R"(|<(/?)(font|a|img|u|b|br)(\s[^>]*)?>)");
+    std::multiset<std::string> tags;
+    std::vector<std::string> open;
+    for (std::sregex_iterator at(text.begin(), text.end(), TAG), end; at != end; ++at) {
+        const std::smatch& tag = *at;
+        const bool bracket = tag[2].matched;
+        const std::string name = tag[bracket ? 2 : 5].str();
+        const bool closing = tag[bracket ? 1 : 4].length() > 0;
+        tags.insert(tag.str());
+        const bool single =
+            name == "br" || (!bracket && (name == "img" || tag.str().ends_with("/>")));
+        if (single) continue;
+        if (!closing) {
+            open.push_back(name);
+        } else if (open.empty() || open.back() != name) {
+            complain(Format("the tag \"{0}\" closes none that is open", tag.str()));
+        } else {
+            open.pop_back();
+        }
+    }
+    if (!open.empty()) complain(Format("a tag \"{0}\" is never closed", open.back()));
+    return tags;
 }
 
 bool HasChinese(std::string_view text) {
@@ -34,89 +71,125 @@ bool HasChinese(std::string_view text) {
                                [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; });
 }
 
-// Reads one line of a file of texts: `English | 中文 | ja=日本語`.
-class TextLine {
+// A text of a feature's template, with what each of its translations must keep.
+struct SourceText {
+    PoEntry entry;
+    std::set<std::string> placeholders;
+    std::multiset<std::string> tags;
+};
+
+void CheckTranslation(const Source& file, std::string_view code, const PoEntry& translation,
+                      const SourceText& source) {
+    const Complain complain = [&](const std::string& message) {
+        file.Fail(message, translation.line);
+    };
+    if (translation.fuzzy) complain("the translation is marked fuzzy; confirm it and unmark it");
+    if (translation.str.empty()) complain("the msgstr is empty");
+    if (PlaceholdersOf(translation.str) != source.placeholders) {
+        complain("the msgstr has other placeholders than the msgid");
+    }
+    if (TagsOf(translation.str, complain) != source.tags) {
+        complain("the msgstr has other markup than the msgid");
+    }
+    if (code == LangueCode::zh_CN && HasChinese(source.entry.id) &&
+        source.entry.id != translation.str) {
+        complain("the msgid is the English");
+    }
+}
+
+class Feature {
 public:
-    TextLine(const Source& source, int number) : _source(source), _number(number) {}
+    Feature(Packer& packer, const Source& pot, bool allowMissingTranslations)
+        : _packer(packer), _pot(pot), _allowMissingTranslations(allowMissingTranslations) {}
 
-    Wordings Parse(std::string_view line) const {
-        const List<std::string> columns = Columns(line);
-        if (columns.Count() < 2) Fail("a line is `English | Chinese`");
-        Wordings wordings{{LangueCode::en_US, columns[0]}, {LangueCode::zh_CN, columns[1]}};
-        for (int index = 2; index < columns.Count(); ++index) AddTagged(wordings, columns[index]);
-
-        if (columns[0] != columns[1] && HasChinese(columns[0])) Fail("the English comes first");
-        for (const auto& [code, text] : wordings) {
-            if (text.empty()) Fail(Format("the {0} text is empty", code));
-            if (PlaceholdersOf(text) != PlaceholdersOf(columns[0])) {
-                Fail(Format("the {0} text has other placeholders than the English", code));
+    // One for each text of the template, in its order.
+    std::vector<Wordings> Read() {
+        const fs::path folder = _pot.file.parent_path();
+        if (_pot.file.stem() != folder.filename())
+            _pot.Fail("a template is named after its folder");
+        for (PoEntry& entry : ReadPoFile(_pot)) {
+            SourceText& source = _sources.emplace_back(std::move(entry));
+            source.placeholders = PlaceholdersOf(source.entry.id);
+            _packer.Attempt(_pot.file, [&] {
+                source.tags = TagsOf(source.entry.id, [&](const std::string& message) {
+                    _pot.Fail(message, source.entry.line);
+                });
+            });
+        }
+        _wordings.resize(_sources.size());
+        for (size_t index = 0; index < _sources.size(); ++index) {
+            _wordings[index].emplace(LangueCode::en_US, _sources[index].entry.id);
+        }
+        for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
+            if (language.langueCode == LangueCode::en_US) continue;
+            const Source file{folder / Format("{0}.po", language.langueCode),
+                              Format("{0}/{1}", folder.filename().string(), language.langueCode)};
+            if (fs::exists(file.file)) {
+                _packer.Attempt(file.file, [&] { ReadTranslation(file, language.langueCode); });
+            } else if (!_allowMissingTranslations) {
+                _packer.Attempt(_pot.file, [&] {
+                    _pot.Fail(Format("the feature has no {0}.po", language.langueCode));
+                });
             }
         }
-        return wordings;
+        return std::move(_wordings);
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& message) const { _source.Fail(message, _number); }
+    void ReadTranslation(const Source& file, std::string_view code) {
+        const std::vector<PoEntry> translations = ReadPoFile(file);
+        std::map<std::string_view, const PoEntry*> byId;
+        for (const PoEntry& translation : translations) byId.emplace(translation.id, &translation);
 
-    List<std::string> Columns(std::string_view line) const {
-        List<std::string> columns;
-        size_t start = 0;
-        for (size_t at = 0; at < line.size(); ++at) {
-            if (line[at] == '\\') {
-                ++at;
-            } else if (line[at] == '|') {
-                columns.Add(Unescape(Text::Trim(line.substr(start, at - start))));
-                start = at + 1;
-            }
+        std::set<std::string_view> known;
+        for (size_t index = 0; index < _sources.size(); ++index) {
+            const SourceText& source = _sources[index];
+            known.insert(source.entry.id);
+            const auto found = byId.find(source.entry.id);
+            _packer.Attempt(file.file, [&] {
+                if (found == byId.end()) {
+                    file.Fail(Format("the msgid of {0}:{1} is missing: \"{2}\"",
+                                     _pot.file.filename().string(), source.entry.line,
+                                     source.entry.id));
+                }
+                CheckTranslation(file, code, *found->second, source);
+                _wordings[index].emplace(code, found->second->str);
+            });
         }
-        columns.Add(Unescape(Text::Trim(line.substr(start))));
-        return columns;
-    }
-
-    std::string Unescape(std::string_view column) const {
-        static constexpr std::string_view ESCAPES = "ns|#\\";
-        static constexpr std::string_view MEANINGS = "\n |#\\";
-        std::string text;
-        for (size_t at = 0; at < column.size(); ++at) {
-            if (column[at] != '\\') {
-                text += column[at];
-                continue;
-            }
-            const size_t escape = ++at < column.size() ? ESCAPES.find(column[at]) : ESCAPES.npos;
-            if (escape == ESCAPES.npos) Fail("a backslash is followed by n, s, |, # or another");
-            text += MEANINGS[escape];
-        }
-        return text;
-    }
-
-    void AddTagged(Wordings& wordings, std::string_view column) const {
-        const size_t equals = column.find('=');
-        const LangueConfig* language = LangueDefine::Find(column.substr(0, equals));
-        if (equals == column.npos || !language) Fail("a further column is `code=text`");
-        if (!wordings.emplace(language->langueCode, column.substr(equals + 1)).second) {
-            Fail(Format("there are two {0} texts", language->langueCode));
+        for (const PoEntry& translation : translations) {
+            if (known.contains(translation.id)) continue;
+            _packer.Attempt(file.file, [&] {
+                file.Fail(Format("{0} has no such msgid", _pot.file.filename().string()),
+                          translation.line);
+            });
         }
     }
 
-    const Source& _source;
-    int _number;
+    Packer& _packer;
+    const Source& _pot;
+    bool _allowMissingTranslations;
+    std::vector<SourceText> _sources;
+    std::vector<Wordings> _wordings;
 };
 
-std::vector<Wordings> ReadTexts(const Source& source) {
-    std::vector<Wordings> texts;
-    int number = 0;
-    for (const std::string& line : Text::Split(source.Read(), '\n')) {
-        ++number;
-        const std::string_view content = Text::Trim(line);
-        if (content.empty() || content.starts_with('#')) continue;
-        texts.push_back(TextLine(source, number).Parse(content));
-    }
-    return texts;
+// Every translation lies beside its template and is named after a language that the game speaks.
+void CheckPlaces(Packer& packer) {
+    packer.ForEach("texts", ".po", [](const Source& file) {
+        const fs::path folder = file.file.parent_path();
+        if (!fs::exists(folder / (folder.filename().string() + ".pot"))) {
+            file.Fail(Format("the folder has no template {0}.pot", folder.filename().string()));
+        }
+        const LangueConfig* language = LangueDefine::Find(file.file.stem().string());
+        if (!language || language->langueCode == LangueCode::en_US) {
+            file.Fail("a translation is named after a language of the game other than English");
+        }
+    });
 }
 
 // A language in which the source already has a wording keeps it.
 void Enter(TextTable& table, std::string_view sourceLanguage, const Wordings& text) {
-    table[text.at(sourceLanguage)].insert(text.begin(), text.end());
+    const auto source = text.find(sourceLanguage);
+    if (source != text.end()) table[source->second].insert(text.begin(), text.end());
 }
 
 std::string ToXml(const TextTable& table, std::string_view code) {
@@ -130,12 +203,13 @@ std::string ToXml(const TextTable& table, std::string_view code) {
 
 }  // namespace
 
-void PackTexts(Packer& packer) {
+void PackTexts(Packer& packer, bool allowMissingTranslations) {
+    CheckPlaces(packer);
     std::vector<Wordings> texts;
-    packer.ForEach("texts", ".txt", [&](const Source& source) {
-        const std::vector<Wordings> read = ReadTexts(source);
-        texts.insert(source.name == CATALOGUE ? texts.begin() : texts.end(), read.begin(),
-                     read.end());
+    packer.ForEach("texts", ".pot", [&](const Source& pot) {
+        const std::vector<Wordings> read = Feature(packer, pot, allowMissingTranslations).Read();
+        const bool first = pot.file.stem() == CATALOGUE;
+        texts.insert(first ? texts.begin() : texts.end(), read.begin(), read.end());
     });
 
     TextTable uiTexts;

@@ -13,7 +13,13 @@ std::vector<std::string> PackAll(Packer& packer);
 
 void PackTables(Packer& packer);
 
-void PackTexts(Packer& packer);
+// While the translations are still arriving: a feature folder that has no file for a language is
+// let through, and shows English in it. Turned off, the build fails on such a folder.
+inline constexpr bool ALLOW_MISSING_TRANSLATION_FILES = true;
+
+// Faults name the file and line; docs/assets.md tells what is checked.
+void PackTexts(Packer& packer, bool allowMissingTranslations);
+inline void PackTexts(Packer& packer) { PackTexts(packer, ALLOW_MISSING_TRANSLATION_FILES); }
 
 void PackSounds(Packer& packer);
 

@@ -2,6 +2,7 @@
 #include "engine/data/Resources.h"
 #include "game/data/GameEncrypt.h"
 #include "game/data/GameText.h"
+#include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
 #include "widgets/UiSettings.h"
@@ -10,17 +11,17 @@
 namespace tarnwick {
 namespace {
 
-// Each test asks for texts, and fails if any of them has no line under assets/texts.
-class ShippedTexts : public testing::TestWithParam<const char*> {
+// Each test asks for texts, and fails if any of them has no text under assets/texts.
+class ShippedTexts : public testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override {
-        LangueModel::inst()->SetLangueCode(GetParam());
+        LangueModel::inst()->SetLangueCode(std::string(GetParam()));
         LangueModel::inst()->Init();
     }
     void TearDown() override {
         std::string missing;
         for (const std::string& text : LangueModel::inst()->untranslated()) missing += "\n" + text;
-        EXPECT_TRUE(missing.empty()) << "These need a line in assets/texts:" << missing;
+        EXPECT_TRUE(missing.empty()) << "These need a text in assets/texts:" << missing;
     }
 };
 
@@ -67,7 +68,18 @@ TEST_P(ShippedTexts, OfThePackages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::Values("en_US", "zh_CN"));
+std::vector<std::string_view> SupportedCodes() {
+    std::vector<std::string_view> codes;
+    for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
+        codes.push_back(language.langueCode);
+    }
+    return codes;
+}
+
+// A language whose translations have not all arrived yet shows the English of the rest, which the
+// packer allows while ALLOW_MISSING_TRANSLATION_FILES is on.
+INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::ValuesIn(SupportedCodes()),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace tarnwick
