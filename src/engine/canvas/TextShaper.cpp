@@ -25,10 +25,32 @@ constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 
-// The game's face is light even at its boldest; swollen by this many ems it matches those behind
-// it.
 constexpr const char* OWN_FAMILY = "Quicksand";
-constexpr float OWN_FAMILY_SWELL = 0.016f;
+
+// Faces that are light even at their boldest; swollen by this many ems they match the others.
+constexpr std::pair<std::string_view, float> SWELLS[] = {
+    {OWN_FAMILY, 0.016f},
+    {"NanumSquareRound", 0.03f},
+};
+
+// The faces behind the font names that the languages ask for (docs/assets.md). The face of the
+// language comes first; the game's own face and the others behind it fill in what it lacks. A name
+// that is not here is taken for a family.
+constexpr std::pair<std::string_view, std::string_view> NAMED_FACES[] = {
+    // The Chinese of these comes from the CJK face behind them all.
+    {"FZY4JW", OWN_FAMILY},
+    {"Kanit-ExtraBoldItalic", "Quicksand,Noto Sans Thai"},
+    {"MochiyPopOne-Regular", "Quicksand,MotoyaLMaru"},
+    {"GothicA1-ExtraBold", "NanumSquareRound"},
+    {"RobotoSlab-ExtraBold", "Roboto Slab"},
+};
+
+std::string FacesNamed(const std::string& name) {
+    for (const auto& [known, families] : NAMED_FACES) {
+        if (known == name) return std::string(families);
+    }
+    return name;
+}
 
 constexpr const char* OBJECT_REPLACEMENT = "\xef\xbf\xbc";
 
@@ -44,11 +66,15 @@ std::string FamiliesFor(const std::string& language) {
     return OWN_FAMILY + std::string(",Noto Sans,Noto Sans Thai,Noto Sans CJK ") + region;
 }
 
-bool IsOwnFamily(PangoFont* font) {
+float SwellOf(PangoFont* font) {
     PangoFontDescription* description = pango_font_describe(font);
-    const bool isOwn = g_strcmp0(pango_font_description_get_family(description), OWN_FAMILY) == 0;
+    const char* family = pango_font_description_get_family(description);
+    float swell = 0;
+    for (const auto& [swollen, ems] : SWELLS) {
+        if (family && family == swollen) swell = ems;
+    }
     pango_font_description_free(description);
-    return isOwn;
+    return swell;
 }
 
 uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
@@ -130,7 +156,7 @@ private:
 
     void SetFont() {
         const std::string families =
-            (_format.font.empty() ? "" : _format.font + ",") + _shaper._families;
+            (_format.font.empty() ? "" : FacesNamed(_format.font) + ",") + _shaper._families;
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, families.c_str());
         pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
@@ -238,8 +264,7 @@ private:
 
     std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
         cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
-        const float swell =
-            face && IsOwnFamily(item.item->analysis.font) ? size * OWN_FAMILY_SWELL : 0;
+        const float swell = face ? size * SwellOf(item.item->analysis.font) : 0;
         std::vector<ShapedGlyph> glyphs;
         for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
             const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));

@@ -1,9 +1,48 @@
 #include "engine/canvas/TextLayout.h"
 
+#include <cairo-ft.h>
+
+#include <set>
+
+#include "engine/canvas/ShapedText.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
 namespace {
+
+std::string FamilyOf(cairo_font_face_t* face) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init_identity(&matrix);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face, &matrix, &matrix, options);
+    const FT_Face locked = cairo_ft_scaled_font_lock_face(font);
+    std::string family = locked ? locked->family_name : "(none)";
+    if (locked) cairo_ft_scaled_font_unlock_face(font);
+    cairo_scaled_font_destroy(font);
+    cairo_font_options_destroy(options);
+    return family;
+}
+
+// The families that the glyphs of each line come from, line by line.
+std::vector<std::set<std::string>> FamiliesByLine(const TextLayout& text) {
+    std::map<float, std::set<std::string>> lines;
+    for (const ShapedSpan& span : text.shaped()->spans) {
+        for (const ShapedGlyph& glyph : span.glyphs)
+            lines[span.bounds.y].insert(FamilyOf(glyph.face));
+    }
+    std::vector<std::set<std::string>> families;
+    for (auto& [top, line] : lines) families.push_back(std::move(line));
+    return families;
+}
+
+// The glyphs of each line.
+std::vector<int> GlyphsByLine(const TextLayout& text) {
+    std::map<float, int> lines;
+    for (const ShapedSpan& span : text.shaped()->spans) lines[span.bounds.y] += span.glyphs.size();
+    std::vector<int> counts;
+    for (const auto& [top, count] : lines) counts.push_back(count);
+    return counts;
+}
 
 TEST(TextLayout, EveryScriptHasItsLettersAndWrapsWithinTheWidth) {
     const std::pair<const char*, const char*> samples[] = {
@@ -25,6 +64,69 @@ TEST(TextLayout, EveryScriptHasItsLettersAndWrapsWithinTheWidth) {
         EXPECT_LE(text.size().x, 300.5f);
         EXPECT_FLOAT_EQ(text.size().y, text.lineCount() * 50);
     }
+}
+
+TEST(TextLayout, EachFontNameOfTheLanguagesIsAFaceOfItsScript) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"FZY4JW", "en", "Choose a new skill", "Quicksand"},
+        {"FZY4JW", "zh-CN", "为你的英雄选择一项新的技能", "Noto Sans CJK SC"},
+        {"", "zh-TW", "為你的英雄選擇一項新的技能", "Noto Sans CJK TC"},
+        {"Kanit-ExtraBoldItalic", "pt", "Escolha uma nova habilidade: ção", "Quicksand"},
+        {"Kanit-ExtraBoldItalic", "es", "¡Elige una nueva habilidad, señor!", "Quicksand"},
+        {"Kanit-ExtraBoldItalic", "th", "เลือกทักษะใหม่ให้กับฮีโร่ของคุณ", "Noto Sans Thai"},
+        {"MochiyPopOne-Regular", "ja", "ヒーローの新しいスキルを選んでください。", "MotoyaLMaru"},
+        {"GothicA1-ExtraBold", "ko", "영웅을 위한 새로운 스킬을 선택하세요", "NanumSquareRound"},
+        {"RobotoSlab-ExtraBold", "de", "Wähle eine neue Fähigkeit für deinen großen Helden",
+         "Roboto Slab"},
+        {"RobotoSlab-ExtraBold", "fr", "Choisis une compétence, c'est l'été « œuvre »",
+         "Roboto Slab"},
+        {"RobotoSlab-ExtraBold", "ru", "Ёжик выбирает щит — «Съешь же ещё», №1…", "Roboto Slab"},
+        {"RobotoSlab-ExtraBold", "vi", "Hãy chọn một kỹ năng mới cho người hùng của bạn",
+         "Roboto Slab"},
+    };
+    for (const auto& [font, language, sample, family] : cases) {
+        SCOPED_TRACE(sample);
+        TextLayout::SetLanguage(language);
+        const TextLayout text(sample, {.size = 40, .font = font});
+        EXPECT_EQ(text.missingGlyphCount(), 0);
+        EXPECT_THAT(FamiliesByLine(text), testing::ElementsAre(testing::ElementsAre(family)));
+    }
+    TextLayout::SetLanguage("en");
+}
+
+TEST(TextLayout, ThaiBreaksLinesBetweenWordsOnly) {
+    TextLayout::SetLanguage("th");
+    const std::vector<std::string> words = {"เลือก", "ทักษะ", "ใหม่", "ให้",  "กับ",  "ฮีโร่",
+                                            "ของ",  "คุณ",   "ก่อน", "เริ่ม", "การ", "ต่อสู้"};
+    std::string sentence;
+    std::set<int> boundaries;
+    int glyphs = 0;
+    for (const std::string& word : words) {
+        sentence += word;
+        glyphs += TextLayout(word, {.size = 40, .font = "Kanit-ExtraBoldItalic"})
+                      .shaped()
+                      ->spans[0]
+                      .glyphs.size();
+        boundaries.insert(glyphs);
+    }
+    for (const float width : {120.f, 160.f, 200.f, 260.f, 330.f}) {
+        for (const bool shrink : {false, true}) {
+            SCOPED_TRACE(width);
+            const TextLayout text(sentence, {.size = 40,
+                                             .font = "Kanit-ExtraBoldItalic",
+                                             .width = width,
+                                             .wrap = true,
+                                             .shrink = shrink});
+            EXPECT_GT(text.lineCount(), 1);
+            int end = 0;
+            for (const int count : GlyphsByLine(text)) {
+                end += count;
+                EXPECT_TRUE(boundaries.contains(end))
+                    << "a line ends inside a word at glyph " << end;
+            }
+        }
+    }
+    TextLayout::SetLanguage("en");
 }
 
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/ShapedText.h"
 #include "game/core/GameManager.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
@@ -7,6 +8,7 @@
 #include "services/Service.h"
 #include "services/local/LocalServer.h"
 #include "support/game/HomeTest.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -47,6 +49,21 @@ TEST_F(SettingWindowTest, APickedLanguageRebuildsTheScreenAroundTheList) {
     driver.Tap("lstLangue.1");  // the current one
     driver.Wait(0.5);
     EXPECT_EQ(TopWindow(), "LangueSelectWindow");
+
+    // Each name is written in its own language's face, whichever language is current.
+    const auto faces = [&](int row) {
+        std::set<const void*> faces;
+        const auto& field =
+            dynamic_cast<TextField&>(driver.Find(Format("lstLangue.{0}.txtLangue", row)));
+        EXPECT_EQ(field.textLayout().missingGlyphCount(), 0) << row;
+        for (const ShapedSpan& span : field.textLayout().shaped()->spans) {
+            for (const ShapedGlyph& glyph : span.glyphs) faces.insert(glyph.face);
+        }
+        return faces;
+    };
+    for (int row = 0; row < 12; ++row) faces(row);
+    EXPECT_NE(faces(0), faces(7)) << "English and Deutsch share a face";
+    EXPECT_NE(faces(6), faces(7)) << "Korean and Deutsch share a face";
 }
 
 TEST_F(SettingWindowTest, ASyncShowsItsProgressToTheEnd) {
