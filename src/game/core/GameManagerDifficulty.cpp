@@ -38,7 +38,7 @@ float GameManager::GetBloodMultiply() const {
 
     const SectionData* row = GetSectionData(Section);
     if (!row) return 1;
-    return row->hpRatio * WaveCorrection(dicMapHpCorrectionFactor, GetSectionMapBriefId(Section),
+    return row->hpRatio * WaveCorrection(dicMapHpCorrectionFactor, battle.mapBriefId,
                                          "章节血量修正系数表id {0} 不存在");
 }
 
@@ -50,9 +50,8 @@ int GameManager::GetMonsterDamage(EnemyType enemyType) const {
 
     const SectionData* row = GetSectionData(Section);
     if (!row) return 1;
-    const float correction =
-        WaveCorrection(dicMapAttackCorrectionFactor, GetSectionMapBriefId(Section),
-                       "章节攻击修正系数表id {0} 不存在");
+    const float correction = WaveCorrection(dicMapAttackCorrectionFactor, battle.mapBriefId,
+                                            "章节攻击修正系数表id {0} 不存在");
     return Math::TruncateToInt(row->GetSectionEnemyDamage(enemyType) * correction *
                                battle.monsterDamageDynamicCorrectionFactor);
 }

@@ -12,6 +12,10 @@ int CrystalsForDebris(const PetConverter::Pet& pet, int debrisCount) {
     return Math::Saturate(int64_t{debrisCount} * pet.crystalsPerDebris);
 }
 
+int CrystalsForPets(const PetConverter::Pet& pet, int petCount) {
+    return Math::Saturate(int64_t{petCount} * pet.crystalsPerPet);
+}
+
 }  // namespace
 
 PetConverter::PetConverter() {
@@ -22,23 +26,30 @@ PetConverter::PetConverter() {
     }
 }
 
-void PetConverter::ConvertDrops(const DropList& drops) {
+void PetConverter::ConvertDrops(DropList& drops) {
     // Pets first: shards that stand before their pet in the list are converted too.
-    for (const auto& drop : drops) ConvertPet(*drop);
+    for (int i = 0; i < drops.Count(); i++) {
+        const int surplus = ConvertPet(*drops[i]);
+        if (surplus > 0) drops.Insert(++i, DropInfo::Create(CRYSTAL_ITEM_ID, surplus));
+    }
     for (const auto& drop : drops) ConvertDebris(*drop);
 }
 
-void PetConverter::ConvertPet(DropInfo& drop) {
+int PetConverter::ConvertPet(DropInfo& drop) {
     const ItemData* item = ItemModel::inst()->GetItemData(drop.dropItemId);
-    if (!item || item->itemType != ItemType::PET) return;
+    if (!item || item->itemType != ItemType::PET) return 0;
     Pet* pet = _pets.Find([&](const Pet& each) { return each.petId == item->itemParam; });
-    if (!pet) return;
+    if (!pet) return 0;
     if (pet->owned) {
-        drop = {CRYSTAL_ITEM_ID, pet->crystalsPerPet};
-    } else {
-        pet->owned = true;
-        _newPets.Add(*pet);
+        drop = {CRYSTAL_ITEM_ID, CrystalsForPets(*pet, drop.dropItemCount)};
+        return 0;
     }
+    pet->owned = true;
+    _newPets.Add(*pet);
+    if (drop.dropItemCount <= 1) return 0;
+    const int surplus = drop.dropItemCount - 1;
+    drop.dropItemCount = 1;
+    return CrystalsForPets(*pet, surplus);
 }
 
 void PetConverter::ConvertDebris(DropInfo& drop) {

@@ -24,8 +24,9 @@ public:
     PetConverter();
     explicit PetConverter(List<Pet> pets) : _pets(std::move(pets)) {}
 
-    // Before the grant: rewrites the records in place.
-    void ConvertDrops(const DropList& drops);
+    // Before the grant: rewrites the records in place. A pet that arrives more than once in one
+    // record is unlocked by its first unit; a crystal record for the others follows it.
+    void ConvertDrops(DropList& drops);
     // After it: trades in the shards of the new pets that the bag still holds.
     void ConvertHeldDebris();
 
@@ -33,7 +34,8 @@ public:
     bool convertedDebris() const { return _convertedDebris; }
 
 private:
-    void ConvertPet(DropInfo& drop);
+    // The crystals for the units that do not unlock the pet.
+    int ConvertPet(DropInfo& drop);
     void ConvertDebris(DropInfo& drop);
 
     List<Pet> _pets;

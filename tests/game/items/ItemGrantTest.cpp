@@ -40,8 +40,15 @@ TEST_F(ItemGrantTest, PiecesAndPetsGoToTheirOwnModels) {
     EXPECT_TRUE(pet.unlocked && pet.isNew && !pet.isViewed);
     EXPECT_EQ(Held("1002") + Held("12001") + Held("114"), 0);
 
-    Give("12001x1");
-    EXPECT_EQ(Held("114"), PetModel::inst()->dicPetData.At(2001).petConvertStarUpMaterialCount);
+    // Every unit that does not unlock its pet is paid in crystals.
+    const auto crystalsPer = [](int petId) {
+        return PetModel::inst()->dicPetData.At(petId).petConvertStarUpMaterialCount;
+    };
+    Give("12001x2");
+    EXPECT_EQ(Held("114"), 2 * crystalsPer(2001));
+    Give("12002x3");
+    EXPECT_TRUE(PetModel::inst()->dicPetInfo.At(2002)->unlocked);
+    EXPECT_EQ(Held("114"), 2 * crystalsPer(2001) + 2 * crystalsPer(2002));
 }
 
 TEST_F(ItemGrantTest, ReportsTheLevelsThatExperienceGained) {
@@ -93,13 +100,14 @@ TEST_F(ItemGrantTest, SurplusPetsAndShardsBecomeCrystals) {
         bool showsTip;
     };
     for (const Case& each : List<Case>{
-             {"12001x3", "114x20", false},
+             {"12001x3", "114x60", false},
+             {"12002x3 12003x1", "12002x1 114x60 12003x1", false},
              {"12002x1 12002x1", "12002x1 114x30", false},
              {"13001x20 13002x5", "114x40 13002x5", true},
              {"13002x20 12002x1", "114x60 12002x1", true},
          }) {
         PetConverter pets = ThreePets();
-        const DropList drops = Drops(each.drops);
+        DropList drops = Drops(each.drops);
         pets.ConvertDrops(drops);
         EXPECT_EQ(TextOf(drops), each.converted);
         EXPECT_EQ(pets.convertedDebris(), each.showsTip) << each.drops;
@@ -109,7 +117,8 @@ TEST_F(ItemGrantTest, SurplusPetsAndShardsBecomeCrystals) {
 TEST_F(ItemGrantTest, ANewPetTradesInItsHeldShards) {
     Give("13002x7 13003x4");
     PetConverter pets = ThreePets();
-    pets.ConvertDrops(Drops("12002x1"));
+    DropList drops = Drops("12002x1");
+    pets.ConvertDrops(drops);
     pets.ConvertHeldDebris();
     EXPECT_EQ(Held("13002"), 0);
     EXPECT_EQ(Held("13003"), 4);

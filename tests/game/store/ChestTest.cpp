@@ -210,6 +210,7 @@ TEST_F(ChestTest, OnlySparePetsAndTheirShardsCountAsConverted) {
     const DropList drops = Drops("13001x4 12001x1 114x50 12001x1 13002x9");
     EXPECT_EQ(OpenPetEggCommondBase::CountConvertedMaterial(drops), 4 + 10);
     EXPECT_EQ(TextOf(drops), "13001x4 12001x1 114x50 12001x1 13002x9");
+    EXPECT_EQ(OpenPetEggCommondBase::CountConvertedMaterial(Drops("12001x3")), 2 * 10);
 }
 
 TEST_F(ChestTest, BuyingASectionPackBringsTheNextOnSale) {

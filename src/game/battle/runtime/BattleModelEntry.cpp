@@ -115,6 +115,7 @@ void BattleModel::BeginSection(const SectionData& row, int mapBriefId) {
                 row.battleLevelDataId);
     sectionMode = row.sectionMode;
     enemyCanEvolve = row.sectionGroup == SectionGroup::HERO_MODE;
+    this->mapBriefId = mapBriefId;
     lstMapBriefData = GameManager::inst()->dicSectionMapBriefData.At(mapBriefId);
 }
 

@@ -85,6 +85,9 @@ struct BattleState {
 
     // The map set.
     std::string battleMapDataSectionId;
+    // The section's strip of map slots, chosen at entry; its corrections come from the same row
+    // for the whole battle, however often the section is entered meanwhile.
+    int mapBriefId = 0;
     List<SectionMapBriefData> lstMapBriefData;
     List<const BattleMapData*> lstBattleMapData;
     List<BattleMapInfo> lstBattleMapInfo;

@@ -63,13 +63,18 @@ void Announce(BoxId boxId, OPEN_BOX_TYPE openType, bool multiOpen, int totalOpen
 }  // namespace
 
 int OpenPetEggCommondBase::CountConvertedMaterial(const DropList& lstDropInfo) {
-    const DropList converted = CopyOf(lstDropInfo);
+    const auto crystals = [](const DropList& drops) {
+        int count = 0;
+        for (const auto& drop : drops) {
+            if (drop->dropItemId == PetConverter::CRYSTAL_ITEM_ID) {
+                count = Math::SaturatingAdd(count, drop->dropItemCount);
+            }
+        }
+        return count;
+    };
+    DropList converted = CopyOf(lstDropInfo);
     PetConverter().ConvertDrops(converted);
-    int count = 0;
-    for (const auto& [index, drop] : Extensions::Enumerate(converted)) {
-        if (drop->dropItemId != lstDropInfo[index]->dropItemId) count += drop->dropItemCount;
-    }
-    return count;
+    return crystals(converted) - crystals(lstDropInfo);
 }
 
 void OpenPetEggCommondBase::GetPetOrItem(const DropList& lstDropInfo,

@@ -202,6 +202,7 @@ TEST_F(BattleEntry, AnInterruptedBattleGoesOnWhereItWasSaved) {
     game().dicSectionData.At(1).lstMapBriefDataId = {1, 0};
     battle().EnterSection(1);
     ASSERT_TRUE(battle().enterNotCompleteBattle);
+    EXPECT_EQ(battle().mapBriefId, 1);
     EXPECT_EQ(battle().lstMapPosZ, positions);
     EXPECT_EQ(battle().currMapIndex, 2);
     EXPECT_EQ(battle().currEnemyWaveIndex, battle().lstMapBriefData[2].enemyWave - 1);

@@ -204,6 +204,11 @@ TEST_F(BattleToolTest, ABulletBouncesOffTheFaceThatItHit) {
 TEST_F(BattleToolTest, EnemiesGrowStrongerWaveByWave) {
     const int strip = game().GetSectionMapBriefId(1);
     SectionData& section = game().dicSectionData.At(1);
+    // The strip chosen at entry holds while later entries move the section on to another.
+    battle().mapBriefId = strip;
+    section.lstMapBriefDataId = {strip, strip + 1000};
+    battle().AddEnterCount(1);
+    battle().AddEnterCount(1);
     section.hpRatio = 3;
     section.bossDamage = 99;
     battle().monsterDamageDynamicCorrectionFactor = 0.9f;
