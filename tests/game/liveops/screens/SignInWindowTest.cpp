@@ -1,0 +1,163 @@
+#include "game/liveops/screens/SignInWindow.h"
+
+#include "game/core/GameManager.h"
+#include "game/liveops/DiamondMemberModel.h"
+#include "game/liveops/QuestCommonds.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
+#include "game/liveops/SignInModel.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/ModelTest.h"
+
+namespace tarnwick {
+namespace {
+
+using Page = SignInWindow::FramePage;
+
+class SignInHub : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        WinTool::RegisteWindows();
+    }
+
+    static Ref<SignInWindow> OpenHub() {
+        WindowManager::CloseAllWindow();
+        RunFrames(30);
+        return WindowManager::Open<SignInWindow>();
+    }
+    static UISignInRewardCom& Card(const SignInWindow& hub, int index) {
+        return *hub.skin()->rewardFrame->lstReward->ItemAt<UISignInRewardCom>(index);
+    }
+    static const QuestData& FirstQuest(QuestGroup group) {
+        return *QuestTool::GetSortedValidQuestDataListByGroup(group).at(0);
+    }
+    static void ClaimCompletedDailyQuests() {
+        for (const QuestData* quest :
+             QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::DAILY)) {
+            if (QuestModel::inst()->GetQuestInfo(quest->questId).questState ==
+                QuestState::COMPLETED) {
+                ReceiveQuestRewardCommond(*quest).Excute();
+            }
+        }
+    }
+    static void CompleteAllDailyQuests() {
+        for (const QuestData* quest :
+             QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::DAILY)) {
+            QuestModel::inst()->ChangeQuestState(quest->questId, QuestState::COMPLETED);
+        }
+    }
+};
+
+TEST_F(SignInHub, TheDaysCardIsClaimedOnceAndTheNextWaitsUntilMidnight) {
+    const Ref<SignInWindow> hub = OpenHub();
+    EXPECT_EQ(hub->page(), Page::SIGN_IN);
+    UISignInRewardCom& today = Card(*hub, 0);
+    UISignInRewardCom& tomorrow = Card(*hub, 1);
+    ASSERT_TRUE(today.btnDraw->shown());
+    EXPECT_FALSE(tomorrow.btnDraw->shown());
+
+    const int diamonds = game().GetDiamond();
+    today.btnDraw->FireClick();
+    EXPECT_GT(game().GetDiamond(), diamonds);
+    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<GetItemWindow>());
+    EXPECT_EQ(SignInModel::inst()->GetCurCanDrawDay(), 2);
+    EXPECT_EQ(today.ctrlDrawState->selectedIndex(), static_cast<int>(SignInStatus::HasDraw));
+    EXPECT_FALSE(today.btnDraw->shown());
+    EXPECT_EQ(tomorrow.ctrlDrawState->selectedIndex(),
+              static_cast<int>(SignInStatus::DrawCountDown));
+    EXPECT_EQ(tomorrow.lblDrawTime->text(), "12:00:00");
+
+    today.btnDraw->FireClick();  // a stale press of a hidden button pays nothing
+    EXPECT_EQ(SignInModel::inst()->GetCurCanDrawDay(), 2);
+
+    Clock::Set(START().AddHours(12));
+    RunFrames(60);
+    EXPECT_EQ(tomorrow.ctrlDrawState->selectedIndex(), static_cast<int>(SignInStatus::CanDraw));
+}
+
+TEST_F(SignInHub, ItOpensOnThePageThatMostNeedsThePlayer) {
+    SignInModel::inst()->DrawCurRewardComplete();
+    ClaimCompletedDailyQuests();
+    EXPECT_EQ(OpenHub()->page(), Page::DAILY_QUEST);
+
+    QuestModel::inst()->ChangeQuestState(FirstQuest(QuestGroup::ACHIEVEMENT).questId,
+                                         QuestState::COMPLETED);
+    EXPECT_EQ(OpenHub()->page(), Page::ACHIEVEMENT_QUEST);
+    CompleteAllDailyQuests();
+    EXPECT_EQ(OpenHub()->page(), Page::DAILY_QUEST);
+
+    DiamondMemberModel::inst()->BuyDiamondMemberSuccess();
+    for (int share = 0; share < DiamondMemberDefine::DIAMOND_MEMBER_DAY_COUNT - 1; ++share) {
+        DiamondMemberModel::inst()->GetReward(share);
+    }
+    Clock::Set(START().AddDays(20));
+    const Ref<SignInWindow> hub = OpenHub();
+    EXPECT_EQ(hub->page(), Page::DIAMOND_MEMBER_BOUGHT);
+    EXPECT_TRUE(hub->skin()->lstPageBtn->GetChildAt(1)->visible());
+
+    // Collecting the last share moves the hub on, and its tab goes.
+    const auto last =
+        hub->skin()->frmDiamondMemberReward->lstReward->ItemAt<UIDiamondMemberRewardCom>(13);
+    ASSERT_TRUE(last->btnDraw->shown());
+    last->btnDraw->FireClick();
+    EXPECT_EQ(hub->page(), Page::SIGN_IN);  // a new day has come meanwhile
+    RunFrames(50);
+    EXPECT_FALSE(hub->skin()->lstPageBtn->GetChildAt(1)->visible());
+}
+
+TEST_F(SignInHub, MembershipSharesAreNotDueWhileTheClockStandsBeforeThePurchase) {
+    DiamondMemberModel::inst()->BuyDiamondMemberSuccess();
+    Clock::Set(START().AddHours(-30));
+    const Ref<SignInWindow> hub = OpenHub();
+    ListView& list = *hub->skin()->frmDiamondMemberReward->lstReward;
+    int due = 0;
+    for (int i = 0; i < list.childCount(); ++i) {
+        due += list.ItemAt<UIDiamondMemberRewardCom>(i)->btnDraw->shown();
+    }
+    EXPECT_EQ(due, 1);
+}
+
+// Only a claim slides a row out; a quest that is merely completed stays and is redrawn.
+TEST_F(SignInHub, OnlyAClaimedQuestSlidesOut) {
+    SignInModel::inst()->DrawCurRewardComplete();
+    const Ref<SignInWindow> hub = OpenHub();
+    UIDailyQuestFrame& daily = *hub->skin()->frmDailyQuest;
+    ASSERT_GT(daily.lstQuest->childCount(), 1);
+    const QuestData& quest = FirstQuest(QuestGroup::DAILY);
+    QuestModel::inst()->ChangeQuestState(quest.questId, QuestState::COMPLETED);
+    EXPECT_FALSE(daily.showingCompleteQuestTransition());
+    RunFrames(2);
+    const auto top = daily.lstQuest->ItemAt<UIDailyQuestItemFrame>(0);
+    ASSERT_TRUE(top->btnReward->shown());
+
+    const int points = QuestModel::inst()->dailyQuestPoint();
+    top->btnReward->FireClick();
+    EXPECT_GT(QuestModel::inst()->dailyQuestPoint(), points);
+    EXPECT_TRUE(daily.showingCompleteQuestTransition());
+    EXPECT_FALSE(daily.touchable());
+    WindowManager::CloseAllWindow();  // the hub too, in the middle of the slide
+    RunFrames(200);
+    EXPECT_FALSE(hub);
+}
+
+TEST_F(SignInHub, ATierClaimsOnceItsPointsAreGathered) {
+    const Ref<SignInWindow> hub = OpenHub();
+    UIDailyQuestFrame& daily = *hub->skin()->frmDailyQuest;
+    UIDailyQuestPointRewardBtn& first = *daily.frmDailyQuestPointReward->btnRewards[0];
+    first.FireClick();
+    EXPECT_TRUE(daily.frmItemListTip->visible());
+    EXPECT_FALSE(QuestModel::inst()->DailyQuestPointRewardReceived(0));
+
+    QuestModel::inst()->SetDailyQuestPoint(1000);
+    RunFrames(100);
+    EXPECT_EQ(first.ctrlRewardState->selectedIndex(), 1);
+    first.FireClick();
+    EXPECT_TRUE(QuestModel::inst()->DailyQuestPointRewardReceived(0));
+    EXPECT_EQ(first.ctrlRewardState->selectedIndex(), 2);
+}
+
+}  // namespace
+}  // namespace tarnwick
