@@ -132,13 +132,13 @@ void RouletteModel::UpgradeNextRouletteReward(RouletteType rollType, int slot) {
         if (item->itemQuality > ItemQuality::BLUE || !equip) return;
         info->itemId = equip->compoundId;
     } else {
-        info->itemCnt += info->baseCnt;
+        info->itemCnt = Math::SaturatingAdd(info->itemCnt, info->baseCnt);
     }
-    ++info->upgradeCnt;
+    info->upgradeCnt = Math::SaturatingAdd(info->upgradeCnt, 1);
 }
 
 void RouletteModel::UpdateSuperRouletteUseInfo() {
-    ++superTempRouletteUseCnt;
+    superTempRouletteUseCnt = Math::SaturatingAdd(superTempRouletteUseCnt, 1);
     SetSuperTotalRouletteUseCnt(Math::SaturatingAdd(_superTotalRouletteUseCnt, 1));
     UpdateSuperLuckValue();
 }
@@ -170,7 +170,7 @@ int RouletteModel::GetHeroRemainSpinCnt() const {
 void RouletteModel::UpdateSuperLuckValue() {
     const int spins = superTempRouletteUseCnt;
     const int least = spins <= 5 ? 10 : (spins <= 15 ? 5 : 1);
-    superLuckValue += Random::Range(least, 2 * least + 1);
+    superLuckValue = Math::SaturatingAdd(superLuckValue, Random::Range(least, 2 * least + 1));
 }
 
 bool RouletteModel::hasCompleteSuperRouletteGuessGuide() const {

@@ -33,7 +33,7 @@ void ExpeditionModel::GoToNextGrid() {
 }
 
 void ExpeditionModel::GoToNextFloor() {
-    if (!lstExpeditionData.HasIndex(currFloorIndex + 1)) return;
+    if (!lstExpeditionData.HasIndex(Math::SaturatingAdd(currFloorIndex, 1))) return;
     ++currFloorIndex;
     lstSelectGridIndex = {0};
     getedCurrFloorPassReward = false;

@@ -206,7 +206,7 @@ void SurpriseChestPlayManager::CreateDropItems(const DropList& drops, Vec3 dropP
     if (diamonds > 0) {
         FlyMoneyEffect::Spray(DROP_DIAMOND_EFFECT_PATH, dropPos, BURST_PARTICLES, BURST_ANGLE);
         battleAssets->PlaySound(DROP_COIN_AUDIO_PATH);
-        modelBattle->getedDiamond += diamonds;
+        modelBattle->getedDiamond = Math::SaturatingAdd(modelBattle->getedDiamond, diamonds);
         AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_DIAMOND, diamonds,
                                               GAIN_MONEY_USAGE::SURPRISE_CHEST_GAIN);
         EventCenter::Broadcast(SelfEventType::UPDATECOINCOUNT);

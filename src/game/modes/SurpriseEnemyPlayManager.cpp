@@ -22,6 +22,7 @@ using namespace BattleDefine;
 
 constexpr float AIR_WALL_BEHIND = 2.5f;
 // Of the fight map, from its near edge: where the fight begins.
+// From the centre of the map's first line of cells.
 constexpr float START_TRIGGER_Z = MAP_GRID_SIZE;
 constexpr float START_TRIGGER_DEPTH = 1;
 constexpr float FLY_WAIT = 1;
@@ -73,6 +74,7 @@ void SurpriseEnemyPlayManager::BuildMap(int index, const std::string& texture) {
     const BattleMapData& map = *RoomMaps()[index];
     const float centerZ = RoomPositions()[index];
     const float nearEdge = centerZ - HalfLength(index);
+    const float firstLine = nearEdge + MAP_GRID_SIZE / 2;
     if (index == 0) {
         lstMapAirWall.Add(PlaceObstacle(MAP_AIR_WALL_PREFAB_PATH,
                                         {SURPRISE_PLAY_MAP_POS_X, 0, nearEdge - AIR_WALL_BEHIND}, 0,
@@ -92,7 +94,7 @@ void SurpriseEnemyPlayManager::BuildMap(int index, const std::string& texture) {
         // It removes itself as the hero passes it.
         const auto trigger =
             PlaceObstacle(BATTLE_MAP_START_TRIGGER_PREFAB_PATH,
-                          {SURPRISE_PLAY_MAP_POS_X, 0, nearEdge + START_TRIGGER_Z}, 0, index);
+                          {SURPRISE_PLAY_MAP_POS_X, 0, firstLine + START_TRIGGER_Z}, 0, index);
         if (trigger) {
             const auto box = trigger->Get<BoxCollider>();
             box->SetSize({box->size().x, box->size().y, START_TRIGGER_DEPTH});

@@ -1,3 +1,4 @@
+#include "engine/core/Arc.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,14 @@ TEST(Math, RoundsToEvenAndSaturates) {
     EXPECT_EQ(Math::RoundToInt(3.5f), 4);
     EXPECT_EQ(Math::RoundToInt(1e20f), INT32_MAX);
     EXPECT_EQ(Math::SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+}
+
+TEST(Math, AnArcLandsOnTimeAndOneWithNoWayToGoStartsLevel) {
+    for (const auto& [height, time] : {std::pair(2.f, 0.5f), std::pair(0.f, 1.f), {-1.f, 2.f}}) {
+        const float up = Math::ArcLaunchSpeed(height, time);
+        EXPECT_NEAR(height + up * time + Math::GRAVITY * time * time / 2, 0, 1e-5);
+    }
+    for (const float time : {0.f, -1.f, INFINITY, NAN}) EXPECT_EQ(Math::ArcLaunchSpeed(2, time), 0);
 }
 
 TEST(Math, YawTurnsRightAndPitchLooksDown) {

@@ -1,4 +1,5 @@
 #include "game/core/GameManager.h"
+#include "game/data/GameText.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/screens/PlayerInfoWindow.h"
@@ -80,6 +81,17 @@ TEST_F(PlayerInfoWindowTest, PicksOnlyWhatIsOwnedAndClearsItsMark) {
     driver.Tap("lstPlayerHead.5");  // not owned
     EXPECT_EQ(game().GetPlayerHead(), OTHER_HEAD);
     EXPECT_TRUE(heads().frmToolTip->visible());
+}
+
+// The field takes any length, so that a long name is refused for its length, not its letters.
+TEST_F(PlayerInfoWindowTest, ALongNameIsRefusedForItsLength) {
+    Open();
+    driver.Tap("btnChangeName");
+    driver.Wait(0.5);
+    driver.Tap("txtPlayerName");
+    driver.Type("Seventeen-letters");
+    driver.Tap("btnChange");
+    EXPECT_EQ(driver.Find("txtTip").text(), GameText::PLAYER_NAME_TOO_LONG(16));
 }
 
 TEST_F(PlayerInfoWindowTest, AnotherPlayerShowsTheRankingRow) {

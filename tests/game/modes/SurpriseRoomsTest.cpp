@@ -153,6 +153,12 @@ TEST_F(SurpriseRoomTest, TheThievesRunForTwentySecondsAndTheirCoinsAreReported) 
     RunSeconds(1);
     const auto triggers = InRoom<MapStartTriggerBehaviour>();
     ASSERT_EQ(triggers.Count(), 1);
+    // A cell into the fight map, counted from the centre of its first line.
+    const float fightNearEdge =
+        battle().dicSurpriseMapPosZ.At(SurprisePlayType::SURPRISE_ENEMY)[1] -
+        battle().dicSurpriseBattleMapData.At(SurprisePlayType::SURPRISE_ENEMY)[1]->size().length() /
+            2;
+    EXPECT_NEAR(triggers[0]->object().position().z, fightNearEdge + 0.45f + 0.9f, 1e-4);
     manager().hero->SetPosition(triggers[0]->object().position());
     RunFrames(2);
     EXPECT_EQ(battle().currSurpriseMapIndex, 1);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/core/Arc.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -48,8 +49,7 @@ private:
         const Vec3 way = Math::OnGround(_bullet.targetPos - object.position());
         object.SetRotation(Math::LookRotation(way));
         const float time = Math::Length(way) / _data.forwardVelocity1;
-        if (!(time > Time::FIXED_STEP) || std::isinf(time)) return;
-        _upVelocity = -(object.position().y - _centerToBottom) / time - Math::GRAVITY * time / 2;
+        _upVelocity = Math::ArcLaunchSpeed(object.position().y - _centerToBottom, time);
     }
 
     void Move(float forward, float side) override {

@@ -49,7 +49,8 @@ void SettleInExpedition() {
 
 void SettleInExpedition2() {
     Expedition2BattleProgressInfo& run = *Expedition2Model::inst()->battleProgressInfo;
-    SendInOrLose(run.lstHeroOrder, ++run.deadHeroCount);
+    run.deadHeroCount = Math::SaturatingAdd(run.deadHeroCount, 1);
+    SendInOrLose(run.lstHeroOrder, run.deadHeroCount);
 }
 
 void SettleInSection(HeroBehaviour& hero) {

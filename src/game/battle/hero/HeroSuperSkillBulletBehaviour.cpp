@@ -1,5 +1,6 @@
 #include "game/battle/hero/HeroSuperSkillBulletBehaviour.h"
 
+#include "engine/core/Arc.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -49,8 +50,7 @@ std::optional<float> HeroSuperSkillBulletBehaviour::Upgrade(SkillStrengthenBulle
 void HeroSuperSkillBulletBehaviour::AimArc(const SceneObject& target) {
     const Vec3 start = object().position();
     const float time = Math::GroundDistance(start, target.position()) / bulletData->moveSpeed;
-    if (time > 0 && std::isfinite(time))
-        _currVelocityY = -(2 * start.y + Math::GRAVITY * time * time) / (2 * time);
+    _currVelocityY = Math::ArcLaunchSpeed(start.y, time);
 }
 
 void HeroSuperSkillBulletBehaviour::OnUpdate() {

@@ -95,7 +95,9 @@ class PetAttack : public ActionTask {
     }
 
     void FireVolley() {
-        FireAbreast(Count(Upgrade::PARALLEL_BULLET) + 1, 0, Curve::MAIN);
+        // Beyond the counts that the front has places for, it fires nothing.
+        const int parallel = Count(Upgrade::PARALLEL_BULLET);
+        if (parallel >= 0 && parallel <= MOST_UPGRADES) FireAbreast(parallel + 1, 0, Curve::MAIN);
         for (int pair = 1; pair <= std::min(Count(Upgrade::SLANTING_BULLET), MOST_UPGRADES);
              ++pair) {
             FireBothWays(SLANT * pair, Curve::SLANTING);

@@ -1,5 +1,6 @@
 #include "game/battle/hero/PetBulletBehaviour.h"
 
+#include "engine/core/Arc.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -42,9 +43,8 @@ void PetBulletBehaviour::Init(const std::string& path, Shared<BattlePetInfo> sho
 // So that its bottom meets the ground at the target.
 void PetBulletBehaviour::ThrowAt(Vec3 target) {
     const Vec3 way = Math::OnGround(target - holder().position());
-    const float time = std::max(Math::Length(way) / speed, Time::FIXED_STEP);
     holder().SetRotation(Math::LookRotation(way));
-    _currVelocityY = -Bottom() / time - Math::GRAVITY * time / 2;
+    _currVelocityY = Math::ArcLaunchSpeed(Bottom(), Math::Length(way) / speed);
 }
 
 float PetBulletBehaviour::Bottom() const { return _collider->bounds().min.y; }

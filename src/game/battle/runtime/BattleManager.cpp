@@ -309,7 +309,9 @@ void BattleManager::OnDestroy() {
     }
     BattleAssets::inst()->ClearAllAssets();
 
-    Prefs::SetInt(PrefsKey::BACK_MUSIC_INDEX, Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX) + 1);
+    // The turn goes round: past the largest int it starts again.
+    const int turn = Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX);
+    Prefs::SetInt(PrefsKey::BACK_MUSIC_INDEX, turn == INT32_MAX ? 0 : turn + 1);
     battle().gamePreBattleDuration = 0;
     // The loading window that ends a battle is modal, and nobody would hear it close.
     Time::SetScale(1);

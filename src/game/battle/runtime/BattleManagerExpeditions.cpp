@@ -123,7 +123,7 @@ BattleEnemyInfo RecordOf(const Ref<SceneObject>& enemy) {
 void SaveRunAtNextFloor() {
     Expedition2Model& mode = *Expedition2Model::inst();
     Expedition2BattleProgressInfo& run = *mode.battleProgressInfo;
-    ++run.floorIndex;
+    run.floorIndex = Math::SaturatingAdd(run.floorIndex, 1);
     CarryOver(run);
     run.currHpRatio = battle().mainHeroInfo->currHpRatio;
     run.getedCoin = battle().getedCoin;

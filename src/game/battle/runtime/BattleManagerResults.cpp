@@ -123,8 +123,9 @@ bool LoseFrontier(const SectionData& row, const BattleResult& result) {
 void CountAttempt(const BattleResult& result) {
     SectionInfo& counters = battle().GetSectionInfo(result.section);
     counters.passStage = std::max(counters.passStage, result.passMapCount);
-    counters.consecutiveFailCount = result.success ? 0 : counters.consecutiveFailCount + 1;
-    if (result.success) ++counters.successCount;
+    counters.consecutiveFailCount =
+        result.success ? 0 : Math::SaturatingAdd(counters.consecutiveFailCount, 1);
+    if (result.success) counters.successCount = Math::SaturatingAdd(counters.successCount, 1);
 }
 
 void OnShowResultsWindow(BattleResult result) {

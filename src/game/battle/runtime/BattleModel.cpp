@@ -117,8 +117,9 @@ void BattleModel::UpdateSectionInfos() {
 
 void BattleModel::AddEnterCount(int section) {
     const SectionData& row = GameManager::inst()->dicSectionData.At(section);
-    ++GetSectionInfo(section).enterCount;
-    if (CountsAsBattle(row)) ++enterBattleCount;
+    int& entries = GetSectionInfo(section).enterCount;
+    entries = Math::SaturatingAdd(entries, 1);
+    if (CountsAsBattle(row)) enterBattleCount = Math::SaturatingAdd(enterBattleCount, 1);
     UpdateSectionInfos();
 }
 

@@ -261,8 +261,8 @@ void BattleTool::HandleAddExtraReviveCountSkillEffect(const SkillEffectData&) {
         if (last && TimeTool::IsSameDay(*last, Clock::Now())) return;
         SaveDate(PrefsKey::EXPEDITION_LAST_TRIGGER_REVIVE_SKILL_TIME, Clock::Now());
     }
-    ++battle.leftReviveTimes;
-    ++battle.leftFreeReviveTimes;
+    battle.leftReviveTimes = Math::SaturatingAdd(battle.leftReviveTimes, 1);
+    battle.leftFreeReviveTimes = Math::SaturatingAdd(battle.leftFreeReviveTimes, 1);
 }
 
 }  // namespace tarnwick

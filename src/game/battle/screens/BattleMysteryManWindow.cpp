@@ -188,8 +188,7 @@ void BattleMysteryManWindow::BuyPotionSuccessHandle(int which) {
 void BattleMysteryManWindow::OnCloseBtnClick() {
     if (skin()->ctrlUse->selectedIndex() != OFFER || _boughtPotion1 || _boughtPotion2)
         return Close();
-    Prefs::SetInt(PrefsKey::JUMP_MYSTERY_MAN_BUY_RESTORE_HP_POTION,
-                  Prefs::GetInt(PrefsKey::JUMP_MYSTERY_MAN_BUY_RESTORE_HP_POTION) + 1);
+    Saved<int>(PrefsKey::JUMP_MYSTERY_MAN_BUY_RESTORE_HP_POTION) += 1;
     skin()->ctrlUse->SetSelectedIndex(_video.IsSkipped() ? FREE : VIDEO_WITH_MEMBERSHIP_OFFER);
     skin()->tShow->Play();
 }

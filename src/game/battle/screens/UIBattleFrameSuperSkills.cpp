@@ -81,8 +81,7 @@ void UIBattleFrame::OnSuperSkillBtnClick() {
     Fire(*btnSuperSkill, battle().mainHeroInfo);
     battle().CompleteBattleGuideStep(BattleGuideStep::SUPER_SKILL);
     if (battle().CompleteBattleGuideStep(BattleGuideStep::SUPER_SKILL2)) {
-        Prefs::SetInt(PrefsKey::SUPER_SKILL_GUIDE_TIMES,
-                      Prefs::GetInt(PrefsKey::SUPER_SKILL_GUIDE_TIMES) + 1);
+        Saved<int>(PrefsKey::SUPER_SKILL_GUIDE_TIMES) += 1;
     }
 }
 

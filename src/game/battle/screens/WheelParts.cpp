@@ -9,7 +9,7 @@ namespace tarnwick {
 void PayWheelCurrency(CurrencyType currency, int amount, GAIN_MONEY_USAGE usage) {
     BattleModel& battle = *BattleModel::inst();
     if (currency == CurrencyType::DIAMOND) {
-        battle.getedDiamond += amount;
+        battle.getedDiamond = Math::SaturatingAdd(battle.getedDiamond, amount);
         AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_DIAMOND, amount, usage);
     } else if (currency == CurrencyType::COIN) {
         battle.getedCoin += static_cast<float>(amount);

@@ -123,8 +123,8 @@ bool StoreTool::TryOpenThemeGift(const ThemeGiftData& themeGiftData, bool isPurc
     if (!TryGiveRolls(dropId, 1, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_THEME_GIFT)) return false;
 
     PayDiamonds(THEME_GIFT_COST, USE_GOLD_USAGE::USE_GOLD_USAGE_BUY_THEME_GIFT, reportedId);
-    --gift.guaranteedLeftOpenTimes;
-    ++gift.totalBuyCount;
+    gift.guaranteedLeftOpenTimes = Math::SaturatingAdd(gift.guaranteedLeftOpenTimes, -1);
+    gift.totalBuyCount = Math::SaturatingAdd(gift.totalBuyCount, 1);
     StoreModel::inst()->SaveThemeGiftInfo();
     PurchaseWindowModel::inst()->boughtSectionGiftOrThemeGift = true;
     AnalysticsUtil::CollectBuyBoxEvent(BOX_TYPE::THEME_GIFT, themeGiftData.id, gift.totalBuyCount);

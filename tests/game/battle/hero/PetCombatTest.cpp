@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/PetBehaviour.h"
+#include "game/battle/hero/PetBulletBehaviour.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattlePetInfo.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -69,6 +71,21 @@ TEST_F(PetCombatTest, UpgradesReachWhatAPlainShotDoesNot) {
         pet.battlePetInfo->dicStrengthenBulletInfo.Set(upgrade, 1);
         RunSeconds(4);
         EXPECT_TRUE(IsHurt(other)) << static_cast<int>(upgrade);
+    }
+}
+
+TEST_F(PetCombatTest, TheFrontOfAVolleyHasOneTwoOrThreeBulletsAndNoneForMoreParallels) {
+    PetBehaviour& pet = StartWith(FOX);
+    Spawn(DUMMY, {0, 0, 5});
+    const auto flying = [] { return World::inst()->FindAll<PetBulletBehaviour>().Count(); };
+    for (const auto& [parallel, front] : {std::pair(0, 1), {1, 2}, {2, 3}, {3, 0}}) {
+        auto& upgrades = pet.battlePetInfo->dicStrengthenBulletInfo;
+        upgrades.clear();
+        upgrades.Set(TWO_SIDE_BULLET, 1);
+        if (parallel > 0) upgrades.Set(PARALLEL_BULLET, static_cast<float>(parallel));
+        RunUntil([&] { return flying() == 0; });
+        RunUntil([&] { return flying() > 0; });
+        EXPECT_EQ(flying(), front + 2) << "parallel " << parallel;
     }
 }
 

@@ -414,5 +414,22 @@ TEST_F(BattleManagerTest, BattleAfterBattleLeavesNothingBehind) {
     EXPECT_EQ(Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX), 25);
 }
 
+// A save may hold any number: counts stop at the largest int, and the music's turn goes round.
+TEST_F(BattleManagerTest, SavedCountersAtTheirLimitStayThereAndTheMusicTurnGoesRound) {
+    Prefs::SetInt(PrefsKey::BACK_MUSIC_INDEX, INT32_MAX);
+    battle().GetSectionInfo(1).enterCount = INT32_MAX;
+    battle().enterBattleCount = INT32_MAX;
+    battle().AddEnterCount(1);
+    EXPECT_EQ(battle().GetSectionEnterCount(1), INT32_MAX);
+    EXPECT_EQ(battle().enterBattleCount, INT32_MAX);
+
+    StartBattle();
+    Enter(1);
+    ClearWave();
+    LeaveBattle();
+    RunFrames(2);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::BACK_MUSIC_INDEX), 0);
+}
+
 }  // namespace
 }  // namespace tarnwick
