@@ -33,6 +33,7 @@
 #include "game/liveops/TimeRewardModel.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/liveops/screens/SignInWindow.h"
+#include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
@@ -176,7 +177,7 @@ void UIMainFrame::ListenToEntryModels() {
 }
 
 void UIMainFrame::WireEntries() {
-    btnTimeReward->onClick.Add(this, [] { NotBuiltYet("TimeRewardWindow"); });
+    btnTimeReward->onClick.Add(this, [] { WindowManager::Open<TimeRewardWindow>(); });
     btnSignIn->onClick.Add(this, [] { WindowManager::Open<SignInWindow>(); });
     btnDailyGift->onClick.Add(this, [] { NotBuiltYet("DailyGiftWindow"); });
     btnAchievement->onClick.Add(this, [] { NotBuiltYet("AchievementRewardWindow"); });
