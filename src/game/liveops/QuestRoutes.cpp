@@ -10,6 +10,7 @@
 #include "game/items/TalentTool.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
+#include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/screens/SelectPetWindow.h"
@@ -71,7 +72,9 @@ void ToPoker() {
 
 // The first place where a video can still be watched today, if there is one.
 void ToVideo() {
-    if (!DailyGiftModel::inst()->getedDaityFreeGift()) return NotBuiltYet("DailyGiftWindow");
+    if (!DailyGiftModel::inst()->getedDaityFreeGift()) {
+        return void(WindowManager::Open<DailyGiftWindow>());
+    }
     if (StoreModel::inst()->isChestBlueFree()) return ToStore(GO_TO_STORE_EQUIP_CHEST);
     if (StoreModel::inst()->isPetEggGreenFree()) return ToStore(GO_TO_STORE_PET_EGG);
     if (GameManager::inst()->GetAdBuyPowerTimes() >= 1) ToBuyPower();
