@@ -10,6 +10,8 @@
 #include "game/items/TalentTool.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
+#include "game/liveops/screens/DailyGiftWindow.h"
+#include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
@@ -70,7 +72,9 @@ void ToPoker() {
 
 // The first place where a video can still be watched today, if there is one.
 void ToVideo() {
-    if (!DailyGiftModel::inst()->getedDaityFreeGift()) return NotBuiltYet("DailyGiftWindow");
+    if (!DailyGiftModel::inst()->getedDaityFreeGift()) {
+        return void(WindowManager::Open<DailyGiftWindow>());
+    }
     if (StoreModel::inst()->isChestBlueFree()) return ToStore(GO_TO_STORE_EQUIP_CHEST);
     if (StoreModel::inst()->isPetEggGreenFree()) return ToStore(GO_TO_STORE_PET_EGG);
     if (GameManager::inst()->GetAdBuyPowerTimes() >= 1) ToBuyPower();
@@ -135,7 +139,7 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
 
         case START_TEXAS_HOLDEM_POKER_TIMES: return ToPoker();
         case SPIN_SUPER_ROULETTE_TIMES: return NotBuiltYet("SuperRouletteWindow");
-        case GET_FAST_TIME_REWARD_TIMES: return NotBuiltYet("TimeRewardWindow");
+        case GET_FAST_TIME_REWARD_TIMES: return void(WindowManager::Open<TimeRewardWindow>());
         case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return NotBuiltYet("MatchTokenWindow");
         case RECEVIE_SECTION_PASS_REWARD_TIMES: return NotBuiltYet("AchievementRewardWindow");
     }

@@ -31,8 +31,10 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/SignInModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/liveops/screens/SignInWindow.h"
+#include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
@@ -176,9 +178,9 @@ void UIMainFrame::ListenToEntryModels() {
 }
 
 void UIMainFrame::WireEntries() {
-    btnTimeReward->onClick.Add(this, [] { NotBuiltYet("TimeRewardWindow"); });
+    btnTimeReward->onClick.Add(this, [] { WindowManager::Open<TimeRewardWindow>(); });
     btnSignIn->onClick.Add(this, [] { WindowManager::Open<SignInWindow>(); });
-    btnDailyGift->onClick.Add(this, [] { NotBuiltYet("DailyGiftWindow"); });
+    btnDailyGift->onClick.Add(this, [] { WindowManager::Open<DailyGiftWindow>(); });
     btnAchievement->onClick.Add(this, [] { NotBuiltYet("AchievementRewardWindow"); });
     btnMatchToken->onClick.Add(this, [] { NotBuiltYet("MatchTokenWindow"); });
     btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });

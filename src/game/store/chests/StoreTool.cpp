@@ -169,4 +169,10 @@ void StoreTool::ShowBtnStarsEffect(Graph& holder) {
     holder.SetObject(stars);
 }
 
+std::string StoreTool::ValueBadge(float discount) {
+    constexpr float NO_DISCOUNT = 0.00001f;
+    if (std::abs(discount) < NO_DISCOUNT) return "0X";
+    return Format("{0}X", Math::RoundToInt(1 / (1 - discount)));
+}
+
 }  // namespace tarnwick

@@ -43,6 +43,8 @@ public:
     static List<int> GetCanBuyGoodsIndexList(GoodsGroup goodsGroup, bool bCheckExist);
 
     static void ShowBtnStarsEffect(Graph& holder);
+    // The value badge of a discount: 0.8 off is "5X"; none is "0X".
+    static std::string ValueBadge(float discount);
 };
 
 }  // namespace tarnwick

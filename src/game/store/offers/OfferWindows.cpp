@@ -1,6 +1,7 @@
 #include "game/store/offers/OfferWindows.h"
 
 #include "game/items/screens/ImproveAbilityWayWindow.h"
+#include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
@@ -17,7 +18,8 @@ constexpr std::nullptr_t NOT_BUILT_YET = nullptr;
 OfferWindows::OfferWindows() : openers{
     {"ImproveAbilityWayWindow", [](const OfferSubject&) {
         return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
-    {"TimeRewardWindow", NOT_BUILT_YET},
+    {"TimeRewardWindow", [](const OfferSubject&) {
+        return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
     {"SecondDayGiftWindow", NOT_BUILT_YET},
     {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
     {"MemberSubscriptionWindow", NOT_BUILT_YET},         // GetMembershipToOffer()

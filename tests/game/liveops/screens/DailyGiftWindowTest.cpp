@@ -1,0 +1,98 @@
+#include "game/liveops/screens/DailyGiftWindow.h"
+
+#include "game/liveops/DailyGiftModel.h"
+#include "game/store/IAPCenter.h"
+#include "game/store/goods/GoodsData.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/ModelTest.h"
+#include "support/game/PlayTest.h"
+
+namespace tarnwick {
+namespace {
+
+using Group = DailyGiftWindow::DailyGiftGroup;
+
+class DailyGiftScreen : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        WinTool::RegisteWindows();
+        DailyGiftModel::inst()->UnlockDailyGift();
+    }
+    static Group OpenedOn() {
+        WindowManager::CloseAllWindow();
+        RunFrames(30);
+        const Ref<DailyGiftWindow> window = WindowManager::Open<DailyGiftWindow>();
+        return static_cast<Group>(window->skin()->ctrlDailyGiftGroup->selectedIndex());
+    }
+};
+
+TEST_F(DailyGiftScreen, TheCountdownsRunToMidnightAndToMonday) {
+    for (const auto& [day, weekly] : {std::pair{DateTime(2026, 3, 15, 23), 3600u},  // a Sunday
+                                      std::pair{DateTime(2026, 3, 16, 23), 3600u + 6 * 86400}}) {
+        Clock::Set(day);
+        EXPECT_EQ(DailyGiftWindow::SecondsToDailyReset(), 3600u);
+        EXPECT_EQ(DailyGiftWindow::SecondsToWeeklyReset(), weekly);
+    }
+}
+
+// Until the reset comes, a countdown that has run out stays at naught.
+TEST_F(DailyGiftScreen, ARunOutCountdownStopsAtNaught) {
+    Clock::Set(START().AddHours(12).AddSeconds(-2));
+    const Ref<DailyGiftWindow> window = WindowManager::Open<DailyGiftWindow>();
+    Clock::Set(START());
+    RunFrames(45 * 5);
+    EXPECT_EQ(window->dailyGiftResetCountDown(), 0u);
+    EXPECT_NE(window->skin()->txtCountDown->text().find("00:00:00"), std::string::npos);
+}
+
+TEST_F(DailyGiftScreen, ItOpensOnTheWeekOnceTheDayHasNothingLeft) {
+    EXPECT_EQ(OpenedOn(), Group::DAILY_GIFT);
+    DailyGiftModel& model = *DailyGiftModel::inst();
+    model.GetDailyFreeGift();
+    for (const GoodsData* goods : model.lstDailyGoodsData) model.BuyDailyGiftGoods(goods->goodsId);
+    EXPECT_EQ(OpenedOn(), Group::WEEKLY_GIFT);
+    for (const GoodsData* goods : model.lstWeeklyGoodsData)
+        model.BuyWeeklyGiftGoods(goods->goodsId);
+    EXPECT_EQ(OpenedOn(), Group::DAILY_GIFT);
+}
+
+TEST_F(DailyGiftScreen, TheFirstPurchaseGiftSendsToTheStoreUntilSomethingIsBought) {
+    const Ref<DailyGiftWindow> window = WindowManager::Open<DailyGiftWindow>();
+    window->skin()->frmFirstPayGift->btnGet->FireClick();
+    EXPECT_FALSE(DailyGiftModel::inst()->getedFirstPayGift());
+    RunFrames(30);
+    EXPECT_FALSE(window);
+}
+
+class DailyGiftPlay : public PlayTest {};
+
+TEST_F(DailyGiftPlay, TheFreeGiftIsTakenForAVideoAndAPackBoughtOnTheStoreSheet) {
+    driver.Start();
+    driver.Open("DailyGiftWindow");
+    Do("service ad rewarded");
+    driver.Tap("btnWatchAd");
+    driver.Wait(3);
+    EXPECT_TRUE(DailyGiftModel::inst()->getedDaityFreeGift());
+    driver.WaitUntil(
+        [&] { return TopWindow() == "DailyGiftWindow" || (driver.Tap("txtContinue"), false); }, 20,
+        "the gift window");
+    EXPECT_FALSE(driver.CanTap("btnWatchAd"));
+
+    const std::string pack = DailyGiftModel::inst()->lstDailyGoodsData[0]->goodsId;
+    driver.Tap("lstDailyGift.1.btnBuy");
+    driver.RunFrames(3);
+    driver.Tap("btnConfirm");
+    driver.Wait(2);
+    EXPECT_TRUE(DailyGiftModel::inst()->IsDailyGiftGoodsBought(pack));
+
+    driver.Stop();
+    driver.Start();
+    EXPECT_TRUE(DailyGiftModel::inst()->getedDaityFreeGift());
+    EXPECT_TRUE(DailyGiftModel::inst()->IsDailyGiftGoodsBought(pack));
+    EXPECT_TRUE(IAPCenter::inst()->hasIAP());
+}
+
+}  // namespace
+}  // namespace tarnwick
