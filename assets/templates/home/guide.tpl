@@ -24,5 +24,12 @@ animator Animators/GuideAngel
   state Show1 length=0.8
     scale Rig 0:0.2 0.5:1:OutBack 1:1
     turn Rig 0:0,-360,0 0.7:0 1:0
+  # Flies in from the side and bows, to present an offer.
+  state Show2 length=1.1
+    move Rig 0:-1.6,0.6,0 0.45:0,0.1,0:OutBack 1:0
+    turn Rig 0:0,0,-30 0.45:0 0.7:20,0,0 1:0
+    scale Rig 0:0.4 0.45:1:OutBack 1:1
   transition from=Hover to=Show1 when=Show1 fade=0
+  transition from=Hover to=Show2 when=Show2 fade=0
   transition from=Show1 to=Hover atEnd=true
+  transition from=Show2 to=Hover atEnd=true

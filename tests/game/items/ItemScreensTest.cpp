@@ -92,6 +92,10 @@ TEST_F(ItemScreensTest, WithoutCoinsTheTalentPageShowsWhereToGetThemAndWithoutLe
     GoToTalents();
     EXPECT_EQ(CanUpgradePage(), READY);
     EXPECT_EQ(page().btnUpgrade->ctrlCoinEnough->selectedIndex(), 0);
+    // The first shortage is offered coins; within the offer's cool-down, the ways to get them.
+    driver.Tap("btnUpgrade");
+    EXPECT_EQ(TopWindow(), "PurchaseWindowGoldWindow");
+    WindowManager::CloseAllWindow();
     driver.Tap("btnUpgrade");
     EXPECT_EQ(TopWindow(), "GetItemWayWindow");
     EXPECT_EQ(Coins(), 10);

@@ -212,6 +212,7 @@ TEST_F(StoreScreensTest, APackBoughtElsewhereLeavesTheSaleOfBothGroups) {
     Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
     game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);
     game().SaveSectionPassInfo(SectionGroup::HERO_MODE, 1, 0, 0);
+    Prefs::SetInt(PrefsKey::HERO_GIFT_AUTO_POPUP_WINDOW.For("4305"), 1);  // no pop-up
     Restart();
     GoToTab("btnShop");
     store().scrollPane()->SetPosY(0);

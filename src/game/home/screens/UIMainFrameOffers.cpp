@@ -14,6 +14,10 @@
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowDefine.h"
 #include "game/store/offers/PurchaseWindowModel.h"
+#include "game/store/offers/screens/PurchaseGiftWindows.h"
+#include "game/store/offers/screens/PurchaseHeroGiftWindow.h"
+#include "game/store/offers/screens/PurchaseTierWindows.h"
+#include "game/ui/WindowManager.h"
 #include "widgets/Stage.h"
 
 namespace tarnwick {
@@ -67,18 +71,31 @@ bool ShowGiftPeriod(GiftBtn& button, const std::string& startKey, const std::str
 
 void OpenHeroGift(const GoodsData& goods) {
     Prefs::SetInt(PrefsKey::CLICKED_HERO_GIFT_WINDOW.For(goods.goodsId), 1);
-    NotBuiltYet("PurchaseHeroGiftWindow");
+    WindowManager::Open<PurchaseHeroGiftWindow>(goods.goodsId);
 }
 
 void OpenPetGift(const GoodsData& goods) {
     Prefs::SetInt(PrefsKey::CLICKED_PET_GIFT_WINDOW.For(goods.goodsId), 1);
-    NotBuiltYet("PurchaseWindowPetGiftWindow");
+    WindowManager::Open<PurchaseWindowPetGiftWindow>(goods.goodsId);
 }
 
-void OpenEquipGift(const GoodsData& /*goods*/) { NotBuiltYet("PurchaseWindowEquipGiftWindow"); }
+void OpenEquipGift(const GoodsData& goods) {
+    WindowManager::Open<PurchaseWindowEquipGiftWindow>(goods.goodsId);
+}
 
-void OpenHeroOffer(const std::optional<std::string>& heroId, std::string_view windowClass) {
-    if (heroId && HeroModel::inst()->GetHeroInfo(*heroId)) NotBuiltYet(windowClass);
+// Of the hero saved with the offer; none when that hero is not known.
+template <class Window>
+void OpenHeroOffer(const std::optional<std::string>& heroId) {
+    if (!heroId) return;
+    if (const Shared<HeroInfo> hero = HeroModel::inst()->GetHeroInfo(*heroId)) {
+        WindowManager::Open<Window>(hero);
+    }
+}
+
+void OpenPetUpOffer() {
+    const Shared<PetInfo>* pet = PetModel::inst()->dicPetInfo.Find(
+        PurchaseWindowModel::inst()->purchaseWindowInfo().purchasePetUpLastOpenPetId);
+    if (pet) WindowManager::Open<PurchaseWindowPetUpWindow>(*pet);
 }
 
 const PurchaseWindowInfo& Offers() { return PurchaseWindowModel::inst()->purchaseWindowInfo(); }
@@ -130,17 +147,17 @@ void UIMainFrame::InitOffers() {
     const auto wire = [this](const Ref<Button>& button, void (*open)()) {
         button->onClick.Add(this, [this, open] { OnStackClick(_materials, open); });
     };
-    wire(btnPurchaseGold, [] { NotBuiltYet("PurchaseWindowGoldWindow"); });
-    wire(btnPurchaseMaterial, [] { NotBuiltYet("PurchaseWindowMaterialWindow"); });
-    wire(btnPurchasePetUp, [] { NotBuiltYet("PurchaseWindowPetUpWindow"); });
+    wire(btnPurchaseGold, [] { WindowManager::Open<PurchaseWindowGoldWindow>(true); });
+    wire(btnPurchaseMaterial, [] { WindowManager::Open<PurchaseWindowMaterialWindow>(true); });
+    wire(btnPurchasePetUp, OpenPetUpOffer);
     wire(btnPurchaseHeroUpgrade, [] {
-        OpenHeroOffer(Offers().purchaseHeroUpgradeLastOpenHeroId,
-                      "PurchaseWindowHeroUpgradeWindow");
+        OpenHeroOffer<PurchaseWindowHeroUpgradeWindow>(Offers().purchaseHeroUpgradeLastOpenHeroId);
     });
     wire(btnPurchaseHeroAwake, [] {
-        OpenHeroOffer(Offers().purchaseHeroAwakeLastOpenHeroId, "PurchaseWindowHeroAwakeWindow");
+        OpenHeroOffer<PurchaseWindowHeroAwakeWindow>(Offers().purchaseHeroAwakeLastOpenHeroId);
     });
-    btnPurchaseEquip->onClick.Add(this, [] { NotBuiltYet("PurchaseWindowEquipWindow"); });
+    btnPurchaseEquip->onClick.Add(this,
+                                  [] { WindowManager::Open<PurchaseWindowEquipWindow>(true); });
     btnSecondDayGift->onClick.Add(this, [] { NotBuiltYet("SecondDayGiftWindow"); });
     onClick.Add(this, &UIMainFrame::OnFrameClick);
 }

@@ -1,9 +1,15 @@
 #include "game/store/offers/OfferWindows.h"
 
+#include "game/heroes/HeroModel.h"
 #include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
+#include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
+#include "game/store/offers/screens/PurchaseGiftWindows.h"
+#include "game/store/offers/screens/PurchaseHeroGiftWindow.h"
+#include "game/store/offers/screens/PurchaseTierWindows.h"
+#include "game/store/offers/screens/StoreOfferWindows.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -23,18 +29,33 @@ OfferWindows::OfferWindows() : openers{
     {"SecondDayGiftWindow", NOT_BUILT_YET},
     {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
     {"MemberSubscriptionWindow", NOT_BUILT_YET},         // GetMembershipToOffer()
-    {"PurchaseStoreSaleWindow", NOT_BUILT_YET},
-    {"PurchaseEquipChestGoldenWindow", NOT_BUILT_YET},
-    {"PurchaseThemeGiftWindow", NOT_BUILT_YET},          // the gift's index
-    {"PurchaseHeroGiftWindow", NOT_BUILT_YET},           // the goods
-    {"PurchaseWindowPetGiftWindow", NOT_BUILT_YET},      // the goods
-    {"PurchaseWindowEquipGiftWindow", NOT_BUILT_YET},    // the goods
-    {"PurchaseWindowGoldWindow", NOT_BUILT_YET},         // not reopened
-    {"PurchaseWindowEquipWindow", NOT_BUILT_YET},        // not reopened
-    {"PurchaseWindowMaterialWindow", NOT_BUILT_YET},     // not reopened
-    {"PurchaseWindowHeroUpgradeWindow", NOT_BUILT_YET},  // the hero
-    {"PurchaseWindowHeroAwakeWindow", NOT_BUILT_YET},    // the hero
-    {"PurchaseWindowPetUpWindow", NOT_BUILT_YET},        // the pet
+    {"PurchaseStoreSaleWindow", [](const OfferSubject&) {
+        return WindowManager::Open<PurchaseStoreSaleWindow>().As<WindowExtend>(); }},
+    {"PurchaseEquipChestGoldenWindow", [](const OfferSubject&) {
+        return WindowManager::Open<PurchaseEquipChestGoldenWindow>().As<WindowExtend>(); }},
+    {"PurchaseThemeGiftWindow", [](const OfferSubject& gift) {
+        return WindowManager::Open<PurchaseThemeGiftWindow>(gift.number).As<WindowExtend>(); }},
+    {"PurchaseHeroGiftWindow", [](const OfferSubject& goods) {
+        return WindowManager::Open<PurchaseHeroGiftWindow>(goods.id).As<WindowExtend>(); }},
+    {"PurchaseWindowPetGiftWindow", [](const OfferSubject& goods) {
+        return WindowManager::Open<PurchaseWindowPetGiftWindow>(goods.id).As<WindowExtend>(); }},
+    {"PurchaseWindowEquipGiftWindow", [](const OfferSubject& goods) {
+        return WindowManager::Open<PurchaseWindowEquipGiftWindow>(goods.id).As<WindowExtend>(); }},
+    {"PurchaseWindowGoldWindow", [](const OfferSubject&) {
+        return WindowManager::Open<PurchaseWindowGoldWindow>(false).As<WindowExtend>(); }},
+    {"PurchaseWindowEquipWindow", [](const OfferSubject&) {
+        return WindowManager::Open<PurchaseWindowEquipWindow>(false).As<WindowExtend>(); }},
+    {"PurchaseWindowMaterialWindow", [](const OfferSubject&) {
+        return WindowManager::Open<PurchaseWindowMaterialWindow>(false).As<WindowExtend>(); }},
+    {"PurchaseWindowHeroUpgradeWindow", [](const OfferSubject& hero) {
+        return WindowManager::Open<PurchaseWindowHeroUpgradeWindow>(
+            HeroModel::inst()->GetHeroInfo(hero.id)).As<WindowExtend>(); }},
+    {"PurchaseWindowHeroAwakeWindow", [](const OfferSubject& hero) {
+        return WindowManager::Open<PurchaseWindowHeroAwakeWindow>(
+            HeroModel::inst()->GetHeroInfo(hero.id)).As<WindowExtend>(); }},
+    {"PurchaseWindowPetUpWindow", [](const OfferSubject& pet) {
+        return WindowManager::Open<PurchaseWindowPetUpWindow>(
+            PetModel::inst()->dicPetInfo.At(pet.number)).As<WindowExtend>(); }},
 } {}
 // clang-format on
 

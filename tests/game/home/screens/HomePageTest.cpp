@@ -37,6 +37,13 @@ protected:
         Clock::Advance(seconds);
         driver.Wait(1.1);
     }
+    // So that the packs of heroes and pets do not pop up at the next start.
+    static void GiftsHavePoppedUp() {
+        for (const char* goodsId : {"4305", "4308"})
+            Prefs::SetInt(PrefsKey::HERO_GIFT_AUTO_POPUP_WINDOW.For(goodsId), 1);
+        for (const char* goodsId : {"4601", "4602"})
+            Prefs::SetInt(PrefsKey::PET_GIFT_AUTO_POPUP_WINDOW.For(goodsId), 1);
+    }
 };
 
 TEST_F(HomePageTest, StartPaysForTheChosenSectionAndEntersIt) {
@@ -63,6 +70,7 @@ TEST_F(HomePageTest, EverySectionHasAnIslandAndAStrayIndexTakesTheNearest) {
 }
 
 TEST_F(HomePageTest, TheOtherModeHasItsOwnProgressOnTheSameIsland) {
+    GiftsHavePoppedUp();
     PassSections(2);
     driver.Tap("btnSelectSectionGroup");
     EXPECT_FALSE(game().IsHeroMode());
@@ -128,6 +136,7 @@ TEST_F(HomePageTest, AHeroGiftShowsForADayOfEachWeekUntilTheHeroIsOwned) {
 }
 
 TEST_F(HomePageTest, GiftsOfAKindAreStackedUntilATapSpreadsThem) {
+    GiftsHavePoppedUp();
     PassSections(8);
     const auto clicked = [](const char* goodsId) {
         return Prefs::HasKey(PrefsKey::CLICKED_PET_GIFT_WINDOW.For(goodsId));
@@ -141,6 +150,9 @@ TEST_F(HomePageTest, GiftsOfAKindAreStackedUntilATapSpreadsThem) {
     EXPECT_FALSE(clicked("4601"));
     EXPECT_EQ(MainModel::inst()->dicPetGiftIconPosition.At(2006),
               home().lstPetGiftBtn->ItemAt(1)->RectOnStage().centre());
+    ASSERT_THAT(driver.windows(), testing::Contains("PurchaseWindowPetGiftWindow"));
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
     driver.Tap("txtCurrSection");
     EXPECT_THAT(Seen(home().lstPetGiftBtn), testing::SizeIs(1));
 }
