@@ -7,8 +7,9 @@
 
 namespace tarnwick {
 
-// Game-wide events with typed arguments. An event's first listener with parameters fixes their
-// types: a listener or a broadcast that disagrees is a fault. One without parameters suits any.
+// Game-wide events with typed arguments. An event's first listener fixes their types: a listener
+// or a broadcast that disagrees is a fault, and a listener without parameters suits only an event
+// without arguments.
 //
 //     EventCenter::AddListener(SelfEventType::UPDATECOIN, this, &TopBar::OnCoin);
 //     EventCenter::Broadcast(SelfEventType::UPDATECOIN, amount, true);

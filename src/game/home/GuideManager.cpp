@@ -22,7 +22,7 @@ GuideManager::GuideManager() {
     MatchTokenModel::inst()->AddListener(MatchTokenEvent::BUY_MATCH_TOKEN, checkSoon);
     BattleModel::inst()->AddListener(BattleEvent::SECTION_INFO_UPDATE, checkSoon);
     QuestModel::inst()->AddListener(QuestEvent::QUEST_STATE_CHANGE, checkSoon);
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, checkSoon);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, [this](int, bool) { CheckSoon(); });
 }
 
 void GuideManager::Dispose() { EndLife(); }

@@ -122,21 +122,26 @@ TEST_F(Events, AModelHoldsEachListenerOnceUntilItIsDisposed) {
 
 TEST_F(Events, TheCentreRefusesOtherTypesWhileAnEventHasListeners) {
     EventCenter::Broadcast(COINS, true);
-    EventCenter::AddListener(COINS, &c, &Ear::OnAny);
     EventCenter::AddListener(COINS, &a, &Ear::OnChange);
+    EventCenter::AddListener(COINS, &c, &Ear::OnChange);
     EXPECT_THAT([&] { EventCenter::AddListener(COINS, &b, &Ear::OnFlag); },
+                ThrowsMessage<Fault>(HasSubstr("尝试为事件UPDATECOIN添加不同类型的委托")));
+    EXPECT_THAT([&] { EventCenter::AddListener(COINS, &b, &Ear::OnAny); },
                 ThrowsMessage<Fault>(HasSubstr("尝试为事件UPDATECOIN添加不同类型的委托")));
     EXPECT_THAT([&] { EventCenter::RemoveListener(COINS, &b, &Ear::OnFlag); },
                 ThrowsMessage<Fault>(HasSubstr("移除不同类型的委托")));
     EXPECT_THAT([] { EventCenter::Broadcast(COINS, 5); },
                 ThrowsMessage<Fault>(HasSubstr("广播事件错误")));
+    EXPECT_THAT([] { EventCenter::Broadcast(COINS); },
+                ThrowsMessage<Fault>(HasSubstr("广播事件错误")));
     EventCenter::Broadcast(COINS, 5, true);
-    EXPECT_EQ(Heard(), "ca(5,True)");
+    EXPECT_EQ(Heard(), "a(5,True)c(5,True)");
 
     EventCenter::RemoveListener(COINS, &a, &Ear::OnChange);
+    EventCenter::RemoveListener(COINS, &c, &Ear::OnChange);
     EventCenter::AddListener(COINS, &b, &Ear::OnFlag);
     EventCenter::Broadcast(COINS, false);
-    EXPECT_EQ(Heard(), "cb(False)");
+    EXPECT_EQ(Heard(), "b(False)");
 }
 
 TEST_F(Events, RemovingFromAnEmptyEventIsAFaultUnlessTheOwnerIsDestroyed) {

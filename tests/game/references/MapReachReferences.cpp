@@ -186,6 +186,38 @@ Map<std::string, List<float>> CharacterPlaces(const GameManager& game) {
     return places;
 }
 
+bool IsDoor(const BattleMapObstacleData& obstacle) {
+    return StartsWith(obstacle.name, "K_") || StartsWith(obstacle.name, "N_");
+}
+
+// Where the hero comes in it stands clear of every obstacle and trap, with a free cell on each
+// side of it, and the way straight ahead is open for the next lines, or up to a door, so that
+// walking up moves it on at once. The first cell that is not, if any.
+std::optional<Vec2i> BlockedAtArrival(const BattleMapData& map, Vec2i entry) {
+    constexpr int LINES_AHEAD = 2;
+    const MapSize size = map.size();
+    const auto doorLine = [&](int line) {
+        return map.lstObstacleData.Any(
+            [&](const auto& obstacle) { return IsDoor(obstacle) && obstacle.gridLine == line; });
+    };
+    const auto occupied = [&](Vec2i cell) {
+        return map.lstObstacleData.Any([&](const auto& obstacle) {
+            return !IsDoor(obstacle) && Vec2i(obstacle.gridColumn, obstacle.gridLine) == cell;
+        });
+    };
+    List<Vec2i> cells{entry + Vec2i(-1, 0), entry, entry + Vec2i(1, 0)};
+    for (int line = entry.y + 1; line <= entry.y + LINES_AHEAD && !doorLine(line); ++line) {
+        cells.Add({entry.x, line});
+    }
+    for (const Vec2i& cell : cells) {
+        if (!size.Contains(cell.x, cell.y) || !map.lstMapGridCanThrough[cell.x][cell.y] ||
+            occupied(cell)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
+}
+
 // What on the map the hero cannot get to, each with its cell.
 List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
                            const List<float>& characters) {
@@ -198,6 +230,9 @@ List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
     const Vec2i entry = reach.Entry(group);
     expect(reach.Reached(entry), "the hero comes in where it cannot stand", entry);
     if (!faults.empty()) return faults;
+    if (const auto blocked = BlockedAtArrival(map, entry)) {
+        expect(false, "the hero comes in against an obstacle", *blocked);
+    }
 
     for (const auto& obstacle : map.lstObstacleData) {
         const Vec2i cell{obstacle.gridColumn, obstacle.gridLine};
@@ -307,6 +342,10 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
          {".....=.....", "", "....###....", "....#F#....", "....###...."},
          {},
          {"enemy 1003 of wave 1 hovers out of the hero's shots, column 5, line 13"}},
+        {"blocks right in front of where the hero comes in",
+         {".....=.....", "", "", "", "", "", "", "", "", "", "", "", "", "....###...."},
+         {},
+         {"the hero comes in against an obstacle, column 5, line 3"}},
         {"a character in a pond",
          {".....=.....", "", "", "", "", "", "", "....~~~....", "....~~~....", "....~~~...."},
          {7.65f},

@@ -23,11 +23,11 @@ constexpr float LEAST_SQR_MOVE = 0.00001f;
 // The drag, in screen units, at which the marker is farthest out.
 constexpr float FULL_DRAG = 250;
 constexpr float MOVE_TAG_HEIGHT = 0.01f;
-// Steered within about 25 degrees of straight ahead or back into the edge of a gap, such as a door
+// Steered within 30 degrees of straight ahead or back into the edge of a gap, such as a door
 // post, the hero slides sideways into the gap when it lies this near, in steps of the probe: as
-// far as the far side of a post.
-constexpr float SLIDE_SHARE = 0.42f;
-constexpr float SLIDE_REACH = 0.65f;
+// far as a cell and more beyond the edge, so that a rough aim at a door takes it through.
+constexpr float SLIDE_SHARE = 0.5f;
+constexpr float SLIDE_REACH = 1.05f;
 constexpr float SLIDE_PROBE = 0.05f;
 
 }  // namespace

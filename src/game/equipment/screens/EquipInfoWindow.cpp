@@ -75,7 +75,8 @@ void EquipInfoWindow::InitModel() {
         RefreshUpgradeMaterial();
         RefreshUpgradeCoin();
     });
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, &EquipInfoWindow::RefreshUpgradeCoin);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this,
+                             [this](int, bool) { RefreshUpgradeCoin(); });
 }
 
 void EquipInfoWindow::InitView() {

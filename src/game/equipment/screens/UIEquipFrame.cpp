@@ -146,7 +146,8 @@ void UIEquipFrame::Listen() {
     Message::AddListener(MsgType::READY_PUT_ON_EQUIP, this, &UIEquipFrame::OnReadyPutOnEquip);
     Message::AddListener(MsgType::READY_TAKE_OFF_EQUIP, this, &UIEquipFrame::OnReadyTakeOffEquip);
     Message::AddListener(MsgType::PLAYER_LEVEL_CHANGE, this, &UIEquipFrame::RefreshHeroUpgradeTip);
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, &UIEquipFrame::RefreshUpgradeTips);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this,
+                             [this](int, bool) { RefreshUpgradeTips(); });
 }
 
 void UIEquipFrame::OnEquipInfoUpdate(EquipOperation operation) {

@@ -92,7 +92,7 @@ void HeroSelectWindow::InitModel() {
                       GuideTool::IsCurrGuide(GuideKey::HERO_UPGRADE);
 
     for (const SelfEventType money : {SelfEventType::UPDATECOIN, SelfEventType::UPDATE_DIAMOND}) {
-        EventCenter::AddListener(money, this, &HeroSelectWindow::RefreshGrowthHints);
+        EventCenter::AddListener(money, this, [this](int, bool) { RefreshGrowthHints(); });
     }
     ItemModel::inst()->AddListener(ItemEvent::ITEM_INFO_UPDATE, this,
                                    &HeroSelectWindow::OnItemInfoUpdate);

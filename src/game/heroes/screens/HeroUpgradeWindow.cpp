@@ -90,7 +90,7 @@ HeroUpgradeWindow::HeroUpgradeWindow(std::string heroId)
 void HeroUpgradeWindow::InitModel() {
     _heroData = &Must(HeroModel::inst()->GetHeroData(_heroId));
     _heroInfo = HeroModel::inst()->dicHeroInfo.At(_heroId);
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, [this] {
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, [this](int, bool) {
         RefreshCoinInfo();
         RefreshAwakeNeedCoin();
     });

@@ -113,8 +113,10 @@ void UIMainBottomBarFrame::InitTips() {
     const EventListener equip{this, &Bar::RefreshEquipTip};
     const EventListener talent{this, &Bar::RefreshTalentTip};
     const EventListener shop{this, &Bar::RefreshShopTip};
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, talent);
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, equip);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, [this](int, bool) {
+        RefreshTalentTip();
+        RefreshEquipTip();
+    });
     Message::AddListener(MsgType::PLAYER_LEVEL_CHANGE, equip);
     EquipModel::inst()->AddListener(EquipEvent::EQUIP_INFO_UPDATE, equip);
     ItemModel::inst()->AddListener(ItemEvent::ITEM_INFO_UPDATE, equip);

@@ -79,7 +79,8 @@ void UITalentFrame::OnConstructed() {
     });
     GuideModel::inst()->AddListener(GuideEvent::CURR_GUIDE_CHANGE, this,
                                     &UITalentFrame::RefreshGuide);
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, &UITalentFrame::RefreshUpgradeBtn);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this,
+                             [this](int, bool) { RefreshUpgradeBtn(); });
     Message::AddListener(MsgType::PLAYER_LEVEL_CHANGE, this, &UITalentFrame::RefreshUpgradeBtn);
 
     _selectingSound = AudioClip::Load(TalentDefine::TALENT_SELECTING_SOUND);

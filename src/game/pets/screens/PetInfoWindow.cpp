@@ -82,7 +82,8 @@ void PetInfoWindow::InitModel() {
     _petData = &pets().dicPetData.At(_petId);
     _upgradeSound = AudioClip::Load(UPGRADE_SOUND);
 
-    EventCenter::AddListener(SelfEventType::UPDATECOIN, this, &PetInfoWindow::RefreshCoins);
+    EventCenter::AddListener(SelfEventType::UPDATECOIN, this,
+                             [this](int, bool) { RefreshCoins(); });
     ItemModel::inst()->AddListener(ItemEvent::ITEM_INFO_UPDATE, this,
                                    [this](std::optional<std::string> itemId) {
                                        if (!itemId || *itemId == _petData->petDebrisId)

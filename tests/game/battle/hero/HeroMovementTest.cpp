@@ -40,8 +40,9 @@ TEST_F(HeroMovement, SteeredRoughlyAtADoorItSlidesOffThePostIntoTheDoorway) {
         Vec3 stick;
         bool through;
     } cases[] = {
-        {1.2f, Math::FORWARD, true}, {-1.2f, Math::FORWARD, true}, {1.2f, {-0.3f, 0, 1}, true},
-        {1.2f, {0.3f, 0, 1}, true},  {1.5f, Math::FORWARD, true},  {1.75f, Math::FORWARD, false},
+        {1.2f, Math::FORWARD, true}, {-1.2f, Math::FORWARD, true}, {1.2f, {-0.5f, 0, 1}, true},
+        {1.2f, {0.5f, 0, 1}, true},  {1.5f, Math::FORWARD, true},  {-1.9f, Math::FORWARD, true},
+        {1.9f, {0.4f, 0, 1}, true},  {2.2f, Math::FORWARD, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(Format("from {0} steering {1} {2}", row.startX, row.stick.x, row.stick.z));
