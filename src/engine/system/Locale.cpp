@@ -24,6 +24,29 @@ Locale Locale::OfDevice() {
     return {};
 }
 
+std::string Locale::LanguageName() const {
+    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+        {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},
+        {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
+        {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"},  {"fo", "Faroese"},
+        {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},    {"el", "Greek"},
+        {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"}, {"is", "Icelandic"},
+        {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
+        {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"ms", "Malay"},     {"nb", "Norwegian"},
+        {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},
+        {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "Serbian"},   {"hr", "Croatian"},
+        {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},   {"sv", "Swedish"},
+        {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    };
+    if (language == "zh") {
+        return WritesTraditionalChinese() ? "Chinese Traditional" : "Chinese Simplified";
+    }
+    for (const auto& [code, name] : NAMES) {
+        if (code == language) return std::string(name);
+    }
+    return "Unknown";
+}
+
 std::string Locale::RegionNameOfDevice() {
     const locale_t locale = newlocale(LC_ADDRESS_MASK, "", nullptr);
     if (!locale) return {};

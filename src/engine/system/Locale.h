@@ -14,6 +14,14 @@ struct Locale {
     // What the system calls the device's region; empty if it does not know.
     static std::string RegionNameOfDevice();
 
+    // Of Chinese: whether its region writes the traditional characters.
+    bool WritesTraditionalChinese() const {
+        return region == "TW" || region == "HK" || region == "MO";
+    }
+    // The language in English words: "German", "Chinese Traditional"; "Unknown" for none or one
+    // that is not listed.
+    std::string LanguageName() const;
+
     std::string language;
     std::string region;
 };

@@ -35,11 +35,11 @@ void LifetimeGains(EventParams& params) {
     Add(params, {{"usecoin", game.totalGetCoin()}, {"usegems", game.totalGetDiamond()}});
 }
 
-// The region and the device's language go by their standard codes.
+// The region goes by its standard code, the device's language by its name.
 void Country(EventParams& params) {
     const Device& device = Device::Current();
     Add(params, {{"source", device.countryCode()},
-                 {"unit", Locale::OfDevice().language},
+                 {"unit", Locale::OfDevice().LanguageName()},
                  {"scene", LangueModel::inst()->langueCode()},
                  {"reason", StoreCurrency},
                  {"grade", device.currencyCode()}});

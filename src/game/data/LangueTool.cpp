@@ -16,7 +16,7 @@ constexpr std::string_view RECOGNISED[] = {
 }  // namespace
 
 bool LangueTool::WritesTraditionalChinese(std::string_view region) {
-    return region == "TW" || region == "HK" || region == "MO";
+    return Locale{.language = "zh", .region = std::string(region)}.WritesTraditionalChinese();
 }
 
 std::string LangueTool::GetSystemDefaultLangue() {

@@ -31,7 +31,7 @@ std::string EmailTool::EmailBody(const std::string& info) {
     line("Device os", device.operatingSystem());
     line("Device id", device.uniqueId());
     line("Screen", Format("{0}*{1}", Screen::WIDTH, Screen::HEIGHT));
-    line("Lauguage", Locale::OfDevice().language);
+    line("Lauguage", Locale::OfDevice().LanguageName());
     return body + "\n";
 }
 

@@ -346,6 +346,19 @@ void ComponentBuilder::AddShowRules(Widget& widget, const Attribute& attribute) 
     }
 }
 
+Ref<Container> ComponentBuilder::BuildAsWritten(const UiPackage::Definition& definition) {
+    BuildState& state = GlobalState<BuildState>();
+    const bool before = std::exchange(state.verifying, true);
+    try {
+        Ref<Container> component = Build(definition);
+        state.verifying = before;
+        return component;
+    } catch (...) {
+        state.verifying = before;
+        throw;
+    }
+}
+
 std::optional<std::string> ComponentBuilder::Verify(const UiPackage::Definition& definition) {
     BuildState& state = GlobalState<BuildState>();
     state.verifying = true;

@@ -13,6 +13,8 @@ class Widget;
 class ComponentBuilder {
 public:
     static Ref<Container> Build(const UiPackage::Definition& definition);
+    // Builds it as the package writes it, without any logic of its class.
+    static Ref<Container> BuildAsWritten(const UiPackage::Definition& definition);
     // Builds and discards it without any logic of its class; what went wrong, if anything.
     static std::optional<std::string> Verify(const UiPackage::Definition& definition);
     // The classes that are bound to no component, or to the same one as another.

@@ -194,6 +194,16 @@ Ref<Container> UiPackage::Create(std::string_view url) {
 
 Ref<Container> detail::CreateComponent(std::string_view url) { return UiPackage::Create(url); }
 
+List<std::string> UiPackage::ComponentsOf(std::string_view package) {
+    const auto found = Get(package);
+    if (!found) Fail("there is no package {0}", package);
+    List<std::string> names;
+    for (const auto& [key, node] : found->_definitions) {
+        if (node.name == "component") names.Add(node.Require("name"));
+    }
+    return names;
+}
+
 List<std::string> UiPackage::TextsOf(std::string_view package) {
     const auto found = Get(package);
     if (!found) Fail("there is no package {0}", package);

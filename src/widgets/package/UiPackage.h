@@ -66,6 +66,8 @@ public:
     static bool HasComponent(std::string_view url);
     static bool HasPicture(std::string_view url);
 
+    // The names of a package's components.
+    static List<std::string> ComponentsOf(std::string_view package);
     // The English texts of a package that need a translation, each once.
     static List<std::string> TextsOf(std::string_view package);
     // Builds every shipped component and every bound one, without their OnConstructed, and turns

@@ -3,6 +3,7 @@
 #include "engine/data/Files.h"
 #include "engine/system/FileDescriptor.h"
 #include "engine/system/Http.h"
+#include "engine/system/Locale.h"
 #include "engine/system/Process.h"
 #include "engine/system/Udp.h"
 #include "engine/system/Url.h"
@@ -93,6 +94,22 @@ TEST(UrlTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     EXPECT_TRUE(Url::Open(link));
     EXPECT_TRUE(Eventually([&] { return Files::Read(opener.string() + ".seen") == link + "|"; }));
     EXPECT_EQ(Process::Run({folder.path() / "absent"}).status, -1);
+}
+
+TEST(LocaleTest, NamesTheLanguageInWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "German"},
+        {"pt_BR", "Portuguese"},
+        {"zh_CN", "Chinese Simplified"},
+        {"zh", "Chinese Simplified"},
+        {"zh_TW", "Chinese Traditional"},
+        {"zh_HK.UTF-8", "Chinese Traditional"},
+        {"C", "Unknown"},
+        {"xx_YY", "Unknown"},
+    };
+    for (const auto& [name, language] : cases) {
+        EXPECT_EQ(Locale::Parse(name).LanguageName(), language) << name;
+    }
 }
 
 }  // namespace

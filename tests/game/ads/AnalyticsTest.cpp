@@ -92,7 +92,7 @@ TEST_F(AnalyticsTest, BeforeTheServicesAnEventIsLostOrWaitsWithTheValuesOfItsMom
     EXPECT_THAT(NewEvents(),
                 ElementsAre(R"(from_ad source="game://gift")",
                             testing::AllOf(StartsWith("TEMP_TEST_MSG " + NEWCOMER + " type=3"),
-                                           HasSubstr(R"(unit="en")")),
+                                           HasSubstr(R"(unit="English")")),
                             R"(from_ad source="game://later")"));
 }
 

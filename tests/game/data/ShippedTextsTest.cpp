@@ -5,6 +5,7 @@
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
+#include "support/game/Languages.h"
 #include "widgets/UiSettings.h"
 #include "widgets/package/UiPackage.h"
 
@@ -12,10 +13,10 @@ namespace tarnwick {
 namespace {
 
 // Each test asks for texts, and fails if any of them has no text under assets/texts.
-class ShippedTexts : public testing::TestWithParam<std::string_view> {
+class ShippedTexts : public testing::TestWithParam<LangueConfig> {
 protected:
     void SetUp() override {
-        LangueModel::inst()->SetLangueCode(std::string(GetParam()));
+        LangueModel::inst()->SetLangueCode(std::string(GetParam().langueCode));
         LangueModel::inst()->Init();
     }
     void TearDown() override {
@@ -68,18 +69,10 @@ TEST_P(ShippedTexts, OfThePackages) {
     }
 }
 
-std::vector<std::string_view> SupportedCodes() {
-    std::vector<std::string_view> codes;
-    for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
-        codes.push_back(language.langueCode);
-    }
-    return codes;
-}
-
 // A language whose translations have not all arrived yet shows the English of the rest, which the
 // packer allows while ALLOW_MISSING_TRANSLATION_FILES is on.
-INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::ValuesIn(SupportedCodes()),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace tarnwick

@@ -1,5 +1,11 @@
 #include "game/items/PlayerInfoTool.h"
 
+#include <regex>
+#include <set>
+
+#include "engine/core/Text.h"
+#include "engine/data/Resources.h"
+#include "game/data/DirtyWord.h"
 #include "game/data/GameText.h"
 #include "game/online/FirestoreModel.h"
 #include "game/online/ThirdSDK.h"
@@ -28,6 +34,35 @@ TEST_F(PlayerInfoToolTest, RefusesANameForTheFirstRuleThatItBreaks) {
              {"六个汉字而已", badCharacter},
          }) {
         EXPECT_EQ(PlayerInfoTool::GetNameRefusal(name), refusal) << name;
+    }
+}
+
+TEST(NameFilter, TheShippedListHoldsEachLowerCaseWordOnce) {
+    const std::string list = Resources::ReadText(DirtyWord::WORD_LIST).value();
+    std::set<std::string> words;
+    for (const std::string& line : Text::Split(list, '\n')) {
+        if (line.empty() || line.starts_with('#')) continue;
+        EXPECT_TRUE(std::regex_match(line, std::regex("[a-z]{3,15}"))) << line;
+        EXPECT_TRUE(words.insert(line).second) << line << " is listed twice";
+    }
+    EXPECT_EQ(words, DirtyWord::DEFAULT_DIRTY_NAMES());
+    EXPECT_GT(words.size(), 700);
+    for (const char* word : {"stupid", "robber", "roach", "wtf", "kurwa", "scheisse", "putain"}) {
+        EXPECT_TRUE(PlayerInfoTool::ExistDirtyName(word)) << word;
+    }
+}
+
+using NameFilterTest = OnlineTest;
+
+TEST_F(NameFilterTest, ARemoteListTakesThePlaceOfTheShippedOneAsWritten) {
+    SetRemoteValue("dirtyword", "wren, finch,Robin");
+    GoOnline();
+    for (const auto& [name, forbidden] : Map<std::string, bool>{{"WREN", true},
+                                                                {"finch", false},
+                                                                {" finch", true},
+                                                                {"robin", false},
+                                                                {"stupid", false}}) {
+        EXPECT_EQ(PlayerInfoTool::ExistDirtyName(name), forbidden) << name;
     }
 }
 

@@ -70,9 +70,10 @@ TEST_F(EvaluateWindowTest, UnsetLinksSayWhyNothingOpens) {
 }
 
 TEST(EmailToolTest, TheLinkEscapesEveryCharacterThatCouldChangeIt) {
+    const ScopedVariable language("LANGUAGE", "de_AT.UTF-8");
     const std::string body = EmailTool::EmailBody("请不要删除 1+1");
     EXPECT_THAT(body, testing::StartsWith("请不要删除 1+1\nApp version="));
-    EXPECT_THAT(body, testing::HasSubstr("\nScreen=720*1280\nLauguage="));
+    EXPECT_THAT(body, testing::HasSubstr("\nScreen=720*1280\nLauguage=German\n"));
     EXPECT_TRUE(body.ends_with("\n"));
     EXPECT_EQ(std::ranges::count(body, '\n'), 8);
 

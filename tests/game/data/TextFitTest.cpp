@@ -1,0 +1,150 @@
+#include <set>
+
+#include "engine/core/Text.h"
+#include "game/data/LangueDefine.h"
+#include "game/data/LangueModel.h"
+#include "support/TestSupport.h"
+#include "support/game/Languages.h"
+#include "widgets/Container.h"
+#include "widgets/Controller.h"
+#include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
+#include "widgets/UiSettings.h"
+#include "widgets/package/ComponentBuilder.h"
+#include "widgets/package/UiPackage.h"
+
+namespace tarnwick {
+namespace {
+
+// No text is shrunk below this to fit, at the design size; a smaller one is not shrunk at all.
+constexpr float SMALLEST_TYPE = 28;
+constexpr float TOLERANCE = 1;
+constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
+
+void UseLanguage(std::string_view code) {
+    LangueModel::inst()->SetLangueCode(std::string(code));
+    LangueModel::inst()->Init();
+    UiSettings::inst()->defaultFont = LangueDefine::Find(code)->fontName;
+}
+
+void Collect(Widget& widget, std::vector<TextField*>& fields,
+             std::vector<Controller*>& controllers) {
+    if (auto* field = dynamic_cast<TextField*>(&widget)) fields.push_back(field);
+    if (auto* container = dynamic_cast<Container*>(&widget)) {
+        for (const auto& controller : container->controllers())
+            controllers.push_back(controller.get());
+        for (const Ref<Widget>& child : container->children()) Collect(*child, fields, controllers);
+    }
+}
+
+// A component built alone, as its package writes it, centred on the screen, and its text fields in
+// tree order.
+struct Built {
+    Built(const std::string& package, const std::string& component)
+        : root(ComponentBuilder::BuildAsWritten(
+              UiPackage::Resolve(package, "component", component))) {
+        if (!root) return;
+        UiRoot::inst()->AddChild(root);
+        root->Center();
+        Collect(*root, fields, controllers);
+    }
+
+    // Runs `look` as built, then with each other page of each controller in turn.
+    void ForEachPage(const std::function<void()>& look) const {
+        look();
+        for (Controller* controller : controllers) {
+            const int built = controller->selectedIndex();
+            for (const Controller::Page& page : controller->pages()) {
+                if (page.index == built) continue;
+                controller->SetSelectedIndex(page.index);
+                look();
+            }
+            controller->SetSelectedIndex(built);
+        }
+    }
+
+    ~Built() {
+        if (root) root->Dispose();
+    }
+    Ref<Container> root;
+    std::vector<TextField*> fields;
+    std::vector<Controller*> controllers;
+};
+
+// What is wrong with a label's fit, or nothing.
+std::optional<std::string> FaultOf(const TextField& field) {
+    const TextLayout& layout = field.textLayout();
+    const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
+    if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
+    if (field.fontSize() * layout.scale() < smallest - TOLERANCE) {
+        return Format("shrinks to {0:F1}", field.fontSize() * layout.scale());
+    }
+    const Vec2 text = layout.size();
+    const Vec2 box = field.size();
+    // A single line may stand out of its box by the empty room above and below its letters.
+    const float height = text.y * (layout.lineCount() == 1 ? SINGLE_LINE_INK_SHARE : 1);
+    if (text.x > box.x + TOLERANCE || height > box.y + TOLERANCE) {
+        return Format("needs {0:F0}x{1:F0} in {2:F0}x{3:F0}", text.x, text.y, box.x, box.y);
+    }
+    return std::nullopt;
+}
+
+std::set<std::string> PackageTexts() {
+    std::set<std::string> texts;
+    for (const std::string& package : UiPackage::AllNames()) {
+        for (const std::string& text : UiPackage::TextsOf(package)) texts.insert(text);
+    }
+    return texts;
+}
+
+// Each package text of each component, laid out at its box, fits after shrinking no further than
+// the smallest type. A language whose translations have not all arrived shows the rest in English.
+class TextFit : public testing::TestWithParam<LangueConfig> {
+protected:
+    void TearDown() override { UseLanguage(LangueCode::en_US); }
+};
+
+TEST_P(TextFit, EveryPackageTextFitsItsBox) {
+    const std::set<std::string> packageTexts = PackageTexts();
+    std::string faults;
+    int checked = 0;
+    for (const std::string& package : UiPackage::AllNames()) {
+        for (const std::string& component : UiPackage::ComponentsOf(package)) {
+            UseLanguage(LangueCode::en_US);
+            // By page, then by field.
+            std::vector<std::vector<std::string>> english;
+            {
+                const Built built(package, component);
+                built.ForEachPage([&] {
+                    std::vector<std::string>& texts = english.emplace_back();
+                    for (const TextField* field : built.fields) texts.push_back(field->text());
+                });
+            }
+            UseLanguage(GetParam().langueCode);
+            const Built built(package, component);
+            size_t page = 0;
+            built.ForEachPage([&] {
+                ASSERT_LT(page, english.size()) << package << "/" << component;
+                const std::vector<std::string>& texts = english[page++];
+                ASSERT_EQ(built.fields.size(), texts.size()) << package << "/" << component;
+                for (size_t index = 0; index < texts.size(); ++index) {
+                    const TextField& field = *built.fields[index];
+                    if (!packageTexts.contains(texts[index])) continue;
+                    ++checked;
+                    const auto fault = FaultOf(field);
+                    const std::string line = Format("\n{0}/{1} \"{2}\": {3}", package, component,
+                                                    field.text(), fault.value_or(""));
+                    if (fault && !Text::Contains(faults, line)) faults += line;
+                }
+            });
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
+
+}  // namespace
+}  // namespace tarnwick
