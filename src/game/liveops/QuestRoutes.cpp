@@ -10,6 +10,7 @@
 #include "game/items/TalentTool.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/QuestProcessorBase.h"
+#include "game/liveops/screens/AchievementRewardWindow.h"
 #include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
@@ -141,7 +142,8 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case SPIN_SUPER_ROULETTE_TIMES: return NotBuiltYet("SuperRouletteWindow");
         case GET_FAST_TIME_REWARD_TIMES: return void(WindowManager::Open<TimeRewardWindow>());
         case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return NotBuiltYet("MatchTokenWindow");
-        case RECEVIE_SECTION_PASS_REWARD_TIMES: return NotBuiltYet("AchievementRewardWindow");
+        case RECEVIE_SECTION_PASS_REWARD_TIMES:
+            return void(WindowManager::Open<AchievementRewardWindow>());
     }
 }
 

@@ -1,7 +1,9 @@
 #include "game/battle/screens/BattleVideo.h"
 
 #include "game/ads/AdLabor.h"
-#include "game/core/NotBuiltYet.h"
+#include "game/liveops/screens/MemberSubscriptionFrames.h"
+#include "game/store/goods/GoodsData.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 
@@ -24,6 +26,8 @@ void BattleVideo::CountIfSkipped() const {
 }
 
 // For GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION.
-void BattleVideo::OfferMembership() { NotBuiltYet("MemberSubscriptionWindow"); }
+void BattleVideo::OfferMembership() {
+    WindowManager::Open<MemberSubscriptionWindow>(GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION);
+}
 
 }  // namespace tarnwick

@@ -31,6 +31,7 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/SignInModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/liveops/screens/AchievementRewardWindow.h"
 #include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/liveops/screens/SignInWindow.h"
@@ -181,7 +182,7 @@ void UIMainFrame::WireEntries() {
     btnTimeReward->onClick.Add(this, [] { WindowManager::Open<TimeRewardWindow>(); });
     btnSignIn->onClick.Add(this, [] { WindowManager::Open<SignInWindow>(); });
     btnDailyGift->onClick.Add(this, [] { WindowManager::Open<DailyGiftWindow>(); });
-    btnAchievement->onClick.Add(this, [] { NotBuiltYet("AchievementRewardWindow"); });
+    btnAchievement->onClick.Add(this, [] { WindowManager::Open<AchievementRewardWindow>(); });
     btnMatchToken->onClick.Add(this, [] { NotBuiltYet("MatchTokenWindow"); });
     btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });
     btnBountyToken->onClick.Add(this, [this] {

@@ -2,6 +2,7 @@
 
 #include "game/heroes/HeroModel.h"
 #include "game/items/screens/ImproveAbilityWayWindow.h"
+#include "game/liveops/screens/MemberSubscriptionFrames.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
@@ -28,7 +29,9 @@ OfferWindows::OfferWindows() : openers{
         return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
     {"SecondDayGiftWindow", NOT_BUILT_YET},
     {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
-    {"MemberSubscriptionWindow", NOT_BUILT_YET},         // GetMembershipToOffer()
+    {"MemberSubscriptionWindow", [](const OfferSubject&) {
+        return WindowManager::Open<MemberSubscriptionWindow>(GetMembershipToOffer())
+            .As<WindowExtend>(); }},
     {"PurchaseStoreSaleWindow", [](const OfferSubject&) {
         return WindowManager::Open<PurchaseStoreSaleWindow>().As<WindowExtend>(); }},
     {"PurchaseEquipChestGoldenWindow", [](const OfferSubject&) {

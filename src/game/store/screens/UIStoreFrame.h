@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/liveops/screens/MemberSubscriptionFrames.h"
 #include "game/store/screens/UIStoreCoinFrame.h"
 #include "game/store/screens/UIStoreDebrisChestFrame.h"
 #include "game/store/screens/UIStoreDiamondFrame.h"
@@ -32,7 +33,7 @@ public:
 
     Child<Widget> imgBangs{this, "imgBangs"};
     Child<UIStoreSaleFrame> frmStoreSale{this, "frmStoreSale"};
-    Child<Container> frmMemberSubscription{this, "frmMemberSubscription"};
+    Child<UIStoreAllMemberSubscriptionFrame> frmMemberSubscription{this, "frmMemberSubscription"};
     Child<UIStoreEquipChestFrame> frmEquipChest{this, "frmEquipChest"};
     Child<UIStorePetEggFrame> frmPetEgg{this, "frmPetEgg"};
     Child<UIThemeGiftFrame> frmThemeGift{this, "frmThemeGift"};
