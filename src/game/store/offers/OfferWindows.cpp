@@ -2,6 +2,7 @@
 
 #include "game/heroes/HeroModel.h"
 #include "game/items/screens/ImproveAbilityWayWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
@@ -25,7 +26,8 @@ OfferWindows::OfferWindows() : openers{
         return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
     {"TimeRewardWindow", NOT_BUILT_YET},
     {"SecondDayGiftWindow", NOT_BUILT_YET},
-    {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
+    {"BuyMatchTokenWindow", [](const OfferSubject&) { return WindowManager::Open<BuyMatchTokenWindow>(
+        OpenBuyMatchTokenType::PURCHASE_POPUP_WINDOW).As<WindowExtend>(); }},
     {"MemberSubscriptionWindow", NOT_BUILT_YET},         // GetMembershipToOffer()
     {"PurchaseStoreSaleWindow", [](const OfferSubject&) {
         return WindowManager::Open<PurchaseStoreSaleWindow>().As<WindowExtend>(); }},
