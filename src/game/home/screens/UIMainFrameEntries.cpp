@@ -31,7 +31,9 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/SignInModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/liveops/screens/BountyTokenWindow.h"
 #include "game/liveops/screens/MainQuestWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/ExpeditionTool.h"
@@ -179,10 +181,10 @@ void UIMainFrame::WireEntries() {
     btnSignIn->onClick.Add(this, [] { NotBuiltYet("SignInWindow"); });
     btnDailyGift->onClick.Add(this, [] { NotBuiltYet("DailyGiftWindow"); });
     btnAchievement->onClick.Add(this, [] { NotBuiltYet("AchievementRewardWindow"); });
-    btnMatchToken->onClick.Add(this, [] { NotBuiltYet("MatchTokenWindow"); });
+    btnMatchToken->onClick.Add(this, [] { WindowManager::Open<MatchTokenWindow>(); });
     btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });
     btnBountyToken->onClick.Add(this, [this] {
-        NotBuiltYet("BountyTokenWindow");
+        WindowManager::Open<BountyTokenWindow>();
         _openedBountyToken = true;
         RefreshBountyTokenBtn();
     });
