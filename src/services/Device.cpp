@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/data/Files.h"
 #include "engine/system/Locale.h"
+#include "engine/system/Process.h"
 #include "services/Service.h"
 
 namespace tarnwick {
@@ -51,5 +52,14 @@ std::optional<Json> Device::CallPlugin(std::string_view, std::string_view operat
 }
 
 std::string Device::appVersion() { return TARNWICK_VERSION; }
+
+void Device::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) return;
+    Process::Launch({"xdg-open", url});
+}
+
+bool Device::IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
 
 }  // namespace tarnwick

@@ -35,8 +35,11 @@ public:
     // A phone's plug-ins. Nothing where there is no such plug-in, or where it fails.
     virtual std::optional<Json> CallPlugin(std::string_view plugin, std::string_view operation);
     virtual void RequestInstallReferrer(Callback<const Map<std::string, std::string>&>) {}
+    // In the web browser; only http and https addresses are opened.
+    virtual void OpenUrl(const std::string& url);
 
     static std::string productName() { return "Tarnwick"; }
+    static bool IsWebAddress(std::string_view url);
     // Integers joined by dots.
     static std::string appVersion();
 };

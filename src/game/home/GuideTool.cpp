@@ -117,7 +117,6 @@ bool GuideTool::ClickMainQuestGuideOpen() { return QuestTool::MainQuestUnlocked(
 // A step that cannot be completed would hide every pointer behind it, so those whose screens are
 // missing stay shut.
 bool GuideTool::GetMatchTokenRewardGuideOpen() {
-    if (NotBuiltYetQuietly("MatchTokenWindow")) return false;
     const MatchTokenModel& pass = *MatchTokenModel::inst();
     return pass.matchTokenUnlocked() && pass.HasDrawableMatchTokenReward();
 }

@@ -12,6 +12,7 @@
 #include "game/liveops/QuestProcessorBase.h"
 #include "game/liveops/screens/AchievementRewardWindow.h"
 #include "game/liveops/screens/DailyGiftWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/screens/SelectPetWindow.h"
@@ -141,7 +142,7 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case START_TEXAS_HOLDEM_POKER_TIMES: return ToPoker();
         case SPIN_SUPER_ROULETTE_TIMES: return NotBuiltYet("SuperRouletteWindow");
         case GET_FAST_TIME_REWARD_TIMES: return void(WindowManager::Open<TimeRewardWindow>());
-        case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return NotBuiltYet("MatchTokenWindow");
+        case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return MatchTokenWindow::GoTo();
         case RECEVIE_SECTION_PASS_REWARD_TIMES:
             return void(WindowManager::Open<AchievementRewardWindow>());
     }

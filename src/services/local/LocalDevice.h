@@ -20,8 +20,14 @@ public:
         return id;
     }
 
+    // Kept, as the browser's history would be; nothing is launched.
+    void OpenUrl(const std::string& url) override {
+        if (IsWebAddress(url)) _server.SetDeviceValue(OPENED_URL_KEY, url);
+    }
+
 private:
     static constexpr const char* ID_KEY = "id";
+    static constexpr const char* OPENED_URL_KEY = "openedUrl";
 
     LocalServer& _server;
 };

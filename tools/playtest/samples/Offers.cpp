@@ -1,4 +1,5 @@
 #include "game/heroes/HeroModel.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/pets/PetModel.h"
 #include "game/store/offers/screens/PurchaseGiftWindows.h"
 #include "game/store/offers/screens/PurchaseHeroGiftWindow.h"
@@ -13,6 +14,7 @@ SAMPLE_WINDOW(PurchaseWindowEquipGiftWindow, "4651");
 SAMPLE_WINDOW(PurchaseWindowPetGiftWindow, "4601");
 SAMPLE_WINDOW(PurchaseWindowGoldWindow, false);
 SAMPLE_WINDOW(PurchaseThemeGiftWindow, 0);
+SAMPLE_WINDOW(BuyMatchTokenWindow, OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
 SAMPLE_WINDOW(PurchaseWindowMaterialWindow, false);
 SAMPLE_WINDOW(PurchaseWindowEquipWindow, false);
 SAMPLE_WINDOW(PurchaseWindowHeroUpgradeWindow, HeroModel::inst()->GetHeroInfo("1003"));

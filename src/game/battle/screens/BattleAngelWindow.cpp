@@ -6,10 +6,11 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/screens/SkillDraw.h"
 #include "game/core/GameManager.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/SoundTool.h"
 #include "game/data/GlobalDef.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
+#include "game/ui/WindowManager.h"
 #include "widgets/UiSettings.h"
 
 namespace tarnwick {
@@ -51,8 +52,9 @@ void BattleAngelWindow::InitControl() {
     }
     skin()->btnFreeChange->onClick.Add(this, &BattleAngelWindow::ChangeSkills);
     skin()->btnCostDiamond->onClick.Add(this, &BattleAngelWindow::OnDiamondChangeSkillClick);
-    // From OpenBuyMatchTokenType::BATTLE_ANGEL.
-    skin()->btnBuyMatchToken->onClick.Add(this, [] { NotBuiltYet("BuyMatchTokenWindow"); });
+    skin()->btnBuyMatchToken->onClick.Add(this, [] {
+        WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::BATTLE_ANGEL);
+    });
     MatchTokenModel::inst()->AddListener(MatchTokenEvent::BUY_MATCH_TOKEN, this,
                                          &BattleAngelWindow::RefreshChangeSkillState);
 }

@@ -32,8 +32,10 @@
 #include "game/liveops/SignInModel.h"
 #include "game/liveops/TimeRewardModel.h"
 #include "game/liveops/screens/AchievementRewardWindow.h"
+#include "game/liveops/screens/BountyTokenWindow.h"
 #include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/MainQuestWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/liveops/screens/SignInWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
@@ -183,10 +185,10 @@ void UIMainFrame::WireEntries() {
     btnSignIn->onClick.Add(this, [] { WindowManager::Open<SignInWindow>(); });
     btnDailyGift->onClick.Add(this, [] { WindowManager::Open<DailyGiftWindow>(); });
     btnAchievement->onClick.Add(this, [] { WindowManager::Open<AchievementRewardWindow>(); });
-    btnMatchToken->onClick.Add(this, [] { NotBuiltYet("MatchTokenWindow"); });
+    btnMatchToken->onClick.Add(this, [] { WindowManager::Open<MatchTokenWindow>(); });
     btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });
     btnBountyToken->onClick.Add(this, [this] {
-        NotBuiltYet("BountyTokenWindow");
+        WindowManager::Open<BountyTokenWindow>();
         _openedBountyToken = true;
         RefreshBountyTokenBtn();
     });

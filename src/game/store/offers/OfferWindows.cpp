@@ -2,6 +2,7 @@
 
 #include "game/heroes/HeroModel.h"
 #include "game/items/screens/ImproveAbilityWayWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/liveops/screens/MemberSubscriptionFrames.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/pets/PetModel.h"
@@ -28,7 +29,8 @@ OfferWindows::OfferWindows() : openers{
     {"TimeRewardWindow", [](const OfferSubject&) {
         return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
     {"SecondDayGiftWindow", NOT_BUILT_YET},
-    {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
+    {"BuyMatchTokenWindow", [](const OfferSubject&) { return WindowManager::Open<BuyMatchTokenWindow>(
+        OpenBuyMatchTokenType::PURCHASE_POPUP_WINDOW).As<WindowExtend>(); }},
     {"MemberSubscriptionWindow", [](const OfferSubject&) {
         return WindowManager::Open<MemberSubscriptionWindow>(GetMembershipToOffer())
             .As<WindowExtend>(); }},
