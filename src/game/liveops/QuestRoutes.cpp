@@ -13,6 +13,7 @@
 #include "game/liveops/screens/DailyGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
@@ -47,7 +48,7 @@ void ToSections(SectionGroup group) {
 void ToExpedition() {
     if (!ExpeditionModel::inst()->expeditionOpened()) return TellLocked();
     ToPage(GO_TO_MAIN_PAGE);
-    NotBuiltYet("ExpeditionWindow");
+    WindowManager::Open<ExpeditionWindow>();
 }
 
 void ToHeroes() {
