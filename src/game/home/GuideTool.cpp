@@ -185,10 +185,7 @@ bool GuideTool::GoToBarGuideOpen() {
     return BarModel::inst()->barUnlocked();
 }
 
-bool GuideTool::GoToExpeditionGuideOpen() {
-    if (NotBuiltYetQuietly("ExpeditionWindow")) return false;
-    return ExpeditionModel::inst()->expeditionOpened();
-}
+bool GuideTool::GoToExpeditionGuideOpen() { return ExpeditionModel::inst()->expeditionOpened(); }
 
 bool GuideTool::HeroAwakeGuideOpen() {
     const HeroModel& heroes = *HeroModel::inst();

@@ -15,6 +15,7 @@
 #include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
@@ -49,7 +50,7 @@ void ToSections(SectionGroup group) {
 void ToExpedition() {
     if (!ExpeditionModel::inst()->expeditionOpened()) return TellLocked();
     ToPage(GO_TO_MAIN_PAGE);
-    NotBuiltYet("ExpeditionWindow");
+    WindowManager::Open<ExpeditionWindow>();
 }
 
 void ToHeroes() {

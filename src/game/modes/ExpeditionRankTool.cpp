@@ -10,7 +10,6 @@
 #include "game/battle/hero/AttributeTool.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/Base64Url.h"
@@ -22,10 +21,12 @@
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionDefine.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
+#include "game/modes/screens/ExpeditionRankWindows.h"
 #include "game/online/CloudFunctionsWrapper.h"
 #include "game/online/RemoteSyncCustomMeta.h"
 #include "game/online/ThirdSDK.h"
 #include "game/pets/PetModel.h"
+#include "game/ui/WindowManager.h"
 #include "services/Device.h"
 
 namespace tarnwick {
@@ -394,7 +395,8 @@ RankList ExpeditionRankTool::GetPlayerRankListWithRobot(const RankList* players,
 
 void ExpeditionRankTool::ShowExpeditionRankWindow() {
     switch (model().RankOpening()) {
-        case RemoteExpeditionRankOpenState::OPEN: return NotBuiltYet("ExpeditionRankWindow");
+        case RemoteExpeditionRankOpenState::OPEN:
+            return void(WindowManager::Open<ExpeditionRankWindow>());
         case RemoteExpeditionRankOpenState::VERSION_LOW:
             return GameTool::ShowGameTip(GameText::GAME_APP_NEED_UPDATE(), GameTipBgStyle::Light);
         default:

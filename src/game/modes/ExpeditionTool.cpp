@@ -7,9 +7,10 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionEventWindows.h"
+#include "game/modes/screens/ExpeditionStopWindows.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick::ExpeditionTool {
@@ -34,11 +35,11 @@ void SelectNextGridHandle() {
     const auto type = lines[model.lstSelectGridIndex.Count()][model.nextGridColumnIndex].gridType;
     if (IsEnemyGrid(type) || type == SURPRISE_CHEST) return EnterGridBattle();
     switch (type) {
-        case ADD_HP: return NotBuiltYet("ExpeditionRestoreHpWindow");
-        case ANGEL: return NotBuiltYet("ExpeditionAngelWindow");
-        case DEVIL: return NotBuiltYet("ExpeditionDevilWindow");
-        case REVIVE_ANGEL: return NotBuiltYet("ExpeditionReviveWindow");
-        case FORGING: return NotBuiltYet("ExpeditionForgingWindow");
+        case ADD_HP: return void(WindowManager::Open<ExpeditionRestoreHpWindow>());
+        case ANGEL: return void(WindowManager::Open<ExpeditionAngelWindow>());
+        case DEVIL: return void(WindowManager::Open<ExpeditionDevilWindow>());
+        case REVIVE_ANGEL: return void(WindowManager::Open<ExpeditionReviveWindow>());
+        case FORGING: return void(WindowManager::Open<ExpeditionForgingWindow>());
         default: Log::Error("未处理的格子类型：{0}", type);
     }
 }

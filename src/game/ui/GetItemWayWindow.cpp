@@ -5,13 +5,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/modes/ActivitySectionDefine.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/pets/PetDefine.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/screens/BuyDiamondWindow.h"
@@ -110,7 +110,7 @@ void GetItemWayWindow::GoToExpedition() {
         return GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
     }
     GoToMainPage();
-    NotBuiltYet("ExpeditionWindow");
+    WindowManager::Open<ExpeditionWindow>();
 }
 
 void GetItemWayWindow::GoToStore() {

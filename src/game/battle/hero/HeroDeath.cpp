@@ -7,9 +7,9 @@
 #include "game/battle/screens/BattleReliveWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionHornWindows.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -43,7 +43,13 @@ void SettleInExpedition() {
     fallen.hpRatio = 0;
     expedition.lstHeroOrder.RemoveAt(0);
     // The horn calls fallen heroes back into the order, so its window comes before the verdict.
-    if (expedition.lstHeroOrder.empty() && CanGetHorn()) NotBuiltYet("ExpeditionUseHornWindow");
+    if (expedition.lstHeroOrder.empty() && CanGetHorn()) {
+        if (const auto horn = WindowManager::Open<ExpeditionUseHornWindow>()) {
+            horn->onClosed.Add(BattleManager::inst(),
+                               [] { SendInOrLose(ExpeditionModel::inst()->lstHeroOrder, 0); });
+            return;
+        }
+    }
     SendInOrLose(expedition.lstHeroOrder, 0);
 }
 

@@ -19,6 +19,7 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
+#include "game/modes/screens/ExpeditionTimeWindows.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -52,6 +53,11 @@ WindowManager::Factory Unbuilt(const char* windowType) {
         NotBuiltYet(windowType);
         return Ref<WindowExtend>();
     };
+}
+
+template <class Window>
+Ref<WindowExtend> Open() {
+    return WindowManager::Open<Window>();
 }
 
 // Its list is the one to show: the currencies as well as the items.
@@ -157,7 +163,7 @@ void BattleManager::ShowExpeditionBattleResult(bool success) {
     if (!success) {
         SaveExpeditionInfo(false);
         SaveExpeditionBattleProgress();
-        chain.Add(Unbuilt("ExpeditionBattleFailWindow"));
+        chain.Add(Open<ExpeditionBattleFailWindow>);
         if (!takings.lstDropInfo.empty()) chain.Add(showTakings);
     } else if (battle().sectionMode == SectionMode::SURPRISE_CHEST) {
         expedition().GoToNextGrid();
@@ -168,7 +174,7 @@ void BattleManager::ShowExpeditionBattleResult(bool success) {
             AnalysticsUtil::CollectExpeditionFloorPassEvent(expedition().currFloorIndex);
         }
         chain.Add(OpenVictory);
-        if (PassRewardTime() > 0) chain.Add(Unbuilt("ExpeditionRewardTimeWindow"));
+        if (PassRewardTime() > 0) chain.Add(Open<ExpeditionRewardTimeWindow>);
         chain.Add(showTakings);
     }
     OpenInTurn(*this, std::move(chain));

@@ -1,5 +1,6 @@
 #include "game/battle/screens/SkillCards.h"
 
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/screens/SkillDraw.h"
 #include "game/core/GameTool.h"
 #include "game/ui/UIToolTipFrame.h"
@@ -20,10 +21,13 @@ void UIPassiveSkillGrid::OnConstructed() {
 }
 
 void UIPassiveSkillGrid::ShowSkill(const SkillData& skill) {
+    ShowSkill(skill, SkillDraw::HeldCount(skill.skillId));
+}
+
+void UIPassiveSkillGrid::ShowSkill(const SkillData& skill, int held) {
     _skill = &skill;
-    const int held = SkillDraw::HeldCount(skill.skillId);
     txtSkillName->SetText(skill.skillName_t());
-    txtSkillDesc->SetText(SkillDraw::NextDescription(skill));
+    txtSkillDesc->SetText(SkillModel::inst()->GetSkillDesc(skill.skillId, held + 1));
     frmSkillIcon->ShowNextImgIcon(skill.skillId, held);
     frmSkillIcon->ShowNextStackCount(skill.skillId, held);
 }

@@ -25,6 +25,8 @@ public:
 
     // As the main hero would hold it after taking it once more.
     void ShowSkill(const SkillData& skill);
+    // As one that has taken it `held` times would take it once more.
+    void ShowSkill(const SkillData& skill, int held);
     // The tip button shows that bubble, and any other touch on the bubble's parent hides it.
     void UseToolTip(const Ref<UIToolTipFrame>& frmToolTip);
     // Null until it shows one.

@@ -15,6 +15,7 @@
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/Expedition2Tool.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
@@ -46,7 +47,7 @@ void MainInit::ShowArrivalWindows() {
     const bool backFromBattle = _occasion == Occasion::ARRIVAL &&
                                 MainModel::inst()->openMainSource == OpenMainSource::LEAVE_BATTLE;
     if (backFromBattle && BattleModel::inst()->battleType == BattleType::EXPEDITION_BATTLE) {
-        NotBuiltYet("ExpeditionWindow");  // With the battle's `isWin`.
+        WindowManager::Open<ExpeditionWindow>(BattleModel::inst()->isWin);
     }
     if (!ShowNewFunctionOnlineWindow()) ShowAutoPopupWindow();
     IAPCenter::inst()->OnMainScreenUp();

@@ -7,7 +7,6 @@
 #include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/PlatformTool.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
@@ -21,6 +20,7 @@
 #include "game/home/screens/SectionSelectWindow.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/WindowManager.h"
 
@@ -73,7 +73,7 @@ void OnSelectSectionGroupBtnClick() {
 void OnExpeditionBtnClick() {
     ExpeditionModel& expedition = *ExpeditionModel::inst();
     if (!expedition.expeditionOpened()) return GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
-    NotBuiltYet("ExpeditionWindow");
+    WindowManager::Open<ExpeditionWindow>();
     GuideTool::SetGuideComplete(GuideKey::GO_TO_EXPEDITION);
     AnalysticsUtil::CollectEnterExpeditionEvent();
     if (std::exchange(expedition.openedExpeditionWindow, true)) return;

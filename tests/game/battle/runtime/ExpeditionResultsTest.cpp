@@ -20,6 +20,10 @@ protected:
     static std::string HeroId() { return HeroModel::inst()->selctedHeroId(); }
     static bool IsOpen(const std::string& window) { return WindowManager::IsOpened(window); }
     static void End(bool won) { EventCenter::Broadcast(SelfEventType::RESULT, won); }
+    // As a tap on it would.
+    static void CloseIfOpen(const std::string& window) {
+        if (const auto open = WindowManager::GetWindow(window)) open->Close();
+    }
 
     static void Begin() {
         game().Section = BattleDefine::NO_SECTION;
@@ -68,6 +72,8 @@ TEST_F(ExpeditionResults, AWonGridIsPaidSavedWithItsTimeAndShownInTurn) {
     End(true);
     EXPECT_TRUE(IsOpen("ResultWinEffectWindow"));
     RunSeconds(1.6);
+    EXPECT_TRUE(IsOpen("ExpeditionRewardTimeWindow")) << "the grid gives battle time back";
+    CloseIfOpen("ExpeditionRewardTimeWindow");
     EXPECT_TRUE(IsOpen("GetItemWindow"));
     RunUntil([] { return IsOpen("EnterMainLoadWindow"); }, 2.1);
 
@@ -107,7 +113,11 @@ TEST_F(ExpeditionResults, ASnapshotKeepsEveryEnemyAndItsDelayThroughTwoReturns) 
         EXPECT_NEAR(latest - snapshot->currEnemyWaveTime, delayLeft, 0.2f);
         EXPECT_EQ(run().lstSelectGridIndex.Count(), 1);
 
-        RunUntil([] { return !BattleManager::inst() && !IsOpen("EnterMainLoadWindow"); });
+        EXPECT_TRUE(IsOpen("ExpeditionBattleFailWindow"));
+        RunUntil([] {
+            CloseIfOpen("ExpeditionBattleFailWindow");
+            return !BattleManager::inst() && !IsOpen("EnterMainLoadWindow");
+        });
         battle().EnterExpedition();
         Begin();
         RunSeconds(2);
