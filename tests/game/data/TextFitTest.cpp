@@ -40,11 +40,17 @@ void Collect(Widget& widget, std::vector<TextField*>& fields,
 // A component built alone, as its package writes it, centred on the screen, and its text fields in
 // tree order.
 struct Built {
-    Built(const std::string& package, const std::string& component)
-        : root(ComponentBuilder::BuildAsWritten(
-              UiPackage::Resolve(package, "component", component))) {
+    Built(const std::string& package, const std::string& component) {
+        const UiPackage::Definition definition =
+            UiPackage::Resolve(package, "component", component);
+        root = ComponentBuilder::BuildAsWritten(definition);
         if (!root) return;
         UiRoot::inst()->AddChild(root);
+        // One whose width is left to its place fills it, as across the screen.
+        const XmlNode& node = *definition.node;
+        if (!node.Has("w") && !node.Has("size") && !node.Has("extends")) {
+            root->SetWidth(UiRoot::inst()->width());
+        }
         root->Center();
         Collect(*root, fields, controllers);
     }
@@ -132,7 +138,8 @@ TEST_P(TextFit, EveryPackageTextFitsItsBox) {
                     if (!packageTexts.contains(texts[index])) continue;
                     ++checked;
                     const auto fault = FaultOf(field);
-                    const std::string line = Format("\n{0}/{1} \"{2}\": {3}", package, component,
+                    // A component that others hold is named once, by its own place.
+                    const std::string line = Format("\n{0} \"{1}\": {2}", field.Describe(),
                                                     field.text(), fault.value_or(""));
                     if (fault && !Text::Contains(faults, line)) faults += line;
                 }
