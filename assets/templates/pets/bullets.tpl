@@ -36,7 +36,7 @@ template Perfabs/PetBullets/Moonbeam
         BoxCollider size=0.3,1,1
     RigidBody
     PetBulletBehaviour
-    EGA_Laser_Player lstLine=[@Line0 @Line1 @Line2 @Line3]
+    PetBulletLaser lstLine=[@Line0 @Line1 @Line2 @Line3]
 
 template Perfabs/PetBullets/MoonbeamHit
   use glow color=#d9c8ff size=0.5 time=0.2

@@ -3,6 +3,7 @@
 #include "engine/draw/LineRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/hero/LighteningBehaviour.h"
 #include "game/battle/hero/NormalBullet.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -17,8 +18,8 @@ constexpr float RAY_BACK_OFF = 2;
 }  // namespace
 
 REGISTER_COMPONENT(EGA_Laser_Player);
+REGISTER_COMPONENT(PetBulletLaser);
 
-// Where a stretch ends, and on what.
 struct EGA_Laser_Player::Stop {
     SceneObject* thing = nullptr;
     Vec3 point{0};
@@ -36,8 +37,9 @@ void EGA_Laser_Player::OnInit() {
     SetLine(object().position(), object().forward(), 0);
 }
 
-void EGA_Laser_Player::SetLine(Vec3 start, Vec3 direction, int index) {
-    const Stop stop = FindStop(start, direction);
+void EGA_Laser_Player::SetLine(Vec3 start, Vec3 way, int index) {
+    const Stop stop = FindStop(start, way);
+    const Vec3 direction = AimAt(stop, start, way);
     ShowStretch(index, start, direction, stop.distance);
     const Vec3 onward = lstLine.HasIndex(index + 1) ? TurnAt(stop, direction) : Vec3(0);
     if (onward != Vec3(0)) return SetLine(Math::WithY(stop.point, start.y), onward, index + 1);
@@ -72,12 +74,16 @@ void EGA_Laser_Player::ShowStretch(int index, Vec3 start, Vec3 direction, float 
     line.object().SetActive(true);
     line.object().SetPosition(start);
     line.object().SetRotation(Math::LookRotation(direction));
-    line.SetPosition(1, {0, 0, length});
+    DrawStretch(line, length);
     if (lstHitEffect.HasIndex(index)) lstHitEffect[index]->SetActive(false);
 
     BoxCollider& box = *line.object().Get<BoxCollider>();
     box.SetCenter({0, 0, length / 2});
     box.SetSize({box.size().x, box.size().y, length});
+}
+
+void EGA_Laser_Player::DrawStretch(LineRenderer& line, float length) const {
+    line.SetPosition(1, {0, 0, length});
 }
 
 Vec3 EGA_Laser_Player::TurnAt(const Stop& stop, Vec3 direction) {
@@ -94,6 +100,27 @@ Vec3 EGA_Laser_Player::TurnAt(const Stop& stop, Vec3 direction) {
     _lastCatapulzEnemy = stop.thing;
     bullet.OnBeamJumpsFrom(*stop.thing);
     return Math::Normalized(Math::OnGround(next->position() - stop.point));
+}
+
+void PetBulletLaser::OnWake() {
+    _bullet = object().Get<NormalBullet>();
+    _bullet->isLineBullet = true;
+    _bullet->initCallback = {this, [this, before = _bullet->initCallback] {
+                                 before();
+                                 OnInit();
+                             }};
+}
+
+Vec3 PetBulletLaser::AimAt(const Stop& stop, Vec3 start, Vec3 direction) const {
+    const bool behind = stop.thing && glm::dot(stop.point - start, direction) < 0;
+    return behind ? -direction : direction;
+}
+
+void PetBulletLaser::DrawStretch(LineRenderer& line, float length) const {
+    const auto lightning = line.object().Find<LighteningBehaviour>();
+    if (!lightning) return EGA_Laser_Player::DrawStretch(line, length);
+    lightning->point1 = Vec3(0);
+    lightning->point2 = {0, 0, length};
 }
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "game/ui/WindowExtend.h"
 #include "widgets/Button.h"
+#include "widgets/Image.h"
 #include "widgets/ListView.h"
 #include "widgets/Slider.h"
 #include "widgets/TextField.h"
@@ -10,12 +11,28 @@ namespace tarnwick {
 
 class UIPassiveSkillIconGrid;
 
+// The button that closes the window.
+class UIPauseButton1 : public Button {
+public:
+    UI_COMPONENT(UIPauseButton1, "Battle/PauseButton1");
+
+    Child<Image> img{this, "img"};
+};
+
 // The switch of the music or of the sounds.
 class UIPauseButton2 : public Button {
 public:
     UI_COMPONENT(UIPauseButton2, "Battle/PauseButton2");
 
     Child<Controller> ctrlOpen{this, "ctrlOpen"};
+};
+
+// The choice of the hand that steers: its controller tells which.
+class UIPauseButton4 : public Button {
+public:
+    UI_COMPONENT(UIPauseButton4, "Battle/PauseButton4");
+
+    Child<Controller> ctrlDirection{this, "ctrlDirection"};
 };
 
 class UIPauseCoinShowRatioBtn : public Button {
@@ -46,9 +63,9 @@ public:
     Child<UIPauseButton2> btnMusic{this, "btnMusic"};
     Child<Button> btnHome{this, "btnHome"};
     Child<UIPauseCoinShowRatioBtn> btnCoinShowRatio{this, "btnCoinShowRatio"};
-    Child<Button> btnHandLeft{this, "btnHandLeft"};
-    Child<Button> btnHandRight{this, "btnHandRight"};
-    Child<Button> btnContinue{this, "btnContinue"};
+    Child<UIPauseButton4> btnHandLeft{this, "btnHandLeft"};
+    Child<UIPauseButton4> btnHandRight{this, "btnHandRight"};
+    Child<UIPauseButton1> btnContinue{this, "btnContinue"};
 };
 
 // Holds the battle still. It lists the hero's skills and has the battle's settings, each of which

@@ -1,12 +1,16 @@
 #include "engine/core/Time.h"
+#include "engine/draw/LineRenderer.h"
 #include "engine/scene/World.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
+#include "game/battle/hero/EGA_Laser_Player.h"
 #include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
 #include "game/battle/hero/PetBehaviour.h"
 #include "game/battle/hero/PetBulletBehaviour.h"
 #include "game/battle/hero/SkillModel.h"
+#include "game/battle/runtime/BattleAssets.h"
+#include "game/battle/runtime/BattleDefine.h"
 #include "game/battle/runtime/BattlePetInfo.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/pets/PetModel.h"
@@ -87,6 +91,33 @@ TEST_F(PetCombatTest, TheFrontOfAVolleyHasOneTwoOrThreeBulletsAndNoneForMorePara
         RunUntil([&] { return flying() > 0; });
         EXPECT_EQ(flying(), front + 2) << "parallel " << parallel;
     }
+}
+
+TEST_F(PetCombatTest, ItsBeamTurnsRoundOnAnEnemyJustBehindTheMuzzle) {
+    constexpr int LUMEN = 2005;
+    const Shared<BattlePetInfo> pet = StartWith(LUMEN).battlePetInfo;
+    manager().lstPet[0]->SetActive(false);
+    const std::string path = Format(BattleDefine::PET_BULLET_PREFAB_PATH, "Moonbeam");
+    const auto fire = [&](const Ref<SceneObject>& target) {
+        const Ref<SceneObject> holder = BattleAssets::inst()->GetGameObjectFromPool(path);
+        holder->SetRotation(Math::LookRotation(Math::FORWARD));
+        holder->SetPosition({0, 0.8f, 0});
+        const auto bullet = holder->FindInChildren<PetBulletBehaviour>();
+        bullet->Init(path, pet, HeroBulletBallisticCurve::MAIN, false,
+                     target ? target->Get<EnemyBehaviour>() : nullptr, 0);
+        return holder->FindInChildren<PetBulletLaser>()->lstLine[0];
+    };
+    const auto open = fire(nullptr);
+    EXPECT_GT(open->positions[1].z, 10) << "on to the arena's wall";
+    EXPECT_NEAR(open->object().forward().z, 1, 1e-4);
+    RunSeconds(4);
+
+    const auto behind = Spawn(DUMMY, {0, 0, -1.2f});
+    const auto line = fire(behind);
+    EXPECT_NEAR(line->positions[1].z, 1.2f, 0.05f);
+    EXPECT_NEAR(line->object().forward().z, -1, 1e-4);
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsHurt(behind));
 }
 
 TEST_F(PetCombatTest, OnlyACriticalHitSetsOffWhatACriticalHitHolds) {
