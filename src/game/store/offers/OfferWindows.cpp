@@ -3,6 +3,7 @@
 #include "game/heroes/HeroModel.h"
 #include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/liveops/screens/MemberSubscriptionFrames.h"
+#include "game/liveops/screens/SecondDayGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
@@ -27,7 +28,8 @@ OfferWindows::OfferWindows() : openers{
         return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
     {"TimeRewardWindow", [](const OfferSubject&) {
         return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
-    {"SecondDayGiftWindow", NOT_BUILT_YET},
+    {"SecondDayGiftWindow", [](const OfferSubject&) {
+        return WindowManager::Open<SecondDayGiftWindow>().As<WindowExtend>(); }},
     {"BuyMatchTokenWindow", NOT_BUILT_YET},              // PURCHASE_POPUP_WINDOW
     {"MemberSubscriptionWindow", [](const OfferSubject&) {
         return WindowManager::Open<MemberSubscriptionWindow>(GetMembershipToOffer())
