@@ -74,6 +74,12 @@ void Fill(SaveKind kind) {
     Prefs::SetInt(PrefsKey::OWN_DIAMOND_COUNT, 900'000);
     Prefs::SetInt(PrefsKey::OWN_POWER_COUNT, 500);
     Prefs::SetInt(PrefsKey::PLAYER_LEVEL, 30);
+    // The daily rewards are open, as they are from the second section on.
+    for (const PrefsKeyStruct& unlock :
+         {PrefsKey::SIGN_IN_UNLOCKED, PrefsKey::TIME_REWARD_UNLOCKED, PrefsKey::DAILY_GIFT_UNLOCKED,
+          PrefsKey::MATCH_TOKEN_UNLOCKED}) {
+        Prefs::SetInt(unlock, 1);
+    }
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :

@@ -122,7 +122,6 @@ bool GuideTool::GetMatchTokenRewardGuideOpen() {
 }
 
 bool GuideTool::GetAchievementRewardGuideOpen() {
-    if (NotBuiltYetQuietly("AchievementRewardWindow")) return false;
     return MatchTokenModel::inst()->matchTokenUnlocked() && AchievementRewardTool::GetCanReward();
 }
 
@@ -136,7 +135,6 @@ bool GuideTool::TalentUpgradeGuideOpen() {
 bool GuideTool::EnterBattle3GuideOpen() { return IsComplete(GuideKey::TALENT_UPGRADE); }
 
 bool GuideTool::ReceiveFastTimeRewardGuideOpen() {
-    if (NotBuiltYetQuietly("TimeRewardWindow")) return false;
     const TimeRewardModel& idle = *TimeRewardModel::inst();
     return idle.timeRewardUnlocked() && idle.CanDrawFastTimeReward();
 }

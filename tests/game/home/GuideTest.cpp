@@ -70,10 +70,10 @@ TEST_F(Guide, TheChainRunsToItsEndWithoutPointingAtAMissingScreen) {
     EXPECT_THAT(shown, testing::ElementsAre(
                            "OpenStoreEquipChestBlue", "EquipFirstWeapon",
                            "PutOnEquipmentToEmptySlot1", "EnterBattle", "GetMatchTokenReward",
-                           "EnterBattle2", "TalentUpgrade", "EnterBattle3", "UnlockNewHero",
-                           "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection", "EquipUpgrade",
-                           "GoToExpedition", "HeroAwake", "OpenPetEggGreen", "PetGoToBattle",
-                           "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
+                           "EnterBattle2", "TalentUpgrade", "EnterBattle3", "ReceiveFastTimeReward",
+                           "UnlockNewHero", "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection",
+                           "EquipUpgrade", "GoToExpedition", "HeroAwake", "OpenPetEggGreen",
+                           "PetGoToBattle", "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
 }
 
 }  // namespace

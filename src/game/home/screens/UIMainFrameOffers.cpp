@@ -1,6 +1,5 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/JsonTool.h"
@@ -9,6 +8,7 @@
 #include "game/home/MainModel.h"
 #include "game/home/screens/UIMainFrame.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/screens/SecondDayGiftWindow.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
@@ -158,7 +158,7 @@ void UIMainFrame::InitOffers() {
     });
     btnPurchaseEquip->onClick.Add(this,
                                   [] { WindowManager::Open<PurchaseWindowEquipWindow>(true); });
-    btnSecondDayGift->onClick.Add(this, [] { NotBuiltYet("SecondDayGiftWindow"); });
+    btnSecondDayGift->onClick.Add(this, [] { WindowManager::Open<SecondDayGiftWindow>(); });
     onClick.Add(this, &UIMainFrame::OnFrameClick);
 }
 

@@ -27,6 +27,19 @@ constexpr int TIER_BUTTONS = 4;
 
 }  // namespace
 
+DropList UIQuestItemFrameBase::ShowQuest(const QuestData& quest) {
+    tMoveLeft->Stop();
+    tMoveUp->Stop();
+    tMoveRight->Stop();
+    tRestore->Play();
+    txtQuestDesc->SetText(QuestTool::GetQuestDesc(quest));
+    const QuestInfo& info = QuestModel::inst()->GetQuestInfo(quest.questId);
+    pgbQuest->SetMax(quest.conditionValue);
+    pgbQuest->SetValue(std::min(info.hasQuestConditionValue, quest.conditionValue));
+    ctrlQuestState->SetSelectedIndex(static_cast<int>(info.questState));
+    return DropTool::RollDropInfos(quest.questRewardDropId);
+}
+
 void UIQuestPageBase::OnConstructed() {
     QuestModel& model = *QuestModel::inst();
     model.AddListener(QuestEvent::QUEST_STATE_CHANGE, this, &UIQuestPageBase::OnQuestStateChange);
@@ -167,17 +180,8 @@ void UIDailyQuestFrame::StoreFlyTarget() {
 void UIDailyQuestFrame::RenderRow(int index, Container& container) {
     auto& row = static_cast<UIDailyQuestItemFrame&>(container);
     const QuestData& quest = *_lstQuestData[index];
-    row.tMoveLeft->Stop();
-    row.tMoveUp->Stop();
-    row.tMoveRight->Stop();
-    row.tRestore->Play();
-    const DropList drops = DropTool::RollDropInfos(quest.questRewardDropId);
+    const DropList drops = row.ShowQuest(quest);
     if (drops.Count() > 0) row.txtRewardPoint->SetText(std::to_string(drops[0]->dropItemCount));
-    row.txtQuestDesc->SetText(QuestTool::GetQuestDesc(quest));
-    const QuestInfo& info = QuestModel::inst()->GetQuestInfo(quest.questId);
-    row.pgbQuest->SetMax(quest.conditionValue);
-    row.pgbQuest->SetValue(std::min(info.hasQuestConditionValue, quest.conditionValue));
-    row.ctrlQuestState->SetSelectedIndex(static_cast<int>(info.questState));
     WireRow(quest, row.btnGoTo.Get(), *row.btnReward);
 }
 
@@ -235,18 +239,9 @@ void UIDailyQuestFrame::OnDailyQuestPointUpdate(int change) {
 void UIAchievementQuestFrame::RenderRow(int index, Container& container) {
     auto& row = static_cast<UIAchievementQuestItemFrame&>(container);
     const QuestData& quest = *_lstQuestData[index];
-    row.tMoveLeft->Stop();
-    row.tMoveUp->Stop();
-    row.tMoveRight->Stop();
-    row.tRestore->Play();
-    const DropList drops = DropTool::RollDropInfos(quest.questRewardDropId);
+    const DropList drops = row.ShowQuest(quest);
     if (drops.Count() > 0)
         row.frmRewardItem->SetItem(drops[0]->dropItemId, drops[0]->dropItemCount);
-    row.txtQuestDesc->SetText(QuestTool::GetQuestDesc(quest));
-    const QuestInfo& info = QuestModel::inst()->GetQuestInfo(quest.questId);
-    row.pgbQuest->SetMax(quest.conditionValue);
-    row.pgbQuest->SetValue(std::min(info.hasQuestConditionValue, quest.conditionValue));
-    row.ctrlQuestState->SetSelectedIndex(static_cast<int>(info.questState));
     WireRow(quest, nullptr, *row.btnReward);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/items/DropInfo.h"
 #include "game/liveops/QuestData.h"
 #include "game/ui/UIItemGrid.h"
 #include "game/ui/UIItemListTipFrame.h"
@@ -11,17 +12,17 @@ namespace tarnwick {
 
 struct QuestData;
 
-// A row of the daily quests. Its claim button shows only on the completed page, which is all that
-// keeps a quest from being claimed twice.
-class UIDailyQuestItemFrame : public Container {
+// What the rows of both pages share. The claim button shows only on the completed page, which is
+// all that keeps a quest from being claimed twice.
+class UIQuestItemFrameBase : public Container {
 public:
-    UI_COMPONENT(UIDailyQuestItemFrame, "SignIn/DailyQuestItemFrame");
+    // Puts the row back in place after an animation and draws the quest; answers its reward, as
+    // rolled for the row.
+    DropList ShowQuest(const QuestData& quest);
 
     Child<Controller> ctrlQuestState{this, "ctrlQuestState"};
-    Child<TextField> txtRewardPoint{this, "txtRewardPoint"};
     Child<TextField> txtQuestDesc{this, "txtQuestDesc"};
     Child<ProgressBar> pgbQuest{this, "pgbQuest"};
-    Child<Button> btnGoTo{this, "btnGoTo"};
     Child<Button> btnReward{this, "btnReward"};
     Child<Transition> tMoveLeft{this, "tMoveLeft"};
     Child<Transition> tMoveUp{this, "tMoveUp"};
@@ -29,20 +30,21 @@ public:
     Child<Transition> tMoveRight{this, "tMoveRight"};
 };
 
-// A row of the achievements; the same rule holds for its claim button.
-class UIAchievementQuestItemFrame : public Container {
+// A row of the daily quests, with the points it gives.
+class UIDailyQuestItemFrame : public UIQuestItemFrameBase {
+public:
+    UI_COMPONENT(UIDailyQuestItemFrame, "SignIn/DailyQuestItemFrame");
+
+    Child<TextField> txtRewardPoint{this, "txtRewardPoint"};
+    Child<Button> btnGoTo{this, "btnGoTo"};
+};
+
+// A row of the achievements, with its first reward.
+class UIAchievementQuestItemFrame : public UIQuestItemFrameBase {
 public:
     UI_COMPONENT(UIAchievementQuestItemFrame, "SignIn/AchievementQuestItemFrame");
 
-    Child<Controller> ctrlQuestState{this, "ctrlQuestState"};
-    Child<TextField> txtQuestDesc{this, "txtQuestDesc"};
     Child<UIItemGrid2> frmRewardItem{this, "frmRewardItem"};
-    Child<ProgressBar> pgbQuest{this, "pgbQuest"};
-    Child<Button> btnReward{this, "btnReward"};
-    Child<Transition> tMoveLeft{this, "tMoveLeft"};
-    Child<Transition> tMoveUp{this, "tMoveUp"};
-    Child<Transition> tRestore{this, "tRestore"};
-    Child<Transition> tMoveRight{this, "tMoveRight"};
 };
 
 // A tier of the day's points. `ctrlRewardState`: 0 too few points, 1 claimable, 2 claimed.

@@ -4,6 +4,7 @@
 #include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/liveops/screens/MemberSubscriptionFrames.h"
+#include "game/liveops/screens/SecondDayGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
@@ -15,20 +16,14 @@
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
-namespace {
-
-// As NotBuiltYet, but silent: the caller of an offer has a fallback of its own.
-constexpr std::nullptr_t NOT_BUILT_YET = nullptr;
-
-}  // namespace
-
 // clang-format off
 OfferWindows::OfferWindows() : openers{
     {"ImproveAbilityWayWindow", [](const OfferSubject&) {
         return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
     {"TimeRewardWindow", [](const OfferSubject&) {
         return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
-    {"SecondDayGiftWindow", NOT_BUILT_YET},
+    {"SecondDayGiftWindow", [](const OfferSubject&) {
+        return WindowManager::Open<SecondDayGiftWindow>().As<WindowExtend>(); }},
     {"BuyMatchTokenWindow", [](const OfferSubject&) { return WindowManager::Open<BuyMatchTokenWindow>(
         OpenBuyMatchTokenType::PURCHASE_POPUP_WINDOW).As<WindowExtend>(); }},
     {"MemberSubscriptionWindow", [](const OfferSubject&) {

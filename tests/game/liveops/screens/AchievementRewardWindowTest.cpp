@@ -6,12 +6,16 @@
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
 #include "game/liveops/AchievementRewardModel.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
 namespace {
+
+constexpr int LADDER_QUEST = 3001501;
 
 class LadderScreen : public ModelTest {
 protected:
@@ -38,6 +42,14 @@ TEST_F(LadderScreen, EachReachedRungIsClaimedOnceAndInOrder) {
     EXPECT_EQ(frame.ctrlAchievementCanGet->selectedIndex(), 0);
     EXPECT_FALSE(frame.btnAchievementReward->shown());
     EXPECT_GE(game().GetDiamond(), diamonds);
+    // The achievement of claimed rungs counts them, and leads back here.
+    const QuestData& rungs = QuestModel::inst()->GetQuestData(LADDER_QUEST);
+    EXPECT_EQ(QuestModel::inst()->GetQuestInfo(LADDER_QUEST).hasQuestConditionValue, 2);
+    window->Close();
+    RunFrames(30);
+    ASSERT_FALSE(window);
+    QuestTool::GoToQuest(rungs);
+    EXPECT_TRUE(WindowManager::GetWindow<AchievementRewardWindow>());
 
     Restart();
     EXPECT_EQ(AchievementRewardModel::inst()->achievementRewardIndex(), 2);

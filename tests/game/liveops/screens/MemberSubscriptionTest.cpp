@@ -83,6 +83,16 @@ TEST_F(MemberSubscriptions, TheOfferShowsItsGroupsPrivilegesAndClosesOnSubscribi
     EXPECT_FALSE(window);
 }
 
+// A cloud restore reads the saved state again, subscriptions included.
+TEST_F(MemberSubscriptions, ARestoredSaveBringsItsSubscriptions) {
+    EXPECT_FALSE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+    PurchaseSubscriptData record;
+    record.ExpireDate = START().AddDays(30);
+    SaveJson(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO, record);
+    game().ReadInfo();
+    EXPECT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+}
+
 TEST(ValueBadge, ShowsWhatADiscountIsWorth) {
     for (const auto& [discount, badge] :
          {std::pair{0.f, "0X"}, {0.5f, "2X"}, {0.8f, "5X"}, {0.6f, "3X"}}) {

@@ -1,6 +1,7 @@
 #include "game/liveops/screens/SignInWindow.h"
 
 #include "game/core/GameManager.h"
+#include "game/items/ItemModel.h"
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/QuestCommonds.h"
 #include "game/liveops/QuestModel.h"
@@ -76,6 +77,20 @@ TEST_F(SignInHub, TheDaysCardIsClaimedOnceAndTheNextWaitsUntilMidnight) {
     Clock::Set(START().AddHours(12));
     RunFrames(60);
     EXPECT_EQ(tomorrow.ctrlDrawState->selectedIndex(), static_cast<int>(SignInStatus::CanDraw));
+}
+
+TEST_F(SignInHub, OnlyPurpleItemsAndAboveGlow) {
+    const Ref<SignInWindow> hub = OpenHub();
+    const List<SignInRewardData>& rows = SignInModel::inst()->lstRewardData;
+    int glowing = 0;
+    for (int i = 0; i < rows.Count() - 1; ++i) {
+        const ItemData& first = *ItemModel::inst()->GetItemData(rows[i].itemId1);
+        const bool glows =
+            static_cast<bool>(Card(*hub, i).rewardCom1->effectHolderMiddle->object());
+        EXPECT_EQ(glows, first.itemQuality >= ItemQuality::PURPLE) << rows[i].itemId1;
+        glowing += glows;
+    }
+    EXPECT_GT(glowing, 0);
 }
 
 TEST_F(SignInHub, ItOpensOnThePageThatMostNeedsThePlayer) {
