@@ -30,6 +30,8 @@ struct Answer {
     const char* confirm = nullptr;
     // While this is shown, the choices would cost something.
     const char* paidWhileShown = nullptr;
+    // An offer, which may also stand in the way on the way home or back into a battle.
+    bool offer = false;
 };
 
 const List<Answer> ANSWERS{
@@ -53,6 +55,23 @@ const List<Answer> ANSWERS{
     {"GetItemWindow", {"ribbon"}},
     {"BattlePauseWindow", {"btnContinue"}},
     {"GoHomeWindow", {"btnCancel"}},
+    // The offers, which it declines as a thrifty player does.
+    {"BuyMatchTokenWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"BuyMatchToken2Window", {"btnClose"}, nullptr, nullptr, true},
+    {"MatchTokenSubscribeTipWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"MatchTokenWindow", {"btnBack"}, nullptr, nullptr, true},
+    {"PurchaseHeroGiftWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowPetGiftWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowEquipGiftWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowGoldWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowMaterialWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowHeroUpgradeWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowHeroAwakeWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowPetUpWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseWindowEquipWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseEquipChestGoldenWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseStoreSaleWindow", {"btnClose"}, nullptr, nullptr, true},
+    {"PurchaseThemeGiftWindow", {"btnClose"}, nullptr, nullptr, true},
 };
 
 // These go by themselves, and the battle goes on under them.
@@ -84,6 +103,7 @@ FightResult Bot::Fight(double seconds) {
             if (!AnswerWindow()) Play();
         } else {
             Steer(Vec3(0));
+            AnswerOffer();
         }
         _driver.RunFrames(FRAMES_PER_GLANCE);
     }
@@ -106,6 +126,14 @@ bool Bot::AnswerWindow() {
     // Whatever else is offered costs something.
     TryTap("btnClose");
     return true;
+}
+
+void Bot::AnswerOffer() {
+    const List<std::string> windows = _driver.windows();
+    if (windows.empty()) return;
+    for (const Answer& answer : ANSWERS) {
+        if (answer.offer && windows.back() == answer.window) TryTap(answer.choices[0]);
+    }
 }
 
 bool Bot::IsShown(const std::string& path) const {

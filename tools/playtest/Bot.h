@@ -33,6 +33,8 @@ public:
 private:
     // False if there is none that waits for the player.
     bool AnswerWindow();
+    // Declines an offer on top, wherever it is.
+    void AnswerOffer();
     bool TryTap(const std::string& path);
     bool IsShown(const std::string& path) const;
     void Play();

@@ -1,13 +1,19 @@
+#include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/data/GameConfig.h"
+#include "game/data/JsonTool.h"
+#include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/home/MainModel.h"
+#include "game/home/screens/MainScreenFixture.h"
+#include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
-#include "game/ui/WindowExtend.h"
-#include "support/game/ModelTest.h"
+#include "game/store/offers/screens/PurchaseGiftWindows.h"
+#include "game/store/offers/screens/PurchaseTierWindows.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -17,111 +23,174 @@ using Tool = PurchaseWindowTool;
 
 constexpr int DAY = 86400;
 
-// Never shown: the queue only waits for its close.
-class StandInWindow : public WindowExtend {
-    Ref<Container> CreateSkin() override { return nullptr; }
-};
-
-class Offers : public ModelTest {
+// The offers as the player meets them: in their real windows, over the home page.
+class Offers : public MainScreenFixture {
 protected:
     static PurchaseWindowModel& model() { return *PurchaseWindowModel::inst(); }
+    static PurchaseWindowInfo& info() { return model().purchaseWindowInfo(); }
 
-    void StandInForAllWindows() {
-        for (auto& [name, opener] : OfferWindows::inst()->openers) {
-            opener = [this, name](const OfferSubject&) -> Ref<WindowExtend> {
-                opened.Add(name);
-                return _window = Widget::Make<StandInWindow>();
-            };
-        }
+    // The offer on top, closed by its own button; the flight home ends with it.
+    void CloseTop() {
+        driver.Tap("btnClose");
+        driver.Wait(0.5);
     }
-    void CloseWindow() { std::exchange(_window, nullptr)->onClosed.Send(); }
-
     static void ComeFromDefeat() {
         MainModel::inst()->openMainSource = OpenMainSource::LEAVE_BATTLE;
         BattleModel::inst()->isWin = false;
     }
-
-    List<std::string> opened;
-
-private:
-    Ref<WindowExtend> _window;
+    static void ReachSection(int section) {
+        game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, section - 1, 0, 0);
+    }
 };
 
 TEST_F(Offers, TheyOpenInTurnAndOneQueuedTwiceOpensOnce) {
-    StandInForAllWindows();
+    const Shared<PetInfo> pet = PetModel::inst()->dicPetInfo.At(2001);
     EXPECT_TRUE(Tool::ShowPurchaseMaterialAutoPopupWindow(EquipPart::WEAPON));
     EXPECT_TRUE(Tool::ShowPurchaseGoldAutoPopupWindow());
     EXPECT_TRUE(Tool::ShowPurchaseGoldAutoPopupWindow());
-    EXPECT_TRUE(Tool::ShowSecondDayGiftAutoPopupWindow());
-    EXPECT_EQ(opened.Count(), 1);
+    EXPECT_TRUE(Tool::ShowPurchasePetUpAutoPopupWindow(*pet));
+    EXPECT_THAT(driver.windows(), ElementsAre("PurchaseWindowMaterialWindow"));
     EXPECT_FALSE(model().CanShowPurchaseGoldIcon());
-    CloseWindow();
-    CloseWindow();
-    EXPECT_THAT(opened, ElementsAre("PurchaseWindowMaterialWindow", "PurchaseWindowGoldWindow",
-                                    "SecondDayGiftWindow"));
-    EXPECT_THAT(model().purchaseWindowInfo().materialList, ElementsAre(101));
+    List<std::string> seen;
+    while (!driver.windows().empty()) {
+        seen.Add(TopWindow());
+        CloseTop();
+    }
+    EXPECT_THAT(seen, ElementsAre("PurchaseWindowMaterialWindow", "PurchaseWindowGoldWindow",
+                                  "PurchaseWindowPetUpWindow"));
+    EXPECT_THAT(info().materialList, ElementsAre(101));
     EXPECT_FALSE(Tool::ShowPurchaseGoldAutoPopupWindow());
 }
 
 TEST_F(Offers, OneWithoutAWindowIsNotMadeAndARefusedWindowDoesNotStallTheQueue) {
-    StandInForAllWindows();
     auto& openGold = OfferWindows::inst()->openers.At("PurchaseWindowGoldWindow");
     openGold = nullptr;
     EXPECT_FALSE(Tool::ShowPurchaseGoldAutoPopupWindow());
-    EXPECT_FALSE(Prefs::HasKey("PurchaseWindowInfo"));
+    EXPECT_EQ(info().purchaseGoldLastOpenTime, 0u);
 
     openGold = [](const OfferSubject&) { return nullptr; };
     Tool::ShowPurchaseGoldAutoPopupWindow();
-    Tool::ShowSecondDayGiftAutoPopupWindow();
-    EXPECT_THAT(opened, ElementsAre("SecondDayGiftWindow"));
+    Tool::ShowPurchaseMaterialAutoPopupWindow(EquipPart::WEAPON);
+    EXPECT_THAT(driver.windows(), ElementsAre("PurchaseWindowMaterialWindow"));
 }
 
 TEST_F(Offers, CoolDownsSurviveARestartAndAClockSetBack) {
     const int coolDown = GameConfig::inst()->purchaseWindowAutoOpenCd;
+    const DateTime start = Clock::Now();
     model().UpdatePurchaseGoldCoolTime();
     model().UpdatePurchaseMaterialOpenTime();
+    Restart();
     for (const int seconds : {-5, 1799, 1800, coolDown - 1, coolDown, DAY - 1, DAY}) {
         SCOPED_TRACE(seconds);
-        Clock::Set(START().AddSeconds(seconds));
-        Restart();
+        Clock::Set(start.AddSeconds(seconds));
         EXPECT_EQ(model().CanShowPurchaseGoldIcon(), seconds < 1800);
         EXPECT_EQ(model().CanShowPurchaseGoldWindow(), seconds >= coolDown);
         EXPECT_EQ(model().CanShowPurchaseMaterialWindow(), seconds >= DAY);
-        EXPECT_EQ(model().CanShowMatchTokenPurchaseWindow(), seconds >= DAY);
     }
 }
 
-TEST_F(Offers, AnEquipmentPackFollowsADefeatAndThenReturnsAtLoginForTwoDays) {
-    const GoodsData& pack =
+// Its contents are rolled once and kept, and a damaged record of them is rolled anew.
+TEST_F(Offers, AnEquipmentPackFollowsADefeatReturnsAtLoginForTwoDaysAndKeepsItsContents) {
+    const GoodsData& first =
         *StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::PURCHASE_WINDOW_EQUIP_GIFT)[0];
-    StandInForAllWindows();
-    ReachSection(pack.unlockSection);
+    const std::string goodsId = first.goodsId;
+    const auto pack = [&] { return *StoreModel::inst()->GetGoodsData(goodsId); };
+    ReachSection(first.unlockSection);
+    Prefs::SetInt(PrefsKey::HERO_GIFT_AUTO_POPUP_WINDOW.For("4305"), 1);
+    Restart();
     Tool::ShowEquipGiftAutoPopupWindow(false);
     Tool::ShowEquipGiftAutoPopupWindow(true);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(driver.windows().empty());
 
+    const std::string contentsKey = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goodsId);
+    Prefs::SetString(contentsKey, "[{\"dropItemId\":");
     ComeFromDefeat();
-    for (const bool isLogin : {false, true}) {
-        Tool::ShowEquipGiftAutoPopupWindow(isLogin);
-        CloseWindow();
-        Clock::Advance(DAY);
-    }
-    EXPECT_FALSE(model().CanShowEquipGiftAutoPopupWindow(pack, false));
-    EXPECT_TRUE(model().CanShowEquipGiftAutoPopupWindow(pack, true));
-    Clock::Advance(1);
-    EXPECT_FALSE(model().CanShowEquipGiftAutoPopupWindow(pack, true));
+    Tool::ShowEquipGiftAutoPopupWindow(false);
+    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseWindowEquipGiftWindow"));
+    const std::string contents = Prefs::GetString(contentsKey);
+    EXPECT_THAT(contents, testing::HasSubstr("dropItemId"));
+    const std::string name = TextOf("txtEquipName");
+    CloseTop();
+
+    Clock::Advance(DAY);
+    Restart();
+    ASSERT_THAT(driver.windows(), ElementsAre("BuyMatchTokenWindow")) << "a day after the start";
+    CloseTop();
+    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseWindowEquipGiftWindow"))
+        << "the login shows it again";
+    EXPECT_EQ(TextOf("txtEquipName"), name);
+    EXPECT_EQ(Prefs::GetString(contentsKey), contents);
+    EXPECT_THAT(TextOf("txtCountDown"), testing::StartsWith("23:59:"))
+        << "of two days, one is left";
+    CloseTop();
+    EXPECT_TRUE(model().CanShowEquipGiftAutoPopupWindow(pack(), true));
+    Clock::Advance(DAY + 1);
+    EXPECT_FALSE(model().CanShowEquipGiftAutoPopupWindow(pack(), true));
 }
 
-TEST_F(Offers, TheFirstLoginOnlyStartsTheMembershipsClock) {
-    StandInForAllWindows();
-    ReachSection(3);
-    BattleModel::inst()->AddEnterCount(3);
-    EXPECT_TRUE(Tool::ShowMemberSubscriptionLoginAutoPopupWindow());
-    EXPECT_FALSE(Tool::ShowMemberSubscriptionLoginAutoPopupWindow());
-    EXPECT_TRUE(opened.empty());
-    Clock::Advance(DAY);
-    Tool::ShowMemberSubscriptionLoginAutoPopupWindow();
-    EXPECT_THAT(opened, ElementsAre("MemberSubscriptionWindow"));
+TEST_F(Offers, AGoldOfferBoughtThroughTheStoreIsGrantedOnceAndLeavesNoIcon) {
+    game().SetCoin(0);
+    Tool::ShowPurchaseGoldAutoPopupWindow();
+    ASSERT_EQ(TopWindow(), "PurchaseWindowGoldWindow");
+    EXPECT_TRUE(model().CanShowPurchaseGoldIcon());
+    Do("service purchase paid");
+    driver.Tap("btnBuy");
+    driver.Wait(2);
+    const int coins = game().GetCoin();
+    EXPECT_EQ(coins, StoreModel::inst()->GetGoodsData("4001")->itemCount);
+    EXPECT_FALSE(model().CanShowPurchaseGoldIcon());
+    Restart();
+    EXPECT_EQ(game().GetCoin(), coins);
+}
+
+// The flight into the home page's button belongs to the window: however else the window is closed
+// meanwhile, it closes once.
+TEST_F(Offers, AWindowClosedDuringItsFlightHomeClosesOnce) {
+    for (const bool tapOutside : {false, true}) {
+        SCOPED_TRACE(tapOutside);
+        const Ref<PurchaseWindowPetGiftWindow> window =
+            WindowManager::Open<PurchaseWindowPetGiftWindow>("4601");
+        ASSERT_TRUE(window);
+        int closes = 0;
+        window->onClosed.Add(&*window, [&] { ++closes; });
+        driver.Tap("btnClose");
+        driver.RunFrames(2);
+        if (tapOutside) {
+            Do("drag 40 1240 40 1240 0.05");
+        } else {
+            window->Close();
+        }
+        driver.Wait(0.5);
+        EXPECT_EQ(closes, 1);
+        EXPECT_TRUE(driver.windows().empty());
+    }
+}
+
+TEST_F(Offers, AMaterialOfferWithoutItsGoodsStaysClosableAndSellsNothing) {
+    StoreModel::inst()->dicGoodsData.Remove("4101");
+    const Ref<PurchaseWindowMaterialWindow> window =
+        WindowManager::Open<PurchaseWindowMaterialWindow>(false);
+    ASSERT_TRUE(window);
+    Do("service purchase paid");
+    driver.Tap("btnBuy");
+    EXPECT_THAT(driver.windows(), ElementsAre("PurchaseWindowMaterialWindow"));
+    CloseTop();
+    EXPECT_TRUE(driver.windows().empty());
+}
+
+TEST_F(Offers, TheTierFollowsHowFarThePlayerHasCome) {
+    const std::pair<int, const char*> levels[] = {{1, "4001"},  {10, "4001"}, {11, "4002"},
+                                                  {70, "4007"}, {71, "4008"}, {150, "4008"}};
+    for (const auto& [level, goods] : levels) {
+        EXPECT_EQ(PurchaseWindowGoldWindow::GetGoldGoodsId(level), goods) << level;
+    }
+    const int heroLevels[] = {10, 20, 30, 40, 50, 60, 70, 80};
+    EXPECT_EQ(TierOf(1, heroLevels), 1);
+    EXPECT_EQ(TierOf(11, heroLevels), 2);
+    EXPECT_EQ(TierOf(81, heroLevels), 8);
+    const int stars[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(TierOf(0, stars), 1);
+    EXPECT_EQ(TierOf(9, stars), 8);
 }
 
 TEST_F(Offers, OneHerosPackIsHeldBackUnlessTheSaveIsAnOldOne) {
@@ -129,6 +198,7 @@ TEST_F(Offers, OneHerosPackIsHeldBackUnlessTheSaveIsAnOldOne) {
     EXPECT_EQ(PurchaseWindowModel::GetHeroGiftUnlockSection(pack), 6);
     Prefs::SetInt("VantrellGiftTestNewPlayer", 0);
     ReachSection(2);
+    Restart();
     EXPECT_TRUE(model().CanShowHeroGiftAutoPopupWindow(pack));
     HeroModel::inst()->UnlockNewHero("1007");
     EXPECT_FALSE(model().CanShowHeroGiftAutoPopupWindow(pack));

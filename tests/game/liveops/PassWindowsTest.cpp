@@ -1,0 +1,170 @@
+#include "engine/data/Prefs.h"
+#include "game/data/PrefsKey.h"
+#include "game/home/screens/MainScreenFixture.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/screens/BountyTokenWindow.h"
+#include "game/liveops/screens/MatchTokenWindows.h"
+#include "game/store/IAPCenter.h"
+#include "game/store/StoreModel.h"
+#include "game/ui/WindowManager.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int SEASON_DAYS = 14;
+constexpr int DAY = 86400;
+
+class PassWindows : public MainScreenFixture {
+protected:
+    static MatchTokenModel& pass() { return *MatchTokenModel::inst(); }
+    static UIMatchTokenFrame& ladder() {
+        return *WindowManager::GetWindow<MatchTokenWindow>()->skin();
+    }
+    static Ref<UIMatchTokenRewardGrid> Row(int index) {
+        return ladder().rewardFrame->lstReward->ItemAt<UIMatchTokenRewardGrid>(index);
+    }
+    void Claim(int row, bool paid) {
+        const Ref<UIMatchTokenRewardGrid> grid = Row(row);
+        (paid ? grid->rewardItem2 : grid->rewardItem1)->FireClick();
+        driver.Wait(0.5);
+    }
+    void OpenPass() {
+        WindowManager::Open<MatchTokenWindow>();
+        driver.Wait(4);
+    }
+    void CloseAllBut(const char* window) {
+        while (!driver.windows().empty() && TopWindow() != window) {
+            WindowManager::Close(WindowManager::GetWindow(TopWindow()));
+            driver.RunFrames(2);
+        }
+    }
+};
+
+TEST_F(PassWindows, TheFirstOpeningOfASeasonSellsThePassOnlyToThoseWithoutIt) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        pass().matchTokenInfo.openedMatchTokenWindow = false;
+        pass().UpdateBuyMatchToken(held);
+        OpenPass();
+        EXPECT_EQ(driver.windows().Contains("BuyMatchTokenWindow"), !held);
+        EXPECT_TRUE(pass().OpenedMatchTokenWindow());
+        WindowManager::CloseAllWindow();
+        driver.RunFrames(2);
+    }
+}
+
+// From the catch-up offer the pass is bought and every reward reached is taken at once; the
+// balances hold after a restart.
+TEST_F(PassWindows, AFreeClaimAtLevelThreeOffersThePassAndBuyingItPaysAllThatWasReached) {
+    pass().AddMatchTokenExperience(100);
+    ASSERT_EQ(pass().GetMatchTokenLevel(), 3);
+    pass().matchTokenInfo.openedMatchTokenWindow = true;
+    OpenPass();
+    const int coins = game().GetCoin();
+    Claim(0, false);
+    EXPECT_EQ(game().GetCoin(), coins + pass().GetMatchTokenRewardDataList()[0].item1Cnt);
+    Claim(0, false);
+    EXPECT_TRUE(pass().IsRewardDrawed(1, false));
+    CloseAllBut("MatchTokenWindow");
+
+    Claim(2, false);
+    ASSERT_TRUE(driver.windows().Contains("BuyMatchToken2Window"));
+    EXPECT_EQ(BuyMatchToken2Window::UnclaimedRewardsByQuality().Count(), 4)
+        << "the free reward of level 2, and the pass rewards of levels 1 to 3";
+    CloseAllBut("BuyMatchToken2Window");
+    Do("service purchase paid");
+    driver.Tap("btnBuy");
+    driver.Wait(2);
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+    EXPECT_FALSE(pass().HasDrawableMatchTokenReward());
+    const int diamonds = game().GetDiamond();
+    Restart();
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+    EXPECT_EQ(game().GetDiamond(), diamonds);
+}
+
+TEST_F(PassWindows, TheNextLevelIsBoughtWithDiamondsForWhatItLacks) {
+    pass().matchTokenInfo.openedMatchTokenWindow = true;
+    game().SetDiamond(1000);
+    OpenPass();
+    const MatchTokenRewardData& second = pass().GetMatchTokenRewardDataList()[1];
+    const int price = static_cast<int>(std::ceil(second.unlockDiamond * second.exprience));
+    Row(1)->btnUnlock->FireClick();
+    EXPECT_EQ(pass().GetMatchTokenLevel(), 2);
+    EXPECT_EQ(game().GetDiamond(), 1000 - price);
+    EXPECT_FALSE(Row(1)->btnUnlock->visible());
+    EXPECT_TRUE(Row(2)->btnUnlock->visible());
+}
+
+// A new season closes the paid track that was bought for the last one: claim-all goes with it.
+TEST_F(PassWindows, ANewSeasonHidesTheClaimAllOfTheOld) {
+    pass().matchTokenInfo.openedMatchTokenWindow = true;
+    pass().UpdateBuyMatchToken(true);
+    pass().AddMatchTokenExperience(100);
+    OpenPass();
+    EXPECT_TRUE(ladder().bottomFrame->btnOnceReward->visible());
+    Clock::Advance(SEASON_DAYS * DAY + 1);
+    pass().CheckStartNextMatch();
+    driver.RunFrames(2);
+    EXPECT_FALSE(ladder().bottomFrame->btnOnceReward->visible());
+    EXPECT_TRUE(ladder().bottomFrame->btnBuy->visible());
+}
+
+class Bounty : public MainScreenFixture {
+protected:
+    static const QuestData& FirstQuest() {
+        const GoodsData& goods =
+            *StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::BOUNTY_TOKEN)[0];
+        return *QuestModel::inst()->lstQuestData.Find([&](const QuestData& quest) {
+            return quest.questGroup == QuestGroup{goods.unlockQuestGroup};
+        });
+    }
+    static QuestState StateOf(int questId) {
+        return QuestModel::inst()->GetQuestInfo(questId).questState;
+    }
+};
+
+// The prize waits for the purchase. Only the claim moves the row away, and changes meanwhile wait
+// for the move to end.
+TEST_F(Bounty, APrizeIsPaidOnlyOnceThePassIsBought) {
+    const int questId = FirstQuest().questId;
+    QuestModel::inst()->ChangeQuestState(questId, QuestState::COMPLETED);
+    WindowManager::Open<BountyTokenWindow>();
+    driver.Wait(4);
+    const auto rewardButton = [] {
+        return WindowManager::GetWindow<BountyTokenWindow>()
+            ->skin()
+            ->frmQuestList->lstQuest->ItemAt<UIBountyTokenListQuestItem>(0)
+            ->btnReward;
+    };
+    rewardButton()->FireClick();
+    EXPECT_EQ(StateOf(questId), QuestState::COMPLETED);
+
+    Do("service purchase paid");
+    driver.Tap("btnBuy");
+    driver.Wait(2);
+    const Ref<BountyTokenWindow> window = WindowManager::GetWindow<BountyTokenWindow>();
+    EXPECT_EQ(window->skin()->ctrlBought->selectedIndex(), 1);
+    rewardButton()->FireClick();
+    EXPECT_EQ(StateOf(questId), QuestState::REWARDED);
+    EXPECT_FALSE(window->skin()->touchable()) << "the row moves away";
+    driver.Wait(1.5);
+    EXPECT_FALSE(window->skin()->touchable()) << "after the prize has been shown";
+    while (TopWindow() != "BountyTokenWindow") {
+        WindowManager::Close(WindowManager::GetWindow(TopWindow()));
+        driver.RunFrames(2);
+    }
+    driver.Wait(1.5);
+    EXPECT_TRUE(window->skin()->touchable());
+    const auto row = window->skin()->frmQuestList->lstQuest->ItemAt<UIBountyTokenListQuestItem>(0);
+    EXPECT_EQ(row->ctrlRewardState->selectedIndex(), UIBountyTokenListQuestItem::LOCKED)
+        << "the claimed quest went to the end";
+    Restart();
+    EXPECT_EQ(StateOf(questId), QuestState::REWARDED);
+}
+
+}  // namespace
+}  // namespace tarnwick
