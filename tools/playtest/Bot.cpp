@@ -6,6 +6,7 @@
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/core/GameManager.h"
 #include "playtest/WidgetSearch.h"
 #include "widgets/Widget.h"
 
@@ -72,6 +73,9 @@ const List<Answer> ANSWERS{
     {"PurchaseEquipChestGoldenWindow", {"btnClose"}, nullptr, nullptr, true},
     {"PurchaseStoreSaleWindow", {"btnClose"}, nullptr, nullptr, true},
     {"PurchaseThemeGiftWindow", {"btnClose"}, nullptr, nullptr, true},
+    // An expedition battle's ending: a tap anywhere goes on.
+    {"ExpeditionRewardTimeWindow", {"grpAll"}},
+    {"ExpeditionBattleFailWindow", {"txtTitle"}},
 };
 
 // These go by themselves, and the battle goes on under them.
@@ -79,6 +83,13 @@ const List<std::string> PASSING_WINDOWS{"BattleGuideDialogWindow", "HeroSuperSki
                                         "TimeLimitSurvivePassMapEffectWindow"};
 
 BattleModel& battle() { return *BattleModel::inst(); }
+
+// An expedition battle ends by listing its takings, or by going straight home with none.
+bool IsExpeditionResult(const List<std::string>& windows) {
+    if (battle().battleType != BattleType::EXPEDITION_BATTLE || !battle().battleFinish)
+        return false;
+    return windows.Contains("GetItemWindow") || windows.Contains("EnterMainLoadWindow");
+}
 
 }  // namespace
 
@@ -95,7 +106,7 @@ FightResult Bot::Fight(double seconds) {
             const bool graduated = wasInTutorial && !battle().IsTutorial();
             if (!graduated) result.maps = battle().GetPassMapCount();
             if (graduated || windows.Contains("ResultWindow") ||
-                windows.Contains("ResultChallengeWindow")) {
+                windows.Contains("ResultChallengeWindow") || IsExpeditionResult(windows)) {
                 result.outcome = graduated || battle().isWin ? "won" : "lost";
                 break;
             }
@@ -116,6 +127,12 @@ bool Bot::AnswerWindow() {
         [](const std::string& name) { return !PASSING_WINDOWS.Contains(name); });
     if (waiting.empty()) return false;
     Steer(Vec3(0));
+    // The last hero has fallen: a horn in hand calls the team back, and none is bought.
+    if (waiting.back() == "ExpeditionUseHornWindow") {
+        if (GameManager::inst()->GetExpeditionHornCount() < 1 || !TryTap("btnUse"))
+            TryTap("btnClose");
+        return true;
+    }
     for (const Answer& answer : ANSWERS) {
         if (waiting.back() != answer.window) continue;
         if (answer.confirm && TryTap(answer.confirm)) return true;

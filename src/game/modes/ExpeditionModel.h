@@ -95,7 +95,8 @@ private:
     bool LoadRun();
     void CheckRun(const ExpeditionRun& saved) const;
     void MatchHeroesToTable();
-    void LoadGridInfo();
+    // False when the saved maps could not be used, and the floor's maps were drawn anew.
+    bool LoadGridInfo();
     void SaveProgressRewardState();
 
     DateTime _lastResetTime;

@@ -77,6 +77,34 @@ TEST_F(Expedition, ADamagedRunBeginsAgainAtTheStageThatWasReached) {
     }
 }
 
+// The maps of a saved floor that name what the game has no longer are drawn anew, and a battle
+// left on them is not resumed.
+TEST_F(Expedition, SavedGridsOfAnUnknownMapAreDrawnAgainWithoutTheBattleLeftOnThem) {
+    using Damage = std::function<void(ExpeditionGridInfo&)>;
+    const Damage damages[] = {
+        [](ExpeditionGridInfo& grid) { grid.battleMapDataSection = "99"; },
+        [](ExpeditionGridInfo& grid) { grid.battleMapDataGroup = "Nowhere"; },
+        [](ExpeditionGridInfo& grid) { grid.battleMapDataIndex = 40; },
+    };
+    for (const Damage& damage : damages) {
+        model().ResetExpedition();
+        model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
+        damage(model().lstExpeditionGridInfo[1][0]);
+        model().SaveExpeditionGridInfo();
+        model().LoadExpeditionInfo();
+        const ExpeditionGridInfo& drawn = model().lstExpeditionGridInfo[1][0];
+        EXPECT_TRUE(game()
+                        .dicBattleMapDataName.At(drawn.battleMapDataSection)
+                        .At(drawn.battleMapDataGroup)
+                        .HasIndex(drawn.battleMapDataIndex));
+        EXPECT_FALSE(model().expeditionBattleProgress());
+        EXPECT_FALSE(Prefs::HasKey("ExpeditionBattleProgress"));
+    }
+    model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
+    model().LoadExpeditionInfo();
+    EXPECT_TRUE(model().expeditionBattleProgress()) << "sound maps keep their battle";
+}
+
 TEST_F(Expedition, ALostRunBeginsAgainAndAnUnknownHeroLeavesIt) {
     model().UpdateExpeditionRecord(6, 10, 0);
     Json saved = Json::Parse(Prefs::GetString("ExpeditionInfo"));

@@ -55,6 +55,7 @@ void ExpeditionUseHornWindow::InitView() {
             grid.ShowHero(_lstDeadHero[index]);
         });
     skin()->lstHero->SetItemCount(_lstDeadHero.Count());
+    skin()->txtNoHero->SetVisible(_lstDeadHero.empty());
     RefreshHornCount();
     RefreshReceiveBtn();
     UIExpeditionBuyHornBtn& diamonds = *skin()->btnBuyHorn1;

@@ -37,6 +37,7 @@ public:
     Child<Controller> ctrlHasHorn{this, "ctrlHasHorn"};
     Child<UIWindowBase> frame{this, "frame"};
     Child<ListView> lstHero{this, "lstHero"};
+    Child<TextField> txtNoHero{this, "txtNoHero"};
     Child<TextField> txtHornCount{this, "txtHornCount"};
     Child<Button> btnUse{this, "btnUse"};
     Child<UIExpeditionReceiveHornBtn> btnReceiveHorn{this, "btnReceiveHorn"};

@@ -94,6 +94,7 @@ void UIExpeditionGrid::OnConstructed() {
 void UIExpeditionGrid::ShowIcon(bool shown) {
     grpIcon->overlay = {};
     grpIcon->SetVisible(shown);
+    if (shown) ShowUnknown(false);
 }
 
 void UIExpeditionGrid::SetClickable(bool clickable) {
@@ -116,6 +117,7 @@ void UIExpeditionGrid::Explode() {
     SetClickable(false);
     imgIsland->SetVisible(false);
     ShowIcon(false);
+    ShowUnknown(false);
     mcExplosion->SetVisible(true);
     mcExplosion->SetFrame(0);
     mcExplosion->SetPlaying(true);
@@ -288,6 +290,7 @@ void ExpeditionWindow::DrawGrid(int line, int column) {
         icon = !ExpeditionTool::IsEnemyGrid(type);
     }
     grid.ShowIcon(icon);
+    grid.ShowUnknown(!icon && line > reached + 1);
     // Grids left behind are spent; only the one the team stands on keeps its colour.
     grid.imgIsland->SetIcon(line < reached - 1 ? "ui://Expedition/IslandSpent"
                                                : "ui://Expedition/Island");

@@ -19,6 +19,8 @@ public:
     UI_COMPONENT(UIExpeditionGrid, "Expedition/ExpeditionGrid");
 
     void ShowIcon(bool shown);
+    // A foe that the team cannot see yet.
+    void ShowUnknown(bool shown) { txtUnknown->SetVisible(shown); }
     // Pulses while a tap on it would lead somewhere.
     void SetClickable(bool clickable);
     // Hops from a random moment of its bob, and then bobs for ever.
@@ -33,6 +35,7 @@ public:
     Child<FrameAnimation> mcExplosion{this, "mcExplosion"};
     Child<Widget> grpIcon{this, "grpIcon"};
     Child<Loader> imgGridType{this, "imgGridType"};
+    Child<TextField> txtUnknown{this, "txtUnknown"};
     Child<Graph> effectPos{this, "effectPos"};
     Child<Transition> tIdle{this, "tIdle"};
     Child<Transition> tCanClick{this, "tCanClick"};

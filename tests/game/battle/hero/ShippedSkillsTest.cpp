@@ -129,6 +129,8 @@ TEST_F(ShippedSkillsTest, EverySkillOfAHeroChangesABout) {
 
     for (const auto& [id, skill] : skills.dicSkillData) {
         if (id / 100 == FIRST_SUPER_UPGRADE / 100 || id >= FIRST_PET_SKILL) continue;
+        // A card of a map event, which the event itself applies, such as the angel's time.
+        if (skill.effectId == 0) continue;
         const auto& needs = skills.GetSkillGroupDataList(skill.preSkillGroup);
         const int needed = needs.empty() ? 0 : needs.front().skillId;
         if (!without.contains(needed)) without[needed] = Bout([&] { GiveSkill(needed); });

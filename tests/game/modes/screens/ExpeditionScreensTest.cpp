@@ -1,0 +1,250 @@
+#include "engine/data/Prefs.h"
+#include "game/battle/hero/AttributeTool.h"
+#include "game/battle/hero/SkillModel.h"
+#include "game/core/GameManager.h"
+#include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
+#include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionEventWindows.h"
+#include "game/modes/screens/ExpeditionHeroSelectWindow.h"
+#include "game/modes/screens/ExpeditionHornWindows.h"
+#include "game/modes/screens/ExpeditionSkillWindows.h"
+#include "game/modes/screens/ExpeditionStopWindows.h"
+#include "game/modes/screens/ExpeditionTimeWindows.h"
+#include "game/modes/screens/ExpeditionWindow.h"
+#include "game/ui/WindowManager.h"
+#include "support/game/PlayTest.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* WREN = "1003";
+constexpr const char* TINKER = "1001";
+constexpr const char* MINER = "1002";
+
+// A player with the expedition open, on its first grid, with three heroes owned.
+class ExpeditionScreens : public PlayTest {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(PrefsKey::IS_FIRST_ENTER_PLAYER, 1);
+        Prefs::SetInt(PrefsKey::PLAYER_LEVEL, 20);
+        driver.Start();
+        WindowManager::CloseAllWindow();
+        for (const char* hero : {TINKER, MINER}) HeroModel::inst()->UnlockNewHero(hero);
+        run().SetExpeditionOpened(true);
+        run().ResetExpedition();
+    }
+
+    static ExpeditionModel& run() { return *ExpeditionModel::inst(); }
+    static ExpeditionHeroInfo& Hero(const std::string& heroId) {
+        return *run().dicHeroInfo.At(heroId);
+    }
+    template <class Window, class... Args>
+    Ref<Window> Open(Args&&... arguments) {
+        const Ref<Window> window = WindowManager::Open<Window>(std::forward<Args>(arguments)...);
+        driver.RunFrames(2);
+        return window;
+    }
+    // The team stands on the line below the one it chooses from.
+    static void StandOn(List<int> path, List<std::string> team = {WREN}) {
+        run().lstSelectGridIndex = std::move(path);
+        run().lstHeroOrder = std::move(team);
+        run().nextGridColumnIndex = ExpeditionRun::NO_GRID;
+        run().SaveExpeditionInfo();
+    }
+    static bool Clickable(int line, int column) {
+        return ExpeditionWindow::GridCanClick(line, column);
+    }
+};
+
+TEST_F(ExpeditionScreens, OnlyTheGridsBesideTheTeamOnTheNextLineLeadOn) {
+    StandOn({0}, {});
+    EXPECT_TRUE(Clickable(0, 0)) << "without a team only the entry leads anywhere";
+    EXPECT_FALSE(Clickable(1, 0));
+    struct Case {
+        List<int> path;
+        List<bool> next;
+    };
+    for (const Case& each :
+         {Case{{0}, {true, true}}, Case{{0, 1}, {false, true, true}}, Case{{0, 0, 1}, {true, true}},
+          Case{{0, 0, 0}, {true, false}}, Case{{0, 0, 0, 1, 2, 1, 2, 1, 2, 1}, {true}}}) {
+        StandOn(each.path);
+        const int line = each.path.Count();
+        for (int column = 0; column < each.next.Count(); ++column) {
+            EXPECT_EQ(Clickable(line, column), each.next[column]) << line << "," << column;
+        }
+        EXPECT_FALSE(Clickable(line - 1, each.path.back())) << "the team's own grid";
+    }
+    StandOn({0, 0});
+    run().nextGridColumnIndex = 1;
+    EXPECT_THAT((List<bool>{Clickable(2, 0), Clickable(2, 1), Clickable(2, 2)}),
+                ElementsAre(false, true, false));
+}
+
+TEST_F(ExpeditionScreens, AfterAWonBattleTheTeamWalksOntoItsGridAndTheOthersBreakUp) {
+    StandOn({0, 1});
+    const std::string saved = Prefs::GetString(PrefsKey::EXPEDITION_INFO);
+    const Ref<ExpeditionWindow> map = Open<ExpeditionWindow>(true);
+    const auto head = [&] { return map->skin()->frmGrids->frmCurrGrid->position(); };
+    EXPECT_EQ(head(), map->GridAt(0, 0)->position() + Vec2(50, -40));
+    EXPECT_THAT(run().lstSelectGridIndex, ElementsAre(0, 1)) << "put back at once";
+    EXPECT_EQ(Prefs::GetString(PrefsKey::EXPEDITION_INFO), saved) << "never saved stepped back";
+    driver.Wait(2.5);
+    EXPECT_EQ(head(), map->GridAt(1, 1)->position() + Vec2(50, -40));
+    EXPECT_FALSE(map->GridAt(1, 0)->shown()) << "the grid not taken is gone";
+    EXPECT_EQ(map->GridAt(2, 1)->ctrlCanArrive->selectedIndex(), 1);
+    EXPECT_TRUE(map->GridAt(2, 2)->tCanClick->playing());
+    EXPECT_FALSE(map->GridAt(2, 0)->tCanClick->playing());
+}
+
+TEST_F(ExpeditionScreens, TheLastFloorShowsNoWayOn) {
+    run().currFloorIndex = run().lstExpeditionData.Count() - 1;
+    run().passedFloor = run().lstExpeditionData.Count();
+    StandOn({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const Ref<ExpeditionWindow> map = Open<ExpeditionWindow>();
+    EXPECT_EQ(map->skin()->ctrlFinalFloor->selectedIndex(), 1);
+    const Ref<ExpeditionFloorPassWindow> pass = Open<ExpeditionFloorPassWindow>();
+    driver.Wait(1.5);
+    EXPECT_EQ(pass->skin()->ctrlPassAll->selectedIndex(), 1);
+    EXPECT_FALSE(pass->skin()->btnEnterNextFloor->shown());
+}
+
+TEST_F(ExpeditionScreens, TheAngelWithNothingLeftOffersOnlyTimeWhichItAddsAndMovesOn) {
+    for (const auto& pool : {run().lstAngelSkill, run().lstPriorityAngelSkill}) {
+        for (const SkillGroupData& row : pool) {
+            const SkillData& skill = *SkillModel::inst()->GetSkillData(row.skillId);
+            for (int take = 0; take < std::max(skill.getCountMax, 1); ++take) {
+                run().lstSelectedSkill.Add(SelectSkillInfo::Create(row.skillId, SkillSource::NONE));
+            }
+        }
+    }
+    for (auto* pool : {&run().lstAngelSkill, &run().lstPriorityAngelSkill}) {
+        pool->RemoveIf([](const SkillGroupData& row) {
+            return SkillModel::inst()->GetSkillData(row.skillId)->getCountMax < 1;
+        });
+    }
+    StandOn({0});
+    run().nextGridColumnIndex = 0;
+    run().hasExpeditionBattleTime = 130;
+    const Ref<ExpeditionAngelWindow> angel = Open<ExpeditionAngelWindow>();
+    EXPECT_FALSE(angel->skin()->frmSkill1->shown());
+    driver.Tap("frmSkill2");
+    driver.Tap("frmSkill2");
+    EXPECT_EQ(run().hasExpeditionBattleTime, 150);
+    driver.Wait(2.2);
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionAngelWindow"));
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), 2);
+    EXPECT_EQ(run().lstSelectedSkill.back()->skillId, ExpeditionAngelWindow::TIME_CARD_SKILL_ID);
+}
+
+TEST_F(ExpeditionScreens, TheDevilPricesBySoldHealthAndAsksNothingOfAnEmptyTeam) {
+    StandOn({0});
+    run().nextGridColumnIndex = 0;
+    run().lstReduceHpRatio = {0.2f, 0.3f};
+    Ref<ExpeditionDevilWindow> devil = Open<ExpeditionDevilWindow>();
+    const auto base =
+        AttributeTool::GetBaseHp(*HeroModel::inst()->GetHeroInfo(WREN), false) * 0.8f * 0.7f;
+    EXPECT_EQ(devil->maxHp, static_cast<int>(base));
+    EXPECT_EQ(devil->lossMaxHp, static_cast<int>(base * devil->reduceHpRatio));
+    driver.Tap("btnCancel");
+    EXPECT_EQ(run().lstReduceHpRatio.Count(), 2) << "walking away costs nothing";
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), 2);
+
+    StandOn({0}, {});
+    run().nextGridColumnIndex = 0;
+    run().lstDevilSkill.clear();
+    run().lstPriorityDevilSkill.clear();
+    devil = Open<ExpeditionDevilWindow>();
+    EXPECT_EQ(devil->maxHp, 0);
+    EXPECT_EQ(devil->lossMaxHp, 0);
+    EXPECT_FALSE(devil->skin()->btnOK->shown()) << "nothing to sell";
+}
+
+TEST_F(ExpeditionScreens, AForgedPickReplacesTheSkillOnceAndTheWayOutThenWaits) {
+    StandOn({0});
+    run().nextGridColumnIndex = 0;
+    const auto old = SelectSkillInfo::Create(run().lstUpgradeSkill[0].skillId,
+                                             SkillSource::BATTLE_UPGRADE_SELECT_SKILL);
+    run().AddSkill(old);
+    Open<ExpeditionSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING, old);
+    driver.Wait(1);
+    driver.Tap("lstSkill.0.frmSkillIcon");
+    driver.Tap("btnDiscard");
+    EXPECT_TRUE(WindowManager::IsOpened("ExpeditionSelectSkillWindow")) << "the pick stands";
+    driver.Wait(1);
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionSelectSkillWindow"));
+    EXPECT_EQ(run().lstSelectedSkill.Count(), 1);
+    EXPECT_NE(run().lstSelectedSkill[0], old);
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), 2);
+}
+
+TEST_F(ExpeditionScreens, TheHealerHealsTheLivingHalfwayAndTheReviverBringsOneBack) {
+    StandOn({0}, {WREN});
+    run().nextGridColumnIndex = 0;
+    Hero(WREN).hpRatio = 0.7f;
+    Hero(TINKER).hpRatio = 0.2f;
+    Hero(MINER).isAlive = false;
+    Hero(MINER).hpRatio = 0;
+    const Ref<ExpeditionRestoreHpWindow> healer = Open<ExpeditionRestoreHpWindow>();
+    EXPECT_THAT(healer->heroIds(), ElementsAre(WREN, TINKER)) << "the team first, the fallen never";
+    driver.Tap("btnUse");
+    EXPECT_FALSE(healer->skin()->btnUse->shown());
+    driver.Wait(1.2);
+    EXPECT_EQ(Hero(WREN).hpRatio, 1);
+    EXPECT_NEAR(Hero(TINKER).hpRatio, 0.7f, 1e-6);
+    EXPECT_EQ(Hero(MINER).hpRatio, 0);
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), 2);
+
+    run().nextGridColumnIndex = 0;
+    Open<ExpeditionReviveWindow>();
+    driver.Tap("btnUse");
+    driver.Wait(1.2);
+    EXPECT_TRUE(Hero(MINER).isAlive);
+    EXPECT_EQ(Hero(MINER).hpRatio, 0.5f);
+    EXPECT_THAT(run().lstHeroOrder, ElementsAre(WREN, MINER));
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), 3);
+}
+
+TEST_F(ExpeditionScreens, AHornCallsEveryFallenHeroBackInTheOrderLastSet) {
+    GameManager::inst()->SetExpeditionHornCount(1);
+    run().lstLastSetHeroOrder = {MINER, WREN};
+    for (const char* heroId : {WREN, MINER}) {
+        Hero(heroId).isAlive = false;
+        Hero(heroId).hpRatio = 0;
+    }
+    StandOn({0}, {TINKER});
+    const Ref<ExpeditionUseHornWindow> horn = Open<ExpeditionUseHornWindow>();
+    EXPECT_THAT(horn->lstDeadHero(), ElementsAre(MINER, WREN));
+    driver.Tap("btnUse");
+    EXPECT_THAT(run().lstHeroOrder, ElementsAre(TINKER, MINER, WREN));
+    EXPECT_EQ(Hero(WREN).hpRatio, 1);
+    EXPECT_EQ(GameManager::inst()->GetExpeditionHornCount(), 0);
+    driver.Wait(1.2);
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionUseHornWindow"));
+}
+
+TEST_F(ExpeditionScreens, TheTeamJoinsInTheOrderTappedAndIsSavedOnlyOnConfirm) {
+    StandOn({0}, {});
+    const Ref<ExpeditionHeroSelectWindow> select = Open<ExpeditionHeroSelectWindow>();
+    const auto tapHero = [&](const std::string& heroId) {
+        driver.Tap(Format("lstHero.{0}", select->lstHeroId().IndexOf(heroId)));
+    };
+    for (const char* heroId : {MINER, WREN, TINKER}) tapHero(heroId);
+    tapHero(WREN);
+    EXPECT_THAT(run().lstHeroOrder, ElementsAre(MINER, TINKER));
+    EXPECT_EQ(select->lstHeroId()[0], MINER) << "the team leads";
+    EXPECT_EQ(select->lstHeroId()[1], TINKER);
+    EXPECT_TRUE(Prefs::GetString(PrefsKey::EXPEDITION_INFO).find("\"lstHeroOrder\":\"[]\"") !=
+                std::string::npos);
+    driver.Tap("btnConfirm");
+    EXPECT_THAT(run().lstLastSetHeroOrder, ElementsAre(MINER, TINKER));
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::EXPEDITION_SELECT_HERO_GUIDE_COMPLETE), 1);
+    EXPECT_TRUE(Prefs::GetString(PrefsKey::EXPEDITION_INFO)
+                    .find(Format("\"lstHeroOrder\":\"[\\\"{0}\\\",\\\"{1}\\\"]\"", MINER,
+                                 TINKER)) != std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnwick
