@@ -3,13 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
-#include "engine/system/Worker.h"
 
 namespace tarnwick {
 namespace {
@@ -40,74 +38,36 @@ float LengthOf(std::string_view bytes) {
     return rate > 0 ? amount / rate : 0;
 }
 
-struct Decoded {
-    std::shared_ptr<Mix_Chunk> samples;
-    std::string error;
-};
-
-// Touches nothing shared, so that it may run on a worker thread.
-Decoded Decode(std::string_view bytes, bool hasDevice) {
-    if (!hasDevice) return {};
+std::shared_ptr<Mix_Chunk> Decode(std::string_view bytes) {
+    if (!Audio::HasDevice()) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* samples = Mix_LoadWAV_RW(stream, SDL_TRUE);
-    if (!samples) return {nullptr, Mix_GetError()};
-    return {{samples, Mix_FreeChunk}, ""};
-}
-
-std::shared_ptr<Mix_Chunk> Samples(Decoded decoded) {
-    if (!decoded.error.empty()) Log::Warning("A sound cannot be decoded: {0}", decoded.error);
-    return std::move(decoded.samples);
-}
-
-const AudioClip* Kept(const std::string& path) {
-    auto& clips = GlobalState<Clips>().byPath;
-    const auto found = clips.find(path);
-    return found == clips.end() ? nullptr : &found->second;
-}
-
-// The resource's bytes with its length; none when it is missing or damaged.
-std::optional<std::pair<std::string, float>> Read(const std::string& path) {
-    auto bytes = Resources::ReadText(path + (Resources::Exists(path + ".ogg") ? ".ogg" : ".wav"));
-    if (!bytes) return std::nullopt;
-    const float length = LengthOf(*bytes);
-    if (length <= 0) {
-        Log::Warning("The sound \"{0}\" is damaged", path);
-        return std::nullopt;
+    if (!samples) {
+        Log::Warning("A sound cannot be decoded: {0}", Mix_GetError());
+        return nullptr;
     }
-    return std::pair(std::move(*bytes), length);
+    return {samples, Mix_FreeChunk};
 }
 
 }  // namespace
 
-const AudioClip* AudioClip::Keep(const std::string& path, float length,
-                                 std::shared_ptr<Mix_Chunk> samples) {
-    AudioClip& clip = GlobalState<Clips>().byPath[path];
+const AudioClip* AudioClip::Load(const std::string& path) {
+    auto& clips = GlobalState<Clips>().byPath;
+    if (const auto found = clips.find(path); found != clips.end()) return &found->second;
+
+    const auto bytes =
+        Resources::ReadText(path + (Resources::Exists(path + ".ogg") ? ".ogg" : ".wav"));
+    if (!bytes) return nullptr;
+    const float length = LengthOf(*bytes);
+    if (length <= 0) {
+        Log::Warning("The sound \"{0}\" is damaged", path);
+        return nullptr;
+    }
+    AudioClip& clip = clips[path];
     clip._path = path;
     clip._length = length;
-    clip._samples = std::move(samples);
+    clip._samples = Decode(*bytes);
     return &clip;
-}
-
-const AudioClip* AudioClip::Load(const std::string& path) {
-    if (const AudioClip* kept = Kept(path)) return kept;
-    const auto read = Read(path);
-    if (!read) return nullptr;
-    return Keep(path, read->second, Samples(Decode(read->first, Audio::HasDevice())));
-}
-
-Routine AudioClip::LoadInBackground(std::string path, Callback<const AudioClip*> done) {
-    if (const AudioClip* kept = Kept(path)) co_return done(kept);
-    auto read = Read(path);
-    if (!read) co_return done(nullptr);
-    const float length = read->second;
-    const WorkerTask<Decoded> decoding(
-        [bytes = std::move(read->first), device = Audio::HasDevice()] {
-            return Decode(bytes, device);
-        });
-    co_await decoding;
-    // Another load may have kept it meanwhile.
-    if (const AudioClip* kept = Kept(path)) co_return done(kept);
-    done(Keep(path, length, Samples(decoding.Take())));
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 #include "game/core/Preload.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/AssetManager.h"
@@ -130,16 +129,12 @@ Routine Preload::PreloadCommonUIPackages(Phase phase, bool isNewPlayer) {
     }
 }
 
-// One piece at a time, decoded while the frames and the bar go on.
+// One piece a frame keeps the bar moving.
 Routine Preload::PreloadBGMs(Phase phase) {
     constexpr int COUNT = GameAudioControl::ARR_BGM_NAME.size();
     for (int i = 0; i < COUNT; ++i) {
         const std::string path = Format("Sound/BGM/{0}", GameAudioControl::ARR_BGM_NAME[i]);
-        co_await AudioClip::LoadInBackground(
-            path, {this, [i, path](const AudioClip* clip) {
-                       if (!clip) Log::Warning("Failed to load resource   {0}", path);
-                       GameAudioControl::inst()->BackMusic[i] = clip;
-                   }});
+        GameAudioControl::inst()->BackMusic[i] = AssetManager::Load<AudioClip>(path);
         GlideBarTo(phase.At(Share(i + 1, COUNT)));
         co_await NextFrame();
     }

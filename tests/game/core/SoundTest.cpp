@@ -29,15 +29,12 @@ protected:
         ModelTest::TearDown();
     }
 
-    void WriteClip(const std::string& path) {
+    const AudioClip* Clip(const std::string& path) {
         using namespace std::string_literals;
         // Eight-bit mono at 100 samples a second.
         const auto header =
             "RIFF\xec\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0d\0\0\0d\0\0\0\1\0\x08\0data\xc8\0\0\0"s;
         Files::Write(_resources.path() / (path + ".wav"), header + std::string(200, '\x80'));
-    }
-    const AudioClip* Clip(const std::string& path) {
-        WriteClip(path);
         return AudioClip::Load(path);
     }
 
@@ -67,25 +64,6 @@ protected:
 private:
     TempFolder _resources;
 };
-
-TEST_F(SoundTest, MusicLoadedInTheBackgroundArrivesInALaterFrame) {
-    using namespace std::string_literals;
-    const std::string path = "Sound/BGM/Later";
-    WriteClip(path);
-    List<const AudioClip*> arrived;
-    for (const std::string& each : {path, "Sound/BGM/Missing"s}) {
-        Routines::Start(
-            GameLifetime(),
-            AudioClip::LoadInBackground(
-                each, {GameLifetime(), [&](const AudioClip* clip) { arrived.Add(clip); }}));
-    }
-    EXPECT_EQ(arrived.Count(), 1) << "only the missing one is known at once";
-    for (int frame = 0; frame < 200 && arrived.Count() < 2; ++frame) RunFrames();
-    EXPECT_EQ(arrived[0], nullptr);
-    ASSERT_TRUE(arrived[1]);
-    EXPECT_EQ(arrived[1], AudioClip::Load(path));
-    EXPECT_FLOAT_EQ(arrived[1]->length(), 2);
-}
 
 TEST_F(SoundTest, TheMainTrackLoopsWhateverIndexIsAskedFor) {
     StartMusicIn("MainScene");
