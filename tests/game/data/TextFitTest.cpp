@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/canvas/ShapedText.h"
 #include "engine/core/Text.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
@@ -78,10 +79,23 @@ struct Built {
 };
 
 // What is wrong with a label's fit, or nothing.
-std::optional<std::string> FaultOf(const TextField& field) {
+// In these faces every letter of their languages is drawn by the one face, so that no word mixes
+// two.
+bool IsWhole(const LangueConfig& language) { return language.fontName == "RobotoSlab-ExtraBold"; }
+
+int FaceCount(const TextLayout& layout) {
+    std::set<const void*> faces;
+    for (const ShapedSpan& span : layout.shaped()->spans) {
+        for (const ShapedGlyph& glyph : span.glyphs) faces.insert(glyph.face);
+    }
+    return static_cast<int>(faces.size());
+}
+
+std::optional<std::string> FaultOf(const TextField& field, const LangueConfig& language) {
     const TextLayout& layout = field.textLayout();
     const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
+    if (IsWhole(language) && FaceCount(layout) > 1) return "mixes faces";
     if (field.fontSize() * layout.scale() < smallest - TOLERANCE) {
         return Format("shrinks to {0:F1}", field.fontSize() * layout.scale());
     }
@@ -137,7 +151,7 @@ TEST_P(TextFit, EveryPackageTextFitsItsBox) {
                     const TextField& field = *built.fields[index];
                     if (!packageTexts.contains(texts[index])) continue;
                     ++checked;
-                    const auto fault = FaultOf(field);
+                    const auto fault = FaultOf(field, GetParam());
                     // A component that others hold is named once, by its own place.
                     const std::string line = Format("\n{0} \"{1}\": {2}", field.Describe(),
                                                     field.text(), fault.value_or(""));
