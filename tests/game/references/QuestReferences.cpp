@@ -51,9 +51,9 @@ TEST_F(References, QuestsThatOpenFeatures) {
     const auto quest = [](int id) { return QuestModel::inst()->GetQuestData(id); };
     int place = 1;
     for (const int id :
-         {MATCH_TOKEN, SECOND_BATTLE, TALENT, TIME_REWARD, HERO_SELECT, DAILY_GIFT,
+         {MATCH_TOKEN, SECOND_BATTLE, TALENT, TIME_REWARD, HERO_SELECT, DAILY_GIFT, PET,
           ACTIVITY_SECTION, ACTIVITY_DIFFICULTY, HERO_MODE, EQUIP_UPGRADE, HERO_UPGRADE, MAIN_SHOP,
-          BAR, EXPEDITION, HERO_AWAKE, PET, PET_UPGRADE, PURPLE_CHEST}) {
+          BAR, EXPEDITION, HERO_AWAKE, PET_UPGRADE, PURPLE_CHEST}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(quest(id).questGroup, QuestGroup::MAIN);
         EXPECT_GT(quest(id).questOrder, place) << "out of the tutorial's order";
