@@ -123,6 +123,20 @@ TEST_F(SignInHub, ItOpensOnThePageThatMostNeedsThePlayer) {
     EXPECT_FALSE(hub->skin()->lstPageBtn->GetChildAt(1)->visible());
 }
 
+// Until the quests are renewed, the count to midnight stays at naught.
+TEST_F(SignInHub, TheQuestCountdownStopsAtNaughtAndRestartsWithTheReset) {
+    SignInModel::inst()->DrawCurRewardComplete();
+    Clock::Set(START().AddHours(12).AddSeconds(-2));
+    const Ref<SignInWindow> hub = OpenHub();
+    ASSERT_EQ(hub->page(), Page::DAILY_QUEST);
+    Clock::Set(START());
+    RunFrames(45 * 4);
+    const TextField& countdown = *hub->skin()->frmTitle->txtCoundDown;
+    EXPECT_NE(countdown.text().find("00:00:00"), std::string::npos) << countdown.text();
+    QuestModel::inst()->SendEvent(QuestEvent::DAILY_QUEST_RESET);
+    EXPECT_NE(countdown.text().find("12:00:00"), std::string::npos) << countdown.text();
+}
+
 TEST_F(SignInHub, MembershipSharesAreNotDueWhileTheClockStandsBeforeThePurchase) {
     DiamondMemberModel::inst()->BuyDiamondMemberSuccess();
     Clock::Set(START().AddHours(-30));
