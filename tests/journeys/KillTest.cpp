@@ -80,6 +80,12 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnReward\nwait 1\n"},
      {Step::PLAY, "tap txtContinue\n"},
      {Step::PLAY, "tap btnClose\n"}},
+    // The season pass, bought with real money: a kill between payment and grant must leave it
+    // granted once at the next start.
+    {{Step::PLAY, "tap btnMatchToken\nwait 2\n"},
+     {Step::PLAY, "service purchase paid\ntap btnBuy\nwait 1\n"},
+     {Step::PLAY, "tap btnBuy\nwait 3\n"},
+     {Step::PLAY, "tap btnBack\n"}},
     // Into a battle, and past the wheel that may open as it begins.
     {{Step::PLAY, "tap btnStart\nwait 1\n"},
      {Step::PLAY, "fight 1\n"},

@@ -34,6 +34,11 @@ protected:
         driver.Tap("btnClose");
         driver.Wait(0.5);
     }
+    // Whatever the login chain opened.
+    void CloseAllOffers() {
+        WindowManager::CloseAllWindow();
+        driver.RunFrames(2);
+    }
     static void ComeFromDefeat() {
         MainModel::inst()->openMainSource = OpenMainSource::LEAVE_BATTLE;
         BattleModel::inst()->isWin = false;
@@ -191,6 +196,20 @@ TEST_F(Offers, TheTierFollowsHowFarThePlayerHasCome) {
     const int stars[] = {0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(TierOf(0, stars), 1);
     EXPECT_EQ(TierOf(9, stars), 8);
+}
+
+TEST_F(Offers, TheFirstLoginOnlyStartsTheMembershipsClock) {
+    ReachSection(3);
+    Prefs::SetInt(PrefsKey::HERO_GIFT_AUTO_POPUP_WINDOW.For("4305"), 1);
+    Restart();
+    CloseAllOffers();
+    BattleModel::inst()->AddEnterCount(3);
+    EXPECT_TRUE(Tool::ShowMemberSubscriptionLoginAutoPopupWindow());
+    EXPECT_FALSE(Tool::ShowMemberSubscriptionLoginAutoPopupWindow());
+    EXPECT_TRUE(driver.windows().empty());
+    Clock::Advance(DAY);
+    Tool::ShowMemberSubscriptionLoginAutoPopupWindow();
+    EXPECT_THAT(driver.windows(), ElementsAre("MemberSubscriptionWindow"));
 }
 
 TEST_F(Offers, OneHerosPackIsHeldBackUnlessTheSaveIsAnOldOne) {
