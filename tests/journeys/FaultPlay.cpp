@@ -74,6 +74,13 @@ void Fill(SaveKind kind) {
     Prefs::SetInt(PrefsKey::OWN_DIAMOND_COUNT, 900'000);
     Prefs::SetInt(PrefsKey::OWN_POWER_COUNT, 500);
     Prefs::SetInt(PrefsKey::PLAYER_LEVEL, 30);
+    // Far enough on for the home page's modes, with the expedition open.
+    Json sections = Json::Parse(Prefs::GetString(PrefsKey::SECTION_PASS_INFO));
+    Json normal = sections.At("NORMAL_MODE");
+    normal.Set("currSectionIndex", 2);
+    sections.Set("NORMAL_MODE", std::move(normal));
+    Prefs::SetString(PrefsKey::SECTION_PASS_INFO, sections.Dump());
+    Prefs::SetInt(PrefsKey::EXPEDITION_OPENED, 1);
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :

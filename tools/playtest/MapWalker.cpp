@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/ui/WindowManager.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double FIGHT_SECONDS = 400;
 constexpr double MOVE_SECONDS = 2.5;
+// After a tap, for a window to open or close.
+constexpr double TAP_PAUSE = 0.4;
 
 ExpeditionModel& run() { return *ExpeditionModel::inst(); }
 
@@ -42,7 +45,6 @@ const List<Answer> ANSWERS{
     {"ExpeditionSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "btnDiscard"}},
     {"ExpeditionRestoreHpWindow", {"btnUse", "btnGo"}},
     {"ExpeditionReviveWindow", {"btnUse", "btnGo"}},
-    {"ExpeditionHeroSelectWindow", {"btnConfirm"}},
     {"ExpeditionFloorPassWindow", {"btnEnterNextFloor"}},
     {"GetItemWindow", {"ribbon"}},
 };
@@ -87,6 +89,18 @@ void MapWalker::OpenMap() { AnswerUntilMap(); }
 void MapWalker::ChooseTeam() {
     _driver.Tap("frmCurrGrid");
     _driver.RunFrames(2);
+    PickHeroes();
+    if (!run().lstHeroOrder.empty()) return;
+    // Everybody has fallen: a free horn of the day calls them back, and none is bought.
+    _driver.Tap("btnSummon");
+    _driver.Wait(TAP_PAUSE);
+    TryTap("btnReceiveHorn");
+    TryTap("btnUse");
+    _driver.Wait(1.5);
+    if (run().lstHeroOrder.empty()) Fail("the whole team has fallen, and there is no horn");
+}
+
+void MapWalker::PickHeroes() {
     for (int row = 0; row < 8; ++row) {
         const std::string path = Format("lstHero.{0}", row);
         if (!_driver.CanTap(path)) break;
@@ -97,7 +111,7 @@ void MapWalker::ChooseTeam() {
         }
     }
     _driver.Tap("btnConfirm");
-    _driver.Wait(0.5);
+    _driver.Wait(TAP_PAUSE);
 }
 
 void MapWalker::TakePortal() {
@@ -130,6 +144,15 @@ void MapWalker::TakeGrid() {
 
 // Through entry, event and result windows and any battle, back to the map.
 void MapWalker::AnswerUntilMap() {
+    try {
+        WaitForMap();
+    } catch (const Fault& fault) {
+        Fail("{0}, in {1} under {2}", fault.what(), _driver.scene(),
+             Text::Join(_driver.windows(), ", "));
+    }
+}
+
+void MapWalker::WaitForMap() {
     _driver.WaitUntil(
         [&] {
             if (OnMap()) return true;
@@ -143,16 +166,22 @@ void MapWalker::AnswerUntilMap() {
                 return false;
             }
             if (windows.empty()) return false;
+            if (windows.back() == "ExpeditionHeroSelectWindow") {
+                PickHeroes();
+                return false;
+            }
             for (const Answer& answer : ANSWERS) {
                 if (windows.back() != answer.window) continue;
                 for (const char* tap : answer.taps) {
                     if (TryTap(tap)) break;
                 }
-                _driver.RunFrames(2);
+                _driver.Wait(TAP_PAUSE);
                 return false;
             }
-            // Whatever else pops up on the way home is closed; the map itself is waited for.
-            if (windows.back() == "ExpeditionWindow" || !TryTap("btnClose")) _driver.RunFrames(10);
+            // Whatever else pops up on the way home is closed, and given time to go; the map
+            // itself is waited for.
+            if (windows.back() != "ExpeditionWindow") TryTap("btnClose");
+            _driver.Wait(TAP_PAUSE);
             return false;
         },
         FIGHT_SECONDS, "the floor map");

@@ -31,9 +31,12 @@ public:
 private:
     void OpenMap();
     void ChooseTeam();
+    // Every living hero of the roster that is open joins, and the roster is confirmed.
+    void PickHeroes();
     void TakePortal();
     void TakeGrid();
     void AnswerUntilMap();
+    void WaitForMap();
     bool TryTap(const std::string& path);
     bool OnMap() const;
 
