@@ -80,6 +80,13 @@ void Fill(SaveKind kind) {
           PrefsKey::MATCH_TOKEN_UNLOCKED}) {
         Prefs::SetInt(unlock, 1);
     }
+    // Far enough on for the home page's modes, with the expedition open.
+    Json sections = Json::Parse(Prefs::GetString(PrefsKey::SECTION_PASS_INFO));
+    Json normal = sections.At("NORMAL_MODE");
+    normal.Set("currSectionIndex", 2);
+    sections.Set("NORMAL_MODE", std::move(normal));
+    Prefs::SetString(PrefsKey::SECTION_PASS_INFO, sections.Dump());
+    Prefs::SetInt(PrefsKey::EXPEDITION_OPENED, 1);
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :

@@ -15,7 +15,7 @@ inline constexpr SaveKind SAVE_KINDS[] = {SaveKind::EMPTY, SaveKind::MIDDLING, S
 std::string_view NameOf(SaveKind kind);
 
 // Writes the save into the store that the driver has open: a new player, one who has passed the
-// first section, or one with plenty of everything.
+// first section, or one with plenty of everything who is two sections on and has the expedition.
 void Fill(SaveKind kind);
 
 // A count from the environment, where the long runs set it, else the short form's.

@@ -10,6 +10,7 @@
 #include "playtest/Bot.h"
 #include "playtest/CommandLine.h"
 #include "playtest/Driver.h"
+#include "playtest/MapWalker.h"
 
 namespace tarnwick {
 namespace {
@@ -120,6 +121,7 @@ const List<Command>& Commands() {
          [](Driver& d, Line l) { d.Drag(PointAt(l, 0), PointAt(l, 2), l.Number(4)); }},
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},
         {"fight SECONDS", [](Driver& d, Line l) { return ToJson(Bot(d).Fight(l.Number(0))); }},
+        {"walk STEPS", [](Driver& d, Line l) { return ToJson(MapWalker(d).Walk(l.Integer(0))); }},
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},

@@ -115,8 +115,11 @@ void BattleModel::EnterExpedition() {
 const ExpeditionBattleData* BattleModel::GetExpeditionBattleData() const {
     if (battleType == BattleType::EXPEDITION_BATTLE) {
         const ExpeditionModel& run = *ExpeditionModel::inst();
-        const int line = run.lstSelectGridIndex.Count();
-        return &run.lstExpeditionData[run.currFloorIndex][line][run.nextGridColumnIndex];
+        // Once the battle is won the team stands on its grid, and the screen still asks.
+        const bool movedOn = run.nextGridColumnIndex == ExpeditionRun::NO_GRID;
+        const int line = run.lstSelectGridIndex.Count() - (movedOn ? 1 : 0);
+        const int column = movedOn ? run.lstSelectGridIndex.back() : run.nextGridColumnIndex;
+        return &run.lstExpeditionData[run.currFloorIndex][line][column];
     }
     if (battleType != BattleType::EXPEDITION2_BATTLE) return nullptr;
     const Expedition2Model& run = *Expedition2Model::inst();

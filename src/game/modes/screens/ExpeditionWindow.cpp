@@ -321,6 +321,12 @@ void ExpeditionWindow::ScrollToCurrGrid() {
     skin()->frmBg->scrollPane()->SetPercY(strip.percY());
 }
 
+void ExpeditionWindow::FollowTeamTo(const UIExpeditionGrid& grid) {
+    ScrollPane& strip = *grids().scrollPane();
+    const float headY = grid.y() + HEAD_ON_GRID.y + grids().frmCurrGrid->height() / 2;
+    strip.SetPosY(headY - strip.viewHeight() / 2, true);
+}
+
 void ExpeditionWindow::RefreshTransfer() {
     const ExpeditionModel& model = expedition();
     grids().frmNextFloorTransfer->SetVisible(ReachedLines() >=
@@ -439,6 +445,7 @@ void ExpeditionWindow::GoToCurrGrid() {
                                  UiTweens::Move(grids().frmCurrGrid,
                                                 target->position() + HEAD_ON_GRID,
                                                 head.tGoToNextGrid->LabelTime("MoveEnd"));
+                                 FollowTeamTo(*target);
                                  head.tGoToNextGrid->Play();
                              }});
 }

@@ -133,6 +133,8 @@ private:
     void DrawGrid(int line, int column);
     void PlaceCurrGrid();
     void ScrollToCurrGrid();
+    // Glides the strip so that the team, walking onto that grid, stays in the middle.
+    void FollowTeamTo(const UIExpeditionGrid& grid);
     void RefreshTransfer();
     void RefreshHeroHead();
     void RefreshRewardRedDot();
