@@ -52,6 +52,13 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(screen / SCREEN_SIZE);
 }
 
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    // At depth 0 a perspective camera sees only its own position, an orthographic one its plane.
+    const Vec3 start = ScreenToWorldPoint(Vec3(screen, 0));
+    const Vec3 direction = Math::Normalized(ScreenToWorldPoint(Vec3(screen, 1)) - start);
+    return {start + direction * (nearClip / glm::dot(direction, object().forward())), direction};
+}
+
 Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfViewAt(nearClip);
     const Mat4 lens = orthographic

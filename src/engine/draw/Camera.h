@@ -7,6 +7,12 @@
 
 namespace tarnwick {
 
+// A half-line: where it starts, and its direction of unit length.
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
 // Looks along its object's forward axis, and fills the logical screen.
 class Camera : public Component {
 public:
@@ -19,6 +25,8 @@ public:
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    // From the near plane through that point of the screen (x and y), on into the scene.
+    Ray ScreenPointToRay(Vec2 screen) const;
     Mat4 WorldToClip() const;
 
     bool orthographic = true;

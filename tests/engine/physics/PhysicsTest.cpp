@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
@@ -221,6 +222,29 @@ TEST(PhysicsTest, RaysSeeThisFramesMovesAndSkipWhatTheyStartIn) {
 
     wall->object().Get<Collider>()->SetEnabled(false);
     EXPECT_EQ(NamesHit({0, 0.3f, 0}, Math::FORWARD, 10), "S");
+}
+
+// A tap finds what is drawn under the finger, through either lens.
+TEST(PhysicsTest, ARayFromAScreenPointMeetsWhatTheCameraShowsThere) {
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->object().SetPosition({0, 20, -14});
+    camera->object().SetEulerAngles({55, 0, 0});
+    Place("Bubble", "Bubble", {2, 1.5f, 3});
+    Place("Table", "Obstacle", {-3, 0, 6}, Vec3(2, 1, 2));
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const auto hits = [&](Vec3 world) {
+            const Ray ray = camera->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(world)));
+            EXPECT_NEAR(Math::Length(ray.direction), 1, 1e-5f);
+            std::string names;
+            for (const RayHit& hit : Physics::RaycastAll(ray.origin, ray.direction, 60))
+                names += hit.object().name;
+            return names;
+        };
+        EXPECT_EQ(hits({2, 1.5f, 3}), "Bubble") << orthographic;
+        EXPECT_EQ(hits({-3, 0.5f, 6}), "Table") << orthographic;
+        EXPECT_EQ(hits({6, 0, 0}), "") << orthographic;
+    }
 }
 
 // By the tag of the body, which a collider below it need not share; the order stays that of all.
