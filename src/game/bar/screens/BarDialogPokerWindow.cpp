@@ -7,11 +7,11 @@
 #include "game/bar/BarTool.h"
 #include "game/bar/TexasHoldemPokerDefine.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/SoundTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -55,7 +55,7 @@ void BarDialogPokerWindow::InitControl() {
     for (int i = 0; i < _lstStartFrame.Count(); ++i) {
         _lstStartFrame[i]->btnStart->onClick.Add(this, [this, i] { OnStart(i); });
     }
-    skin()->btnTip->onClick.Add(this, [] { NotBuiltYet("TexasHoldemPokerRulesWindow"); });
+    skin()->btnTip->onClick.Add(this, [] { WindowManager::Open<TexasHoldemPokerRulesWindow>(); });
     skin()->btnClose->onClick.Add(this, &BarDialogPokerWindow::OnCloseBtnClick);
     skin()->btnChipShop->onClick.Add(
         this, [] { WindowManager::Open<MainShopWindow>(MainShopPage::CHIP); });
@@ -132,7 +132,7 @@ void BarDialogPokerWindow::OnStart(int stakeIndex) {
                                             USE_GOLD_USAGE::USE_GOLD_USAGE_BAR_POKER);
     }
     _modelTexasHoldemPoker->Init(stakeIndex);
-    NotBuiltYet("TexasHoldemPokerWindow");
+    WindowManager::Open<TexasHoldemPokerWindow>();
     SoundTool::inst()->PlaySoundEffect(START_PLAY_SOUND_PATH);
     Close();
     Message::Send(MsgType::START_TEXAS_HOLDEM_POKER);
