@@ -7,12 +7,12 @@
 #include "game/ads/AnalysticsUtil.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/BarTool.h"
+#include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/SoundTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -257,7 +257,7 @@ void BarDialogRouletteWindow::InitView() {
 
 void BarDialogRouletteWindow::InitControl() {
     skin()->btnStart->onClick.Add(this, [this] {
-        NotBuiltYet("SuperRouletteWindow");
+        WindowManager::Open<SuperRouletteWindow>();
         Close();
     });
     skin()->btnClose->onClick.Add(this, &BarDialogRouletteWindow::OnCloseBtnClick);
