@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/ads/AdAgent.h"
+#include "game/bar/BarScene.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/core/Core.h"
 #include "game/core/GameAudioControl.h"
@@ -37,8 +38,6 @@ void BuildFirstScene() {
 // Empty: it lets one battle end, and clear its pools, before the next one fills them.
 void BuildBattleTransitionScene() {}
 
-void BuildBarScene() {}
-
 struct SceneEntry {
     const char* name;
     void (*build)();
@@ -49,7 +48,7 @@ constexpr SceneEntry SCENES[] = {
     {"MainScene", MainInit::BuildScene},
     {"BattleScene", BattleManager::BuildScene},
     {"BattleTransitionScene", BuildBattleTransitionScene},
-    {"BarScene", BuildBarScene},
+    {"BarScene", BarManager::BuildScene},
 };
 
 }  // namespace

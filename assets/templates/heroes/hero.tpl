@@ -25,6 +25,16 @@ define hero name= figure=
     HeroSkillShootController
     use heroHands controller=${name}_2
 
+  # In the bar: it only walks, and slides along the furniture.
+  template Perfabs/Player/${name}_Bar tag=Player
+    use heroModel figure=$figure
+    node MoveTag
+      SpriteRenderer picture=Sprite/Ring size=0.7 flat=true color=$gold+0.3/0.8 order=-9
+    CapsuleCollider center=0,1,0 radius=0.3 height=2
+    RigidBody
+    HeroInBarBehaviour moveTag=@MoveTag
+    Animator controller=Perfabs/Player/${name}_0
+
   template Perfabs/Player/${name}_UI
     use heroModel figure=$figure
     use heroHands controller=${name}_0

@@ -1,4 +1,4 @@
-#include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -68,10 +68,7 @@ void ToBuyPower() {
     GameTool::ShowBuyPowerWindow();
 }
 
-void ToPoker() {
-    TexasHoldemPokerModel::inst()->SetWagerCount(1);
-    NotBuiltYet("BarDialogPokerWindow");
-}
+void ToPoker() { BarDialogPokerWindow::OpenFresh(); }
 
 // The first place where a video can still be watched today, if there is one.
 void ToVideo() {

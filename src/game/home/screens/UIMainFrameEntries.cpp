@@ -3,7 +3,8 @@
 #include "engine/draw/Template.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
-#include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/screens/BarDialogPokerWindow.h"
+#include "game/bar/screens/EnterBarLoadWindow.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/SectionData.h"
@@ -83,15 +84,11 @@ bool ExpeditionNeedsAttention() {
 }
 
 void OnBarBtnClick() {
-    // With it: BarModel::EnterBar, and stopping the menu's music.
-    NotBuiltYet("EnterBarLoadWindow");
+    EnterBarLoadWindow::EnterBar();
     GuideTool::SetGuideComplete(GuideKey::GO_TO_BAR);
 }
 
-void OnPokerBtnClick() {
-    TexasHoldemPokerModel::inst()->SetWagerCount(1);
-    NotBuiltYet("BarDialogPokerWindow");
-}
+void OnPokerBtnClick() { BarDialogPokerWindow::OpenFresh(); }
 
 void OnMainQuestBtnClick() {
     WindowManager::Open<MainQuestWindow>();
