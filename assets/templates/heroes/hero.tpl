@@ -5,7 +5,7 @@ define hero name= figure=
   template Perfabs/Player/$name tag=Player
     use heroModel figure=$figure
     node HeadBar at=0,2.9,0 scale=0.01
-      WorldPanel component=Battle/HeroHeadBar
+      WorldPanel component=Battle/HeroHeadBar keepApart=barTop
     node MoveMarker
       SpriteRenderer picture=Sprite/Ring size=1.7 center=0,0.012,0 flat=true color=$white/0.55 order=-9
       node MoveTag

@@ -165,10 +165,11 @@ void UIMainFrame::OnSecondUpdate() {
 Ref<Widget> UIMainFrame::GuideTarget() const {
     using namespace GuideKey;
     const std::string& key = GuideModel::inst()->currGuideKey();
-    if (key == ENTER_BATTLE || key == ENTER_BATTLE3) return btnStart;
-    if (key == ENTER_BATTLE2 && GuideModel::inst()->showEnterBattle2Guide) return btnStart;
+    const Ref<Widget> start = btnStart->FindChild("guideSpot");
+    if (key == ENTER_BATTLE || key == ENTER_BATTLE3) return start;
+    if (key == ENTER_BATTLE2 && GuideModel::inst()->showEnterBattle2Guide) return start;
     if (key == GO_TO_HERO_MODE_SECTION) {
-        if (GameManager::inst()->IsHeroMode()) return btnStart;
+        if (GameManager::inst()->IsHeroMode()) return start;
         return btnSelectSectionGroup;
     }
     if (key == GET_MATCH_TOKEN_REWARD) return btnMatchToken;

@@ -7,6 +7,8 @@
 #include "game/items/screens/ItemInfoWindow.h"
 #include "game/liveops/QuestCommonds.h"
 #include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestProcessorBase.h"
+#include "game/liveops/QuestProcessors.h"
 #include "game/liveops/QuestTool.h"
 #include "game/ui/FGUIExtend.h"
 #include "game/ui/UIItemGrid.h"
@@ -73,6 +75,11 @@ void MainQuestWindow::RefreshQuestConditionValue() {
 void MainQuestWindow::RefreshQuestState() {
     const QuestInfo& info = QuestModel::inst()->GetQuestInfo(_currShowQuestData->questId);
     skin()->ctrlQuestState->SetSelectedIndex(static_cast<int>(info.questState));
+    // Such a quest starts from nothing when it is handed out, which the player cannot know.
+    const auto* processor =
+        QuestProcessors::inst()->GetQuestProcessor(_currShowQuestData->conditionType);
+    skin()->txtCountsFromNow->SetVisible(info.questState == QuestState::NOT_COMPLETED &&
+                                         dynamic_cast<const CounterQuestProcessorBase*>(processor));
 }
 
 void MainQuestWindow::OnQuestStateChange() {

@@ -28,6 +28,8 @@ public:
     Child<Controller> ctrlShowGoTo{this, "ctrlShowGoTo"};
     Child<TextField> txtQuestDesc{this, "txtQuestDesc"};
     Child<ProgressBar> pgbQuest{this, "pgbQuest"};
+    // Whether a quest that counts events counts those before it was handed out.
+    Child<TextField> txtCountsFromNow{this, "txtCountsFromNow"};
     Child<ListView> lstRewardItem{this, "lstRewardItem"};
     Child<UIMainQuestBtn> btnGoTo{this, "btnGoTo"};
     Child<UIMainQuestBtn> btnConfirm{this, "btnConfirm"};

@@ -104,7 +104,13 @@ TEST_F(MainSceneTest, TheTutorialPointsAtATabUntilThePlayerIsThereAndThenAtStart
     GuideTool::SetGuideComplete(GuideKey::EQUIP_FIRST_WEAPON);
     EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnHome));
     GoToTab("btnHome");
-    EXPECT_TRUE(PointsAt(*home().frmGuide, *home().btnStart));
+    const Button& start = *home().btnStart;
+    EXPECT_TRUE(PointsAt(*home().frmGuide, *start.FindChild("guideSpot")));
+    // The hand hangs beside the price, not over it.
+    const Rect hand = home().frmGuide->FindChild("imgFinger")->RectOnStage();
+    const Rect price = start.FindChild("txtCost")->RectOnStage();
+    EXPECT_TRUE(start.RectOnStage().Contains(home().frmGuide->RectOnStage().centre()));
+    EXPECT_TRUE(hand.x >= price.right() || hand.bottom() <= price.y);
     GoToTab("btnChar");
     EXPECT_FALSE(bar().frmGuide->visible()) << "the way home is shown only once";
 

@@ -35,11 +35,13 @@ TEST_F(MainQuestScreen, ItOpensForAWaitingClaimFromTheSecondBattleAndMovesOnAfte
     const UIMainQuestFrame& skin = *WindowManager::GetWindow<MainQuestWindow>()->skin();
     EXPECT_EQ(skin.pgbQuest->value(), 1);
     EXPECT_TRUE(skin.btnReward->shown());
+    EXPECT_FALSE(skin.txtCountsFromNow->shown());
 
     skin.btnReward->FireClick();
     EXPECT_EQ(skin.txtQuestDesc->text(),
               QuestTool::GetQuestDesc(QuestModel::inst()->GetQuestData(QuestId::MATCH_TOKEN)));
     EXPECT_FALSE(skin.btnReward->shown());
+    EXPECT_TRUE(skin.txtCountsFromNow->shown()) << "chests opened before it do not count";
 
     bool sentToChests = false;
     Message::AddListener(MsgType::GO_TO_STORE_EQUIP_CHEST, GameLifetime(),
