@@ -175,8 +175,11 @@ void ExpeditionRewardWindow::InitView() {
     const int unclaimed =
         expedition().lstProgressRewardState.FindIndex([](int state) { return state == 0; });
     const int first = unclaimed < 0 ? 0 : std::max(0, count - unclaimed - ROWS_BEFORE_UNCLAIMED);
-    skin()->lstProgressReward->scrollPane()->SetPosY(static_cast<float>(first) *
-                                                     PROGRESS_ROW_PITCH);
+    // Once the list has its rows' room.
+    TimeManager::CallLater({this, [this, first] {
+        skin()->lstProgressReward->scrollPane()->SetPosY(static_cast<float>(first) *
+                                                         PROGRESS_ROW_PITCH);
+    }});
     RefreshPages();
     RefreshOnceReward();
     RefreshSelfRank();

@@ -2,12 +2,16 @@
 #include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameManager.h"
+#include "game/core/TimeManager.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionEventWindows.h"
 #include "game/modes/screens/ExpeditionHeroSelectWindow.h"
 #include "game/modes/screens/ExpeditionHornWindows.h"
+#include "game/modes/screens/ExpeditionRankWindows.h"
 #include "game/modes/screens/ExpeditionSkillWindows.h"
 #include "game/modes/screens/ExpeditionStopWindows.h"
 #include "game/modes/screens/ExpeditionTimeWindows.h"
@@ -244,6 +248,25 @@ TEST_F(ExpeditionScreens, TheTeamJoinsInTheOrderTappedAndIsSavedOnlyOnConfirm) {
     EXPECT_TRUE(Prefs::GetString(PrefsKey::EXPEDITION_INFO)
                     .find(Format("\"lstHeroOrder\":\"[\\\"{0}\\\",\\\"{1}\\\"]\"", MINER,
                                  TINKER)) != std::string::npos);
+}
+
+TEST_F(ExpeditionScreens, TodaysRankRewardIsNotPaidAgainOnceTheClockHasSynced) {
+    GameManager::inst()->cheat = true;
+    const Ref<ExpeditionRewardWindow> rewards = Open<ExpeditionRewardWindow>();
+    EXPECT_EQ(rewards->rankRewardCountDown(), 0u) << "no network time yet";
+    TimeManager::SetUseLocalTime(true);
+    run().SetLastGetedRankRewardTime(TimeManager::GetRemoteUtcTimeStamp());
+    RemoteExpeditionRankModel::inst()->SendEvent(ExpeditionEvent::RECEIVE_EXPEDITION_RANK_LIST,
+                                                 ExpeditionRankTool::ReceivedList{5, {}});
+    const int diamonds = GameManager::inst()->GetDiamond();
+    rewards->skin()->ctrlPage->SetSelectedIndex(0);
+    driver.RunFrames(1);
+    driver.Tap("frmSelfRankReward.btnReward");
+    driver.RunFrames(2);
+    EXPECT_FALSE(WindowManager::IsOpened("GetItemWindow"));
+    EXPECT_EQ(GameManager::inst()->GetDiamond(), diamonds);
+    EXPECT_GT(rewards->rankRewardCountDown(), 0u);
+    TimeManager::SetUseLocalTime(false);
 }
 
 }  // namespace
