@@ -7,6 +7,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionTool.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionEventWindows.h"
 #include "game/modes/screens/ExpeditionHeroSelectWindow.h"
@@ -267,6 +268,24 @@ TEST_F(ExpeditionScreens, TodaysRankRewardIsNotPaidAgainOnceTheClockHasSynced) {
     EXPECT_EQ(GameManager::inst()->GetDiamond(), diamonds);
     EXPECT_GT(rewards->rankRewardCountDown(), 0u);
     TimeManager::SetUseLocalTime(false);
+}
+
+TEST_F(ExpeditionScreens, TheResetWaitsForItsDayAndThenStartsTheStageAgain) {
+    run().currFloorIndex = 5;
+    StandOn({0, 1, 2});
+    Ref<ExpeditionResetWindow> reset = Open<ExpeditionResetWindow>();
+    EXPECT_GT(reset->countDown(), 0);
+    EXPECT_FALSE(reset->skin()->btnReset->enabled());
+    reset->Close();
+    Clock::Set(ExpeditionTool::GetCanResetTime());
+    reset = Open<ExpeditionResetWindow>();
+    EXPECT_EQ(reset->countDown(), 0);
+    driver.Tap("btnReset");
+    EXPECT_EQ(run().currFloorIndex, 4) << "the stage's first floor";
+    EXPECT_THAT(run().lstSelectGridIndex, ElementsAre(0));
+    EXPECT_TRUE(run().lstHeroOrder.empty());
+    EXPECT_EQ(run().resetTimes(), 1);
+    EXPECT_EQ(ExpeditionTool::GetCanResetTime(), Clock::Now().date().AddDays(2));
 }
 
 }  // namespace
