@@ -38,9 +38,10 @@ enum class Step { PLAY, SYNC };
 using Steps = List<std::pair<Step, std::string>>;
 
 // Visits: the taps that lead from wherever random play is to a deed, each an action of its own:
-// restoring the cloud's save or uploading this one, merging, buying chests and fighting. Random
-// play comes upon buying and fighting now and then, and seldom on the others, so a visit takes the
-// place of one random action in so many. Where a tap finds nothing to tap, nothing happens.
+// restoring the cloud's save or uploading this one, merging, buying chests, choosing the
+// expedition's team and fighting. Random play comes upon buying and fighting now and then, and
+// seldom on the others, so a visit takes the place of one random action in so many. Where a tap
+// finds nothing to tap, nothing happens.
 constexpr int VISIT_EVERY = 8;
 // Each visit sets out from the home page: it declines a purchase or an advertisement under way,
 // leaves the battle if there is one, and claims the main quest, whose window otherwise comes back.
@@ -86,6 +87,12 @@ const Steps VISITS[] = {
      {Step::PLAY, "service purchase paid\ntap btnBuy\nwait 1\n"},
      {Step::PLAY, "tap btnBuy\nwait 3\n"},
      {Step::PLAY, "tap btnBack\n"}},
+    // Onto the expedition's floor map, where the team is chosen again.
+    {{Step::PLAY, "tap btnExpedition\nwait 1\n"},
+     {Step::PLAY, "tap frmCurrGrid\nwait 0.5\n"},
+     {Step::PLAY, "tap lstHero.0\n"},
+     {Step::PLAY, "tap btnConfirm\nwait 0.5\n"},
+     {Step::PLAY, "tap btnClose\nwait 0.5\n"}},
     // Into a battle, and past the wheel that may open as it begins.
     {{Step::PLAY, "tap btnStart\nwait 1\n"},
      {Step::PLAY, "fight 1\n"},
@@ -147,7 +154,8 @@ Deed DeedOf(Step step, const Values& before, const Values& after) {
                 changed.Add(entry.name);
         }
     if (changed.Any([](const std::string& key) {
-            return key.starts_with("Battle") || key.starts_with("Section");
+            return key.starts_with("Battle") || key.starts_with("Section") ||
+                   key.starts_with("Expedition");
         }))
         return Deed::FIGHTING;
     const bool spent = IntOf(after, "TotalUseCoin") > IntOf(before, "TotalUseCoin") ||

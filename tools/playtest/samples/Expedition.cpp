@@ -15,6 +15,7 @@ SAMPLE_WINDOW(ExpeditionGoToNpcWindow, 0);
 SAMPLE_WINDOW(ExpeditionGoToSurpriseChestWindow, 0);
 SAMPLE_WINDOW(ExpeditionRestoreHpWindow, 0);
 SAMPLE_WINDOW(ExpeditionReviveWindow, 0);
+SAMPLE_WINDOW(ExpeditionGoToNextFloorWindow);
 SAMPLE_WINDOW(ExpeditionSelectSkillWindow, OpenSelectSkillSource::BATTLE_FORGING, nullptr);
 
 }  // namespace tarnwick

@@ -109,8 +109,15 @@ void ExpeditionRankWindow::InitControl() {
                  if (selfRank == 0 && rows.empty()) OnList(0, rows);
              }});
     }
+    // Robots alone, until the player's record has reached the ranking.
     int selfRank = 0;
     _lstPlayerInfo = ExpeditionRankTool::GetPlayerRankListWithRobot(nullptr, selfRank);
+    const GameManager& game = *GameManager::inst();
+    skin()->frmSelfRank->RefreshPlayerInfo({.isSelf = true,
+                                            .playerName = game.GetPlayerName(),
+                                            .headId = game.GetPlayerHead(),
+                                            .headFrameId = game.GetPlayerHeadFrame(),
+                                            .charLevel = game.GetPlayerLv()});
     ShowList();
 }
 
@@ -175,8 +182,11 @@ void ExpeditionRewardWindow::InitView() {
     const int unclaimed =
         expedition().lstProgressRewardState.FindIndex([](int state) { return state == 0; });
     const int first = unclaimed < 0 ? 0 : std::max(0, count - unclaimed - ROWS_BEFORE_UNCLAIMED);
-    skin()->lstProgressReward->scrollPane()->SetPosY(static_cast<float>(first) *
-                                                     PROGRESS_ROW_PITCH);
+    // Once the list has its rows' room.
+    TimeManager::CallLater({this, [this, first] {
+                                skin()->lstProgressReward->scrollPane()->SetPosY(
+                                    static_cast<float>(first) * PROGRESS_ROW_PITCH);
+                            }});
     RefreshPages();
     RefreshOnceReward();
     RefreshSelfRank();

@@ -4,9 +4,13 @@
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/screens/UIHeroHeadBar.h"
 #include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/ExpeditionHornWindows.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -174,6 +178,41 @@ TEST_F(HeroHealth, AnExpeditionSendsInTheNextHeroUntilNoneIsLeft) {
     RunUntil([&] { return heroInfo().heroId == team[1] && hero().GetCurrHp() > 0; });
     EXPECT_EQ(defeats, 0);
     Fall();
+    EXPECT_EQ(defeats, 1);
+}
+
+TEST_F(HeroHealth, TheLastFallenHeroOfAnExpeditionWaitsForTheHornBeforeTheBattleIsLost) {
+    const std::string heroId = HeroModel::inst()->selctedHeroId();
+    ExpeditionModel& run = *ExpeditionModel::inst();
+    const auto enter = [&] {
+        run.SetExpeditionOpened(true);
+        run.ResetExpedition();
+        run.lstHeroOrder = run.lstLastSetHeroOrder = {heroId};
+        run.nextGridColumnIndex = 0;
+        run.lstExpeditionGridInfo[1][0] = {"1", "A", 0};
+        battle().EnterExpedition();
+        battle().waitSelectSkillTimes = 0;
+        StartBattle();
+        SetRevives(0, 0);
+    };
+    enter();
+    CountDefeats();
+    GameManager::inst()->SetExpeditionHornCount(1);
+    Fall();
+    const auto horn = WindowManager::GetWindow<ExpeditionUseHornWindow>();
+    ASSERT_TRUE(horn) << "the horn is offered";
+    EXPECT_EQ(defeats, 0) << "the verdict waits";
+    UiEvent tap{.sender = horn->skin()->btnUse, .target = horn->skin()->btnUse};
+    horn->skin()->btnUse->onClick.Send(tap);
+    RunUntil([] { return !WindowManager::IsOpened("ExpeditionUseHornWindow"); });
+    RunUntil([&] { return hero().GetCurrHp() > 0; });
+    EXPECT_EQ(defeats, 0);
+    EXPECT_TRUE(run.dicHeroInfo.At(heroId)->isAlive);
+
+    // Without a horn, and with today's pack bought, there is nothing to wait for.
+    run.SetLastBoughtHornTime(Clock::Now());
+    Fall();
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionUseHornWindow"));
     EXPECT_EQ(defeats, 1);
 }
 

@@ -2,12 +2,17 @@
 #include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameManager.h"
+#include "game/core/TimeManager.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionTool.h"
+#include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionEventWindows.h"
 #include "game/modes/screens/ExpeditionHeroSelectWindow.h"
 #include "game/modes/screens/ExpeditionHornWindows.h"
+#include "game/modes/screens/ExpeditionRankWindows.h"
 #include "game/modes/screens/ExpeditionSkillWindows.h"
 #include "game/modes/screens/ExpeditionStopWindows.h"
 #include "game/modes/screens/ExpeditionTimeWindows.h"
@@ -244,6 +249,43 @@ TEST_F(ExpeditionScreens, TheTeamJoinsInTheOrderTappedAndIsSavedOnlyOnConfirm) {
     EXPECT_TRUE(Prefs::GetString(PrefsKey::EXPEDITION_INFO)
                     .find(Format("\"lstHeroOrder\":\"[\\\"{0}\\\",\\\"{1}\\\"]\"", MINER,
                                  TINKER)) != std::string::npos);
+}
+
+TEST_F(ExpeditionScreens, TodaysRankRewardIsNotPaidAgainOnceTheClockHasSynced) {
+    GameManager::inst()->cheat = true;
+    const Ref<ExpeditionRewardWindow> rewards = Open<ExpeditionRewardWindow>();
+    EXPECT_EQ(rewards->rankRewardCountDown(), 0u) << "no network time yet";
+    TimeManager::SetUseLocalTime(true);
+    run().SetLastGetedRankRewardTime(TimeManager::GetRemoteUtcTimeStamp());
+    RemoteExpeditionRankModel::inst()->SendEvent(ExpeditionEvent::RECEIVE_EXPEDITION_RANK_LIST,
+                                                 ExpeditionRankTool::ReceivedList{5, {}});
+    const int diamonds = GameManager::inst()->GetDiamond();
+    rewards->skin()->ctrlPage->SetSelectedIndex(0);
+    driver.RunFrames(1);
+    driver.Tap("frmSelfRankReward.btnReward");
+    driver.RunFrames(2);
+    EXPECT_FALSE(WindowManager::IsOpened("GetItemWindow"));
+    EXPECT_EQ(GameManager::inst()->GetDiamond(), diamonds);
+    EXPECT_GT(rewards->rankRewardCountDown(), 0u);
+    TimeManager::SetUseLocalTime(false);
+}
+
+TEST_F(ExpeditionScreens, TheResetWaitsForItsDayAndThenStartsTheStageAgain) {
+    run().currFloorIndex = 5;
+    StandOn({0, 1, 2});
+    Ref<ExpeditionResetWindow> reset = Open<ExpeditionResetWindow>();
+    EXPECT_GT(reset->countDown(), 0);
+    EXPECT_FALSE(reset->skin()->btnReset->enabled());
+    reset->Close();
+    Clock::Set(ExpeditionTool::GetCanResetTime());
+    reset = Open<ExpeditionResetWindow>();
+    EXPECT_EQ(reset->countDown(), 0);
+    driver.Tap("btnReset");
+    EXPECT_EQ(run().currFloorIndex, 4) << "the stage's first floor";
+    EXPECT_THAT(run().lstSelectGridIndex, ElementsAre(0));
+    EXPECT_TRUE(run().lstHeroOrder.empty());
+    EXPECT_EQ(run().resetTimes(), 1);
+    EXPECT_EQ(ExpeditionTool::GetCanResetTime(), Clock::Now().date().AddDays(2));
 }
 
 }  // namespace
