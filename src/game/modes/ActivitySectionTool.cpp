@@ -1,5 +1,6 @@
 #include "game/modes/ActivitySectionTool.h"
 
+#include "engine/data/DateTime.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
@@ -29,6 +30,12 @@ bool HasUnlockedAndNotEnteredActivitySection() {
         return ActivitySectionModel::inst()->GetActivitySectionInfo(group)->HasEntriesLeft() &&
                Must(GameManager::inst()->GetSectionDatasByGroup(group)).Any(isUntried);
     });
+}
+
+uint32_t SecondsToDailyReset() {
+    constexpr int DAY = 86400;
+    const DateTime now = Clock::Now();
+    return static_cast<uint32_t>(DAY - 3600 * now.hour() - 60 * now.minute() - now.second());
 }
 
 }  // namespace tarnwick::ActivitySectionTool

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tarnwick::ActivitySectionTool {
@@ -8,5 +9,7 @@ namespace tarnwick::ActivitySectionTool {
 std::string GetActivitySectionDifficultyDesc(int sectionIndex);
 // Whether some group has entries left and a difficulty that is open but was never tried.
 bool HasUnlockedAndNotEnteredActivitySection();
+// Until the local midnight, when the entries and sweeps renew.
+uint32_t SecondsToDailyReset();
 
 }  // namespace tarnwick::ActivitySectionTool
