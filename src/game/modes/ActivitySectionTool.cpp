@@ -32,6 +32,44 @@ bool HasUnlockedAndNotEnteredActivitySection() {
     });
 }
 
+namespace {
+
+constexpr int GUIDED_DIFFICULTY = 1;
+
+const List<const SectionData*>& RowsOf(int position) {
+    return Must(GameManager::inst()->GetSectionDatasByGroup(
+        ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP[position]));
+}
+
+bool IsOpen(const SectionData& row) {
+    return GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE) >=
+           row.unlockNeedNormalSection;
+}
+
+}  // namespace
+
+int GetFirstActivityWithEntriesLeft() {
+    const auto& groups = ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP;
+    for (int position = 0; position < groups.Count(); ++position) {
+        const auto info = ActivitySectionModel::inst()->GetActivitySectionInfo(groups[position]);
+        if (info->HasEntriesLeft()) return position;
+    }
+    return -1;
+}
+
+bool CanEnterGuidedActivity() {
+    const int position = GetFirstActivityWithEntriesLeft();
+    if (position < 0) return false;
+    const auto info = ActivitySectionModel::inst()->GetActivitySectionInfo(
+        ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP[position]);
+    return IsOpen(*RowsOf(position)[info->selectSectionIndex]);
+}
+
+bool CanSelectGuidedDifficulty() {
+    const List<const SectionData*>& rows = RowsOf(std::max(0, GetFirstActivityWithEntriesLeft()));
+    return rows.HasIndex(GUIDED_DIFFICULTY) && IsOpen(*rows[GUIDED_DIFFICULTY]);
+}
+
 uint32_t SecondsToDailyReset() {
     constexpr int DAY = 86400;
     const DateTime now = Clock::Now();

@@ -203,10 +203,7 @@ void UIActivityDailyActivityFrame::RefreshGuide() {
     const bool toDifficulty = IsGuide(GuideKey::SELECT_ACTIVITY_DIFFICULTY);
     if (!toEnter && !toDifficulty) return frmGuide->Hide();
 
-    int target = -1;
-    for (int position = 0; position < _lstActivityItem.Count() && target < 0; ++position) {
-        if (InfoAt(position)->HasEntriesLeft()) target = position;
-    }
+    int target = ActivitySectionTool::GetFirstActivityWithEntriesLeft();
     if (target < 0 && toEnter) return;
     if (target < 0) target = 0;
 

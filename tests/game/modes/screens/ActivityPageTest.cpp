@@ -5,6 +5,7 @@
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
+#include "game/home/GuideTool.h"
 #include "game/home/screens/MainScreenFixture.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/EnterExpedition2Commond.h"
@@ -186,6 +187,20 @@ TEST_F(ActivityPage, TheTutorialPointsAtAnEntryAndAtTheSecondDifficulty) {
                  *rows.ItemAt<UIActivitySectionSelectDifficultyItem>(1)->btnSelectDifficulty));
     driver.Tap("lstDifficulty.1.btnSelectDifficulty");
     EXPECT_TRUE(GuideModel::inst()->IsGuideComplete(GuideKey::SELECT_ACTIVITY_DIFFICULTY));
+}
+
+TEST_F(ActivityPage, TheTutorialOffersItsEntryStepOnlyWhereTheFingerCanBeFollowed) {
+    EXPECT_TRUE(GuideTool::GoToActivitySectionGuideOpen());
+    info()->selectSectionIndex = 4;
+    ActivitySectionModel::inst()->UpdateActivitySectionInfo(SURVIVE, info());
+    EXPECT_FALSE(GuideTool::GoToActivitySectionGuideOpen()) << "its card is locked";
+    info()->selectSectionIndex = 0;
+    for (const SectionGroup group : ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP) {
+        const auto spent = ActivitySectionModel::inst()->GetActivitySectionInfo(group);
+        spent->enteredCountToday = 2;
+        ActivitySectionModel::inst()->UpdateActivitySectionInfo(group, spent);
+    }
+    EXPECT_FALSE(GuideTool::GoToActivitySectionGuideOpen()) << "no card has entries";
 }
 
 class SummitCard : public ActivityPage {
