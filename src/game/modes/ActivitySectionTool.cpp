@@ -70,6 +70,14 @@ bool CanSelectGuidedDifficulty() {
     return rows.HasIndex(GUIDED_DIFFICULTY) && IsOpen(*rows[GUIDED_DIFFICULTY]);
 }
 
+void CountEntry(SectionGroup group) {
+    ActivitySectionModel& model = *ActivitySectionModel::inst();
+    const Shared<ActivitySectionInfo> info = model.GetActivitySectionInfo(group);
+    if (!info) return;
+    info->enteredCountToday = Math::SaturatingAdd(info->enteredCountToday, 1);
+    model.UpdateActivitySectionInfo(group, info);
+}
+
 uint32_t SecondsToDailyReset() {
     constexpr int DAY = 86400;
     const DateTime now = Clock::Now();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/SectionGroup.h"
+
 namespace tarnwick::ActivitySectionTool {
 
 // Empty for a difficulty that has no name.
@@ -15,6 +17,8 @@ int GetFirstActivityWithEntriesLeft();
 // be entered, and has a second difficulty open to choose.
 bool CanEnterGuidedActivity();
 bool CanSelectGuidedDifficulty();
+// One of the group's entries of today is used.
+void CountEntry(SectionGroup group);
 // Until the local midnight, when the entries and sweeps renew.
 uint32_t SecondsToDailyReset();
 

@@ -8,7 +8,7 @@
 #include "game/core/GameTool.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemTool.h"
-#include "game/modes/ActivitySectionModel.h"
+#include "game/modes/ActivitySectionTool.h"
 #include "game/store/IAPCenter.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -23,14 +23,6 @@ constexpr const char* EXPERIENCE_ITEM = "210";
 void AddScaled(DropList& rewards, const char* itemId, int count, float ratio) {
     if (count <= 0) return;
     rewards.Add(DropInfo::Create(itemId, Math::TruncateToInt(static_cast<float>(count) * ratio)));
-}
-
-void CountActivityEntry(SectionGroup group) {
-    ActivitySectionModel& model = *ActivitySectionModel::inst();
-    const Shared<ActivitySectionInfo> info = model.GetActivitySectionInfo(group);
-    if (!info) return;
-    info->enteredCountToday = Math::SaturatingAdd(info->enteredCountToday, 1);
-    model.UpdateActivitySectionInfo(group, info);
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ bool SweepSectionCommond::Excute() {
     }
     GameManager::inst()->ChangePower(-sectionData.cosrPower);
     BattleModel::inst()->AddEnterCount(sectionData.section);
-    CountActivityEntry(sectionData.sectionGroup);
+    ActivitySectionTool::CountEntry(sectionData.sectionGroup);
     GameModel& game = *GameModel::inst();
     game.SetSweepedCountToday(Math::SaturatingAdd(game.sweepedCountToday(), 1));
     AnalysticsUtil::CollectSweepMapEvent(sectionData.section, game.sweepedCountToday());

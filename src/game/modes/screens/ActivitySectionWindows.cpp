@@ -170,8 +170,7 @@ void ActivitySweepWindow::InitControl() {
 void ActivitySweepWindow::RefreshActivitySectionInfo() {
     const auto info =
         ActivitySectionModel::inst()->GetActivitySectionInfo(sectionData.sectionGroup);
-    const int left = info->boughtEnterCountToday + ACTIVITY_SECTION_FREE_ENTER_COUNT_DAILY -
-                     info->enteredCountToday;
+    const int left = info->EntriesLeft();
     const int sweepMax = GameTool::GetSweepCountMax();
     const int swept = GameModel::inst()->sweepedCountToday();
 
@@ -210,10 +209,7 @@ void ActivitySweepWindow::OnItemListClickItem(int index) {
 
 void ActivitySweepWindow::OnEnterBtnClick() {
     if (!GameTool::TryEnterBattle(sectionData)) return;
-    ActivitySectionModel& model = *ActivitySectionModel::inst();
-    const auto info = model.GetActivitySectionInfo(sectionData.sectionGroup);
-    info->enteredCountToday = Math::SaturatingAdd(info->enteredCountToday, 1);
-    model.UpdateActivitySectionInfo(sectionData.sectionGroup, info);
+    ActivitySectionTool::CountEntry(sectionData.sectionGroup);
     Close();
 }
 

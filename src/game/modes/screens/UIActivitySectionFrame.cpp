@@ -129,9 +129,7 @@ void UIActivityDailyActivityFrame::RefreshCard(int position, const std::string& 
     } else {
         card.txtActivityCloseCountDown->SetVar("CountDown", countDown);
         card.btnEnter->imgNew->SetVisible(NeverEntered(row) && info.HasEntriesLeft());
-        const int left = info.boughtEnterCountToday +
-                         ActivitySectionDefine::ACTIVITY_SECTION_FREE_ENTER_COUNT_DAILY -
-                         info.enteredCountToday;
+        const int left = info.EntriesLeft();
         const int forSale = ActivitySectionDefine::ACTIVITY_SECTION_CAN_BUY_COUNT_DAILY -
                             info.boughtEnterCountToday;
         if (left > 0) {
@@ -163,13 +161,11 @@ void UIActivityDailyActivityFrame::OnRewardItemListClickItem(int position, int i
 }
 
 void UIActivityDailyActivityFrame::OnEnterBtnClick(int position) {
-    const Shared<ActivitySectionInfo> info = InfoAt(position);
     const SectionData& row = SelectedRowAt(position);
     if (SuccessCount(row) >= SWEEP_NEED_PASS_COUNT) {
         WindowManager::Open<ActivitySweepWindow>(row);
     } else if (GameTool::TryEnterBattle(row)) {
-        info->enteredCountToday = Math::SaturatingAdd(info->enteredCountToday, 1);
-        ActivitySectionModel::inst()->UpdateActivitySectionInfo(GroupAt(position), info);
+        ActivitySectionTool::CountEntry(GroupAt(position));
     }
     if (IsGuide(GuideKey::GO_TO_ACTIVITY_SECTION)) {
         GuideTool::SetGuideComplete(GuideKey::GO_TO_ACTIVITY_SECTION);
