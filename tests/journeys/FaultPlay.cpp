@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/data/DateTime.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/Prefs.h"
@@ -35,7 +36,7 @@ const List<std::string> WAYS_OUT{
     "btnClose",   "btnCancel",  "btnBack",   "txtContinue", "btnContinue",
     "btnConfirm", "btnOK",      "btnOk",     "btnGet",      "btnRight",
     "btnStart",   "btnDiscard", "frmSkill0", "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1",  "btnReward"};
+    "lstHero.1",  "btnReward",  "btnReceive"};
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
@@ -87,6 +88,8 @@ void Fill(SaveKind kind) {
     sections.Set("NORMAL_MODE", std::move(normal));
     Prefs::SetString(PrefsKey::SECTION_PASS_INFO, sections.Dump());
     Prefs::SetInt(PrefsKey::EXPEDITION_OPENED, 1);
+    // The activity page is open.
+    Prefs::SetString(PrefsKey::ACTIVITY_SECTION_OPEN_TIME, Clock::Now().ToText());
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :

@@ -93,6 +93,12 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap lstHero.0\n"},
      {Step::PLAY, "tap btnConfirm\nwait 0.5\n"},
      {Step::PLAY, "tap btnClose\nwait 0.5\n"}},
+    // An activity's difficulty, and into its battle.
+    {{Step::PLAY, "tap btnActivity\nwait 1\n"},
+     {Step::PLAY, "tap frmTimeLimitSurviveActivity.btnSelectDifficulty\nwait 0.5\n"},
+     {Step::PLAY, "tap lstDifficulty.0.btnSelectDifficulty\n"},
+     {Step::PLAY, "tap frmTimeLimitSurviveActivity.btnEnter\nwait 3\n"},
+     {Step::PLAY, "fight 1\n"}},
     // Into a battle, and past the wheel that may open as it begins.
     {{Step::PLAY, "tap btnStart\nwait 1\n"},
      {Step::PLAY, "fight 1\n"},

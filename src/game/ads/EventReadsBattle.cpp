@@ -47,7 +47,11 @@ int64_t PetDamage(int slot) {
 }  // namespace
 
 int BattlesEntered() { return Battle().enterBattleCount; }
-int EnterCount(int section) { return Battle().GetSectionEnterCount(section); }
+// A battle of the second expedition is of no section, and was never entered as one.
+int EnterCount(int section) {
+    const SectionInfo* info = Battle().dicSectionInfo.Find(std::to_string(section));
+    return info ? info->enterCount : 0;
+}
 
 bool InSectionBattle() {
     return GameManager::inst()->IsBattling() && Battle().battleType == BattleType::SECTION_BATTLE;
@@ -55,7 +59,10 @@ bool InSectionBattle() {
 
 int Section() { return GameManager::inst()->Section; }
 int SectionEnterCount() { return EnterCount(Section()); }
-int SectionWins() { return Battle().GetSectionInfo(Section()).successCount; }
+int SectionWins() {
+    const SectionInfo* info = Battle().dicSectionInfo.Find(std::to_string(Section()));
+    return info ? info->successCount : 0;
+}
 int SectionEnergyCost() { return Must(GameManager::inst()->GetSectionData(Section())).cosrPower; }
 int MapNumber() { return Battle().GetCurMapNumber(); }
 float MapDuration() { return Battle().currMapDuration(); }

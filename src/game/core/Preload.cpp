@@ -50,7 +50,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Equip", false, true},
     {"Talent", false, true},
     {"Store", false, true},
-    // PENDING(UIActivitySectionFrame): {"ActivitySection", false, true},
+    {"ActivitySection", false, true},
 };
 
 float Share(int done, int count) { return static_cast<float>(done) / static_cast<float>(count); }

@@ -19,6 +19,7 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/TimeRewardModel.h"
 #include "game/modes/ActivitySectionModel.h"
+#include "game/modes/ActivitySectionTool.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/pets/PetTool.h"
 #include "game/store/StoreModel.h"
@@ -147,13 +148,13 @@ bool GuideTool::UnlockNewHeroGuideOpen() {
 bool GuideTool::HeroChangeGuideOpen() { return HeroModel::inst()->GetHeroUnlockNum() > 1; }
 
 bool GuideTool::GoToActivitySectionGuideOpen() {
-    if (NotBuiltYetQuietly("UIActivitySectionFrame")) return false;
-    return ActivitySectionModel::inst()->isActivitySectionOpen;
+    return ActivitySectionModel::inst()->isActivitySectionOpen &&
+           ActivitySectionTool::CanEnterGuidedActivity();
 }
 
 bool GuideTool::SelectActivityDifficultyGuideOpen() {
-    if (NotBuiltYetQuietly("UIActivitySectionFrame")) return false;
-    return IsReceived(QuestId::ACTIVITY_DIFFICULTY);
+    return IsReceived(QuestId::ACTIVITY_DIFFICULTY) &&
+           ActivitySectionTool::CanSelectGuidedDifficulty();
 }
 
 bool GuideTool::GoToHeroModeSectionGuideOpen() { return GameModel::inst()->heroModelUnlocked(); }

@@ -18,6 +18,10 @@ struct ActivitySectionInfo {
                int64_t{boughtEnterCountToday} +
                    ActivitySectionDefine::ACTIVITY_SECTION_FREE_ENTER_COUNT_DAILY;
     }
+    int EntriesLeft() const {
+        return boughtEnterCountToday +
+               ActivitySectionDefine::ACTIVITY_SECTION_FREE_ENTER_COUNT_DAILY - enteredCountToday;
+    }
 
     // Battles and sweeps.
     int enteredCountToday = 0;

@@ -67,13 +67,14 @@ TEST_F(Guide, TheChainRunsToItsEndWithoutPointingAtAMissingScreen) {
     List<std::string> shown;
     for (GuideTool::CheckCurrGuide(); !Current().empty(); GuideTool::SetGuideComplete(Current()))
         shown.Add(Current());
-    EXPECT_THAT(shown, testing::ElementsAre(
-                           "OpenStoreEquipChestBlue", "EquipFirstWeapon",
-                           "PutOnEquipmentToEmptySlot1", "EnterBattle", "GetMatchTokenReward",
-                           "EnterBattle2", "TalentUpgrade", "EnterBattle3", "ReceiveFastTimeReward",
-                           "UnlockNewHero", "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection",
-                           "EquipUpgrade", "GoToExpedition", "HeroAwake", "OpenPetEggGreen",
-                           "PetGoToBattle", "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
+    EXPECT_THAT(shown,
+                testing::ElementsAre(
+                    "OpenStoreEquipChestBlue", "EquipFirstWeapon", "PutOnEquipmentToEmptySlot1",
+                    "EnterBattle", "GetMatchTokenReward", "EnterBattle2", "TalentUpgrade",
+                    "EnterBattle3", "ReceiveFastTimeReward", "UnlockNewHero", "GoToActivitySection",
+                    "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection", "EquipUpgrade",
+                    "GoToExpedition", "HeroAwake", "OpenPetEggGreen", "PetGoToBattle",
+                    "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
 }
 
 }  // namespace

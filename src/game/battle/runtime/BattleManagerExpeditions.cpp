@@ -19,6 +19,8 @@
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
+#include "game/modes/screens/EnterExpedition2NextFloorLoadWindow.h"
+#include "game/modes/screens/Expedition2ResultWindow.h"
 #include "game/modes/screens/ExpeditionTimeWindows.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -139,15 +141,24 @@ void SaveRunAtNextFloor() {
     mode.ResetCurrFloorMapInfo();
 }
 
-void SettleRun(int passFloorCount) {
+// The result window shows what was paid, and whether the season has a new record.
+struct SettledRun {
+    bool newRecord = false;
+    DropList lstResultDropInfo;
+};
+
+SettledRun SettleRun(int passFloorCount) {
     Expedition2Model& mode = *Expedition2Model::inst();
-    ItemTool::GetAllDropItems(BattleTool::GetResultDropInfo(), GAIN_MONEY_USAGE::EXPEDITION2_REWARD,
+    SettledRun settled{.lstResultDropInfo = BattleTool::GetResultDropInfo()};
+    ItemTool::GetAllDropItems(settled.lstResultDropInfo, GAIN_MONEY_USAGE::EXPEDITION2_REWARD,
                               GAIN_MATERIAL_TYPE::MATERIAL_GAIN_EXPEDITION2_REWARD);
     if (passFloorCount > mode.seasonInfo.bestFloor) {
+        settled.newRecord = true;
         mode.seasonInfo.bestFloor = passFloorCount;
         mode.SaveSeasonInfo();
     }
     mode.ClearBattleProgressInfo();
+    return settled;
 }
 
 }  // namespace
@@ -228,10 +239,13 @@ void BattleManager::ShowExpedition2BattleResult(bool success) {
     }
 
     OnGameFinish(success ? BattleFinishType::SUCCESS : BattleFinishType::FAILED, false);
-    SettleRun(passFloorCount);
+    const SettledRun settled = SettleRun(passFloorCount);
     WindowChain chain;
     if (success) chain.Add(OpenVictory);
-    chain.Add(Unbuilt("Expedition2ResultWindow"));
+    chain.Add([passFloorCount, success, settled]() -> Ref<WindowExtend> {
+        return WindowManager::Open<Expedition2ResultWindow>(
+            passFloorCount, success, settled.newRecord, settled.lstResultDropInfo);
+    });
     OpenInTurn(*this, std::move(chain));
 }
 
@@ -243,7 +257,7 @@ Routine BattleManager::GoToNextFloor() {
     battle().currMapSurpriseType = SurprisePlayType::NONE;
     RemoveAllMApsAndObstacles();
     battle().EnterExpedition2NextFloor();
-    NotBuiltYet("EnterExpedition2NextFloorLoadWindow");
+    WindowManager::Open<EnterExpedition2NextFloorLoadWindow>();
     co_await WindowClosed("EnterExpedition2NextFloorLoadWindow");
 
     if (battle().sectionMode == SectionMode::SURPRISE_CHEST) {

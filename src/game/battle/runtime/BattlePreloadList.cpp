@@ -66,6 +66,14 @@ BattlePreloadList BattlePreloadList::CountPreloadAssets() {
     return list;
 }
 
+BattlePreloadList BattlePreloadList::CountFloorAssets() {
+    BattlePreloadList list;
+    list.AddFloors();
+    list.AddPreloadObstaclesPath();
+    list.AddPreloadEnemysPath();
+    return list;
+}
+
 void BattlePreloadList::AddPreloadGameObjectPath(const std::string& path, int objPoolInitCount) {
     int& count = dicPreloadGameObjectPath[path];
     count = std::max(count, objPoolInitCount);
@@ -78,12 +86,17 @@ void BattlePreloadList::AddPreloadAudioPath(const std::string& path) {
 void BattlePreloadList::LoadAssets() const {
     BattleAssets& assets = *BattleAssets::inst();
     assets.ClearAllAssets();
-    for (const auto& [path, count] : dicPreloadGameObjectPath)
-        assets.PreloadGameObject(path, count);
-    for (const std::string& path : dicPreloadAudioPath.Keys()) assets.PreloadAudio(path);
+    TopUpAssets();
     UITool::LoadUIPackage("HeroSuperSkillTachie");
     UITool::LoadUIPackage("Battle");
     if (game().Section == TUTORIAL_SECTION) UITool::LoadUIPackage("HandDirectionSelect");
+}
+
+void BattlePreloadList::TopUpAssets() const {
+    BattleAssets& assets = *BattleAssets::inst();
+    for (const auto& [path, count] : dicPreloadGameObjectPath)
+        assets.PreloadGameObject(path, count);
+    for (const std::string& path : dicPreloadAudioPath.Keys()) assets.PreloadAudio(path);
 }
 
 void BattlePreloadList::AddObjects(std::initializer_list<const char*> paths, int count) {

@@ -11,12 +11,16 @@ class BattlePreloadList {
 public:
     // Of the battle that the model has been prepared for.
     static BattlePreloadList CountPreloadAssets();
+    // Only the floors, obstacles and enemies, for the next floor of a battle that goes on.
+    static BattlePreloadList CountFloorAssets();
 
     // The count is how many its pool begins with. Of two for one path, the larger holds.
     void AddPreloadGameObjectPath(const std::string& path, int objPoolInitCount);
     void AddPreloadAudioPath(const std::string& path);
     // Replaces all that BattleAssets holds, and loads the battle's UI packages.
     void LoadAssets() const;
+    // Adds to what BattleAssets holds, and takes nothing away.
+    void TopUpAssets() const;
 
     Map<std::string, int> dicPreloadGameObjectPath;
     // Used as an ordered set.

@@ -3,8 +3,8 @@
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameTool.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/data/PrefsKey.h"
+#include "game/modes/EnterExpedition2Commond.h"
 #include "game/modes/Expedition2Model.h"
 
 namespace tarnwick {
@@ -16,7 +16,8 @@ void ContinueBattleWindow::InitControl() {
 
 void ContinueBattleWindow::OnSureBtnClick() {
     if (_battleType == BattleType::EXPEDITION2_BATTLE) {
-        NotBuiltYet("EnterExpedition2Commond");
+        Close();
+        EnterExpedition2Commond(true).Excute();
     } else if (_battleType == BattleType::SECTION_BATTLE) {
         GameTool::EnterBattle(Prefs::GetInt(PrefsKey::LAST_ENTER_SECTION));
         Close();

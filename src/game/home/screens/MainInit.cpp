@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/data/MainDefine.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
@@ -85,6 +84,7 @@ void MainInit::LoadMainUIPackage() {
     UITool::LoadUIPackage("Equip");
     UITool::LoadUIPackage("Talent");
     UITool::LoadUIPackage("Store");
+    UITool::LoadUIPackage("ActivitySection");
 }
 
 void MainInit::CreateMainContainer() {
@@ -100,7 +100,6 @@ void MainInit::OnMenuSelect(int selectIndex) {
     _selectIndex = static_cast<BottomBarBtn>(selectIndex);
     if (_uiMainContainer) _uiMainContainer->TurnTo(_selectIndex);
     if (_selectIndex == BottomBarBtn::SHOP) ScrollStoreToNews();
-    if (_selectIndex == BottomBarBtn::ACTIVITY) NotBuiltYet("UIActivitySectionFrame");
 }
 
 void MainInit::OnWindowClose() {

@@ -15,6 +15,7 @@
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/Expedition2Tool.h"
+#include "game/modes/screens/Expedition2Frames.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -34,7 +35,7 @@ void CloseEndedSeason() {
     Expedition2Model& model = *Expedition2Model::inst();
     if (TimeTool::IsSameMonth(Clock::Now(), model.seasonInfo.startTime)) return;
     if (Expedition2Tool::GetCurrSeasonRewardData()) {
-        NotBuiltYet("Expedition2SeasonRewardWindow");
+        WindowManager::Open<Expedition2SeasonRewardWindow>();
     } else {
         model.EnterNextSeason();
     }

@@ -2,6 +2,7 @@
 
 #include "game/home/screens/UIMainBottomBarFrame.h"
 #include "game/home/screens/UIMainFrame.h"
+#include "game/modes/screens/UIActivitySectionFrame.h"
 #include "game/ui/UIMainTopBarFrame.h"
 
 namespace tarnwick {
@@ -23,7 +24,7 @@ public:
     Child<Container> frmStore{this, "frmStore"};
     Child<Container> frmEquip{this, "frmEquip"};
     Child<UIMainFrame> frmMain{this, "frmMain"};
-    Child<Container> frmActivitySection{this, "frmActivitySection"};
+    Child<UIActivitySectionFrame> frmActivitySection{this, "frmActivitySection"};
     Child<Container> frmTalent{this, "frmTalent"};
     Child<UIMainTopBarFrame> frmTopBar{this, "frmTopBar"};
     Child<UIMainBottomBarFrame> frmBottomBar{this, "frmBottomBar"};

@@ -1,9 +1,12 @@
+#include "game/battle/runtime/BattleAssets.h"
+#include "game/battle/runtime/BattlePreloadList.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/EventCenter.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/screens/Expedition2ResultWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
@@ -161,8 +164,38 @@ TEST_F(ExpeditionResults, ALostRunCountsTheFloorsBelowAndLowersNoRecord) {
         RunFrames(2);
         End(false);
         EXPECT_EQ(second().seasonInfo.bestFloor, expected);
+        ASSERT_TRUE(IsOpen("Expedition2ResultWindow"));
+        WindowManager::Close<Expedition2ResultWindow>();
         RunUntil([] { return !BattleManager::inst() && !IsOpen("EnterMainLoadWindow"); });
     }
+}
+
+TEST_F(ExpeditionResults, TheLoadBetweenFloorsTopsThePoolsUpAndClearsNone) {
+    StartRun({NORMAL_ENEMY, NORMAL_ENEMY});
+    const auto floorPaths = BattlePreloadList::CountFloorAssets().dicPreloadGameObjectPath;
+    std::string battleOnly;
+    for (const auto& [path, count] :
+         BattlePreloadList::CountPreloadAssets().dicPreloadGameObjectPath) {
+        if (!floorPaths.Find(path) && BattleAssets::inst()->HasPool(path)) battleOnly = path;
+    }
+    ASSERT_FALSE(battleOnly.empty());
+
+    End(true);
+    EXPECT_TRUE(IsOpen("EnterExpedition2NextFloorLoadWindow"));
+    RunFrames(3);
+    EXPECT_FALSE(IsOpen("EnterExpedition2NextFloorLoadWindow"));
+    EXPECT_TRUE(BattleAssets::inst()->HasPool(battleOnly));
+    for (const auto& [path, count] :
+         BattlePreloadList::CountFloorAssets().dicPreloadGameObjectPath) {
+        EXPECT_TRUE(BattleAssets::inst()->HasPool(path)) << path;
+    }
+}
+
+TEST_F(ExpeditionResults, TheRunsResultCountsItsFloorsOfTheWholeTable) {
+    second().lstMapData.resize(30, second().lstMapData[0]);
+    EXPECT_EQ(Expedition2ResultWindow::PercentOfFloors(7), 23);
+    EXPECT_EQ(Expedition2ResultWindow::PercentOfFloors(0), 0);
+    EXPECT_EQ(Expedition2ResultWindow::PercentOfFloors(30), 100);
 }
 
 }  // namespace
