@@ -121,6 +121,7 @@ const List<Command>& Commands() {
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},
         {"fight SECONDS", [](Driver& d, Line l) { return ToJson(Bot(d).Fight(l.Number(0))); }},
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
+        {"remote KEY VALUE", [](Driver& d, Line l) { d.SetRemoteValue(l.Text(0), l.Text(1)); }},
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
         {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},
