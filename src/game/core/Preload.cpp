@@ -50,6 +50,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Equip", false, true},
     {"Talent", false, true},
     {"Store", false, true},
+    {"GM"},
     // PENDING(UIActivitySectionFrame): {"ActivitySection", false, true},
 };
 
