@@ -67,4 +67,9 @@ void TextInput::DrawContent(Canvas& canvas) const {
     TextField::DrawContent(canvas);
 }
 
+void TextInput::SetPrompt(const std::string& prompt) {
+    _prompt = prompt;
+    InvalidateLayout();
+}
+
 }  // namespace tarnwick

@@ -14,6 +14,9 @@ public:
     // What the keys do.
     void Type(std::string_view typed);
     void DeleteLast();
+    // The hint shown while the field is empty.
+    const std::string& prompt() const { return _prompt; }
+    void SetPrompt(const std::string& prompt);
 
     bool SetAttribute(const Attribute& attribute) override;
 

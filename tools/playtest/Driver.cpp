@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/LangueModel.h"
+#include "services/local/LocalServer.h"
 
 namespace tarnwick {
 namespace {
@@ -40,6 +41,12 @@ Driver::~Driver() {
     Engine::Shutdown();
     Prefs::Close();
     Clock::Release();
+}
+
+void Driver::SetRemoteValue(const std::string& key, const std::string& value) const {
+    LocalServer(_saveFile.parent_path(), _conditions)
+        .database()
+        .Execute("REPLACE INTO config VALUES (?, ?)", {key, value});
 }
 
 void Driver::Seed(uint64_t seed) {

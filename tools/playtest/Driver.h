@@ -43,6 +43,8 @@ public:
 
     // Those of the local services, in this run and later ones.
     LocalConditions& conditions() const { return *_conditions; }
+    // Writes a value of the local remote configuration, which the game reads when it starts.
+    void SetRemoteValue(const std::string& key, const std::string& value) const;
 
     void RunFrames(int count);
     void Wait(double seconds);

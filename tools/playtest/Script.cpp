@@ -123,6 +123,7 @@ const List<Command>& Commands() {
         {"fight SECONDS", [](Driver& d, Line l) { return ToJson(Bot(d).Fight(l.Number(0))); }},
         {"walk STEPS", [](Driver& d, Line l) { return ToJson(MapWalker(d).Walk(l.Integer(0))); }},
         {"monkey N", [](Driver& d, Line l) { return ToJson(d.Monkey(l.Integer(0))); }},
+        {"remote KEY VALUE", [](Driver& d, Line l) { d.SetRemoteValue(l.Text(0), l.Text(1)); }},
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
         {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},

@@ -24,8 +24,6 @@
 #include "game/battle/runtime/SectionMapBriefData.h"
 #include "game/core/CommonAssets.h"
 #include "game/core/GameModel.h"
-#include "game/core/GameTool.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/PlayerLvData.h"
 #include "game/heroes/HeroAssets.h"
 #include "game/home/GuideManager.h"
@@ -121,12 +119,6 @@ void GameManager::DayChangeHandle() {
 void GameManager::WeekChangeHandle() {
     DailyGiftModel::inst()->ResetWeeklyGift();
     Expedition2Model::inst()->ResetEnteredTimes();
-}
-
-void GameManager::CheckGMBtnVisible() {
-    if (!cheat) return;
-    if (!GameTool::CanOpenGMBtn()) return;
-    NotBuiltYet("UIGMBtn");
 }
 
 }  // namespace tarnwick

@@ -35,6 +35,7 @@ struct SuperSkillData;
 enum class EnemyType;
 enum class SectionDynamicCorrectionFactorType;
 class TreeAsset;
+class UIGMBtn;
 
 // Owns the player's core numbers and the tables that belong to no model, loads the game at start
 // and rolls the day over. It lives from the first scene to the end of the program.
@@ -56,6 +57,7 @@ public:
     void ReadInfo();
     // Reads a downloaded save. After false the caller puts the local keys back and calls ReadInfo.
     bool OnRemoteDataSyncOK();
+    // Shows the floating GM button while GM mode is on and remote configuration allows it.
     void CheckGMBtnVisible();
 
     // The share of the table loaders that have run.
@@ -259,8 +261,12 @@ private:
     void LoadSectionPassInfo();
     void RecordLogTime();
     void AdoptRestoredAccount();
+    void CreateGMBtn();
+    void OnGMBtnClick();
 
     std::unique_ptr<Managers> _managers;
+    // Made on the first check that finds GM mode on, and then only shown or hidden.
+    Ref<UIGMBtn> _btnGM;
     int _dayOfYear = 0;
     DateTime _firstEnterTime;
 

@@ -51,6 +51,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Talent", false, true},
     {"Store", false, true},
     {"ActivitySection", false, true},
+    {"GM"},
 };
 
 float Share(int done, int count) { return static_cast<float>(done) / static_cast<float>(count); }

@@ -87,7 +87,9 @@ Palette Attribute::AsPalette() const {
 
 std::string Attribute::AsText() const {
     const auto& translate = UiSettings::inst()->translate;
-    const std::string text = translate && HasWords(value) ? translate(value) : value;
+    const bool translated =
+        translate && HasWords(value) && !UiPackage::ShowsTextsAsWritten(package);
+    const std::string text = translated ? translate(value) : value;
     return page ? Text::Replace(text, "{page}", ToText(*page)) : text;
 }
 

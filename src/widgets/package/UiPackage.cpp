@@ -98,6 +98,7 @@ std::shared_ptr<const UiPackage> UiPackage::Get(std::string_view name) {
 }
 
 void UiPackage::AddFile(XmlNode root) {
+    if (root.GetText("texts") == "as-written") _textsAsWritten = true;
     for (XmlNode& node : root.children) {
         if (node.name == "picture") continue;
         const std::string key = node.name + " " + node.Require("name");
@@ -210,6 +211,11 @@ List<std::string> UiPackage::TextsOf(std::string_view package) {
     List<std::string> texts;
     for (const auto& [key, node] : found->_definitions) CollectTexts(node, texts);
     return texts;
+}
+
+bool UiPackage::ShowsTextsAsWritten(std::string_view package) {
+    const auto found = Get(package);
+    return found && found->_textsAsWritten;
 }
 
 List<std::string> UiPackage::VerifyAll() {

@@ -70,6 +70,8 @@ public:
     static List<std::string> ComponentsOf(std::string_view package);
     // The English texts of a package that need a translation, each once.
     static List<std::string> TextsOf(std::string_view package);
+    // A package whose root says texts="as-written" (a tool's own captions) is never translated.
+    static bool ShowsTextsAsWritten(std::string_view package);
     // Builds every shipped component and every bound one, without their OnConstructed, and turns
     // every page and transition. Answers what went wrong, a line each.
     static List<std::string> VerifyAll();
@@ -93,6 +95,7 @@ private:
     // By tag and name: "style title".
     std::map<std::string, XmlNode, std::less<>> _definitions;
     std::set<std::string, std::less<>> _pictures;
+    bool _textsAsWritten = false;
 };
 
 }  // namespace tarnwick

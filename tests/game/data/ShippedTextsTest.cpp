@@ -62,7 +62,10 @@ TEST_P(ShippedTexts, OfTheTables) {
 
 TEST_P(ShippedTexts, OfThePackages) {
     ASSERT_THAT(UiPackage::AllNames(), testing::Not(testing::IsEmpty()));
+    // The developers' tools keep their own captions, which are never looked up.
+    const List<std::string> asWritten{"GM", "BattleMapEditor"};
     for (const std::string& package : UiPackage::AllNames()) {
+        if (asWritten.Contains(package)) continue;
         for (const std::string& text : UiPackage::TextsOf(package)) {
             UiSettings::inst()->translate(text);
         }

@@ -7,7 +7,6 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
@@ -18,6 +17,7 @@
 #include "game/online/RemoteSyncModel.h"
 #include "game/online/RmtCfg.h"
 #include "game/online/ThirdSDK.h"
+#include "game/tools/screens/GMVerifyCodeWindow.h"
 #include "game/ui/WindowManager.h"
 #include "services/Device.h"
 
@@ -200,7 +200,18 @@ void SettingWindow::OnCheatBtnClick() {
 }
 
 void SettingWindow::OnVersionBtnClick() {
-    if (needVerify) NotBuiltYet("GMVerifyCodeWindow");
+    if (!needVerify) return;
+    const Ref<GMVerifyCodeWindow> window = WindowManager::Open<GMVerifyCodeWindow>();
+    if (window) window->onClosed.Add(this, &SettingWindow::OnVerifyCodeWindowClosed);
+}
+
+void SettingWindow::OnVerifyCodeWindowClosed() {
+    if (GameManager::inst()->cheat) {
+        needVerify = false;
+        AnalysticsUtil::NotifyMarkTester();
+    }
+    GameManager::inst()->CheckGMBtnVisible();
+    RefreshVersionText();
 }
 
 void SettingWindow::OnSyncDataBtnClick() {

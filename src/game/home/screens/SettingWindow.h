@@ -36,6 +36,7 @@ private:
     void OnCheatBtnClick();
     void OnTesterBtnClick();
     void OnVersionBtnClick();
+    void OnVerifyCodeWindowClosed();
     void OnSyncDataBtnClick();
 
     void OnSignedIn(const FirebaseAuthResult& result);

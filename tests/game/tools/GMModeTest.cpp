@@ -1,0 +1,247 @@
+#include "engine/data/Prefs.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/core/GameManager.h"
+#include "game/data/PrefsKey.h"
+#include "game/equipment/EquipInfo.h"
+#include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroModel.h"
+#include "game/items/ItemData.h"
+#include "game/items/ItemModel.h"
+#include "game/modes/ExpeditionModel.h"
+#include "game/pets/PetModel.h"
+#include "game/tools/TestModel.h"
+#include "game/tools/screens/InGameGMWindow.h"
+#include "support/game/HomeTest.h"
+#include "widgets/TextInput.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* CODE = "sesame";
+
+// A developer on the main screen, where the remote configuration lets GM mode open.
+class GMModeTest : public HomeTest {
+protected:
+    void SetUp() override {
+        driver.SetRemoteValue("gm_btn_opened", "1");
+        driver.SetRemoteValue("gm_verifycode", CODE);
+        HomeTest::SetUp();
+    }
+
+    void TapTimes(const std::string& path, int times) {
+        for (int i = 0; i < times; ++i) driver.Tap(path);
+    }
+    // Ten quick taps in the settings, then the code; the settings stay open.
+    void EnterCode(const std::string& code) {
+        if (TopWindow() != "SettingWindow") {
+            driver.Tap("btnSetting");
+            driver.Wait(0.5);
+        }
+        TapTimes("btnCheat", 10);
+        driver.Tap("txtVersion");
+        ASSERT_EQ(TopWindow(), "GMVerifyCodeWindow");
+        driver.Tap("txtCode.txtInput");
+        driver.Type(code);
+        driver.Tap("btnOk");
+    }
+    bool GMButtonShown() { return driver.CanTap("btnGM"); }
+    void OpenGMWindow() {
+        EnterCode(CODE);
+        driver.Tap("btnClose");
+        driver.Wait(0.5);
+        driver.Tap("btnGM");
+        ASSERT_EQ(TopWindow(), "InGameGMWindow");
+    }
+    void Type(const std::string& field, const std::string& text) {
+        driver.Tap(field + ".txtInput");
+        auto& input = dynamic_cast<TextInput&>(driver.Find(field + ".txtInput"));
+        input.SetText("");
+        driver.Type(text);
+    }
+    std::string Log() { return TextOf("txtLog"); }
+};
+
+TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
+    for (const std::string wrong : {"Sesame", "sesame ", ""}) {
+        EnterCode(wrong);
+        EXPECT_EQ(TopWindow(), "SettingWindow") << wrong;
+        EXPECT_FALSE(game().cheat) << wrong;
+    }
+    EXPECT_FALSE(GMButtonShown());
+
+    EnterCode(CODE);
+    EXPECT_TRUE(game().cheat);
+    EXPECT_THAT(TextOf("txtVersion"), testing::HasSubstr("cheat"));
+    driver.Tap("btnClose");
+    EXPECT_TRUE(GMButtonShown());
+
+    driver.Tap("btnSetting");
+    TapTimes("btnCheat", 10);
+    EXPECT_FALSE(game().cheat);
+    EXPECT_FALSE(GMButtonShown());
+}
+
+TEST_F(GMModeTest, TheButtonOpensAndClosesTheWindow) {
+    OpenGMWindow();
+    const auto window = UiRoot::inst()->GetTopWindow().As<InGameGMWindow>();
+    EXPECT_EQ(window->skin()->ctrlInBattle->selectedIndex(), 0) << "on the main screen";
+    driver.Tap("btnGM");
+    EXPECT_TRUE(driver.windows().empty());
+}
+
+TEST_F(GMModeTest, CurrenciesItemsHeroesAndPetsAreHandedOut) {
+    OpenGMWindow();
+    const int coins = game().GetCoin();
+    Type("inputAddCoin", "250");
+    driver.Tap("btnAddCoin");
+    EXPECT_EQ(game().GetCoin(), coins + 250);
+    EXPECT_EQ(Log(), "增加金币 250");
+    Type("inputAddCoin", "99999999999");
+    driver.Tap("btnAddCoin");
+    EXPECT_EQ(game().GetCoin(), coins + 250) << "a number beyond 32 bits is no number";
+
+    const int diamonds = game().GetDiamond();
+    Type("inputAddDiamond", "-5");
+    driver.Tap("btnAddDiamond");
+    EXPECT_EQ(game().GetDiamond(), diamonds - 5);
+
+    Type("inputItemId", "nothing");
+    driver.Tap("btnGetItem");
+    EXPECT_EQ(Log(), "无效的物品id");
+    const int pieces = EquipModel::inst()->lstUnequippedEquipInfo.Count();
+    Type("inputItemId", "1003");
+    driver.Tap("btnGetItem");
+    EXPECT_THAT(Log(), testing::EndsWith(", 1件"));
+    EXPECT_EQ(EquipModel::inst()->lstUnequippedEquipInfo.Count(), pieces + 1);
+
+    HeroModel& heroes = *HeroModel::inst();
+    const std::string locked = heroes.GetHeroInfoList(false).front()->heroId;
+    Type("inputHeroId", locked);
+    driver.Tap("btnGetHero");
+    EXPECT_EQ(Log(), "英雄解锁成功");
+    driver.Tap("btnGetHero");
+    EXPECT_EQ(Log(), "已解锁的英雄id");
+    Type("inputHeroId", "-" + locked);
+    driver.Tap("btnGetHero");
+    EXPECT_EQ(Log(), "英雄删除成功");
+    EXPECT_FALSE(heroes.IsHeroUnlocked(locked));
+    Type("inputHeroId", "987654");
+    driver.Tap("btnGetHero");
+    EXPECT_EQ(Log(), "无效的英雄id");
+
+    Type("inputPetId", "-1");
+    driver.Tap("btnGetPet");
+    EXPECT_EQ(Log(), "获得所有宠物");
+    EXPECT_EQ(PetModel::inst()->GetUnlockedPetCount(), PetModel::inst()->dicPetInfo.Count());
+}
+
+TEST_F(GMModeTest, ExperienceRaisesLevelsAndKeepsTheSurplusAtTheTop) {
+    OpenGMWindow();
+    const int level = game().GetPlayerLv();
+    Type("inputAddExp", std::to_string(game().GetExperienceMax(level)));
+    driver.Tap("btnAddExperience");
+    EXPECT_EQ(game().GetPlayerLv(), level + 1);
+    Type("inputAddExp", "2000000000");
+    driver.Tap("btnAddExperience");
+    EXPECT_EQ(game().GetPlayerLv(), game().GetPlayerMaxLv());
+    EXPECT_GT(game().Getexperience(), 0);
+}
+
+TEST_F(GMModeTest, RankingAndFloorsRefuseWhatIsNotANumber) {
+    OpenGMWindow();
+    driver.Tap("btnSetExpeditionRankRecord");
+    EXPECT_EQ(Log(), "请设置层数");
+    Type("inputExpeditionRankFloor", "3");
+    driver.Tap("btnSetExpeditionRankRecord");
+    EXPECT_EQ(Log(), "请设置通过时间");
+    Type("inputExpeditionRankPasstime", "120");
+    driver.Tap("btnSetExpeditionRankRecord");
+    EXPECT_EQ(Log(), "请先通过当前远征层");
+
+    ExpeditionModel& expedition = *ExpeditionModel::inst();
+    for (const char* floor : {"0", "-2", "4294967297"}) {
+        Type("inputExpeditionFloor", floor);
+        driver.Tap("btnChangeExpeditionFloor");
+        EXPECT_EQ(expedition.currFloorIndex, 0) << floor;
+    }
+    Type("inputExpeditionFloor", "2");
+    driver.Tap("btnChangeExpeditionFloor");
+    EXPECT_EQ(expedition.currFloorIndex, 1);
+    EXPECT_EQ(Log(), "远征层数切换成功");
+}
+
+TEST_F(GMModeTest, AProfileMakesANewSaveReadyForSectionSix) {
+    OpenGMWindow();
+    Type("inputAttributeSection", "6");
+    EXPECT_EQ(Log(), "");
+    const auto rows = TestModel::inst()->GetestCharLevelAttrsBySection(6);
+    ASSERT_FALSE(rows.empty());
+    Type("inputAttributeLevel", "abc");
+    driver.Tap("btnAttributeLevel");
+    EXPECT_EQ(Log(), "请输入角色等级");
+    Type("inputAttributeLevel", "100000");
+    driver.Tap("btnAttributeLevel");
+    EXPECT_EQ(Log(), "无效的角色等级");
+
+    const TestCharLevelAttribute& profile = *rows.back();
+    Type("inputAttributeLevel", std::to_string(profile.charLevel));
+    driver.Tap("btnAttributeLevel");
+    EXPECT_EQ(game().GetPlayerLv(), profile.charLevel);
+    int worn = 0;
+    for (const auto& piece : EquipModel::inst()->lstEquippedEquipInfo) {
+        if (!piece) continue;
+        ++worn;
+        EXPECT_EQ(piece->equipLv, profile.equipLevel);
+        EXPECT_EQ(piece->itemId.back() - '0', profile.equipQuality + 1) << piece->itemId;
+        EXPECT_TRUE(ItemModel::inst()->GetItemData(piece->itemId)) << piece->itemId;
+    }
+    EXPECT_EQ(worn, std::min(profile.equipNeedCount, 8));
+    for (const auto& hero : HeroModel::inst()->GetHeroInfoList(true))
+        EXPECT_EQ(hero->heroLv, profile.heroLevel);
+}
+
+TEST_F(GMModeTest, APieceOfAQualityTheCatalogueLacksKeepsItsIds) {
+    const auto sibling = [](const char* itemId, int quality) {
+        const ItemData* item = InGameGMWindow::ItemOfQuality(itemId, quality);
+        return item ? item->itemId : "";
+    };
+    EXPECT_EQ(sibling("1001", 2), "1003");
+    EXPECT_EQ(sibling("1008", 0), "1001");
+    EXPECT_EQ(sibling("1003", 2), "") << "it has that quality already";
+    EXPECT_EQ(sibling("1090", 0), "") << "the catalogue has no 1091";
+}
+
+TEST_F(GMModeTest, APassChosenWithNoBattleEndsNothing) {
+    OpenGMWindow();
+    driver.Tap("btnMissionSuccess");
+    EXPECT_EQ(TextOf("txtGameFinishCmd"), "直接过关");
+    driver.Tap("btnMissionFail");
+    EXPECT_EQ(TextOf("txtGameFinishCmd"), "直接失败");
+    driver.Tap("btnMissionFail");
+    EXPECT_EQ(TextOf("txtGameFinishCmd"), "");
+    driver.Tap("btnMissionSuccess");
+    driver.Tap("btnGM");
+    driver.Wait(3);
+    EXPECT_EQ(driver.scene(), "MainScene");
+    EXPECT_TRUE(driver.windows().empty());
+}
+
+TEST_F(GMModeTest, APassEndsTheRunningBattleWithItsReward) {
+    OpenGMWindow();
+    driver.Tap("btnGM");
+    driver.Tap("btnStart");
+    driver.WaitUntil([this] { return driver.scene() == "BattleScene"; }, 30, "the battle");
+    driver.Wait(3);
+    while (!driver.windows().empty() && driver.CanTap("btnClose")) driver.Tap("btnClose");
+    driver.Tap("btnGM");
+    ASSERT_EQ(TopWindow(), "InGameGMWindow");
+    driver.Tap("btnMissionSuccess");
+    driver.Tap("btnGM");
+    driver.Wait(3);
+    EXPECT_GT(BattleModel::inst()->getedCoin, 0);
+    driver.WaitUntil([this] { return TopWindow().starts_with("Result"); }, 20, "the result");
+}
+
+}  // namespace
+}  // namespace tarnwick
