@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/ads/AdAgent.h"
+#include "game/adscenes/AdScenes.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/core/Core.h"
 #include "game/core/GameAudioControl.h"
@@ -56,6 +57,9 @@ constexpr SceneEntry SCENES[] = {
 
 void RegisterScenes() {
     for (const SceneEntry& scene : SCENES) Scenes::Register(scene.name, scene.build);
+    AdScenes::Register();
 }
+
+std::string StartingScene() { return AdScenes::Chosen().value_or(FIRST_SCENE); }
 
 }  // namespace tarnwick
