@@ -28,7 +28,7 @@ Application::Application(const std::filesystem::path& saveFile,
     Engine::SetTargetFrameRate(Screen::FRAME_RATE);
     ChooseServices(saveFile.parent_path(), std::move(conditions));
     RegisterScenes();
-    Scenes::Load(FIRST_SCENE);
+    Scenes::Load(StartingScene());
 }
 
 Application::~Application() { Engine::Shutdown(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/ads/AdAgent.h"
+#include "game/adscenes/AdScenes.h"
 #include "game/bar/BarScene.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/core/Core.h"
@@ -55,6 +56,9 @@ constexpr SceneEntry SCENES[] = {
 
 void RegisterScenes() {
     for (const SceneEntry& scene : SCENES) Scenes::Register(scene.name, scene.build);
+    AdScenes::Register();
 }
+
+std::string StartingScene() { return AdScenes::Chosen().value_or(FIRST_SCENE); }
 
 }  // namespace tarnwick

@@ -58,6 +58,9 @@ Key ToKey(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::ENTER;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::ESCAPE;
+        case SDLK_SPACE: return Key::SPACE;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
         default: return Key::NONE;
     }
 }

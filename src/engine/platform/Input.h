@@ -8,7 +8,7 @@
 
 namespace tarnwick {
 
-enum class Key { NONE, BACKSPACE, ENTER, ESCAPE };
+enum class Key { NONE, BACKSPACE, ENTER, ESCAPE, SPACE, S, D };
 
 // One thing that the player did. The mouse is finger 0.
 struct InputEvent {
