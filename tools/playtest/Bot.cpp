@@ -100,6 +100,7 @@ FightResult Bot::Fight(double seconds) {
     const float start = Time::RealNow();
     FightResult result{.outcome = "timeout"};
     bool wasInTutorial = false;
+    bool wasInExpedition = false;
     for (; result.seconds < seconds; result.seconds = Time::RealNow() - start) {
         const List<std::string> windows = _driver.windows();
         if (BattleManager::inst() && !windows.Contains("EnterBattleLoadWindow")) {
@@ -111,7 +112,12 @@ FightResult Bot::Fight(double seconds) {
                 break;
             }
             wasInTutorial = battle().IsTutorial();
+            wasInExpedition = battle().battleType == BattleType::EXPEDITION_BATTLE;
             if (!AnswerWindow()) Play();
+        } else if (wasInExpedition && !BattleManager::inst()) {
+            // A chest room of the expedition goes home without a word.
+            result.outcome = battle().isWin ? "won" : "lost";
+            break;
         } else {
             Steer(Vec3(0));
             AnswerOffer();

@@ -180,7 +180,11 @@ void MapWalker::WaitForMap() {
             }
             // Whatever else pops up on the way home is closed, and given time to go; the map
             // itself is waited for.
-            if (windows.back() != "ExpeditionWindow") TryTap("btnClose");
+            if (windows.back() != "ExpeditionWindow") {
+                for (const char* wayOut : {"btnClose", "btnBack", "btnCancel", "txtContinue"}) {
+                    if (TryTap(wayOut)) break;
+                }
+            }
             _driver.Wait(TAP_PAUSE);
             return false;
         },

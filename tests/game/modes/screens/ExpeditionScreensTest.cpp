@@ -18,6 +18,8 @@
 #include "game/modes/screens/ExpeditionTimeWindows.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/ui/WindowManager.h"
+#include "services/Service.h"
+#include "services/local/LocalServer.h"
 #include "support/game/PlayTest.h"
 
 namespace tarnwick {
@@ -286,6 +288,20 @@ TEST_F(ExpeditionScreens, TheResetWaitsForItsDayAndThenStartsTheStageAgain) {
     EXPECT_TRUE(run().lstHeroOrder.empty());
     EXPECT_EQ(run().resetTimes(), 1);
     EXPECT_EQ(ExpeditionTool::GetCanResetTime(), Clock::Now().date().AddDays(2));
+}
+
+TEST_F(ExpeditionScreens, ARefusedRankingQueryEndsTheWaitWithATip) {
+    Prefs::SetString(PrefsKey::EXPEDITION_RANK_BEST_RECORD,
+                     R"({"flr":1,"pstm":10,"upTime":1,"lastTime":1})");
+    Prefs::SetInt(PrefsKey::REMOTE_EXPEDITION_SEASON_ID,
+                  RemoteExpeditionRankModel::inst()->GetSeason());
+    Prefs::DeleteKey(PrefsKey::EXPEDITION_RANK_LIST);
+    Must(Service<LocalServer>::Find()).database().Execute("DELETE FROM documents");
+    const Ref<ExpeditionRankWindow> ranking = Open<ExpeditionRankWindow>();
+    driver.WaitUntil([&] { return ranking->skin()->ctrlState->selectedIndex() != 0; }, 10,
+                     "an answer");
+    EXPECT_EQ(ranking->skin()->ctrlState->selectedIndex(), UIExpeditionRankFrame::TIP);
+    EXPECT_EQ(ranking->skin()->txtTip->text(), GameText::OPERATION_FAILED());
 }
 
 }  // namespace
