@@ -65,7 +65,7 @@ void RestoreAfterVideo() {
 
 void OnVideoClose(const std::string& scene, const Callback<bool>& onClose, bool isReward) {
     GameManager& game = *GameManager::inst();
-    game.SetTotalVideos(game.totalVideos() + 1);
+    game.SetTotalVideos(Math::SaturatingAdd(game.totalVideos(), 1));
     ADTrader::inst()->Load(scene);
     // The screen's fault must not leave the UI dead and the music silent.
     try {

@@ -51,7 +51,8 @@ void StoreVideo::Show(std::function<void()> onReward) const {
 
 void StoreVideo::CountSkipped() const {
     AnalysticsUtil::CollectFreeAdCharClickEvent(_scene);
-    GameManager::inst()->SetTotalFreeVideos(GameManager::inst()->totalFreeVideos() + 1);
+    GameManager::inst()->SetTotalFreeVideos(
+        Math::SaturatingAdd(GameManager::inst()->totalFreeVideos(), 1));
 }
 
 }  // namespace tarnwick

@@ -243,7 +243,7 @@ void FastTimeRewardWindow::GetReward() {
     GrantAndShow(model.lstNextFastTimeRewardDropItem);
     model.SaveFastRewardLastRewardTime(Clock::Now());
     TimeRewardTool::SetNextFastRewardDropItems();
-    model.fastRewardReceivedTimes = model.fastRewardReceivedTimes + 1;
+    model.fastRewardReceivedTimes += 1;
     Message::Send(MsgType::GET_FAST_TIME_REWARD);
     if (GuidesFastReward()) GuideTool::SetGuideComplete(GUIDE_KEY);
 }

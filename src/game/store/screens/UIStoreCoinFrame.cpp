@@ -45,7 +45,7 @@ bool FreeLeftToday() {
 void GrantFreeCoins(int coins) {
     GameManager::inst()->ChangeCoin(coins, true);
     StoreModel& store = *StoreModel::inst();
-    store.SetFreeCoinGetTimes(store.freeCoinGetTimes() + 1);
+    store.SetFreeCoinGetTimes(Math::SaturatingAdd(store.freeCoinGetTimes(), 1));
     AnalysticsUtil::CollectGainMoneyEvent(MONEY_TYPE::MT_GOLD, coins,
                                           GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_STORE_FREE);
 }
