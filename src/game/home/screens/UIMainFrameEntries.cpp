@@ -3,6 +3,7 @@
 #include "engine/draw/Template.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
+#include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/EnterBarLoadWindow.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -180,7 +181,7 @@ void UIMainFrame::WireEntries() {
     btnDailyGift->onClick.Add(this, [] { WindowManager::Open<DailyGiftWindow>(); });
     btnAchievement->onClick.Add(this, [] { NotBuiltYet("AchievementRewardWindow"); });
     btnMatchToken->onClick.Add(this, [] { NotBuiltYet("MatchTokenWindow"); });
-    btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });
+    btnSuperRoulette->onClick.Add(this, [] { WindowManager::Open<SuperRouletteWindow>(); });
     btnBountyToken->onClick.Add(this, [this] {
         NotBuiltYet("BountyTokenWindow");
         _openedBountyToken = true;
