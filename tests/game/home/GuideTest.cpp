@@ -67,13 +67,13 @@ TEST_F(Guide, TheChainRunsToItsEndWithoutPointingAtAMissingScreen) {
     List<std::string> shown;
     for (GuideTool::CheckCurrGuide(); !Current().empty(); GuideTool::SetGuideComplete(Current()))
         shown.Add(Current());
-    EXPECT_THAT(
-        shown, testing::ElementsAre("OpenStoreEquipChestBlue", "EquipFirstWeapon",
-                                    "PutOnEquipmentToEmptySlot1", "EnterBattle", "EnterBattle2",
-                                    "TalentUpgrade", "EnterBattle3", "UnlockNewHero",
-                                    "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection",
-                                    "EquipUpgrade", "HeroAwake", "OpenPetEggGreen", "PetGoToBattle",
-                                    "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
+    EXPECT_THAT(shown, testing::ElementsAre("OpenStoreEquipChestBlue", "EquipFirstWeapon",
+                                            "PutOnEquipmentToEmptySlot1", "EnterBattle",
+                                            "EnterBattle2", "TalentUpgrade", "EnterBattle3",
+                                            "UnlockNewHero", "PutOnEquipmentToEmptySlot2",
+                                            "GoToHeroModeSection", "EquipUpgrade", "GoToBar",
+                                            "HeroAwake", "OpenPetEggGreen", "PetGoToBattle",
+                                            "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
 }
 
 }  // namespace
