@@ -35,7 +35,7 @@ const List<std::string> WAYS_OUT{
     "btnClose",   "btnCancel",  "btnBack",   "txtContinue", "btnContinue",
     "btnConfirm", "btnOK",      "btnOk",     "btnGet",      "btnRight",
     "btnStart",   "btnDiscard", "frmSkill0", "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1",  "btnReward"};
+    "lstHero.1",  "btnReward",  "btnAnswer1"};
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
@@ -74,6 +74,9 @@ void Fill(SaveKind kind) {
     Prefs::SetInt(PrefsKey::OWN_DIAMOND_COUNT, 900'000);
     Prefs::SetInt(PrefsKey::OWN_POWER_COUNT, 500);
     Prefs::SetInt(PrefsKey::PLAYER_LEVEL, 30);
+    // The bar and its two games are open to a rich player.
+    Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
+    Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :
