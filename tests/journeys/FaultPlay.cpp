@@ -33,10 +33,10 @@ constexpr PrefsKeyStruct BALANCES[] = {
 // at random among these, so that a choice that must come first comes in time. The main-quest window
 // opens again on the home page until its finished quest is claimed, so the claim is a way out too.
 const List<std::string> WAYS_OUT{
-    "btnClose",   "btnCancel",  "btnBack",   "txtContinue", "btnContinue",
-    "btnConfirm", "btnOK",      "btnOk",     "btnGet",      "btnRight",
-    "btnStart",   "btnDiscard", "frmSkill0", "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1",  "btnReward",  "btnReceive"};
+    "btnClose",   "btnCancel",  "btnBack",    "txtContinue", "btnContinue",
+    "btnConfirm", "btnOK",      "btnOk",      "btnGet",      "btnRight",
+    "btnStart",   "btnDiscard", "frmSkill0",  "frmSkill1",   "lstSkill.0.frmSkillIcon",
+    "lstHero.1",  "btnReward",  "btnReceive", "btnAnswer1"};
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
@@ -90,6 +90,9 @@ void Fill(SaveKind kind) {
     Prefs::SetInt(PrefsKey::EXPEDITION_OPENED, 1);
     // The activity page is open.
     Prefs::SetString(PrefsKey::ACTIVITY_SECTION_OPEN_TIME, Clock::Now().ToText());
+    // The bar and its two games are open to a rich player.
+    Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
+    Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);
     // Three of a kind merge into one of the next quality.
     Json bag = Json::Array();
     for (const char* id :

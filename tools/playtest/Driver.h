@@ -77,6 +77,8 @@ public:
     FrameStats Shot(const std::string& file);
     FrameStats ShowTemplate(const std::string& path, const std::string& file);
     FrameStats ShowComponent(const std::string& name, const std::string& file);
+    // Plays on for so long, drawing every frame to the end; the mean milliseconds a frame.
+    double FrameTime(double seconds);
 
     // The errors logged, resources missed and texts left untranslated, in this run and earlier
     // ones.

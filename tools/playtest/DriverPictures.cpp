@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "app/Compositor.h"
 #include "engine/draw/SceneDrawing.h"
 #include "engine/draw/Template.h"
@@ -25,6 +27,20 @@ FrameStats Save(const RenderTarget& picture, const std::string& file) {
 FrameStats Driver::Shot(const std::string& file) {
     OpenDisplay();
     return Save(Compositor::inst()->DrawFrame(PICTURE_SIZE), file);
+}
+
+double Driver::FrameTime(double seconds) {
+    OpenDisplay();
+    const int frames = std::max(1, static_cast<int>(seconds * Screen::FRAME_RATE));
+    const auto begin = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrames(1);
+        // Reading the picture back waits until it is drawn.
+        Compositor::inst()->DrawFrame(PICTURE_SIZE).Read();
+    }
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - begin;
+    return spent.count() / frames;
 }
 
 FrameStats Driver::ShowTemplate(const std::string& path, const std::string& file) {

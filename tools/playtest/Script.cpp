@@ -127,6 +127,8 @@ const List<Command>& Commands() {
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
         {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},
+        {"frametime SECONDS",
+         [](Driver& d, Line l) { return Json::Object({{"ms", d.FrameTime(l.Number(0))}}); }},
         {"show TEMPLATE FILE",
          [](Driver& d, Line l) { return ToJson(d.ShowTemplate(l.Text(0), l.Text(1))); }},
         {"component NAME FILE",

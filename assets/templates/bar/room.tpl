@@ -105,9 +105,25 @@ template Perfabs/Bar/BarRoom
     quad #3b3a5c size=3,6 at=0,0.002,-12.6
   node BackWall at=0,0,9.9 tag=BarObstacle
     use blocker size=19.6,4,0.6 center=0,2,0
-    box $wall fade=$wallDark size=19.6,4.6,0.5 at=0,2.3,0 ink=false
+    box $wall fade=$wallDark size=19.6,10,0.5 at=0,5,0 ink=false
     box $trim size=19.6,1.2,0.6 at=0,0.6,-0.05
     box $trim*1.2 size=19.6,0.14,0.7 at=0,1.25,-0.05 ink=false
+    box $trim size=19.6,0.5,0.7 at=0,9.8,-0.05 ink=false
+    # Framed pictures and the lantern that names the place.
+    repeat i=4
+      group at=$(i*5.2-7.8),6.2,-0.3
+        box $brass size=2.2,1.6,0.1 round=0.08
+        box $color size=1.8,1.2,0.1 at=0,0,-0.04 ink=false
+          variant color=#3b6a8a
+          variant color=#6a8a3b
+          variant color=#8a5a3b
+          variant color=#5a3b8a
+    group at=3.6,4.6,-0.4
+      cylinder $trim size=0.1,0.8,0.1 at=0,0.9,0 ink=false
+      lathe $brass points=[0,0 0.35,0.05 0.42,0.55 0.3,0.9 0,1] sides=8 at=0,-0.5,0
+      ball $lamp+0.3 size=0.5 at=0,-0.05,-0.05 lit=false ink=false
+  node SignGlow at=3.6,4.6,9.4
+    SpriteRenderer picture=Sprite/Glow size=3.4 billboard=true color=$lamp/0.55 additive=true order=3
   mirror
     node SideWall$side at=9.95,0,0 tag=BarObstacle
       use blocker size=0.6,4,19.8 center=0,2,0

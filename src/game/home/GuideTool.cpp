@@ -179,10 +179,7 @@ bool GuideTool::HeroUpgradeGuideOpen() {
            !heroes.HasHeroUpgradeBefore() && heroes.HasAnyHeroCanUpgrade();
 }
 
-bool GuideTool::GoToBarGuideOpen() {
-    if (NotBuiltYetQuietly("BarWindow")) return false;
-    return BarModel::inst()->barUnlocked();
-}
+bool GuideTool::GoToBarGuideOpen() { return BarModel::inst()->barUnlocked(); }
 
 bool GuideTool::GoToExpeditionGuideOpen() { return ExpeditionModel::inst()->expeditionOpened(); }
 

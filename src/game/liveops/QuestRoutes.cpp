@@ -1,3 +1,4 @@
+#include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
@@ -138,7 +139,7 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case WATCH_AD_SPECIFIED_TIMES: return ToVideo();
 
         case START_TEXAS_HOLDEM_POKER_TIMES: return ToPoker();
-        case SPIN_SUPER_ROULETTE_TIMES: return NotBuiltYet("SuperRouletteWindow");
+        case SPIN_SUPER_ROULETTE_TIMES: return void(WindowManager::Open<SuperRouletteWindow>());
         case GET_FAST_TIME_REWARD_TIMES: return void(WindowManager::Open<TimeRewardWindow>());
         case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return MatchTokenWindow::GoTo();
         case RECEVIE_SECTION_PASS_REWARD_TIMES:

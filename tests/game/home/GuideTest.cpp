@@ -72,7 +72,7 @@ TEST_F(Guide, TheChainRunsToItsEndWithoutPointingAtAMissingScreen) {
                     "OpenStoreEquipChestBlue", "EquipFirstWeapon", "PutOnEquipmentToEmptySlot1",
                     "EnterBattle", "GetMatchTokenReward", "EnterBattle2", "TalentUpgrade",
                     "EnterBattle3", "ReceiveFastTimeReward", "UnlockNewHero", "GoToActivitySection",
-                    "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection", "EquipUpgrade",
+                    "PutOnEquipmentToEmptySlot2", "GoToHeroModeSection", "EquipUpgrade", "GoToBar",
                     "GoToExpedition", "HeroAwake", "OpenPetEggGreen", "PetGoToBattle",
                     "OpenEquipChestPurple", "PutOnNecklaceOrRing"));
 }

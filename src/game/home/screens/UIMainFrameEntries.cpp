@@ -3,6 +3,7 @@
 #include "engine/draw/Template.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
+#include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/EnterBarLoadWindow.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -183,7 +184,7 @@ void UIMainFrame::WireEntries() {
     btnDailyGift->onClick.Add(this, [] { WindowManager::Open<DailyGiftWindow>(); });
     btnAchievement->onClick.Add(this, [] { WindowManager::Open<AchievementRewardWindow>(); });
     btnMatchToken->onClick.Add(this, [] { WindowManager::Open<MatchTokenWindow>(); });
-    btnSuperRoulette->onClick.Add(this, [] { NotBuiltYet("SuperRouletteWindow"); });
+    btnSuperRoulette->onClick.Add(this, [] { WindowManager::Open<SuperRouletteWindow>(); });
     btnBountyToken->onClick.Add(this, [this] {
         WindowManager::Open<BountyTokenWindow>();
         _openedBountyToken = true;
