@@ -14,7 +14,6 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/items/ItemTool.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
@@ -49,13 +48,6 @@ void OpenInTurn(BattleManager& owner, WindowChain chain) {
 }
 
 Ref<WindowExtend> OpenVictory() { return WindowManager::Open<ResultWinEffectWindow>(); }
-
-WindowManager::Factory Unbuilt(const char* windowType) {
-    return [windowType] {
-        NotBuiltYet(windowType);
-        return Ref<WindowExtend>();
-    };
-}
 
 template <class Window>
 Ref<WindowExtend> Open() {
