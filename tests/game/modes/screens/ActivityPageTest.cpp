@@ -208,6 +208,17 @@ TEST_F(ActivityPage, TheTutorialOffersItsEntryStepOnlyWhereTheFingerCanBeFollowe
     EXPECT_FALSE(GuideTool::GoToActivitySectionGuideOpen()) << "no card has entries";
 }
 
+TEST_F(ActivityPage, AWayToAnItemScrollsToItsCardAndIgnoresACardThatIsNot) {
+    UIActivityDailyActivityFrame& daily = *screen().frmActivitySection->frmDailyActivity;
+    for (const int nowhere : {5, -1}) Message::Send(MsgType::GO_TO_ACTIVITY_PAGE, nowhere);
+    driver.Wait(1);
+    EXPECT_EQ(daily.scrollPane()->posY(), 0);
+    Message::Send(MsgType::GO_TO_ACTIVITY_PAGE, 2);
+    driver.Wait(1);
+    const Rect card = daily.frmNewYearActivity->RectOnStage();
+    EXPECT_NEAR(card.centre().y, daily.RectOnStage().centre().y, 2);
+}
+
 class SummitCard : public ActivityPage {
 protected:
     static Expedition2Model& mode() { return *Expedition2Model::inst(); }
