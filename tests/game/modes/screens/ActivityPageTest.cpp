@@ -2,6 +2,7 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameModel.h"
+#include "game/core/Message.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
@@ -56,10 +57,10 @@ protected:
     static void Won(int section, int times) {
         BattleModel::inst()->GetSectionInfo(section).successCount = times;
     }
-    static void DiamondMember() {
-        PurchaseSubscriptData member{.ProductId = "diamond",
+    static void Member(const PrefsKeyStruct& key) {
+        PurchaseSubscriptData member{.ProductId = "member",
                                      .ExpireDate = Clock::UtcNow().AddDays(10)};
-        Prefs::SetString(PrefsKey::DIAMOND_MEMBER_SUBSCRIPTION_INFO, ToJson(member).Dump());
+        Prefs::SetString(key, ToJson(member).Dump());
         IAPCenter::inst()->LoadSubscriptions();
     }
 };
@@ -155,13 +156,17 @@ TEST_F(ActivityPage, ThreeWinsOpenTheSweepWhichPaysMembersMoreAndKeepsToTheDaysL
     EXPECT_EQ(sweep.txtEnterCount->text(), "Entries left: 1");
     WindowManager::Close<GetItemWindow>();
 
-    DiamondMember();
+    Member(PrefsKey::DIAMOND_MEMBER_SUBSCRIPTION_INFO);
     const int before = game().GetCoin();
     driver.Tap("btnSweep");
     EXPECT_EQ(game().GetCoin(),
               before + static_cast<int>(static_cast<float>(row(0).dropCoin) * 1.2f));
     EXPECT_EQ(sweep.ctrlEnterTimes->selectedIndex(), UIActivitySweepFrame::ENTRIES_FOR_SALE);
     EXPECT_FALSE(sweep.btnSweep->enabled());
+
+    Member(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO);
+    Message::Send(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE);
+    EXPECT_EQ(sweep.txtSweepCount->text(), "Sweeps left: 5/7");
 }
 
 TEST_F(ActivityPage, TheTutorialPointsAtAnEntryAndAtTheSecondDifficulty) {
@@ -201,6 +206,17 @@ TEST_F(ActivityPage, TheTutorialOffersItsEntryStepOnlyWhereTheFingerCanBeFollowe
         ActivitySectionModel::inst()->UpdateActivitySectionInfo(group, spent);
     }
     EXPECT_FALSE(GuideTool::GoToActivitySectionGuideOpen()) << "no card has entries";
+}
+
+TEST_F(ActivityPage, AWayToAnItemScrollsToItsCardAndIgnoresACardThatIsNot) {
+    UIActivityDailyActivityFrame& daily = *screen().frmActivitySection->frmDailyActivity;
+    for (const int nowhere : {5, -1}) Message::Send(MsgType::GO_TO_ACTIVITY_PAGE, nowhere);
+    driver.Wait(1);
+    EXPECT_EQ(daily.scrollPane()->posY(), 0);
+    Message::Send(MsgType::GO_TO_ACTIVITY_PAGE, 2);
+    driver.Wait(1);
+    const Rect card = daily.frmNewYearActivity->RectOnStage();
+    EXPECT_NEAR(card.centre().y, daily.RectOnStage().centre().y, 2);
 }
 
 class SummitCard : public ActivityPage {
