@@ -83,6 +83,12 @@ struct Built {
 // two.
 bool IsWhole(const LangueConfig& language) { return language.fontName == "RobotoSlab-ExtraBold"; }
 
+bool HasChinese(std::string_view text) {
+    // The first bytes of U+3000 to U+9FFF.
+    return std::ranges::any_of(text,
+                               [](unsigned char byte) { return byte >= 0xE3 && byte <= 0xE9; });
+}
+
 int FaceCount(const TextLayout& layout) {
     std::set<const void*> faces;
     for (const ShapedSpan& span : layout.shaped()->spans) {
@@ -95,7 +101,10 @@ std::optional<std::string> FaultOf(const TextField& field, const LangueConfig& l
     const TextLayout& layout = field.textLayout();
     const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
-    if (IsWhole(language) && FaceCount(layout) > 1) return "mixes faces";
+    // Chinese captions of the developer tools stay Chinese in every language.
+    if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
+        return "mixes faces";
+    }
     if (field.fontSize() * layout.scale() < smallest - TOLERANCE) {
         return Format("shrinks to {0:F1}", field.fontSize() * layout.scale());
     }
