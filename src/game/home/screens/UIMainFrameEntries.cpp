@@ -12,7 +12,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/data/GameText.h"
 #include "game/data/MainDefine.h"
 #include "game/data/PrefsKey.h"
