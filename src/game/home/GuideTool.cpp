@@ -3,7 +3,6 @@
 #include "game/bar/BarModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"

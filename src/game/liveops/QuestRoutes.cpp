@@ -5,7 +5,6 @@
 #include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/data/GameText.h"
 #include "game/heroes/screens/HeroSelectWindow.h"
 #include "game/items/TalentTool.h"

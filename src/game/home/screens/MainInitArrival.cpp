@@ -4,7 +4,6 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/screens/ContinueBattleWindow.h"
 #include "game/core/GameManager.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
