@@ -26,16 +26,16 @@ define hangingLamp x= z= y=3.4
       dome $brass*0.9 size=0.9,0.5,0.9 turn=180,0,0 sides=10
       ball $lamp+0.3 size=0.34 at=0,-0.12,0 lit=false ink=false
       node Glow at=0,-0.3,0
-        SpriteRenderer picture=Sprite/Glow size=4.2 billboard=true color=$lamp/0.4 additive=true order=3
+        SpriteRenderer picture=Sprite/Glow size=3 billboard=true color=$lamp/0.45 additive=true order=3
     node Pool at=0,$(0.02-y),0
-      SpriteRenderer picture=Sprite/Glow size=5 flat=true color=$lamp/0.28 additive=true order=-7
+      SpriteRenderer picture=Sprite/Glow size=3.8 flat=true color=$lamp/0.3 additive=true order=-7
 
 define sconce x= z= yaw=0
   group at=$x,2.3,$z turn=0,$yaw,0
     box $brass size=0.22,0.4,0.1 round=0.04
     cone $lamp+0.2 size=0.26,0.4,0.26 at=0,0.3,0.1 sides=6 lit=false
   node Sconce at=$x,2.6,$z
-    SpriteRenderer picture=Sprite/Glow size=2.6 billboard=true color=$lamp/0.5 additive=true order=3
+    SpriteRenderer picture=Sprite/Glow size=2 billboard=true color=$lamp/0.55 additive=true order=3
 
 define stool x= z=
   group at=$x,0,$z
