@@ -104,6 +104,18 @@ const Steps VISITS[] = {
      {Step::PLAY, "fight 1\n"},
      {Step::PLAY, "tap btnStart\nwait 4\n"},
      {Step::PLAY, "fight 1\n"}},
+    // A spin of the super roulette, to its pay-out, and a poker hand raised once and folded.
+    {{Step::PLAY, "tap btnSuperRoulette\nwait 1\n"},
+     {Step::PLAY, "tap btnSpin\nwait 8\n"},
+     {Step::PLAY, "tap btnGetItem\nwait 4\n"},
+     {Step::PLAY, "tap btnClose\n"},
+     {Step::PLAY, "tap btnOK\nwait 1\n"}},
+    {{Step::PLAY, "tap btnPoker\nwait 1\n"},
+     {Step::PLAY, "tap frmStart1.btnStart\nwait 12\n"},
+     {Step::PLAY, "tap btnAddWagerOpenCard\nwait 3\n"},
+     {Step::PLAY, "tap btnDiscard\n"},
+     {Step::PLAY, "tap btnConfirm\nwait 1\n"},
+     {Step::PLAY, "tap btnClose\n"}},
 };
 
 // What an action did, as the reference run shows it.

@@ -26,16 +26,16 @@ define hangingLamp x= z= y=3.4
       dome $brass*0.9 size=0.9,0.5,0.9 turn=180,0,0 sides=10
       ball $lamp+0.3 size=0.34 at=0,-0.12,0 lit=false ink=false
       node Glow at=0,-0.3,0
-        SpriteRenderer picture=Sprite/Glow size=4.2 billboard=true color=$lamp/0.4 additive=true order=3
+        SpriteRenderer picture=Sprite/Glow size=3 billboard=true color=$lamp/0.45 additive=true order=3
     node Pool at=0,$(0.02-y),0
-      SpriteRenderer picture=Sprite/Glow size=5 flat=true color=$lamp/0.28 additive=true order=-7
+      SpriteRenderer picture=Sprite/Glow size=3.8 flat=true color=$lamp/0.3 additive=true order=-7
 
 define sconce x= z= yaw=0
   group at=$x,2.3,$z turn=0,$yaw,0
     box $brass size=0.22,0.4,0.1 round=0.04
     cone $lamp+0.2 size=0.26,0.4,0.26 at=0,0.3,0.1 sides=6 lit=false
   node Sconce at=$x,2.6,$z
-    SpriteRenderer picture=Sprite/Glow size=2.6 billboard=true color=$lamp/0.5 additive=true order=3
+    SpriteRenderer picture=Sprite/Glow size=2 billboard=true color=$lamp/0.55 additive=true order=3
 
 define stool x= z=
   group at=$x,0,$z
@@ -45,8 +45,8 @@ define stool x= z=
 
 define chair x= z= yaw=0
   group at=$x,0,$z turn=0,$yaw,0
-    box $plankDark size=0.62,0.1,0.6 round=0.04 at=0,0.5,0
-    box $plankDark size=0.62,0.7,0.1 round=0.04 at=0,0.9,-0.28
+    box $plankDark size=0.62,0.1,0.6 at=0,0.5,0
+    box $plankDark size=0.62,0.7,0.1 at=0,0.9,-0.28
     mirror
       cylinder $trim size=0.08,0.5,0.08 at=0.24,0.25,0.22 ink=false
       cylinder $trim size=0.08,0.5,0.08 at=0.24,0.25,-0.22 ink=false
@@ -56,11 +56,11 @@ define cardTable x= z= radius=1.4
     use blocker size=$(radius*1.6),1.2,$(radius*1.6)
     cylinder $trim size=0.4,0.85,0.4 at=0,0.42,0 ink=false
     cylinder $trim size=1.1,0.08,1.1 at=0,0.04,0 ink=false
-    cylinder $trim*1.2 size=$(radius*2+0.2),0.16,$(radius*2+0.2) at=0,0.86,0 sides=20
-    cylinder $felt fade=$feltDark size=$(radius*2-0.1),0.05,$(radius*2-0.1) at=0,0.95,0 sides=20 ink=false
+    cylinder $trim*1.2 size=$(radius*2+0.2),0.16,$(radius*2+0.2) at=0,0.86,0 sides=14
+    cylinder $felt fade=$feltDark size=$(radius*2-0.1),0.05,$(radius*2-0.1) at=0,0.95,0 sides=14 ink=false
     # Cards and chips on the felt.
     repeat i=5
-      box $white size=0.26,0.02,0.36 round=0.03 at=$((i-2)*0.32),0.985,-0.3 turn=0,$((i-2)*8),0 ink=false
+      box $white size=0.26,0.02,0.36 at=$((i-2)*0.32),0.985,-0.3 turn=0,$((i-2)*8),0 ink=false
     group at=0.6,0.98,0.4
       cylinder $red size=0.24,0.12,0.24 sides=8
       cylinder $blue size=0.24,0.12,0.24 at=0.3,0,0.1 sides=8
@@ -112,7 +112,7 @@ template Perfabs/Bar/BarRoom
     # Framed pictures and the lantern that names the place.
     repeat i=4
       group at=$(i*5.2-7.8),6.2,-0.3
-        box $brass size=2.2,1.6,0.1 round=0.08
+        box $brass size=2.2,1.6,0.1
         box $color size=1.8,1.2,0.1 at=0,0,-0.04 ink=false
           variant color=#3b6a8a
           variant color=#6a8a3b
@@ -159,7 +159,7 @@ template Perfabs/Bar/BarRoom
     box $trim fade=$trim*0.8 size=11,1.15,1 round=0.08 at=0,0.58,0
     box $plank size=11.4,0.14,1.3 round=0.06 at=0,1.2,0
     repeat i=6
-      box $trim*1.3 size=1.2,0.7,0.06 round=0.08 at=$(i*1.8-4.5),0.58,-0.52 ink=false
+      box $trim*1.3 size=1.2,0.7,0.06 at=$(i*1.8-4.5),0.58,-0.52 ink=false
     torus $brass size=11,0.06,0.1 round=0.04 at=0,0.2,-0.6 ink=false
     group at=-3,1.3,0
       cylinder $gold+0.3 size=0.24,0.36,0.24 sides=8

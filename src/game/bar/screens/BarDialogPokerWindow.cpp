@@ -38,6 +38,8 @@ void BarDialogPokerWindow::OpenFresh() {
 
 void BarDialogPokerWindow::InitModel() {
     _modelTexasHoldemPoker = TexasHoldemPokerModel::inst();
+    // Every way in sets the stake's multiple; one that does not still plays for a real stake.
+    if (_modelTexasHoldemPoker->wagerCount() < 1) _modelTexasHoldemPoker->SetWagerCount(1);
     if (!_isRestart) _barNpcDialogData = BarModel::inst()->GetFirstDialogData(_barNpcType);
 }
 
