@@ -156,6 +156,35 @@ TEST_F(SuperRouletteScreen, TheFreeSpinThenDiamondsAndLeavingAfterASpinAsks) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    Map<std::string, List<int>> board;
+    for (int slot = 0; slot < ROLL_MAX_SLOT; ++slot) {
+        if (const RouletteInfo* info = wheel().GetRouletteSlotInfo(RouletteType::SUPER, slot))
+            board[info->itemId].Add(info->itemCnt);
+    }
+    frame.btnSpin->FireClick();
+    RunUntil([&] { return frame.btnGuessMin->shown(); }, 30);
+    frame.btnGuessMin->FireClick();
+    // Only the doubled show waits for its button.
+    Ref<SuperRouletteShowItemWindow> doubled;
+    RunUntil(
+        [&] {
+            doubled = WindowManager::GetWindow<SuperRouletteShowItemWindow>();
+            return doubled && doubled->skin()->btnGetItem->shown();
+        },
+        10);
+    doubled->skin()->btnGetItem->FireClick();
+    RunUntil([&] { return frame.btnSpin->shown(); }, 30);
+    ASSERT_FALSE(wheel().lstTempDropInfo.empty());
+    for (const auto& drop : wheel().lstTempDropInfo) {
+        ASSERT_TRUE(board.Contains(drop->dropItemId)) << drop->dropItemId;
+        EXPECT_THAT(board.At(drop->dropItemId), testing::Contains(drop->dropItemCount / 2));
+        EXPECT_EQ(drop->dropItemCount % 2, 0);
+    }
+}
+
 TEST_F(SuperRouletteScreen, LeavingWithoutASpinAsksNothing) {
     const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
     window->skin()->btnClose->FireClick();
