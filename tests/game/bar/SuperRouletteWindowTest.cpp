@@ -5,6 +5,8 @@
 #include "game/bar/RouletteModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
+#include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/ItemDefine.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WinTool.h"
@@ -183,6 +185,26 @@ TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
         EXPECT_THAT(board.At(drop->dropItemId), testing::Contains(drop->dropItemCount / 2));
         EXPECT_EQ(drop->dropItemCount % 2, 0);
     }
+}
+
+TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsTheHero) {
+    ASSERT_FALSE(HeroModel::inst()->IsHeroUnlocked(SUPER_ROLL_HERO_ID));
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    EXPECT_TRUE(frame.heroCom->shown());
+    wheel().SetSuperTotalRouletteUseCnt(40);
+    wheel().superTempRouletteUseCnt = SUPER_ROLL_GET_HERO_SPIN_CNT - 1;
+    game().ChangeDiamond(5000);
+    frame.btnSpin->FireClick();
+    EXPECT_TRUE(HeroModel::inst()->IsHeroUnlocked(SUPER_ROLL_HERO_ID));
+    RunUntil([&] { return frame.btnGetItem->shown(); }, 40);
+    // Four slots four apart paid, as the board shows.
+    EXPECT_EQ(frame.lstReward4->itemCount(), SUPER_ROLL_4X_RATE);
+    frame.btnGetItem->FireClick();
+    RunUntil([] { return static_cast<bool>(WindowManager::GetWindow<NewHeroWindow>()); }, 10);
+    WindowManager::GetWindow<NewHeroWindow>()->Close();
+    RunUntil([&] { return frame.btnSpin->shown(); }, 30);
+    EXPECT_FALSE(frame.heroCom->shown());
 }
 
 TEST_F(SuperRouletteScreen, LeavingWithoutASpinAsksNothing) {
