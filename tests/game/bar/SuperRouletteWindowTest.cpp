@@ -8,6 +8,8 @@
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/ItemDefine.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
@@ -205,6 +207,17 @@ TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsT
     WindowManager::GetWindow<NewHeroWindow>()->Close();
     RunUntil([&] { return frame.btnSpin->shown(); }, 30);
     EXPECT_FALSE(frame.heroCom->shown());
+}
+
+TEST_F(SuperRouletteScreen, TheSpinQuestsCountEachSpinAndLeadToTheWheel) {
+    constexpr int DAILY_SPIN = 2001016, FIRST_SPIN_ACHIEVEMENT = 3002801;
+    const QuestModel& quests = *QuestModel::inst();
+    QuestTool::GoToQuest(quests.GetQuestData(DAILY_SPIN));
+    const Ref<SuperRouletteWindow> window = WindowManager::GetWindow<SuperRouletteWindow>();
+    ASSERT_TRUE(window);
+    SpinAndTake(*window);
+    EXPECT_EQ(quests.GetQuestInfo(DAILY_SPIN).hasQuestConditionValue, 1);
+    EXPECT_EQ(quests.GetQuestInfo(FIRST_SPIN_ACHIEVEMENT).hasQuestConditionValue, 1);
 }
 
 TEST_F(SuperRouletteScreen, LeavingWithoutASpinAsksNothing) {
