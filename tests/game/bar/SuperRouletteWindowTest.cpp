@@ -1,15 +1,20 @@
 #include "game/bar/roulette/SuperRouletteWindow.h"
 
 #include "engine/data/DateTime.h"
+#include "engine/data/JsonCodec.h"
+#include "engine/data/Prefs.h"
 #include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
+#include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/ItemDefine.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
+#include "game/online/PurchaseRecords.h"
+#include "game/store/IAPCenter.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
@@ -218,6 +223,24 @@ TEST_F(SuperRouletteScreen, TheSpinQuestsCountEachSpinAndLeadToTheWheel) {
     SpinAndTake(*window);
     EXPECT_EQ(quests.GetQuestInfo(DAILY_SPIN).hasQuestConditionValue, 1);
     EXPECT_EQ(quests.GetQuestInfo(FIRST_SPIN_ACHIEVEMENT).hasQuestConditionValue, 1);
+}
+
+TEST_F(SuperRouletteScreen, AMembershipThatRemovesTheVideoSpinsAtOnceAndCountsAnAdSpin) {
+    const PurchaseSubscriptData membership{.ProductId = "tarnwick.supreme",
+                                           .ExpireDate = Clock::UtcNow().AddDays(3)};
+    Prefs::SetString(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO, ToJson(membership).Dump());
+    wheel().SetSuperTotalRouletteUseCnt(1);
+    Restart();
+    WinTool::RegisteWindows();
+    ASSERT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    EXPECT_EQ(frame.btnAdSpin->ctrlRemoveAd->selectedIndex(), 1);
+    frame.btnAdSpin->FireClick();
+    EXPECT_FALSE(frame.btnAdSpin->shown());
+    EXPECT_EQ(wheel().superRouletteAdUseCnt, 1);
+    EXPECT_EQ(wheel().superTotalRouletteUseCnt(), 2);
+    RunUntil([&] { return frame.btnGetItem->shown(); }, 30);
 }
 
 TEST_F(SuperRouletteScreen, LeavingWithoutASpinAsksNothing) {
