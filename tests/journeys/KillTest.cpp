@@ -86,7 +86,7 @@ const Steps VISITS[] = {
     {{Step::PLAY, "tap btnSuperRoulette\nwait 1\n"},
      {Step::PLAY, "tap btnSpin\nwait 3\n"},
      {Step::PLAY, "wait 6\n"},
-     {Step::PLAY, "tap btnGetItem\nwait 4\n"},
+     {Step::PLAY, "tap btnGetItem\nwait 5\n"},
      {Step::PLAY, "tap btnClose\n"},
      {Step::PLAY, "tap btnOK\nwait 0.5\n"}},
     // The season pass, bought with real money: a kill between payment and grant must leave it
