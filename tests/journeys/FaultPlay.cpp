@@ -36,7 +36,7 @@ const List<std::string> WAYS_OUT{
     "btnClose",   "btnCancel",  "btnBack",    "txtContinue", "btnContinue",
     "btnConfirm", "btnOK",      "btnOk",      "btnGet",      "btnRight",
     "btnStart",   "btnDiscard", "frmSkill0",  "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1",  "btnReward",  "btnReceive", "btnAnswer1"};
+    "lstHero.1",  "btnReward",  "btnReceive", "btnAnswer1",  "btnGetItem"};
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();

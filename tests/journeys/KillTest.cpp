@@ -81,6 +81,14 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnReward\nwait 1\n"},
      {Step::PLAY, "tap txtContinue\n"},
      {Step::PLAY, "tap btnClose\n"}},
+    // A spin of the super wheel, paid with its free turn or diamonds, and its prize taken: a kill
+    // during the spin pays the prize whole or not at all.
+    {{Step::PLAY, "tap btnSuperRoulette\nwait 1\n"},
+     {Step::PLAY, "tap btnSpin\nwait 3\n"},
+     {Step::PLAY, "wait 6\n"},
+     {Step::PLAY, "tap btnGetItem\nwait 5\n"},
+     {Step::PLAY, "tap btnClose\n"},
+     {Step::PLAY, "tap btnOK\nwait 0.5\n"}},
     // The season pass, bought with real money: a kill between payment and grant must leave it
     // granted once at the next start.
     {{Step::PLAY, "tap btnMatchToken\nwait 2\n"},

@@ -136,6 +136,7 @@ void SuperRouletteWindow::InitControl() {
     });
     SoundTool::inst()->PlayBGM(BGM_PATH, MUSIC_VOLUME, true);
     EventCenter::Broadcast(SelfEventType::MUSICINDEX, 0, false);
+    AnalysticsUtil::CollectGameOpenSuperRollEvent(model().superTotalRouletteUseCnt());
 }
 
 void SuperRouletteWindow::RefreshSlot(int slot) {
@@ -702,6 +703,10 @@ void SuperRouletteWindow::OnCloseBtnClick() {
 }
 
 void SuperRouletteWindow::Dispose() {
+    const RouletteModel& roulette = model();
+    AnalysticsUtil::CollectGameCloseSuperRollEvent(
+        roulette.superTempRouletteUseCnt, roulette.superTotalRouletteUseCnt(),
+        roulette.superTempGuessCnt, _startDiamond, _useDiamond, _getDiamond);
     SoundTool::inst()->StopBGM();
     if (Scenes::ActiveName() == "BarScene") {
         BarTool::PlayBarBGM();

@@ -1,0 +1,255 @@
+#include "game/bar/roulette/SuperRouletteWindow.h"
+
+#include "engine/data/DateTime.h"
+#include "engine/data/JsonCodec.h"
+#include "engine/data/Prefs.h"
+#include "game/bar/RouletteDefine.h"
+#include "game/bar/RouletteModel.h"
+#include "game/core/GameManager.h"
+#include "game/core/TimeManager.h"
+#include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/NewHeroWindow.h"
+#include "game/items/ItemDefine.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
+#include "game/online/PurchaseRecords.h"
+#include "game/store/IAPCenter.h"
+#include "game/ui/GetItemWindow.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/Frames.h"
+#include "support/game/ModelTest.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace RouletteDefine;
+
+class SuperRouletteScreen : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        WinTool::RegisteWindows();
+    }
+
+    static RouletteModel& wheel() { return *RouletteModel::inst(); }
+
+    // Diamonds that the visit's prizes have brought.
+    static int WonDiamonds() {
+        int won = 0;
+        for (const auto& drop : wheel().lstTempDropInfo)
+            if (drop->dropItemId == ItemDefine::DIAMOND_ITEM_ID) won += drop->dropItemCount;
+        return won;
+    }
+
+    static void RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double waited = 0; !done(); waited += TEST_FRAME) {
+            ASSERT_LT(waited, seconds) << "still waiting";
+            RunFrames();
+        }
+    }
+
+    // From the press of the spin button to the guess, taken at once, and back to a board that can
+    // spin again.
+    static void SpinAndTake(SuperRouletteWindow& window) {
+        UISuperRouletteFrame& frame = *window.skin();
+        frame.btnSpin->FireClick();
+        RunUntil([&] { return frame.btnGetItem->shown(); }, 30);
+        frame.btnGetItem->FireClick();
+        RunUntil([&] { return frame.btnClose->shown() && frame.btnSpin->shown(); }, 30);
+    }
+};
+
+TEST_F(SuperRouletteScreen, EachOpeningChecksTheDayBeforeItCountsTheVisit) {
+    // Yesterday's counters, on this very day of the year a year ago.
+    wheel().SetSuperTotalRouletteUseCnt(1);
+    wheel().superRouletteLastOpenTime = Clock::Now().AddDays(-365);
+    ASSERT_EQ(wheel().superRouletteLastOpenTime.dayOfYear(), Clock::Now().dayOfYear());
+    wheel().superRouletteAdUseCnt = SUPER_ROLL_DAILY_AD_MAX;
+    wheel().superRouletteDiamondUseCnt = 5;
+    wheel().superRouletteTodayEnter = 3;
+
+    Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(wheel().superRouletteTodayEnter, 1);
+    EXPECT_EQ(wheel().superRouletteAdUseCnt, 0);
+    EXPECT_EQ(wheel().superRouletteDiamondUseCnt, 0);
+    EXPECT_TRUE(window->skin()->btnAdSpin->shown());
+    window->Close();
+    RunFrames(2);
+
+    // Later the same day the counters stand, and the visit is counted on top.
+    wheel().superRouletteAdUseCnt = SUPER_ROLL_DAILY_AD_MAX;
+    window = WindowManager::Open<SuperRouletteWindow>();
+    EXPECT_EQ(wheel().superRouletteTodayEnter, 2);
+    EXPECT_FALSE(window->skin()->btnAdSpin->shown());
+}
+
+TEST_F(SuperRouletteScreen, StageSlotsAvoidTheMultipliersAndTheSecondPassAvoidsTheFirst) {
+    struct Case {
+        int slot, rate, prev, fixed;
+    };
+    for (const Case& c : {
+             // A draw of 2 used to move onto the first pass's 3, paying it twice.
+             Case{2, SUPER_ROLL_2X_RATE, 3, 4},
+             Case{9, SUPER_ROLL_2X_RATE, 9, 11},
+             Case{10, SUPER_ROLL_2X_RATE, 11, 12},
+             Case{15, SUPER_ROLL_2X_RATE, 15, 0},
+             Case{2, SUPER_ROLL_2X_RATE, -1, 3},
+             Case{6, SUPER_ROLL_4X_RATE, -1, 7},
+             Case{10, SUPER_ROLL_4X_RATE, -1, 11},
+             Case{5, SUPER_ROLL_1X_RATE, -1, 5},
+         }) {
+        EXPECT_EQ(SuperRouletteWindow::FixRandDropSoltByRate(c.slot, c.rate, c.prev), c.fixed)
+            << c.slot << " at rate " << c.rate << " after " << c.prev;
+    }
+    for (int prev = 0; prev < ROLL_MAX_SLOT; ++prev) {
+        for (int slot = 0; slot < ROLL_MAX_SLOT; ++slot) {
+            const int fixed = SuperRouletteWindow::FixRandDropSoltByRate(slot, 2, prev);
+            EXPECT_NE(fixed, prev);
+            EXPECT_NE(fixed, SUPER_ROLL_2X_SLOT);
+            EXPECT_NE(fixed, SUPER_ROLL_4X_SLOT);
+            // So none of the four slots of a 4X stage is a multiplier.
+            EXPECT_NE(SuperRouletteWindow::FixRandDropSoltByRate(slot, 4, prev) % 4, 2);
+        }
+    }
+}
+
+TEST_F(SuperRouletteScreen, AStaggeredPrizeThatIsGoneBeforeItsTurnLeavesNoTimer) {
+    const int before = TimeManager::Count();
+    const Ref<UISuperRouletteShowItem4Com> late = UISuperRouletteShowItem4Com::CreateInstance();
+    const Ref<UISuperRouletteShowItem4Com> kept = UISuperRouletteShowItem4Com::CreateInstance();
+    late->SetReward(3, "200", 5, SUPER_GUESS_CORRECT_RATE);
+    kept->SetReward(1, "200", 5, SUPER_GUESS_CORRECT_RATE);
+    EXPECT_EQ(TimeManager::Count(), before + 2);
+    late->Dispose();
+    EXPECT_EQ(TimeManager::Count(), before + 1);
+    RunSeconds(2);
+    // The one that stayed came in, and its count doubled after the right guess.
+    EXPECT_EQ(kept->lblCount->text(), "x10");
+    EXPECT_GT(kept->scale().x, 0.9f);
+}
+
+TEST_F(SuperRouletteScreen, TheFreeSpinThenDiamondsAndLeavingAfterASpinAsks) {
+    ASSERT_EQ(wheel().GetSuperFreeUseCnt(), 1);
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    EXPECT_FALSE(frame.btnAdSpin->shown());
+    game().ChangeDiamond(1000 - game().GetDiamond());
+
+    SpinAndTake(*window);
+    EXPECT_EQ(game().GetDiamond(), 1000 + WonDiamonds());
+    EXPECT_EQ(wheel().superTotalRouletteUseCnt(), 1);
+    EXPECT_EQ(wheel().superRouletteDiamondUseCnt, 0);
+    EXPECT_FALSE(wheel().lstTempDropInfo.empty());
+    EXPECT_EQ(frame.btnSpin->ctrlFree->selectedIndex(), 1);
+    EXPECT_EQ(frame.btnSpin->lblDiamond->text(), "50");
+    // Now a video may pay for a spin.
+    EXPECT_TRUE(frame.btnAdSpin->shown());
+
+    SpinAndTake(*window);
+    EXPECT_EQ(game().GetDiamond(), 1000 - 50 + WonDiamonds());
+    EXPECT_EQ(wheel().superRouletteDiamondUseCnt, 1);
+    EXPECT_EQ(wheel().superTempRouletteUseCnt, 2);
+
+    frame.btnClose->FireClick();
+    const auto ask = WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>();
+    ASSERT_TRUE(ask);
+    ask->skin()->btnCancel->FireClick();
+    RunFrames(2);
+    EXPECT_TRUE(window);
+    frame.btnClose->FireClick();
+    WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>()->skin()->btnOK->FireClick();
+    RunFrames(2);
+    EXPECT_FALSE(window);
+}
+
+TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    Map<std::string, List<int>> board;
+    for (int slot = 0; slot < ROLL_MAX_SLOT; ++slot) {
+        if (const RouletteInfo* info = wheel().GetRouletteSlotInfo(RouletteType::SUPER, slot))
+            board[info->itemId].Add(info->itemCnt);
+    }
+    frame.btnSpin->FireClick();
+    RunUntil([&] { return frame.btnGuessMin->shown(); }, 30);
+    frame.btnGuessMin->FireClick();
+    // Only the doubled show waits for its button.
+    Ref<SuperRouletteShowItemWindow> doubled;
+    RunUntil(
+        [&] {
+            doubled = WindowManager::GetWindow<SuperRouletteShowItemWindow>();
+            return doubled && doubled->skin()->btnGetItem->shown();
+        },
+        10);
+    doubled->skin()->btnGetItem->FireClick();
+    RunUntil([&] { return frame.btnSpin->shown(); }, 30);
+    ASSERT_FALSE(wheel().lstTempDropInfo.empty());
+    for (const auto& drop : wheel().lstTempDropInfo) {
+        ASSERT_TRUE(board.Contains(drop->dropItemId)) << drop->dropItemId;
+        EXPECT_THAT(board.At(drop->dropItemId), testing::Contains(drop->dropItemCount / 2));
+        EXPECT_EQ(drop->dropItemCount % 2, 0);
+    }
+}
+
+TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsTheHero) {
+    ASSERT_FALSE(HeroModel::inst()->IsHeroUnlocked(SUPER_ROLL_HERO_ID));
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    EXPECT_TRUE(frame.heroCom->shown());
+    wheel().SetSuperTotalRouletteUseCnt(40);
+    wheel().superTempRouletteUseCnt = SUPER_ROLL_GET_HERO_SPIN_CNT - 1;
+    game().ChangeDiamond(5000);
+    frame.btnSpin->FireClick();
+    EXPECT_TRUE(HeroModel::inst()->IsHeroUnlocked(SUPER_ROLL_HERO_ID));
+    RunUntil([&] { return frame.btnGetItem->shown(); }, 40);
+    // Four slots four apart paid, as the board shows.
+    EXPECT_EQ(frame.lstReward4->itemCount(), SUPER_ROLL_4X_RATE);
+    frame.btnGetItem->FireClick();
+    RunUntil([] { return static_cast<bool>(WindowManager::GetWindow<NewHeroWindow>()); }, 10);
+    WindowManager::GetWindow<NewHeroWindow>()->Close();
+    RunUntil([&] { return frame.btnSpin->shown(); }, 30);
+    EXPECT_FALSE(frame.heroCom->shown());
+}
+
+TEST_F(SuperRouletteScreen, TheSpinQuestsCountEachSpinAndLeadToTheWheel) {
+    constexpr int DAILY_SPIN = 2001016, FIRST_SPIN_ACHIEVEMENT = 3002801;
+    const QuestModel& quests = *QuestModel::inst();
+    QuestTool::GoToQuest(quests.GetQuestData(DAILY_SPIN));
+    const Ref<SuperRouletteWindow> window = WindowManager::GetWindow<SuperRouletteWindow>();
+    ASSERT_TRUE(window);
+    SpinAndTake(*window);
+    EXPECT_EQ(quests.GetQuestInfo(DAILY_SPIN).hasQuestConditionValue, 1);
+    EXPECT_EQ(quests.GetQuestInfo(FIRST_SPIN_ACHIEVEMENT).hasQuestConditionValue, 1);
+}
+
+TEST_F(SuperRouletteScreen, AMembershipThatRemovesTheVideoSpinsAtOnceAndCountsAnAdSpin) {
+    const PurchaseSubscriptData membership{.ProductId = "tarnwick.supreme",
+                                           .ExpireDate = Clock::UtcNow().AddDays(3)};
+    Prefs::SetString(PrefsKey::SUPREME_MEMBER_SUBSCRIPTION_INFO, ToJson(membership).Dump());
+    wheel().SetSuperTotalRouletteUseCnt(1);
+    Restart();
+    WinTool::RegisteWindows();
+    ASSERT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    EXPECT_EQ(frame.btnAdSpin->ctrlRemoveAd->selectedIndex(), 1);
+    frame.btnAdSpin->FireClick();
+    EXPECT_FALSE(frame.btnAdSpin->shown());
+    EXPECT_EQ(wheel().superRouletteAdUseCnt, 1);
+    EXPECT_EQ(wheel().superTotalRouletteUseCnt(), 2);
+    RunUntil([&] { return frame.btnGetItem->shown(); }, 30);
+}
+
+TEST_F(SuperRouletteScreen, LeavingWithoutASpinAsksNothing) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    window->skin()->btnClose->FireClick();
+    RunFrames(2);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>());
+}
+
+}  // namespace
+}  // namespace tarnwick
