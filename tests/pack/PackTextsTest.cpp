@@ -34,7 +34,8 @@ protected:
         }
     }
 
-    std::vector<std::string> Pack(bool allowMissing = ALLOW_MISSING_TRANSLATION_FILES) const {
+    // Most cases write only the languages they are about, so a missing file is let through.
+    std::vector<std::string> Pack(bool allowMissing = true) const {
         Packer packer(_assets.path(), _output.path());
         PackTexts(packer, allowMissing);
         return packer.Finish();

@@ -13,9 +13,9 @@ std::vector<std::string> PackAll(Packer& packer);
 
 void PackTables(Packer& packer);
 
-// While the translations are still arriving: a feature folder that has no file for a language is
-// let through, and shows English in it. Turned off, the build fails on such a folder.
-inline constexpr bool ALLOW_MISSING_TRANSLATION_FILES = true;
+// Every feature has a file for each language: the build fails on a folder that lacks one. Turned
+// on, such a folder would be let through and show English in that language.
+inline constexpr bool ALLOW_MISSING_TRANSLATION_FILES = false;
 
 // Faults name the file and line; docs/assets.md tells what is checked.
 void PackTexts(Packer& packer, bool allowMissingTranslations);

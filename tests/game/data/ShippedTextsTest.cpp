@@ -72,8 +72,6 @@ TEST_P(ShippedTexts, OfThePackages) {
     }
 }
 
-// A language whose translations have not all arrived yet shows the English of the rest, which the
-// packer allows while ALLOW_MISSING_TRANSLATION_FILES is on.
 INSTANTIATE_TEST_SUITE_P(, ShippedTexts, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
