@@ -1,4 +1,6 @@
 #include "engine/data/Prefs.h"
+#include "engine/gui/Debugger.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
 #include "game/data/PrefsKey.h"
@@ -70,8 +72,10 @@ TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
     }
     EXPECT_FALSE(GMButtonShown());
 
+    EXPECT_FALSE(game().object().Find<Debugger>()) << "the log is no player's business";
     EnterCode(CODE);
     EXPECT_TRUE(game().cheat);
+    EXPECT_TRUE(game().object().Find<Debugger>());
     EXPECT_THAT(TextOf("txtVersion"), testing::HasSubstr("cheat"));
     driver.Tap("btnClose");
     EXPECT_TRUE(GMButtonShown());
@@ -80,6 +84,7 @@ TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
     TapTimes("btnCheat", 10);
     EXPECT_FALSE(game().cheat);
     EXPECT_FALSE(GMButtonShown());
+    EXPECT_FALSE(game().object().Find<Debugger>());
 }
 
 TEST_F(GMModeTest, TheButtonOpensAndClosesTheWindow) {
