@@ -217,6 +217,13 @@ TEST_F(GMModeTest, TheSwitchesAndCountersOfTheHomePageAct) {
     EXPECT_FALSE(Log().empty()) << "ready or not, it says so";
 }
 
+TEST_F(GMModeTest, TheBarCommandTakesTheDeveloperToTheBar) {
+    OpenGMWindow();
+    Press("btnEnterBar");
+    driver.WaitUntil([this] { return driver.scene() == "BarScene"; }, 20, "the bar");
+    EXPECT_FALSE(driver.windows().Contains("InGameGMWindow"));
+}
+
 TEST_F(GMModeTest, ExperienceRaisesLevelsAndKeepsTheSurplusAtTheTop) {
     OpenGMWindow();
     const int level = game().GetPlayerLv();
