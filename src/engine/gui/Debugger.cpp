@@ -87,7 +87,9 @@ void Label(void* font, const std::string& text) {
 REGISTER_COMPONENT(Debugger);
 
 Debugger::Debugger() = default;
-Debugger::~Debugger() = default;
+Debugger::~Debugger() {
+    if (_listenerId != 0) Log::RemoveListener(_listenerId);
+}
 
 std::string Debugger::LevelOf(Log::Level level) {
     switch (level) {

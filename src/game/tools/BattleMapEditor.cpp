@@ -172,6 +172,45 @@ void BattleMapEditor::OnClearAllObstacleBtnClick() {
     if (_battleMapData) _battleMapData->lstObstacleData.clear();
 }
 
+void BattleMapEditor::OnReplaceObstaclesBtnClick() {
+    if (!_battleMapData) return;
+    const std::string group = "Section" + fields.sectionId;
+    const List<std::string>* names = _tables.obstacles.Find(group);
+    if (!names) return ShowLog(Format("章节{0}没有阻挡", fields.sectionId));
+    for (BattleMapObstacleData& obstacle : _battleMapData->lstObstacleData) {
+        if (obstacle.group != "Universal" && names->Contains(obstacle.name)) obstacle.group = group;
+    }
+    ShowLog("阻挡替换完毕");
+}
+
+void BattleMapEditor::CountEnemyFirstSectionAndUseCount(
+    const Map<std::string, Map<std::string, List<BattleMapData>>>& packaged) {
+    dicEnemyFirstSection.clear();
+    dicEnemyUseCount.clear();
+    dicEnemySectionUseCount.clear();
+    List<std::string> sections;
+    for (const auto& [section, groups] : packaged) sections.Add(section);
+    sections.Sort(SectionIdLess);
+    for (const std::string& section : sections) {
+        for (const auto& [group, maps] : packaged.At(section)) {
+            for (const BattleMapData& map : maps) {
+                for (const List<BattleMapEnemyData>& wave : map.lstEnemyData) {
+                    List<int> seen;
+                    for (const BattleMapEnemyData& enemy : wave) {
+                        if (seen.Contains(enemy.enemyId)) continue;
+                        seen.Add(enemy.enemyId);
+                        if (!dicEnemyFirstSection.Contains(enemy.enemyId))
+                            dicEnemyFirstSection.Set(enemy.enemyId, section);
+                        dicEnemyUseCount[enemy.enemyId] += 1;
+                        if (section == fields.sectionId)
+                            dicEnemySectionUseCount[enemy.enemyId] += 1;
+                    }
+                }
+            }
+        }
+    }
+}
+
 void BattleMapEditor::ChooseEnemy(int enemyId, int enemyColor) {
     _currEditorEnemyData = {.enemyId = enemyId, .enemyColor = enemyColor};
     _mapEditorMode = MapEditorMode::ENEMY;

@@ -47,6 +47,12 @@ public:
     void OnChangeEnemyGroupCountBtnClick();
     void OnChangeCurrEnemyGroupBtnClick();
     void OnClearAllObstacleBtnClick();
+    // Moves the obstacles whose names the section's own group has into that group.
+    void OnReplaceObstaclesBtnClick();
+    // Where each enemy is first used and how many waves hold it, over the given maps: section id,
+    // then group, then the group's maps.
+    void CountEnemyFirstSectionAndUseCount(
+        const Map<std::string, Map<std::string, List<BattleMapData>>>& packaged);
     // The group field is written in capitals.
     void OnMapGroupTextChanged();
 
@@ -65,6 +71,9 @@ public:
 
     BattleMapEditorFields fields;
     bool useEnemyOffset = false;
+    Map<int, std::string> dicEnemyFirstSection;
+    Map<int, int> dicEnemyUseCount;
+    Map<int, int> dicEnemySectionUseCount;
 
     const std::optional<BattleMapData>& map() const { return _battleMapData; }
     int currentWaveIndex() const { return _currEditorEnemyGroupIndex; }

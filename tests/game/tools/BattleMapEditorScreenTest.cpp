@@ -43,6 +43,8 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedAndSaved) {
     Type("txtEnemyGroupCount", "2");
     driver.Tap("btnLoadData");
     EXPECT_EQ(Log(), "地图已载入：1_B_7");
+    EXPECT_THAT(TextOf("lstEnemy.0.txtUseCount"), testing::StartsWith("1 | "))
+        << "the first enemy is first used in the first section";
     ASSERT_EQ(screen->frame()->lstMapGrid->itemCount(), 11 * 17);
 
     driver.Tap("lstObstacle.0");

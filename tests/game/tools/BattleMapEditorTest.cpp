@@ -159,6 +159,52 @@ TEST_F(BattleMapEditorTest, ASmallerSizeDropsWhatLiesBeyondIt) {
     EXPECT_EQ(editor.map()->lstMapGridCanThrough[0].Count(), 26);
 }
 
+TEST_F(BattleMapEditorTest, AnEnemyCountsOnceAWaveAndIsFirstInTheLowestSection) {
+    const auto wave = [](std::initializer_list<int> ids) {
+        List<BattleMapEnemyData> enemies;
+        for (const int id : ids) enemies.Add({.enemyId = id});
+        return enemies;
+    };
+    BattleMapData early;
+    early.lstEnemyData = {wave({1001, 1001, 1001}), wave({1002})};
+    BattleMapData late;
+    late.lstEnemyData = {wave({1001})};
+    Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
+    packaged["101"]["A"] = {late};
+    packaged["10"]["A"] = {late};
+    packaged["9"]["B"] = {early};
+    editor.fields.sectionId = "101";
+    editor.CountEnemyFirstSectionAndUseCount(packaged);
+    EXPECT_EQ(editor.dicEnemyFirstSection.At(1001), "9");
+    EXPECT_EQ(editor.dicEnemyUseCount.At(1001), 3);
+    EXPECT_EQ(editor.dicEnemySectionUseCount.At(1001), 1);
+    EXPECT_EQ(editor.dicEnemyUseCount.At(1002), 1);
+    EXPECT_FALSE(editor.dicEnemySectionUseCount.Contains(1002));
+}
+
+TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
+    BattleMapEditorTables tables = Tables();
+    tables.obstacles.Set("Wood", {"A_Stump_1", "A_Bush_1"});
+    tables.obstacles.Set("Section101", {"A_Stump_1", "A_Rock_1"});
+    BattleMapEditor own(folder.path(), tables);
+    own.fields = editor.fields;
+    own.OnLoadDataBtnClick();
+    int column = 0;
+    for (const auto& [group, name] :
+         {std::pair{"Wood", "A_Stump_1"}, {"Wood", "A_Bush_1"}, {"Universal", "A_Rock_1"}}) {
+        own.ChooseObstacle(group, name);
+        own.ClickCell(column++, 3);
+    }
+    own.OnReplaceObstaclesBtnClick();
+    EXPECT_EQ(own.log(), "阻挡替换完毕");
+    List<std::string> groups;
+    for (const auto& obstacle : own.map()->lstObstacleData) groups.Add(obstacle.group);
+    EXPECT_EQ(groups, (List<std::string>{"Section101", "Wood", "Universal"}));
+    own.fields.sectionId = "9";
+    own.OnReplaceObstaclesBtnClick();
+    EXPECT_EQ(own.log(), "章节9没有阻挡");
+}
+
 TEST(BattleMapEditorOrder, IntegerIdsComeFirstByValueThenTheOthersByText) {
     List<std::string> ids{"b", "101", "9", "a", "10"};
     ids.Sort(BattleMapEditor::SectionIdLess);

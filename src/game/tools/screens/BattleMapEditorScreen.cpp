@@ -63,10 +63,17 @@ void BattleMapEditorScreen::OnStart() {
         for (int color = 0; color < VariantCount(row.resourceName); ++color)
             _enemyChoices.Add({row.id, color});
     }
-    frame.lstEnemy->SetItemRenderer<Button>(this, [this](int index, Button& item) {
-        item.SetText(
-            Format("{0}_{1}", _enemyChoices[index].enemyId, _enemyChoices[index].color + 1));
-    });
+    frame.lstEnemy->SetItemRenderer<UIBattleMapEditorEnemyItem>(
+        this, [this](int index, UIBattleMapEditorEnemyItem& item) {
+            const int enemyId = _enemyChoices[index].enemyId;
+            item.SetText(Format("{0}_{1}", enemyId, _enemyChoices[index].color + 1));
+            const BattleMapEditor& editor = *_editor;
+            const std::string* first = editor.dicEnemyFirstSection.Find(enemyId);
+            const int* used = editor.dicEnemyUseCount.Find(enemyId);
+            const int* here = editor.dicEnemySectionUseCount.Find(enemyId);
+            item.txtUseCount->SetText(Format("{0} | {1} | {2}", first ? *first : std::string(),
+                                             here ? *here : 0, used ? *used : 0));
+        });
     frame.lstEnemy->SetItemCount(_enemyChoices.Count());
     for (const auto& [group, names] :
          LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData")) {
@@ -96,12 +103,20 @@ void BattleMapEditorScreen::OnStart() {
             Refresh();
         };
     };
-    frame.btnLoadData->onClick.Add(this, command(&BattleMapEditor::OnLoadDataBtnClick));
-    frame.btnSaveData->onClick.Add(this, command(&BattleMapEditor::OnSaveDataBtnClick));
+    const auto counted = [this, command](void (BattleMapEditor::*run)()) {
+        return [this, step = command(run)] {
+            step();
+            CountEnemyUse();
+        };
+    };
+    frame.btnLoadData->onClick.Add(this, counted(&BattleMapEditor::OnLoadDataBtnClick));
+    frame.btnSaveData->onClick.Add(this, counted(&BattleMapEditor::OnSaveDataBtnClick));
     frame.btnChangeEnemyGroupCount->onClick.Add(
         this, command(&BattleMapEditor::OnChangeEnemyGroupCountBtnClick));
     frame.btnChangeCurrEnemyGroup->onClick.Add(
         this, command(&BattleMapEditor::OnChangeCurrEnemyGroupBtnClick));
+    frame.btnReplaceObstacles->onClick.Add(this,
+                                           command(&BattleMapEditor::OnReplaceObstaclesBtnClick));
     frame.btnClearAllObstacle->onClick.Add(this,
                                            command(&BattleMapEditor::OnClearAllObstacleBtnClick));
     frame.btnCancelChoice->onClick.Add(this, [this] { _editor->ClearSelectEnemyOrObstacle(); });
@@ -125,6 +140,24 @@ void BattleMapEditorScreen::OnStart() {
 
 void BattleMapEditorScreen::OnDestroy() {
     if (_frame) _frame->Dispose();
+}
+
+void BattleMapEditorScreen::CountEnemyUse() {
+    Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
+    const auto index =
+        LoadTable<Map<std::string, Map<std::string, List<std::string>>>>("Data/BattleMapDataName");
+    for (const auto& [section, groups] : index) {
+        for (const auto& [group, names] : groups) {
+            List<BattleMapData>& maps = packaged[section][group];
+            for (const std::string& name : names) {
+                // A map that the index names but the build lacks counts for nothing.
+                if (const auto text = Resources::ReadText("Data/BattleMapData/" + name))
+                    maps.Add(JsonTool::ToObject<BattleMapData>(*text));
+            }
+        }
+    }
+    _editor->CountEnemyFirstSectionAndUseCount(packaged);
+    _frame->lstEnemy->Refresh();
 }
 
 void BattleMapEditorScreen::ReadFields() {

@@ -31,6 +31,14 @@ public:
     Child<TextField> txtMark{this, "txtMark"};
 };
 
+// One colour variant of an enemy in the palette, with where the enemy is used.
+class UIBattleMapEditorEnemyItem : public Button {
+public:
+    UI_COMPONENT(UIBattleMapEditorEnemyItem, "BattleMapEditor/BattleMapEditorEnemyItem");
+
+    Child<TextField> txtUseCount{this, "txtUseCount"};
+};
+
 class UIBattleMapEditorFrame : public Container {
 public:
     UI_COMPONENT(UIBattleMapEditorFrame, "BattleMapEditor/BattleMapEditorFrame");
@@ -47,6 +55,7 @@ public:
     Child<Button> btnChangeEnemyGroupCount{this, "btnChangeEnemyGroupCount"};
     Child<Button> btnChangeCurrEnemyGroup{this, "btnChangeCurrEnemyGroup"};
     Child<Button> btnClearAllObstacle{this, "btnClearAllObstacle"};
+    Child<Button> btnReplaceObstacles{this, "btnReplaceObstacles"};
     Child<Button> btnUseEnemyOffset{this, "btnUseEnemyOffset"};
     Child<Button> btnCancelChoice{this, "btnCancelChoice"};
     Child<Button> btnDelete{this, "btnDelete"};
@@ -77,6 +86,8 @@ private:
         int color;
     };
 
+    // Over the maps that the game ships, which the index lists.
+    void CountEnemyUse();
     void ReadFields();
     void Refresh();
     void RenderMapGridListItem(int index, UIBattleMapEditorMapGrid& cell);
