@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Overlays.h"
 #include "engine/draw/SceneDrawing.h"
 #include "engine/gl/FrameStats.h"
 #include "widgets/Placement.h"
@@ -23,8 +24,10 @@ const RenderTarget& Compositor::DrawFrame(Vec2i pixelSize) {
         _samples->Bind();
         DrawWorld();
     };
-    return Draw(pixelSize, Camera::main() ? world : WorldPainter(), uiSize,
-                [](Canvas& canvas) { Stage::inst()->Draw(canvas); });
+    const RenderTarget& picture = Draw(pixelSize, Camera::main() ? world : WorldPainter(), uiSize,
+                                       [](Canvas& canvas) { Stage::inst()->Draw(canvas); });
+    Overlays::inst()->onDraw.SendGuarded("drawing the overlays", picture);
+    return picture;
 }
 
 const RenderTarget& Compositor::Draw(Vec2i pixelSize, const WorldPainter& world, Vec2 uiSize,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogListener.h"
 #include "engine/core/Text.h"
 
 namespace tarnwick {
@@ -20,9 +21,10 @@ void ReportFault(std::string_view place) {
     try {
         throw;
     } catch (const std::exception& fault) {
-        Log::Error("{0}: {1}", place, fault.what());
+        Log::WriteAt(Log::Level::ERROR, Format("{0}: {1}", place, fault.what()),
+                     std::string(place));
     } catch (...) {
-        Log::Error("{0}: unknown fault", place);
+        Log::WriteAt(Log::Level::ERROR, Format("{0}: unknown fault", place), std::string(place));
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // Where the last touch was.
     Vec2 position() const { return _position; }
     bool Happened(InputEvent::Type type) const;
+    // Takes this frame's touches, wheel turns, typing and keys from everyone who reads them later:
+    // a tool drawn over the UI has had them.
+    void Claim() { _events.clear(); }
     bool WasPressed(Key key) const;
 
     // On while a text field has the focus: the window then sends text, and shows any keyboard.

@@ -261,6 +261,8 @@ private:
     void LoadSectionPassInfo();
     void RecordLogTime();
     void AdoptRestoredAccount();
+    // The on-screen console of the log, while GM mode is on or the setting CONSOLE asks for it.
+    void CheckConsole();
     void CreateGMBtn();
     void OnGMBtnClick();
 

@@ -1,9 +1,13 @@
+#include "engine/gui/Debugger.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/system/Settings.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/PlatformTool.h"
 #include "game/tools/screens/GMComponents.h"
 #include "game/tools/screens/InGameGMWindow.h"
 #include "game/ui/WindowManager.h"
+#include "services/Device.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -15,9 +19,21 @@ constexpr float GM_BTN_Y = 100;
 constexpr float GM_BTN_Y_UNDER_NOTCH = 190;
 constexpr const char* GM_BTN_TEXT = "GM";
 
+// The log holds the account's id and address, so the console shows only to developers.
+bool ConsoleAllowed(bool cheat) { return cheat || Settings::GetFlag("CONSOLE"); }
+
 }  // namespace
 
+void GameManager::CheckConsole() {
+    const Ref<Debugger> console = object().Find<Debugger>();
+    if (ConsoleAllowed(cheat) == static_cast<bool>(console)) return;
+    if (console) return console->DestroyComponent();
+    const Ref<Debugger> added = object().Add<Debugger>();
+    added->environment = {"Tarnwick", Device::appVersion(), "Tarnwick"};
+}
+
 void GameManager::CheckGMBtnVisible() {
+    CheckConsole();
     if (cheat && GameTool::CanOpenGMBtn()) {
         if (!_btnGM) CreateGMBtn();
         _btnGM->SetVisible(true);

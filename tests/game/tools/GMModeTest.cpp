@@ -1,13 +1,22 @@
 #include "engine/data/Prefs.h"
+#include "engine/gui/Debugger.h"
+#include "engine/scene/SceneObject.h"
+#include "game/bar/RouletteModel.h"
+#include "game/bar/TexasHoldemPokerModel.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipInfo.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemData.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/QuestData.h"
+#include "game/liveops/QuestModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/online/IZorvFirebaseAuth.h"
+#include "game/online/ThirdSDK.h"
 #include "game/pets/PetModel.h"
 #include "game/tools/TestModel.h"
 #include "game/tools/screens/InGameGMWindow.h"
@@ -53,13 +62,25 @@ protected:
         driver.Tap("btnGM");
         ASSERT_EQ(TopWindow(), "InGameGMWindow");
     }
+    // Scrolls the panel until the widget is in sight, then taps it.
+    void Press(const std::string& path) {
+        for (int drag = 0; drag < 8 && !driver.CanTap(path); ++drag) {
+            const bool down = drag < 4;
+            driver.Drag({360, down ? 1150.f : 450.f}, {360, down ? 550.f : 1150.f}, 0.3);
+            driver.Wait(1);
+        }
+        driver.Tap(path);
+    }
     void Type(const std::string& field, const std::string& text) {
-        driver.Tap(field + ".txtInput");
+        Press(field + ".txtInput");
         auto& input = dynamic_cast<TextInput&>(driver.Find(field + ".txtInput"));
         input.SetText("");
         driver.Type(text);
     }
     std::string Log() { return TextOf("txtLog"); }
+    static Ref<InGameGMWindow> window() {
+        return UiRoot::inst()->GetTopWindow().As<InGameGMWindow>();
+    }
 };
 
 TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
@@ -70,8 +91,10 @@ TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
     }
     EXPECT_FALSE(GMButtonShown());
 
+    EXPECT_FALSE(game().object().Find<Debugger>()) << "the log is no player's business";
     EnterCode(CODE);
     EXPECT_TRUE(game().cheat);
+    EXPECT_TRUE(game().object().Find<Debugger>());
     EXPECT_THAT(TextOf("txtVersion"), testing::HasSubstr("cheat"));
     driver.Tap("btnClose");
     EXPECT_TRUE(GMButtonShown());
@@ -80,6 +103,7 @@ TEST_F(GMModeTest, OnlyTheWholeCodeTurnsGMModeOnAndTheTapsTurnItOff) {
     TapTimes("btnCheat", 10);
     EXPECT_FALSE(game().cheat);
     EXPECT_FALSE(GMButtonShown());
+    EXPECT_FALSE(game().object().Find<Debugger>());
 }
 
 TEST_F(GMModeTest, TheButtonOpensAndClosesTheWindow) {
@@ -134,6 +158,70 @@ TEST_F(GMModeTest, CurrenciesItemsHeroesAndPetsAreHandedOut) {
     driver.Tap("btnGetPet");
     EXPECT_EQ(Log(), "获得所有宠物");
     EXPECT_EQ(PetModel::inst()->GetUnlockedPetCount(), PetModel::inst()->dicPetInfo.Count());
+}
+
+TEST_F(GMModeTest, TheSwitchesAndCountersOfTheHomePageAct) {
+    OpenGMWindow();
+    Press("btnGMFreeAd");
+    EXPECT_TRUE(GameModel::inst()->gmFreeAd);
+    Press("btnBattleTimeScale");
+    EXPECT_TRUE(BattleModel::inst()->gmTimeScaleOpen);
+    Type("inputTimescale", "2.5");
+    EXPECT_EQ(BattleModel::inst()->gmTimeScale, 2.5f);
+    Type("inputTimescale", "fast");
+    EXPECT_EQ(BattleModel::inst()->gmTimeScale, 2.5f) << "a text that is no number changes nothing";
+    Press("btnChangeFogVisable");
+    EXPECT_TRUE(BattleModel::inst()->gmHideFog);
+    EXPECT_EQ(TextOf("btnChangeFogVisable"), "显示雾");
+
+    Type("inputRouletteCount", "7");
+    Press("btnSuperRouletteCount");
+    EXPECT_EQ(RouletteModel::inst()->superTempRouletteUseCnt, 7);
+    EXPECT_EQ(Log(), "转动次数设定成功");
+    TexasHoldemPokerModel::inst()->SetPlayedTimesToday(3);
+    Press("btnResetPokerPlayedTimes");
+    EXPECT_EQ(TexasHoldemPokerModel::inst()->playedTimesToday(), 0);
+    Press("btnResetPurchaseWindow");
+    EXPECT_EQ(Log(), "重置内购弹窗冷却成功");
+    Press("btnSwitchActivitySection");
+    EXPECT_EQ(Log(), "切换开启的活动副本成功");
+    Press("btnCompleteAllMainQuest");
+    for (const QuestData& quest : QuestModel::inst()->lstQuestData) {
+        if (quest.questGroup == QuestGroup::MAIN)
+            EXPECT_EQ(QuestModel::inst()->GetQuestInfo(quest.questId).questState,
+                      QuestState::REWARDED);
+    }
+    Press("btnResetMainShopGoods");
+    Press("btnResetExpedition");
+
+    Type("inputNowSection", "3");
+    Press("btnSetPassRecord");
+    EXPECT_EQ(Log(), "过关记录设置完毕");
+    EXPECT_EQ(game().selectSectionIndex(), 2);
+    Type("inputTestDropId", "70201");
+    Press("btnTestDrop");
+    EXPECT_THAT(TextOf("txtTestDropResult"), testing::HasSubstr(" *1"));
+    Type("inputTestDropId", "1");
+    Press("btnTestDrop");
+    EXPECT_EQ(TextOf("txtTestDropResult"), "未掉落物品");
+
+    Type("inputDebugParam", "4");
+    Press("btnDebugTest");
+    const std::string account = ThirdSDK::GetAuthInterface()->GetUserId();
+    EXPECT_FALSE(account.empty());
+    Type("inputDebugParam", "4,x");
+    Press("btnDebugTest");
+    EXPECT_FALSE(ThirdSDK::GetAuthInterface()->LoggedIn()) << "a comma is needed";
+
+    Press("btnAdTest");
+    EXPECT_FALSE(Log().empty()) << "ready or not, it says so";
+}
+
+TEST_F(GMModeTest, TheBarCommandTakesTheDeveloperToTheBar) {
+    OpenGMWindow();
+    Press("btnEnterBar");
+    driver.WaitUntil([this] { return driver.scene() == "BarScene"; }, 20, "the bar");
+    EXPECT_FALSE(driver.windows().Contains("InGameGMWindow"));
 }
 
 TEST_F(GMModeTest, ExperienceRaisesLevelsAndKeepsTheSurplusAtTheTop) {
@@ -236,6 +324,27 @@ TEST_F(GMModeTest, APassEndsTheRunningBattleWithItsReward) {
     while (!driver.windows().empty() && driver.CanTap("btnClose")) driver.Tap("btnClose");
     driver.Tap("btnGM");
     ASSERT_EQ(TopWindow(), "InGameGMWindow");
+    EXPECT_EQ(window()->skin()->ctrlInBattle->selectedIndex(), 1);
+    Type("inputSkillId", "424242");
+    driver.Tap("btnGetSkill");
+    EXPECT_EQ(Log(), "无效的技能id");
+    Type("inputBuffId", "424242");
+    driver.Tap("btnGetBuff");
+    EXPECT_EQ(Log(), "无效的 buff id 424242");
+    Type("inputEnemyId", "1001");
+    Type("inputEnemyColor", "1");
+    driver.Tap("btnCreateEnemy");
+    EXPECT_EQ(Log(), "创建怪物成功，怪物id 1001 怪物颜色 1");
+    Type("inputAddEnergy", "50");
+    driver.Tap("btnAddEnergy");
+    driver.Tap("btnChangeBackgroundColor");
+    EXPECT_EQ(TextOf("btnChangeBackgroundColor"), "底色：绿色");
+    driver.Tap("btnCameraProjection");
+    EXPECT_EQ(TextOf("btnCameraProjection"), "摄像机类型：透视");
+    driver.Tap("btnChangeProjection");
+    EXPECT_FALSE(BattleModel::inst()->cameraOrthographic);
+    driver.Tap("btnCreateForging");
+
     driver.Tap("btnMissionSuccess");
     driver.Tap("btnGM");
     driver.Wait(3);

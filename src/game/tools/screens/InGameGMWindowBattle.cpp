@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/bar/screens/EnterBarLoadWindow.h"
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/SelectSkillInfo.h"
@@ -15,7 +16,6 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/tools/screens/InGameGMWindow.h"
 #include "game/ui/WindowManager.h"
 
@@ -76,8 +76,10 @@ void InGameGMWindow::InitBattleControl() {
                        skin()->btnChangeDPSVisable, "显示DPS", "隐藏DPS");
     });
     frame.btnEnterTestMap->onClick.Add(this, &InGameGMWindow::OnEnterTestMapBtnClick);
-    // The bar's loading window comes with the bar.
-    frame.btnEnterBar->onClick.Add(this, [] { NotBuiltYet("EnterBarLoadWindow"); });
+    frame.btnEnterBar->onClick.Add(this, [this] {
+        EnterBarLoadWindow::EnterBar();
+        Close();
+    });
 }
 
 void InGameGMWindow::OnGetSkillBtnClick() {

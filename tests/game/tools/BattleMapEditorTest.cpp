@@ -1,0 +1,215 @@
+#include "engine/data/Files.h"
+#include "engine/data/TempFolder.h"
+#include "game/data/JsonTool.h"
+#include "game/tools/BattleMapEditor.h"
+#include "support/TestSupport.h"
+
+namespace tarnwick {
+namespace {
+
+BattleMapEditorTables Tables() {
+    BattleMapEditorTables tables;
+    tables.sectionIds = {"101", "9"};
+    tables.enemyIds = {1001, 1002};
+    tables.obstacles.Set("Universal", {"K_Door_1", "A_Rock_1", "C_Fence_1"});
+    return tables;
+}
+
+class BattleMapEditorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        editor.fields = {.sectionId = "101",
+                         .group = "A",
+                         .index = "3",
+                         .waveCount = "2",
+                         .currentWave = "1",
+                         .sizePage = 2};
+    }
+    std::filesystem::path File(const std::string& name) const {
+        return folder.path() / BattleMapEditor::FOLDER / name;
+    }
+    // A saved map, new or as it stands.
+    void NewMapWithAnEnemyInEachWave() {
+        editor.OnLoadDataBtnClick();
+        editor.ChooseEnemy(1001, 0);
+        editor.ClickCell(5, 0);
+        editor.fields.currentWave = "2";
+        editor.OnChangeCurrEnemyGroupBtnClick();
+        editor.ClickCell(5, 1);
+    }
+
+    TempFolder folder;
+    BattleMapEditor editor{folder.path(), Tables()};
+};
+
+TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
+    NewMapWithAnEnemyInEachWave();
+    editor.ChooseObstacle("Universal", "A_Rock_1");
+    editor.ClickCell(3, 4);
+    editor.ClickCell(3, 4);
+    editor.ClearSelectEnemyOrObstacle();
+    editor.ClickCell(3, 4);
+    ASSERT_EQ(editor.map()->lstObstacleData.Count(), 1) << "a second one replaces the first";
+    EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 270);
+    for (int turn = 0; turn < 3; ++turn) editor.ClickCell(3, 4);
+    EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 180) << "four turns come round";
+
+    editor.OnSaveDataBtnClick();
+    EXPECT_EQ(editor.log(), "数据保存成功:101_A_3");
+    const auto saved = JsonTool::ToObject<BattleMapData>(*Files::Read(File("101_A_3.json")));
+    EXPECT_EQ(saved.name, "A_3");
+    EXPECT_EQ(saved.mapSizeIndex, 2);
+    EXPECT_EQ(saved.lstEnemyData.Count(), 2);
+    EXPECT_FALSE(saved.lstMapGridCanThrough[3][4]);
+    EXPECT_FALSE(saved.lstMapGridCanThrough[3][16]) << "what lies beyond a block is closed";
+    EXPECT_TRUE(saved.lstMapGridCanThrough[4][16]);
+
+    editor.RightClickCell(5, 1);
+    EXPECT_TRUE(editor.map()->lstEnemyData[1].empty());
+    editor.OnSaveDataBtnClick();
+    EXPECT_EQ(editor.log(), "数据保存失败：怪物组2怪物数量为0");
+    EXPECT_EQ(JsonTool::ToObject<BattleMapData>(*Files::Read(File("101_A_3.json")))
+                  .lstEnemyData[1]
+                  .Count(),
+              1)
+        << "a refused save leaves the file";
+}
+
+TEST_F(BattleMapEditorTest, ANameThatWouldLeaveTheFolderTouchesNoFile) {
+    for (const auto& [section, group] :
+         {std::pair{"../101", "A"}, {"101", "..\\A"}, {"1/0", "A"}}) {
+        editor.fields.sectionId = section;
+        editor.fields.group = group;
+        editor.OnLoadDataBtnClick();
+        EXPECT_EQ(editor.log(), "章节id和地图组不能含有 / 或 \\") << section << group;
+        EXPECT_FALSE(editor.map());
+    }
+    SetUp();
+    NewMapWithAnEnemyInEachWave();
+    editor.fields.group = "../../A";
+    editor.OnSaveDataBtnClick();
+    EXPECT_EQ(editor.log(), "章节id和地图组不能含有 / 或 \\");
+    EXPECT_TRUE(Files::List(folder.path()).empty());
+}
+
+TEST_F(BattleMapEditorTest, BadFieldsAndBadFilesLeaveTheMapAsItWas) {
+    NewMapWithAnEnemyInEachWave();
+    const BattleMapData before = *editor.map();
+    const auto unchanged = [&](const std::string& expected) {
+        EXPECT_EQ(editor.log(), expected);
+        EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before)) << expected;
+    };
+    editor.fields.waveCount = "-1";
+    editor.OnChangeEnemyGroupCountBtnClick();
+    unchanged("怪物组数不是非负整数：-1");
+    editor.fields.waveCount = "two";
+    editor.OnChangeEnemyGroupCountBtnClick();
+    unchanged("怪物组数不是非负整数：two");
+    editor.fields.currentWave = "0";
+    editor.OnChangeCurrEnemyGroupBtnClick();
+    unchanged("当前编辑怪物组不是正整数：0");
+    editor.fields.currentWave = "3";
+    editor.OnChangeCurrEnemyGroupBtnClick();
+    unchanged("当前编辑怪物组超出怪物总组数");
+    editor.fields.index = "3.5";
+    editor.OnLoadDataBtnClick();
+    unchanged("地图序号不是整数：3.5");
+
+    const struct {
+        const char* text;
+        const char* log;
+    } files[] = {
+        {"{not json", "地图文件无法读取"},
+        {R"({"name":"B_1","mapSizeIndex":9})", "地图尺寸不存在：9"},
+        {R"({"name":"B_1","mapSizeIndex":2,"lstMapGridCanThrough":[[true]]})", "地图格子数量不对"},
+    };
+    editor.fields.index = "1";
+    editor.fields.group = "B";
+    for (const auto& file : files) {
+        Files::Write(File("101_B_1.json"), file.text);
+        editor.OnLoadDataBtnClick();
+        EXPECT_THAT(editor.log(), testing::StartsWith(file.log)) << file.text;
+        EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before)) << file.text;
+    }
+    BattleMapData stranger = before;
+    stranger.lstEnemyData[0][0].enemyId = 4242;
+    Files::Write(File("101_B_1.json"), JsonTool::ToJson(stranger));
+    editor.OnLoadDataBtnClick();
+    EXPECT_EQ(editor.log(), "怪物id不存在：4242");
+    stranger = before;
+    stranger.lstObstacleData.Add({"Nowhere", "X_1", 0, 0, 180});
+    Files::Write(File("101_B_1.json"), JsonTool::ToJson(stranger));
+    editor.OnLoadDataBtnClick();
+    EXPECT_EQ(editor.log(), "阻挡不存在：Nowhere/X_1");
+    EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before));
+}
+
+TEST_F(BattleMapEditorTest, ASmallerSizeDropsWhatLiesBeyondIt) {
+    editor.fields.sizePage = 0;
+    NewMapWithAnEnemyInEachWave();
+    editor.ChooseObstacle("Universal", "A_Rock_1");
+    editor.ClickCell(2, 20);
+    editor.ChooseEnemy(1002, 1);
+    editor.ClickCell(2, 25);
+    editor.OnMapSizeChange(2);
+    EXPECT_TRUE(editor.map()->lstObstacleData.empty());
+    EXPECT_EQ(editor.map()->lstEnemyData[1].Count(), 1);
+    EXPECT_EQ(editor.map()->lstMapGridCanThrough[0].Count(), 17);
+    editor.OnMapSizeChange(0);
+    EXPECT_EQ(editor.map()->lstMapGridCanThrough[0].Count(), 26);
+}
+
+TEST_F(BattleMapEditorTest, AnEnemyCountsOnceAWaveAndIsFirstInTheLowestSection) {
+    const auto wave = [](std::initializer_list<int> ids) {
+        List<BattleMapEnemyData> enemies;
+        for (const int id : ids) enemies.Add({.enemyId = id});
+        return enemies;
+    };
+    BattleMapData early;
+    early.lstEnemyData = {wave({1001, 1001, 1001}), wave({1002})};
+    BattleMapData late;
+    late.lstEnemyData = {wave({1001})};
+    Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
+    packaged["101"]["A"] = {late};
+    packaged["10"]["A"] = {late};
+    packaged["9"]["B"] = {early};
+    editor.fields.sectionId = "101";
+    editor.CountEnemyFirstSectionAndUseCount(packaged);
+    EXPECT_EQ(editor.dicEnemyFirstSection.At(1001), "9");
+    EXPECT_EQ(editor.dicEnemyUseCount.At(1001), 3);
+    EXPECT_EQ(editor.dicEnemySectionUseCount.At(1001), 1);
+    EXPECT_EQ(editor.dicEnemyUseCount.At(1002), 1);
+    EXPECT_FALSE(editor.dicEnemySectionUseCount.Contains(1002));
+}
+
+TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
+    BattleMapEditorTables tables = Tables();
+    tables.obstacles.Set("Wood", {"A_Stump_1", "A_Bush_1"});
+    tables.obstacles.Set("Section101", {"A_Stump_1", "A_Rock_1"});
+    BattleMapEditor own(folder.path(), tables);
+    own.fields = editor.fields;
+    own.OnLoadDataBtnClick();
+    int column = 0;
+    for (const auto& [group, name] :
+         {std::pair{"Wood", "A_Stump_1"}, {"Wood", "A_Bush_1"}, {"Universal", "A_Rock_1"}}) {
+        own.ChooseObstacle(group, name);
+        own.ClickCell(column++, 3);
+    }
+    own.OnReplaceObstaclesBtnClick();
+    EXPECT_EQ(own.log(), "阻挡替换完毕");
+    List<std::string> groups;
+    for (const auto& obstacle : own.map()->lstObstacleData) groups.Add(obstacle.group);
+    EXPECT_EQ(groups, (List<std::string>{"Section101", "Wood", "Universal"}));
+    own.fields.sectionId = "9";
+    own.OnReplaceObstaclesBtnClick();
+    EXPECT_EQ(own.log(), "章节9没有阻挡");
+}
+
+TEST(BattleMapEditorOrder, IntegerIdsComeFirstByValueThenTheOthersByText) {
+    List<std::string> ids{"b", "101", "9", "a", "10"};
+    ids.Sort(BattleMapEditor::SectionIdLess);
+    EXPECT_EQ(ids, (List<std::string>{"9", "10", "101", "a", "b"}));
+}
+
+}  // namespace
+}  // namespace tarnwick
