@@ -33,6 +33,7 @@ void BuildSniperScene() {
 
 const std::vector<AdScene> AD_SCENES = {
     {"sniper", "AdSniperScene", BuildSniperScene},
+    {"twingun", "AdTwinGunScene", [] { BuildFrom("Perfabs/AdScenes/TwinGun/Scene"); }},
 };
 
 }  // namespace
