@@ -34,6 +34,8 @@ void BuildSniperScene() {
 const std::vector<AdScene> AD_SCENES = {
     {"sniper", "AdSniperScene", BuildSniperScene},
     {"twingun", "AdTwinGunScene", [] { BuildFrom("Perfabs/AdScenes/TwinGun/Scene"); }},
+    {"crowd", "AdCrowdScene",
+     [] { Template::Load("Perfabs/AdScenes/Crowd/Scene")->Instantiate(); }},
 };
 
 }  // namespace
