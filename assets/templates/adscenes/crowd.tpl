@@ -180,8 +180,8 @@ template Perfabs/AdScenes/Crowd/Scene
     quad $crowdRoad size=12,200 at=0,0,90
     repeat i=40
       box $white size=0.5,0.02,2 at=0,0.005,$(i*5)
-      cone $leaf size=1.4,2,1.4 at=$(-9-noise(i)*6),1,$(i*5+noise(i+3)*3)
-      cone $leaf+0.1 size=1.2,1.8,1.2 at=$(9+noise(i+5)*6),0.9,$(i*5+noise(i+8)*3)
+      cone $leaf size=1.4,2,1.4 sides=7 at=$(-9-noise(i)*6),1,$(i*5+noise(i+3)*3)
+      cone $leaf+0.1 size=1.2,1.8,1.2 sides=7 at=$(9+noise(i+5)*6),0.9,$(i*5+noise(i+8)*3)
   node Formations
     repeat n=13
       node Formation$n

@@ -78,28 +78,19 @@ void Advertising1GameManager::OnUpdate() {
     if (input.WasPressed(Key::D)) NextLookTarget();
 }
 
-// Only the first finger counts, which is the mouse where there is one.
 void Advertising1GameManager::ReadTouch() {
-    for (const InputEvent& event : Input::inst()->events()) {
-        if (event.type == InputEvent::Type::TOUCH_BEGIN && _finger < 0) {
-            _finger = event.finger;
-            _touchOnUI = IsOverUi(event.position);
-            _lastMousePosition = event.position;
-            continue;
-        }
-        if (event.finger != _finger) continue;
-        if (event.type == InputEvent::Type::TOUCH_MOVE) {
+    const Vec2 last = _press.position();
+    switch (_press.Read()) {
+        case AdScenePress::Phase::BEGAN: _touchOnUI = IsOverUi(_press.position()); break;
+        case AdScenePress::Phase::HELD:
             // The screen counts y downwards; the turn counts a drag upwards as positive.
-            Turn({event.position.x - _lastMousePosition.x, _lastMousePosition.y - event.position.y,
-                  0});
-            _lastMousePosition = event.position;
-        } else if (event.type == InputEvent::Type::TOUCH_END ||
-                   event.type == InputEvent::Type::TOUCH_CANCEL) {
-            _finger = -1;
-        }
+            Turn({_press.position().x - last.x, last.y - _press.position().y, 0});
+            break;
+        default: break;
     }
 }
 
+// The full-screen HUD itself is no control: only what lies on it.
 bool Advertising1GameManager::IsOverUi(Vec2 screen) const {
     const Ref<Widget> target = Stage::inst()->HitTest(Stage::FromScreen(screen));
     return target && target.Get() != UiRoot::inst() && target.Get() != _hud.Get();

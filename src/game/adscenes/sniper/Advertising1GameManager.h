@@ -4,6 +4,7 @@
 
 #include "engine/data/JsonFields.h"
 #include "engine/scene/Behaviour.h"
+#include "game/adscenes/AdScenePress.h"
 
 namespace tarnwick {
 
@@ -67,10 +68,9 @@ private:
     Ref<Animator> _animator;
     Ref<AudioSource> _shootAudioSource;
     Ref<Camera> _camera;
-    Vec2 _lastMousePosition{0};
+    // The drag, and where it was at the previous frame.
+    AdScenePress _press;
     bool _touchOnUI = false;
-    // The finger that is pressing, or -1.
-    int _finger = -1;
     int _cameraViewPosIndex = -1;
 };
 
