@@ -209,7 +209,10 @@ void Advertising2Player2::EnterNumberGate(const Advertising2Door2& gate) {
         case Operator::Add: _player1Count += half, _player2Count += half; break;
         case Operator::Sub: _player1Count -= half, _player2Count -= half; break;
         case Operator::Mul: _player1Count *= v, _player2Count *= v; break;
-        case Operator::Div: _player1Count /= v, _player2Count /= v; break;
+        case Operator::Div:
+            // A gate that divides by nothing leaves the crowd as it is.
+            if (v > 0) _player1Count /= v, _player2Count /= v;
+            break;
     }
     // The leader stays; the second kind may owe soldiers.
     _player1Count = std::max(_player1Count, 1);
