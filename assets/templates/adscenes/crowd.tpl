@@ -98,27 +98,27 @@ template Perfabs/AdScenes/Crowd/Blast tag=Player
 # A gate panel across half the road; the sign is made when the gate starts.
 define crowdNumberGate at= map= opt= count=
   node Gate at=$at tag=Obstacle
-    BoxCollider center=0,1.5,0 size=5.6,3,0.6
+    BoxCollider center=0,1.5,0 size=10.6,3,0.6
     Advertising2Door2 mapId=$map opt=$opt varyCount=$count meshRenderer=@Panel instPos=@Sign
       optList=[AdScenes/Operator0 AdScenes/Operator1 AdScenes/Operator2 AdScenes/Operator3]
       numList=[AdScenes/Digit0 AdScenes/Digit1 AdScenes/Digit2 AdScenes/Digit3 AdScenes/Digit4 AdScenes/Digit5 AdScenes/Digit6 AdScenes/Digit7 AdScenes/Digit8 AdScenes/Digit9]
       numberSprt=Perfabs/AdScenes/Crowd/Glyph
     node Panel at=0,1.6,0
       ModelRenderer color=$white/0.75
-      box $white size=5.4,2.6,0.12 round=0.1 ink=false
+      box $white size=10.4,2.8,0.12 round=0.1 ink=false
     mirror
-      box $white size=0.3,3.4,0.3 round=0.1 at=2.8,1.7,0
-    node Sign at=0,1.7,-0.2
+      box $white size=0.35,3.6,0.35 round=0.1 at=5.3,1.8,0
+    node Sign at=0,1.7,-0.2 scale=1.8
 
 define crowdWeaponGate at= map= weapon= tint=
   node WeaponGate at=$at tag=Obstacle
-    BoxCollider center=0,1.5,0 size=11.6,3,0.6
+    BoxCollider center=0,1.5,0 size=21.6,3,0.6
     Advertising2Door2_2 mapId=$map changePlayer2WeaponId=$weapon
     node Panel at=0,1.6,0
       ModelRenderer color=$gold/0.55
-      box $white size=11.4,2.6,0.12 round=0.1 ink=false
+      box $white size=21.2,2.8,0.12 round=0.1 ink=false
     mirror
-      box $gold size=0.35,3.6,0.35 round=0.12 at=5.8,1.8,0
+      box $gold size=0.4,3.8,0.4 round=0.12 at=10.7,1.9,0
     node Prize at=0,1.7,-0.4 scale=2.4
       Animator controller=Animators/AdScenes/Spin
       box $tint size=0.5,0.5,1.2 round=0.15
@@ -131,7 +131,7 @@ animator Animators/AdScenes/Spin
 
 define crowdTrigger z= map=
   node Wake at=0,0,$z tag=Obstacle
-    BoxCollider center=0,1,0 size=12,2,0.6
+    BoxCollider center=0,1,0 size=21.6,2,0.6
     Advertising2EnemyMoveTrigger mapId=$map
 
 # A brute of the fields: horned and heavy, with a bar over its head.
@@ -177,11 +177,13 @@ template Perfabs/AdScenes/Crowd/Scene
       Camera orthographic=false fieldOfView=50 nearClip=0.3 farClip=160 backgroundColor=#9fdcff
   node Ground
     quad $crowdField size=80,220 at=0,-0.01,90
-    quad $crowdRoad size=12,200 at=0,0,90
+    quad $crowdRoad size=21.6,200 at=0,0,90
+    mirror
+      box $wood size=0.4,0.6,200 round=0.1 at=11,0.3,90
     repeat i=40
       box $white size=0.5,0.02,2 at=0,0.005,$(i*5)
-      cone $leaf size=1.4,2,1.4 sides=7 at=$(-9-noise(i)*6),1,$(i*5+noise(i+3)*3)
-      cone $leaf+0.1 size=1.2,1.8,1.2 sides=7 at=$(9+noise(i+5)*6),0.9,$(i*5+noise(i+8)*3)
+      cone $leaf size=1.4,2,1.4 sides=7 at=$(-13-noise(i)*6),1,$(i*5+noise(i+3)*3)
+      cone $leaf+0.1 size=1.2,1.8,1.2 sides=7 at=$(13+noise(i+5)*6),0.9,$(i*5+noise(i+8)*3)
   node Formations
     repeat n=13
       node Formation$n
@@ -202,8 +204,8 @@ template Perfabs/AdScenes/Crowd/Scene
       shootIntervalRandomRange=0.08 playerBulletMoveSpeed=26
       lstWeaponConfig=[{weaponId=1 weaponModel=Perfabs/AdScenes/Crowd/Rifle shootInterval=0.5 shootAudio=Sound/AdScenes/CrowdShot bullet=Perfabs/AdScenes/Crowd/Bullet dartleCount=2 slantingCount=0} {weaponId=2 weaponModel=Perfabs/AdScenes/Crowd/Blaster weaponParentLocalPosition=0.3,0.8,0.25 shootInterval=0.8 shootAudio=Sound/AdScenes/BigShot bullet=Perfabs/AdScenes/Crowd/Pellet dartleCount=0 slantingCount=2}]
   use crowdWeaponGate at=0,0,12 map=1 weapon=1 tint=$gold
-  use crowdNumberGate at=-3,0,28 map=2 opt=0 count=6
-  use crowdNumberGate at=3,0,28 map=2 opt=2 count=2
+  use crowdNumberGate at=-5.4,0,28 map=2 opt=0 count=6
+  use crowdNumberGate at=5.4,0,28 map=2 opt=2 count=2
   use crowdTrigger z=36 map=2
   use crowdEnemy at=-3,0,56 map=2
   use crowdEnemy at=0,0,58 map=2 hide=$orange
@@ -215,8 +217,8 @@ template Perfabs/AdScenes/Crowd/Scene
   repeat i=3
     use crowdEnemy at=$(i*4-5),0,$(100+noise(i)*4) map=3 hp=4
     use crowdEnemy at=$(i*4-3),0,$(106+noise(i+4)*4) map=3 hp=4 hide=$orange
-  use crowdNumberGate at=-3,0,118 map=4 opt=0 count=4
-  use crowdNumberGate at=3,0,118 map=4 opt=1 count=2
+  use crowdNumberGate at=-5.4,0,118 map=4 opt=0 count=4
+  use crowdNumberGate at=5.4,0,118 map=4 opt=1 count=2
   use crowdTrigger z=126 map=4
   use crowdEnemy at=0,0,148 map=4 hp=20 size=2 hide=$purple speed=2.2
   repeat i=4

@@ -55,7 +55,7 @@ TEST_F(CrowdSceneTest, GatesMakeArmAndGrowTheCrowd) {
     EXPECT_EQ(Shown(leader->followers2()), 2);
 
     // The left gate adds six: three of each kind.
-    RunTo(31, -3);
+    RunTo(31, -5);
     EXPECT_EQ(leader->currMapId, 2);
     EXPECT_EQ(leader->player1Count(), 4);
     EXPECT_EQ(leader->player2Count(), 5);
@@ -74,11 +74,23 @@ TEST_F(CrowdSceneTest, GatesMakeArmAndGrowTheCrowd) {
     const int total = leader->player1Count() + leader->player2Count();
     Press(Key::S);
     EXPECT_EQ(leader->player1Count() + leader->player2Count(), total - 1);
+
+    // The last stretch: once its brutes are down, the chest opens.
+    const Ref<Animator> chest = leader->chest->FindInChildren<Animator>();
+    RunTo(140, 0);
+    EXPECT_EQ(leader->currMapId, 4);
+    EXPECT_FALSE(chest->enabled());
+    for (int frame = 0; frame < 45 * 20 && !leader->lstEnemy.empty(); ++frame)
+        Frame({Touch(InputEvent::Type::TOUCH_MOVE, PRESS)});
+    ASSERT_FALSE(leader->isDead());
+    ASSERT_TRUE(leader->lstEnemy.empty());
+    RunSeconds(1.2);
+    EXPECT_TRUE(chest->enabled());
 }
 
 TEST_F(CrowdSceneTest, TheSquadShootsInBurstsAndAnEnemyIsPushedBackAndDiesWithCoins) {
     RunTo(16, 0);
-    RunTo(31, -3);
+    RunTo(31, -5);
     const List<Ref<Advertising2Enemy2>> enemies = World::inst()->FindAll<Advertising2Enemy2>();
     ASSERT_FALSE(enemies.empty());
     EXPECT_FALSE(enemies[0]->isWoken());
