@@ -3,7 +3,7 @@
 
 let crowdRoad=#f2d9a6 crowdField=#84d35e
 
-# A soldier of the crowd. The weapon hangs under WeaponParent; shots leave from BulletCreatePos.
+# A soldier of the crowd, only ever seen from behind, so without a face. The weapon hangs under WeaponParent; shots leave from BulletCreatePos.
 define crowdSoldierModel coat= cap=
   node Model
     Animator controller=Animators/AdScenes/Soldier
@@ -16,7 +16,6 @@ define crowdSoldierModel coat= cap=
         use arms at=0.34,0.55,0 sleeve=$coat
         node Head at=0,0.72,0
           ball $skin size=0.9,0.85,0.85 at=0,0.42,0
-          use eyes at=0.16,0.46,0.38 size=0.2 brow=12
           dome $cap size=0.98,0.5,0.98 at=0,0.64,0
     node WeaponParent at=0.3,0.75,0.3 scale=1.4
   node BulletCreatePos at=0.3,0.8,0.9
