@@ -2,6 +2,7 @@
 #include "game/adscenes/AdSceneTest.h"
 #include "game/adscenes/crowd/Advertising2Enemy2.h"
 #include "game/adscenes/crowd/Advertising2Player2.h"
+#include "game/adscenes/runner/Advertising2EventDispatcher.h"
 
 namespace tarnwick {
 namespace {
@@ -117,6 +118,39 @@ TEST_F(CrowdSceneTest, TheSquadShootsInBurstsAndAnEnemyIsPushedBackAndDiesWithCo
     EXPECT_GT(coins, 0);
     RunSeconds(3);
     EXPECT_EQ(CountNamed("Coins(Clone)"), 0) << "the coins fly into the leader";
+}
+
+TEST_F(CrowdSceneTest, ABurstIsVolleysATenthApartAndHitsPushDrainAndFell) {
+    Advertising2EventDispatcher::inst()->DispatchEvent("EnemyStartMove", 2);
+    ASSERT_EQ(leader->lstEnemy.Count(), 5);
+    // The leader's rifle: three volleys of one.
+    Frame();
+    EXPECT_EQ(Flying(), 1);
+    RunFrames(5);
+    EXPECT_EQ(Flying(), 2);
+    RunFrames(5);
+    EXPECT_EQ(Flying(), 3);
+    RunFrames(5);
+    EXPECT_EQ(Flying(), 3);
+
+    const Ref<Advertising2Enemy2> enemy = leader->lstEnemy[0];
+    const Vec3 start = enemy->object().position();
+    enemy->OnHit(start, Math::FORWARD, 10, 1);
+    ASSERT_TRUE(enemy->isKnockbacking());
+    enemy->OnHit(start, Math::RIGHT, 10, 1);
+    RunFrames(2);
+    EXPECT_NEAR(enemy->object().position().x, start.x, 0.01f) << "a second push is dropped";
+    EXPECT_GT(enemy->object().position().z, start.z);
+    EXPECT_EQ(enemy->hp, 1);
+    enemy->OnHit(start, Math::FORWARD, 0, 1);
+    EXPECT_FALSE(enemy) << "the third hit fells it";
+    EXPECT_EQ(leader->lstEnemy.Count(), 4);
+    EXPECT_EQ(CountNamed("Coins(Clone)"), 1);
+
+    const Ref<Advertising2Enemy2> next = leader->lstEnemy[0];
+    next->OnHit(next->object().position(), Math::FORWARD, 0, 100);
+    EXPECT_FALSE(next) << "the blast's hundred fells it at once";
+    EXPECT_EQ(leader->lstEnemy.Count(), 3);
 }
 
 }  // namespace
