@@ -109,6 +109,10 @@ define crowdNumberGate at= map= opt= count=
       box $white size=0.35,3.6,0.35 round=0.1 at=5.3,1.8,0
     node Sign at=0,1.7,-0.2 scale=1.8
 
+# One gate alone, for a course that code lays.
+template Perfabs/AdScenes/Crowd/NumberGate
+  use crowdNumberGate at=0,0,0 map=1 opt=0 count=2
+
 define crowdWeaponGate at= map= weapon= tint=
   node WeaponGate at=$at tag=Obstacle
     BoxCollider center=0,1.5,0 size=21.6,3,0.6

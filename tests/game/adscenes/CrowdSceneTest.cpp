@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/draw/Template.h"
+#include "engine/physics/Collider.h"
 #include "game/adscenes/AdSceneTest.h"
 #include "game/adscenes/crowd/Advertising2Enemy2.h"
 #include "game/adscenes/crowd/Advertising2Player2.h"
@@ -118,6 +120,38 @@ TEST_F(CrowdSceneTest, TheSquadShootsInBurstsAndAnEnemyIsPushedBackAndDiesWithCo
     EXPECT_GT(coins, 0);
     RunSeconds(3);
     EXPECT_EQ(CountNamed("Coins(Clone)"), 0) << "the coins fly into the leader";
+}
+
+TEST_F(CrowdSceneTest, NumberGatesCountWholeHalvesAndKeepTheLeader) {
+    const struct {
+        int mapId;
+        Operator opt;
+        int varyCount;
+        int player1, player2;
+        bool destroyed;
+    } gates[] = {
+        {10, Operator::Add, 5, 3, 2, true},  {11, Operator::Sub, 10, 1, -3, true},
+        {12, Operator::Add, 1, 1, -3, true}, {13, Operator::Mul, 2, 2, -6, true},
+        {14, Operator::Add, 12, 8, 0, true}, {15, Operator::Div, 3, 2, 0, true},
+        {16, Operator::Div, 0, 2, 0, true},  {16, Operator::Add, 10, 2, 0, false},
+        {3, Operator::Mul, 9, 2, 0, false},
+    };
+    for (const auto& each : gates) {
+        const Ref<SceneObject> made =
+            Template::Load("Perfabs/AdScenes/Crowd/NumberGate")->Instantiate({0, 0, 300}, {});
+        const Ref<SceneObject> gate = made->ChildAt(0);
+        const Ref<Advertising2Door2> door = gate->Get<Advertising2Door2>();
+        door->mapId = each.mapId;
+        door->opt = each.opt;
+        door->varyCount = each.varyCount;
+        RunFrames();
+        leader->OnTriggerEnter(*gate->Get<BoxCollider>());
+        SCOPED_TRACE(each.mapId);
+        EXPECT_EQ(leader->player1Count(), each.player1);
+        EXPECT_EQ(leader->player2Count(), each.player2);
+        EXPECT_EQ(!gate, each.destroyed);
+    }
+    EXPECT_EQ(leader->currMapId, 16);
 }
 
 TEST_F(CrowdSceneTest, ABurstIsVolleysATenthApartAndHitsPushDrainAndFell) {
