@@ -51,7 +51,7 @@ template Perfabs/AdScenes/Sniper/Hit
 
 # The rifle, held low until the scope comes up to the eye.
 define sniperRifle
-  node Rifle at=0.36,-0.42,1 scale=0.7
+  node Rifle at=0.46,-0.5,1.9 turn=0,-6,0
     node Kick
       box $ink+0.15 size=0.1,0.12,1.1 round=0.03 at=0,0,0.1
       box $wood size=0.16,0.22,0.5 round=0.06 at=0,-0.06,-0.45
