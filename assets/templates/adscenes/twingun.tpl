@@ -122,7 +122,7 @@ template Perfabs/AdScenes/TwinGun/Scene
     AudioSource
     Advertising2Player moveSpeed=6.5 shootInterval=0.16 bullet=Perfabs/AdScenes/TwinGun/Bullet
       playerBulletMoveSpeed=24 superSkillBullet=Perfabs/AdScenes/TwinGun/Blast
-      superSkillRangeAddPerEnemy=0.45 superSkillRange=@Range leftHandTransform=@HandL
+      superSkillRangeAddPerEnemy=0.8 superSkillRange=@Range leftHandTransform=@HandL
       rightHandTransform=@HandR leftGun=@GunL rightGun=@GunR shootSound=Sound/AdScenes/TwinShot
     use twinRunnerModel
     node HandL at=-0.5,0.95,0.35

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/adscenes/crowd/Advertising2Enemy2.h"
+#include "game/adscenes/crowd/Advertising2Shots.h"
 #include "game/adscenes/runner/Advertising2EventDispatcher.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/Stage.h"
@@ -111,7 +112,12 @@ void Advertising2Player2::Move(Vec3 direction) {
     if (_isDead || !_moveing) return;
     _moveDirection = direction;
     if (Math::SqrLength(direction) < MOVING) return;
-    const Vec3 step = direction * moveSpeed * Time::Delta();
+    Vec3 step = direction * moveSpeed * Time::Delta();
+    // The fences along the lanes hold the squad on the road.
+    const float x = object().position().x;
+    step.x = Math::Clamp(x + step.x, -Advertising2PlayerBullet2::LANE_HALF_WIDTH,
+                         Advertising2PlayerBullet2::LANE_HALF_WIDTH) -
+             x;
     object().Translate(step);
     for (List<FollowPlayer>* kind : {&_lstFollowPlayer, &_lstFollowPlayer2}) {
         for (FollowPlayer& follower : *kind) {

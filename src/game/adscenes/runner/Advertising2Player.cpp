@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Template.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/adscenes/runner/Advertising2Bullets.h"
@@ -95,6 +96,9 @@ void Advertising2Player::MoveAndTryShoot(Vec3 direction, const SceneObject& enem
     if (_isDead || !_moveing) return;
     SceneObject& self = object();
     self.Translate(direction * moveSpeed * Time::Delta());
+    // The yard's walls and pillars hold the runner as they hold its chasers.
+    const Vec3 moved = self.position();
+    self.SetPosition(Math::WithY(NavMesh::inst()->NearestPoint(moved), moved.y));
     const Vec3 here = self.position();
 
     const int count = enemies.childCount();
