@@ -109,12 +109,13 @@ define sniperHouse at= roof=$red wall=$cream
       box $sky+0.3 size=0.9,0.9,0.1 round=0.08 at=1.5,2.6,2.52
     BoxCollider center=0,2,0 size=5,4,5
 
+# Far off, where an outline would be a hair's width, so drawn without one.
 define sniperPine at= size=1
   group at=$at scale=$size
-    cylinder $wood size=0.5,1,0.5 at=0,0.5,0
-    cone $leaf size=3,2.6,3 at=0,2.1,0
-    cone $leaf+0.1 size=2.4,2.2,2.4 at=0,3.3,0
-    cone $leaf+0.2 size=1.7,1.8,1.7 at=0,4.4,0
+    cylinder $wood size=0.5,1,0.5 at=0,0.5,0 ink=false sides=6
+    cone $leaf size=3,2.6,3 at=0,2.1,0 ink=false sides=8
+    cone $leaf+0.1 size=2.4,2.2,2.4 at=0,3.3,0 ink=false sides=8
+    cone $leaf+0.2 size=1.7,1.8,1.7 at=0,4.4,0 ink=false sides=8
 
 template Perfabs/AdScenes/Sniper/Scene
   node Rig at=0,6,-14 turn=14,0,0
