@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/core/Fault.h"
+#include "engine/draw/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Settings.h"
+#include "game/adscenes/AdSceneGround.h"
+#include "game/adscenes/sniper/Advertising1GameModel.h"
 
 namespace tarnwick {
 namespace {
@@ -16,7 +19,24 @@ struct AdScene {
     void (*build)();
 };
 
-const std::vector<AdScene> AD_SCENES = {};
+// Each scene is one template, whose ground is baked once it stands.
+void BuildFrom(const std::string& path) {
+    const Template* scene = Template::Load(path);
+    if (!scene) Fail("the scene {0} is missing", path);
+    AdSceneGround::BakeScene(*scene->Instantiate());
+}
+
+void BuildSniperScene() {
+    Advertising1GameModel::inst()->Init();
+    BuildFrom("Perfabs/AdScenes/Sniper/Scene");
+}
+
+const std::vector<AdScene> AD_SCENES = {
+    {"sniper", "AdSniperScene", BuildSniperScene},
+    {"twingun", "AdTwinGunScene", [] { BuildFrom("Perfabs/AdScenes/TwinGun/Scene"); }},
+    {"crowd", "AdCrowdScene",
+     [] { Template::Load("Perfabs/AdScenes/Crowd/Scene")->Instantiate(); }},
+};
 
 }  // namespace
 
