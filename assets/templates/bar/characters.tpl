@@ -65,7 +65,7 @@ define bowler
   ball #2a2a3a size=0.94,0.5,0.86 at=0,0.5,-0.08 sides=12
   dome #2b2b35 size=0.72,0.5,0.72 at=0,0.7,0 sides=12
   cylinder #2b2b35 size=1.04,0.05,1.04 at=0,0.72,0 ink=false sides=12
-  torus $red size=0.74,0.1,0.74 round=0.05 at=0,0.76,0 ink=false sides=8
+  cylinder $red size=0.74,0.1,0.74 at=0,0.76,0 ink=false sides=12
   mirror
     capsule #3a2516 size=0.08,0.32,0.08 at=0.12,0.22,0.42 turn=0,0,70 ink=false
 
@@ -80,7 +80,7 @@ define tophat
   ball #d8c9a8 size=0.9,0.44,0.82 at=0,0.5,-0.1 sides=12
   cylinder $ink+0.2 size=0.62,0.86,0.62 at=0,1.02,0 top=0.95
   cylinder $ink+0.2 size=0.96,0.05,0.96 at=0,0.62,0 ink=false sides=12
-  torus $purple size=0.64,0.08,0.64 round=0.05 at=0,0.7,0 ink=false sides=8
+  cylinder $purple size=0.66,0.08,0.66 at=0,0.7,0 ink=false sides=12
   cylinder $gold size=0.14,0.02,0.14 at=-0.17,0.39,0.38 turn=80,-20,0 ink=false
 
 # --- The roulette's owner, the mystery man, and the bar's staff ---
@@ -161,7 +161,7 @@ define stetson
   group at=0,0.74,0 turn=-10,0,0
     cylinder $pink size=1.5,0.06,1.3 ink=false sides=12
     cylinder $pink size=0.66,0.44,0.62 at=0,0.24,0 top=0.85
-    torus $white size=0.68,0.08,0.64 round=0.04 at=0,0.1,0 ink=false sides=8
+    cylinder $white size=0.68,0.08,0.64 at=0,0.1,0 ink=false sides=12
 
 define mask
   ball $ink+0.1 size=0.92,0.46,0.84 at=0,0.5,-0.1 sides=12
