@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/data/Prefs.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Screen.h"
@@ -103,6 +107,27 @@ TEST_F(BarJourneyTest, WalksAmongTheFurnitureTalksAndLeaves) {
     driver.Tap("btnClose");
     driver.Tap("btnConfirm");
     driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+}
+
+// The room, its regulars and their bubbles stay within a battle's budget of triangles, at the door,
+// among the tables and in front of the counter, where most of the room is in sight.
+TEST_F(BarJourneyTest, TheRoomDrawsNoMoreThanABattleMay) {
+    constexpr int TRIANGLE_BUDGET = 30'000;
+    EnterBar();
+    const std::string picture =
+        (std::filesystem::path(testing::TempDir()) / Format("bar-{0}.png", getpid())).string();
+    for (const auto& [to, seconds] :
+         {std::pair(Vec2(360, 900), 0.0), std::pair(Vec2(360, 500), 2.5),
+          std::pair(Vec2(360, 1000), 2.5)}) {
+        if (seconds > 0) {
+            driver.Drag({360, 900}, to, seconds);
+            driver.Touch(InputEvent::Type::TOUCH_END, to);
+            driver.Wait(0.5);
+        }
+        EXPECT_LT(driver.Shot(picture).triangles, TRIANGLE_BUDGET)
+            << "with the hero at z " << Hero().z;
+    }
+    std::filesystem::remove(picture);
 }
 
 // The next day's ad spins come back when the roulette opens, before the visit is counted.

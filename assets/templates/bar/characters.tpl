@@ -28,7 +28,7 @@ define bubble type= yaw=180
     Animator controller=Animators/BarBubble
     BarNpcDialogBubbleBehaviour barNpcType=$type redPoint=@RedPoint
     node Pop turn=-40,0,0
-      ball $white size=1.35,0.95,0.32
+      ball $white size=1.35,0.95,0.32 sides=14
       cone $white size=0.34,0.42,0.16 at=-0.18,-0.52,0 turn=180,0,-20 sides=4 ink=false
       repeat i=3
         spot $ink+0.2 size=0.16,0.16,0.04 at=$((i-1)*0.3),0,0.17 lit=false
@@ -44,49 +44,49 @@ define folk type= x= z= yaw=180 skin=$skin shirt= trim=$shirt pants=$leather hai
     node Rig
       BlobShadow size=1.1
       Animator controller=Animators/BarFolk speed=$speed
-      use legs color=$pants boot=$ink+0.25
+      use legs color=$pants boot=$ink+0.25 outline=false
       node Body at=0,0.34,0
         use tunic color=$shirt hem=$trim width=$width
         use arms at=$(0.3*width),0.42,0 sleeve=$shirt hand=$skin
         node Head at=0,0.56,0
-          use face tone=$skin
+          use face tone=$skin sides=12
           content
     use bubble type=$type yaw=$yaw
 
 # --- At the poker table ---
 
 define dealer
-  ball #3a2516 size=0.9,0.5,0.8 at=0,0.5,-0.1
+  ball #3a2516 size=0.9,0.5,0.8 at=0,0.5,-0.1 sides=12
   group at=0,0.66,0.05 turn=-12,0,0
-    cylinder #2d8a4e size=0.9,0.1,0.9 ink=false
+    cylinder #2d8a4e size=0.9,0.1,0.9 ink=false sides=12
     prism #43c46a points=[-0.42,0 0.42,0 0.3,0.32 -0.3,0.32] size=1,1,0.05 at=0,0.04,0.42 turn=80,0,0
 
 define bowler
-  ball #2a2a3a size=0.94,0.5,0.86 at=0,0.5,-0.08
-  dome #2b2b35 size=0.72,0.5,0.72 at=0,0.7,0
-  cylinder #2b2b35 size=1.04,0.05,1.04 at=0,0.72,0 ink=false
-  torus $red size=0.74,0.1,0.74 round=0.05 at=0,0.76,0 ink=false
+  ball #2a2a3a size=0.94,0.5,0.86 at=0,0.5,-0.08 sides=12
+  dome #2b2b35 size=0.72,0.5,0.72 at=0,0.7,0 sides=12
+  cylinder #2b2b35 size=1.04,0.05,1.04 at=0,0.72,0 ink=false sides=12
+  cylinder $red size=0.74,0.1,0.74 at=0,0.76,0 ink=false sides=12
   mirror
-    capsule #3a2516 size=0.08,0.32,0.08 at=0.12,0.22,0.42 turn=0,0,70
+    capsule #3a2516 size=0.08,0.32,0.08 at=0.12,0.22,0.42 turn=0,0,70 ink=false
 
 define bandana
-  ball #222 size=0.92,0.46,0.84 at=0,0.52,-0.1
-  dome $red size=0.94,0.46,0.9 at=0,0.5,-0.02
+  ball #222 size=0.92,0.46,0.84 at=0,0.52,-0.1 sides=12
+  dome $red size=0.94,0.46,0.9 at=0,0.5,-0.02 sides=12
   cone $red size=0.2,0.34,0.12 at=-0.2,0.34,-0.44 turn=-60,0,30 sides=4
   box $ink size=0.3,0.22,0.04 round=0.05 at=-0.17,0.4,0.4 turn=0,-22,0 ink=false
   box $ink size=0.9,0.04,0.04 at=0,0.5,0.34 turn=0,0,-18 ink=false
 
 define tophat
-  ball #d8c9a8 size=0.9,0.44,0.82 at=0,0.5,-0.1
+  ball #d8c9a8 size=0.9,0.44,0.82 at=0,0.5,-0.1 sides=12
   cylinder $ink+0.2 size=0.62,0.86,0.62 at=0,1.02,0 top=0.95
-  cylinder $ink+0.2 size=0.96,0.05,0.96 at=0,0.62,0 ink=false
-  torus $purple size=0.64,0.08,0.64 round=0.05 at=0,0.7,0 ink=false
+  cylinder $ink+0.2 size=0.96,0.05,0.96 at=0,0.62,0 ink=false sides=12
+  cylinder $purple size=0.66,0.08,0.66 at=0,0.7,0 ink=false sides=12
   cylinder $gold size=0.14,0.02,0.14 at=-0.17,0.39,0.38 turn=80,-20,0 ink=false
 
 # --- The roulette's owner, the mystery man, and the bar's staff ---
 
 define spectacles
-  ball #c0c4d8 size=0.98,0.42,0.86 at=0,0.58,-0.14
+  ball #c0c4d8 size=0.98,0.42,0.86 at=0,0.58,-0.14 sides=12
   mirror
     torus $gold size=0.3,0.06,0.3 round=0.03 at=0.17,0.39,0.4 turn=-80,22,0 ink=false
   cone $gold size=0.56,0.5,0.56 at=0,0.82,0 sides=5 faceted=true
@@ -99,19 +99,19 @@ define hood
     spot $gold+0.3 size=0.12,0.1,0.04 at=0.11,0.42,0.46 lit=false
 
 define boss
-  ball $leather size=0.96,0.4,0.88 at=0,0.56,-0.12
+  ball $leather size=0.96,0.4,0.88 at=0,0.56,-0.12 sides=12
   mirror
-    capsule $leather size=0.14,0.44,0.14 at=0.14,0.22,0.42 turn=0,0,-72
+    capsule $leather size=0.14,0.44,0.14 at=0.14,0.22,0.42 turn=0,0,-72 ink=false
   box $white size=0.6,0.16,0.04 at=0,0.0,0.42 ink=false
 
 define bowtie
-  ball #f0c050 size=0.92,0.42,0.86 at=0,0.54,-0.12
+  ball #f0c050 size=0.92,0.42,0.86 at=0,0.54,-0.12 sides=12
   cylinder $white size=0.5,0.18,0.5 at=0,0.62,0 ink=false
   mirror
     cone $red size=0.18,0.2,0.12 at=0.1,-0.02,0.34 turn=0,0,90 sides=3
 
 define twintails
-  ball #7a3b2a size=0.96,0.5,0.88 at=0,0.5,-0.08
+  ball #7a3b2a size=0.96,0.5,0.88 at=0,0.5,-0.08 sides=12
   mirror
     capsule #7a3b2a size=0.26,0.6,0.26 at=0.5,0.22,-0.1 turn=0,0,-18
     ball $pink size=0.16 at=0.42,0.56,-0.1
@@ -120,51 +120,51 @@ define twintails
 # --- The guests ---
 
 define flatcap
-  ball $orange*0.8 size=0.9,0.46,0.8 at=0,0.5,-0.1
-  dome #6b7a45 size=0.96,0.36,0.92 at=0,0.58,-0.04
+  ball $orange*0.8 size=0.9,0.46,0.8 at=0,0.5,-0.1 sides=12
+  dome #6b7a45 size=0.96,0.36,0.92 at=0,0.58,-0.04 sides=12
   box #6b7a45 size=0.6,0.06,0.32 round=0.03 at=0,0.6,0.46 turn=-12,0,0
   ball $blush size=0.22,0.2,0.2 at=0,0.3,0.44
 
 define pompom
-  dome $sky size=0.96,0.56,0.92 at=0,0.5,-0.02
-  torus $white size=0.98,0.16,0.94 round=0.08 at=0,0.52,-0.02 ink=false
+  dome $sky size=0.96,0.56,0.92 at=0,0.5,-0.02 sides=12
+  torus $white size=0.98,0.16,0.94 round=0.08 at=0,0.52,-0.02 ink=false sides=10
   ball $white size=0.32 at=0,1.06,0
 
 define beard
-  ball #8a8f9a size=0.86,0.7,0.5 at=0,0.06,0.24 fade=#6a6f7a
-  ball #8a8f9a size=0.94,0.5,0.86 at=0,0.52,-0.1
+  ball #8a8f9a size=0.86,0.7,0.5 at=0,0.06,0.24 fade=#6a6f7a sides=12
+  ball #8a8f9a size=0.94,0.5,0.86 at=0,0.52,-0.1 sides=12
   cone $blue size=0.7,0.9,0.7 at=0,1.02,-0.06 turn=-14,0,0 sides=8
-  cylinder $blue size=1.1,0.06,1.1 at=0,0.66,0 ink=false
+  cylinder $blue size=1.1,0.06,1.1 at=0,0.66,0 ink=false sides=12
   spot $gold size=0.16,0.16,0.04 at=0,1.02,0.24 turn=-30,0,0 lit=false
 
 define helmet
-  ball $steel size=1,0.92,0.96 at=0,0.4,0 fade=$stone
+  ball $steel size=1,0.92,0.96 at=0,0.4,0 fade=$stone sides=12
   box $ink size=0.62,0.1,0.08 round=0.04 at=0,0.42,0.46 ink=false
   cone $red size=0.16,0.5,0.3 at=0,1,-0.1 turn=-20,0,0 sides=5
 
 define beret
-  ball $ink+0.2 size=0.9,0.4,0.82 at=0,0.52,-0.1
-  cylinder $red size=0.98,0.16,0.94 at=0.06,0.72,0 turn=0,0,-10 top=1.1
+  ball $ink+0.2 size=0.9,0.4,0.82 at=0,0.52,-0.1 sides=12
+  cylinder $red size=0.98,0.16,0.94 at=0.06,0.72,0 turn=0,0,-10 top=1.1 sides=12
   cylinder $ink size=0.06,0.12,0.06 at=0.06,0.84,0 ink=false
   box $ink size=0.28,0.05,0.04 at=0,0.2,0.42 ink=false
 
 define turban
-  ball #f3f0e4 size=1.02,0.6,0.96 at=0,0.66,-0.02
-  torus #e8e2cc size=0.98,0.22,0.94 round=0.11 at=0,0.52,-0.02 ink=false
+  ball #f3f0e4 size=1.02,0.6,0.96 at=0,0.66,-0.02 sides=12
+  torus #e8e2cc size=0.98,0.22,0.94 round=0.11 at=0,0.52,-0.02 ink=false sides=10
   ball $green size=0.18 at=0,0.72,0.48
   ball #2a1a10 size=0.5,0.3,0.3 at=0,0.14,0.32 ink=false
 
 define stetson
-  ball #e0a050 size=0.96,0.5,0.88 at=0,0.48,-0.1
+  ball #e0a050 size=0.96,0.5,0.88 at=0,0.48,-0.1 sides=12
   mirror
     capsule #e0a050 size=0.2,0.5,0.2 at=0.42,0.16,-0.12 turn=0,0,-12
   group at=0,0.74,0 turn=-10,0,0
-    cylinder $pink size=1.5,0.06,1.3 ink=false
+    cylinder $pink size=1.5,0.06,1.3 ink=false sides=12
     cylinder $pink size=0.66,0.44,0.62 at=0,0.24,0 top=0.85
-    torus $white size=0.68,0.08,0.64 round=0.04 at=0,0.1,0 ink=false
+    cylinder $white size=0.68,0.08,0.64 at=0,0.1,0 ink=false sides=12
 
 define mask
-  ball $ink+0.1 size=0.92,0.46,0.84 at=0,0.5,-0.1
+  ball $ink+0.1 size=0.92,0.46,0.84 at=0,0.5,-0.1 sides=12
   box $ink size=0.8,0.22,0.1 round=0.08 at=0,0.4,0.38 ink=false
   mirror
     spot $white size=0.16,0.12,0.03 at=0.17,0.41,0.44 lit=false

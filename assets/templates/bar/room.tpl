@@ -41,7 +41,7 @@ define stool x= z=
   group at=$x,0,$z
     cylinder $trim size=0.12,0.7,0.12 at=0,0.35,0 ink=false
     cylinder $red size=0.62,0.16,0.62 at=0,0.74,0 sides=10
-    torus $brass size=0.42,0.04,0.42 round=0.03 at=0,0.3,0 ink=false
+    cylinder $brass size=0.42,0.05,0.42 at=0,0.3,0 sides=8 ink=false
 
 define chair x= z= yaw=0
   group at=$x,0,$z turn=0,$yaw,0
@@ -70,20 +70,21 @@ define barrelTable x= z=
   node Barrel at=$x,0,$z tag=BarObstacle
     use blocker size=1.2,1.2,1.2
     lathe $wood fade=$trim points=[0,0 0.5,0 0.58,0.5 0.5,1.05 0,1.05] sides=12
-    torus $steel*0.8 size=1.1,0.06,1.1 round=0.03 at=0,0.25,0 ink=false
-    torus $steel*0.8 size=1.1,0.06,1.1 round=0.03 at=0,0.82,0 ink=false
+    cylinder $steel*0.8 size=1.1,0.06,1.1 at=0,0.25,0 sides=12 ink=false
+    cylinder $steel*0.8 size=1.1,0.06,1.1 at=0,0.82,0 sides=12 ink=false
     cylinder $gold+0.3 size=0.2,0.34,0.2 at=0.18,1.22,0.1 sides=8
     cylinder $red size=0.18,0.28,0.18 at=-0.2,1.19,-0.1 sides=8
 
+# Six bottles in a row, each of its own colour.
 define bottles x= y=
-  repeat i=6
+  each
+    variant i=0 color=#3fb36b
+    variant i=1 color=#e8453c
+    variant i=2 color=#ffcf33
+    variant i=3 color=#62c3ff
+    variant i=4 color=#8a4be0
+    variant i=5 color=#ff8f2e
     cylinder $color size=0.2,$(0.4+noise(i+x)*0.25),0.2 at=$(x+i*0.34),$y,0 sides=6 ink=false
-      variant color=#3fb36b
-      variant color=#e8453c
-      variant color=#ffcf33
-      variant color=#62c3ff
-      variant color=#8a4be0
-      variant color=#ff8f2e
 
 template Perfabs/Bar/BarRoom
   BarManager lstNpcGroup=[@FolkPoker @FolkRoulette @FolkMystery @FolkCounter @FolkStaff] lstRandomNpcGroup=[@FolkBooth @FolkPiano @FolkGhost @FolkTravellers @FolkMasked]
@@ -110,14 +111,14 @@ template Perfabs/Bar/BarRoom
     box $trim*1.2 size=19.6,0.14,0.7 at=0,1.25,-0.05 ink=false
     box $trim size=19.6,0.5,0.7 at=0,9.8,-0.05 ink=false
     # Framed pictures and the lantern that names the place.
-    repeat i=4
+    each
+      variant i=0 color=#3b6a8a
+      variant i=1 color=#6a8a3b
+      variant i=2 color=#8a5a3b
+      variant i=3 color=#5a3b8a
       group at=$(i*5.2-7.8),6.2,-0.3
         box $brass size=2.2,1.6,0.1
         box $color size=1.8,1.2,0.1 at=0,0,-0.04 ink=false
-          variant color=#3b6a8a
-          variant color=#6a8a3b
-          variant color=#8a5a3b
-          variant color=#5a3b8a
     group at=3.6,4.6,-0.4
       cylinder $trim size=0.1,0.8,0.1 at=0,0.9,0 ink=false
       lathe $brass points=[0,0 0.35,0.05 0.42,0.55 0.3,0.9 0,1] sides=8 at=0,-0.5,0
@@ -160,7 +161,7 @@ template Perfabs/Bar/BarRoom
     box $plank size=11.4,0.14,1.3 round=0.06 at=0,1.2,0
     repeat i=6
       box $trim*1.3 size=1.2,0.7,0.06 at=$(i*1.8-4.5),0.58,-0.52 ink=false
-    torus $brass size=11,0.06,0.1 round=0.04 at=0,0.2,-0.6 ink=false
+    capsule $brass size=0.08,11,0.08 at=0,0.2,-0.6 turn=0,0,90 ink=false
     group at=-3,1.3,0
       cylinder $gold+0.3 size=0.24,0.36,0.24 sides=8
       cylinder $white size=0.26,0.06,0.26 at=0,0.2,0 ink=false

@@ -1,7 +1,8 @@
 # What the villagers share. All of it fits the body and head of `wren`.
 
-define face tone=$skin iris=$ink brow=0 mouth=true
-  ball $tone size=0.88,0.78,0.8 at=0,0.35,0.02
+# `sides` of 0 rounds the head as its size asks.
+define face tone=$skin iris=$ink brow=0 mouth=true sides=0
+  ball $tone size=0.88,0.78,0.8 at=0,0.35,0.02 sides=$sides
   use eyes at=0.17,0.39,0.375 size=0.21 iris=$iris brow=$brow
   use cheeks at=0.28,0.24,0.32
   if $mouth

@@ -15,12 +15,12 @@ define cheeks at= size=0.16 color=$blush
   mirror
     spot $color size=$size,$(size*0.62),0.03 at=$at turn=12,40,0
 
-# Nodes LegR and LegL, which swing from the hip.
-define legs hip=0.36 gap=0.15 color=$leather boot=$leather
+# Nodes LegR and LegL, which swing from the hip. Legs that a long coat hides need no `outline`.
+define legs hip=0.36 gap=0.15 color=$leather boot=$leather outline=true
   mirror
     node Leg$side at=$gap,$hip,0
-      cylinder $color size=0.17,$(hip-0.1),0.17 at=0,$(0.05-hip/2),0
-      ball $boot size=0.24,0.2,0.34 at=0,$(0.1-hip),0.04
+      cylinder $color size=0.17,$(hip-0.1),0.17 at=0,$(0.05-hip/2),0 ink=$outline
+      ball $boot size=0.24,0.2,0.34 at=0,$(0.1-hip),0.04 ink=$outline
 
 # Nodes ArmR and ArmL, which swing from the shoulder. HandR and HandL hold things: once the arm is
 # raised by 90 degrees, their +z is the figure's.
