@@ -73,8 +73,8 @@ BottomBtnTip EquipTip() {
 }
 
 int KeyCount() {
-    return AchievementRewardModel::inst()->blueKeyCount() +
-           AchievementRewardModel::inst()->purpleKeyCount();
+    return Math::SaturatingAdd(AchievementRewardModel::inst()->blueKeyCount(),
+                               AchievementRewardModel::inst()->purpleKeyCount());
 }
 
 int FreeChestCount() {
@@ -178,7 +178,8 @@ void UIMainBottomBarFrame::RefreshShopTip() {
     } else if (store.isThemeGiftOpen && !store.showedThemeGiftTip()) {
         btnShop->SetTipType(NEW_TIP);
     } else {
-        btnShop->ShowCount(FreeChestCount() + KeyCount() + MemberRewardCount());
+        btnShop->ShowCount(Math::SaturatingAdd(Math::SaturatingAdd(FreeChestCount(), KeyCount()),
+                                               MemberRewardCount()));
     }
 }
 
