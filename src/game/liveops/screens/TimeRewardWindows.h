@@ -8,7 +8,6 @@
 
 namespace tarnwick {
 
-
 // `ctrlRemoveAd` 1: a membership pays without the video.
 class UIRewardBtn : public Button {
 public:
