@@ -189,10 +189,25 @@ private:
             }
             _runEnds.push_back(static_cast<int>(whole.size()));
         }
+        if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
         pango_attr_list_unref(attributes);
+    }
+
+    // Korean is broken between any two syllables by default, as Chinese is; each word is kept
+    // whole here instead, across runs too. A word wider than the room then overflows or shrinks.
+    static void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
+        constexpr const char* SPACES = " \t\n\r";
+        for (size_t start = text.find_first_not_of(SPACES); start != std::string::npos;) {
+            const size_t end = std::min(text.find_first_of(SPACES, start), text.size());
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(start);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+            start = text.find_first_not_of(SPACES, end);
+        }
     }
 
     Line Measure(const PangoLayoutLine& source) const {
@@ -303,6 +318,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
                                rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     pango_context_set_language(_context.get(), pango_language_from_string(tag.c_str()));
     _families = FamiliesFor(tag);
+    _breaksAtSpacesOnly = tag.starts_with("ko");
     _recent.clear();
     _older.clear();
 }

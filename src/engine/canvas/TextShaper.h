@@ -32,6 +32,8 @@ private:
 
     GObjectPtr<PangoContext> _context;
     std::string _families;
+    // Languages written with spaces between words break lines only there.
+    bool _breaksAtSpacesOnly = false;
     // Glyphs and the atlas know a face by its address, so none is ever let go.
     std::unordered_map<cairo_font_face_t*, Face> _faces;
     // When the recent texts are too many, they become the older ones and those are forgotten.

@@ -129,6 +129,53 @@ TEST(TextLayout, ThaiBreaksLinesBetweenWordsOnly) {
     TextLayout::SetLanguage("en");
 }
 
+TEST(TextLayout, KoreanBreaksLinesAtSpacesOnly) {
+    TextLayout::SetLanguage("ko");
+    const std::vector<std::string> words = {"영웅을",   "위한",       "새로운",
+                                            "스킬을",   "선택하세요", "전투를",
+                                            "시작하기", "전에",       "준비하세요"};
+    const TextFormat format{.size = 40, .font = "GothicA1-ExtraBold"};
+    std::string sentence;
+    std::vector<int> wordGlyphs;
+    for (const std::string& word : words) {
+        sentence += (sentence.empty() ? "" : " ") + word;
+        wordGlyphs.push_back(GlyphsByLine(TextLayout(word, format))[0]);
+    }
+    // The same words, with a link that starts within one of them.
+    const size_t cut = sentence.find("하세요");
+    const std::vector<std::vector<TextRun>> texts = {
+        {{.text = sentence}},
+        {{.text = sentence.substr(0, cut)},
+         {.text = sentence.substr(cut, 9), .link = "skills"},
+         {.text = sentence.substr(cut + 9)}}};
+    for (const float width : {120.f, 160.f, 200.f, 260.f, 330.f}) {
+        for (const auto& [runs, shrink] :
+             {std::pair(texts[0], false), std::pair(texts[0], true), std::pair(texts[1], false)}) {
+            SCOPED_TRACE(testing::Message() << width << (shrink ? " shrinking" : "") << " in "
+                                            << runs.size() << " runs");
+            TextFormat wrapped = format;
+            wrapped.width = width;
+            wrapped.wrap = true;
+            wrapped.shrink = shrink;
+            const TextLayout text(runs, wrapped);
+            EXPECT_GT(text.lineCount(), 1);
+            EXPECT_EQ(text.missingGlyphCount(), 0);
+            // Each line holds whole words, with a space between two of them and maybe one after.
+            size_t next = 0;
+            for (int left : GlyphsByLine(text)) {
+                const size_t first = next;
+                while (next < words.size() && left >= wordGlyphs[next]) {
+                    left -= wordGlyphs[next++];
+                    if (left > 0) --left;
+                }
+                EXPECT_TRUE(left == 0 && next > first) << "line ends inside " << words[next];
+            }
+            EXPECT_EQ(next, words.size());
+        }
+    }
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     const std::string word = "Ausrüstungsverbesserung";
     const TextLayout shrunk(word, {.width = 200, .wrap = true, .shrink = true});
