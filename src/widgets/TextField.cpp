@@ -121,9 +121,7 @@ bool TextField::SetFormatAttribute(const Attribute& attribute) {
     return true;
 }
 
-std::vector<TextRun> TextField::Runs() const {
-    return ParseMarkup(text(), _plain ? Markup::NONE : _markup);
-}
+std::vector<TextRun> TextField::Runs() const { return ParseMarkup(text(), markup()); }
 
 Vec2 TextField::Arrange(const Room& room) {
     const auto inside = [&](float length, Axis axis) {

@@ -43,6 +43,8 @@ protected:
     explicit TextField(Markup markup);
 
     virtual std::vector<TextRun> Runs() const;
+    // None for a text that is not ours.
+    Markup markup() const { return _plain ? Markup::NONE : _markup; }
     Vec2 Arrange(const Room& room) override;
     bool IsEmpty() const override {
         MakeTextNow();

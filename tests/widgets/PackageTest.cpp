@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/canvas/ShapedText.h"
 #include "engine/data/Resources.h"
 
 namespace tarnwick {
@@ -115,6 +116,26 @@ TEST_F(Packages, MarkupBecomesRuns) {
     EXPECT_EQ(runs[5].link, "https://a/b?c=d");
 
     EXPECT_EQ(ParseMarkup("[/color]<br>[color=", Markup::BRACKETS).front().text, "<br>[color=");
+}
+
+TEST_F(Packages, ARichTextDrawsItsLinksInItsLinkColour) {
+    const auto main = Show(R"(<component name="Main">
+        <rich name="rich" color="#b0a0ff" linkColor="#ffffff"
+              text="a [url=x]b[/url] <a href='y'>c<font color=#ff0000>d</font></a>"/></component>)");
+    const auto rich = main->Get<RichText>("rich");
+    const auto colors = [&] {
+        std::vector<std::optional<Color>> colors;
+        for (const ShapedSpan& span : rich->textLayout().shaped()->spans)
+            colors.push_back(span.color);
+        return colors;
+    };
+    const Color white = Color::Hex(0xffffff);
+    const Color red = Color::Hex(0xff0000);
+    EXPECT_THAT(colors(), ElementsAre(std::nullopt, white, std::nullopt, white, red));
+    rich->SetLinkColor(red);
+    EXPECT_THAT(colors(), ElementsAre(std::nullopt, red, std::nullopt, red, red));
+    rich->SetLinkColor(std::nullopt);
+    EXPECT_THAT(colors(), ElementsAre(std::nullopt, std::nullopt, std::nullopt, std::nullopt, red));
 }
 
 TEST_F(Packages, APlayersNameCannotCarryMarkupOrVariables) {

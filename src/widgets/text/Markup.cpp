@@ -32,7 +32,8 @@ float PictureLength(const std::string& written, float natural) {
 // Reads a text from left to right, keeping a stack of the styles whose tags are open.
 class MarkupReader {
 public:
-    MarkupReader(std::string_view text, bool html) : _rest(text), _html(html) {}
+    MarkupReader(std::string_view text, bool html, std::optional<Color> linkColor)
+        : _rest(text), _html(html), _linkColor(linkColor) {}
 
     std::vector<TextRun> Read() {
         while (!_rest.empty()) {
@@ -135,6 +136,10 @@ private:
         TextRun& style = Open();
         style.link = std::move(address);
         style.underline = true;
+        if (_linkColor) {
+            style.color = _linkColor;
+            style.bottomColor.reset();
+        }
     }
 
     void AddPicture(std::string_view url, const std::string& width, const std::string& height) {
@@ -167,6 +172,7 @@ private:
 
     std::string_view _rest;
     bool _html;
+    std::optional<Color> _linkColor;
     std::vector<TextRun> _styles{1};
     std::string _pending;
     std::vector<TextRun> _runs;
@@ -174,9 +180,10 @@ private:
 
 }  // namespace
 
-std::vector<TextRun> ParseMarkup(std::string_view text, Markup markup) {
+std::vector<TextRun> ParseMarkup(std::string_view text, Markup markup,
+                                 std::optional<Color> linkColor) {
     if (markup != Markup::NONE)
-        return MarkupReader(text, markup == Markup::BRACKETS_AND_HTML).Read();
+        return MarkupReader(text, markup == Markup::BRACKETS_AND_HTML, linkColor).Read();
     std::vector<TextRun> runs(1);
     runs.front().text = text;
     return runs;

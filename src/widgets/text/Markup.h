@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,10 @@ namespace tarnwick {
 // Which tags a text may carry. Anything else is shown as it is written.
 enum class Markup { NONE, BRACKETS, BRACKETS_AND_HTML };
 
-// Splits a text into runs of one style each.
-std::vector<TextRun> ParseMarkup(std::string_view text, Markup markup);
+// Splits a text into runs of one style each. Links are drawn in `linkColor` where one is given,
+// unless a colour is set within them.
+std::vector<TextRun> ParseMarkup(std::string_view text, Markup markup,
+                                 std::optional<Color> linkColor = std::nullopt);
 
 using TextVariables = std::map<std::string, std::string, std::less<>>;
 
