@@ -1,6 +1,5 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameTool.h"
-#include "game/core/NotBuiltYet.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -54,11 +53,9 @@ TEST_F(Dialogs, AnAnswerMayCloseEveryWindowUnderItsOwnHandler) {
     EXPECT_FALSE(window);
 }
 
-TEST_F(Dialogs, WhatIsNotBuiltAnswersOnlyATapWithAPassingTip) {
-    NotBuiltYet("Anything");
-    EXPECT_THROW(driver.Find("txtTip"), Fault);
-
-    GameTool::ShowAskWindow("Sure?", {this, [] { NotBuiltYet("Anything"); }});
+TEST_F(Dialogs, ATipPassesOnItsOwnAndCanBeShownAgain) {
+    GameTool::ShowAskWindow("Sure?",
+                            {this, [] { GameTool::ShowGameTip(GameText::COMMONG_SOON()); }});
     Do("tap btnConfirm");
     const Ref<Widget> tip = driver.Find("txtTip");
     EXPECT_EQ(tip->text(), GameText::COMMONG_SOON());
