@@ -1,8 +1,11 @@
 #include "game/battle/runtime/BattleManager.h"
+#include "game/data/MainDefine.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/QuestModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/UIStoreFrame.h"
@@ -58,6 +61,30 @@ protected:
             },
             30, "no window");
     }
+    // A claim, and the reward list it shows, tapped away once it has played.
+    void ClaimByTouch(const std::string& cell) {
+        driver.Tap(cell);
+        driver.Wait(0.5);
+        ASSERT_EQ(TopWindow(), "GetItemWindow") << cell;
+        CloseAllBut("MatchTokenWindow");
+    }
+    void CloseAllBut(const std::string& window) {
+        driver.WaitUntil(
+            [&] {
+                if (TopWindow() == window) return true;
+                if (driver.CanTap("btnCancel")) {
+                    driver.Tap("btnCancel");
+                } else {
+                    driver.Wait(1.5);
+                    driver.TapAt({360, 640});
+                }
+                driver.Wait(0.5);
+                return false;
+            },
+            30, window);
+    }
+    // A new one at every start.
+    static MatchTokenModel& pass() { return *MatchTokenModel::inst(); }
     static int Pieces() { return EquipModel::inst()->GetAllEquipInfoList().Count(); }
 
     // Into the next section from the home page, and out again through the pause menu: a defeat.
@@ -111,10 +138,9 @@ TEST_F(OffersJourneyTest,
     CloseAll();
     LoseABattle();
     ASSERT_THAT(driver.windows(), ElementsAre("PurchaseEquipChestGoldenWindow"));
-    const GoodsData& chest =
-        *StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::EQUIP_CHEST_GOLEND)[0];
-    EXPECT_EQ(TextOf("btnEquipChestGolden.txtPrice"),
-              IAPCenter::inst()->GetIapPrice(chest.goodsId));
+    const std::string chest =
+        StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::EQUIP_CHEST_GOLEND)[0]->goodsId;
+    EXPECT_EQ(TextOf("btnEquipChestGolden.txtPrice"), IAPCenter::inst()->GetIapPrice(chest));
     EXPECT_EQ(TextOf("btnEquipChestGolden.txtDiscount"), "75%");
 
     const int pieces = Pieces();
@@ -126,7 +152,7 @@ TEST_F(OffersJourneyTest,
     EXPECT_EQ(TopWindow(), "StoreEquipChestOpenMultiWindow");
     const int given = Pieces() - pieces;
     EXPECT_GE(given, 8) << "a whole set";
-    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest.goodsId), 1);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest), 1);
     driver.Tap("btnClose");
     driver.Wait(0.5);
     EXPECT_EQ(TopWindow(), "PurchaseEquipChestGoldenWindow") << "it stays after a purchase";
@@ -150,17 +176,128 @@ TEST_F(OffersJourneyTest,
     driver.Wait(0.6);
     driver.Tap("btnChestGolden");
     PayOnTheSheet();
-    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest.goodsId), 2);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest), 2);
     const int owned = Pieces();
     EXPECT_GE(owned - pieces, 2 * given - 1);
 
     Restart();
     EXPECT_EQ(Pieces(), owned) << "nothing is granted again";
-    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest.goodsId), 2);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(chest), 2);
     EXPECT_TRUE(StoreModel::inst()->chestGoldenUnlock());
     GoToTab("btnHome");
     LoseABattle();
     EXPECT_FALSE(driver.windows().Contains("PurchaseEquipChestGoldenWindow")) << "offered once";
+}
+
+// The season pass from its button on the home page: a free and a paid level claimed, the rest at
+// once, a level bought with diamonds and the bonus chest past the top; then the bounty's page
+// bought and a prize taken. All of it is there after a restart.
+TEST_F(OffersJourneyTest, ThePassesAreClimbedAndClaimedByTouchAndKeptOverARestart) {
+    pass().UnlockMatchToken();
+    pass().AddMatchTokenExperience(100);
+    game().SetDiamond(1000);
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, MainDefine::BOUNTY_TOKEN_UNLOCK_SECTION,
+                               0, 0);
+    Restart();
+    CloseAll();
+    ASSERT_EQ(pass().GetMatchTokenLevel(), 3);
+    const List<MatchTokenRewardData> rows = pass().GetMatchTokenRewardDataList();
+
+    driver.Tap("frmMain.btnMatchToken");
+    driver.Wait(3);
+    ASSERT_THAT(driver.windows(), ElementsAre("MatchTokenWindow", "BuyMatchTokenWindow"))
+        << "the first opening of a season sells the pass";
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+
+    const int coins = game().GetCoin();
+    ClaimByTouch("lstReward.0.rewardItem1");
+    EXPECT_EQ(game().GetCoin(), coins + rows[0].item1Cnt);
+    EXPECT_TRUE(pass().IsRewardDrawed(1, false));
+    driver.Tap("lstReward.0.rewardItem2");
+    driver.Wait(0.5);
+    EXPECT_FALSE(pass().IsRewardDrawed(1, true)) << "the paid track is closed";
+
+    driver.Tap("bottomFrame.btnBuy");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "BuyMatchTokenWindow");
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    CloseAllBut("MatchTokenWindow");
+    ASSERT_TRUE(pass().HasBuyMatchToken());
+    EXPECT_FALSE(pass().IsRewardDrawed(1, true)) << "bought from the pass, nothing is taken yet";
+    int diamonds = game().GetDiamond();
+    ClaimByTouch("lstReward.0.rewardItem2");
+    EXPECT_EQ(game().GetDiamond(), diamonds + rows[0].item2Cnt);
+
+    driver.Tap("btnOnceReward");
+    driver.Wait(0.5);
+    CloseAllBut("MatchTokenWindow");
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_TRUE(pass().IsRewardDrawed(level, false) && pass().IsRewardDrawed(level, true))
+            << level;
+    }
+    EXPECT_FALSE(pass().HasDrawableMatchTokenReward());
+
+    diamonds = game().GetDiamond();
+    const int price = static_cast<int>(
+        std::ceil(rows[3].unlockDiamond * (rows[3].exprience - pass().matchTokenInfo.totalExp)));
+    driver.Tap("lstReward.3.btnUnlock");
+    driver.Wait(0.5);
+    EXPECT_EQ(pass().GetMatchTokenLevel(), 4);
+    EXPECT_EQ(game().GetDiamond(), diamonds - price);
+
+    pass().AddMatchTokenExperience(rows.back().exprience + 100 - pass().matchTokenInfo.totalExp);
+    driver.WaitUntil(
+        [&] {
+            if (driver.CanTap("btnExtraReward")) return true;
+            driver.Drag({360, 1000}, {360, 300}, 0.3);
+            driver.Wait(0.3);
+            return false;
+        },
+        30, "the bonus chest");
+    driver.Tap("btnExtraReward");
+    driver.Wait(0.5);
+    EXPECT_EQ(pass().extraRewardReceivedTimes(), 1);
+    CloseAllBut("MatchTokenWindow");
+    driver.Tap("btnBack");
+    driver.Wait(0.5);
+    CloseAll();
+
+    driver.Tap("frmMain.btnBountyToken");
+    driver.Wait(3);
+    ASSERT_EQ(TopWindow(), "BountyTokenWindow");
+    const GoodsData bounty = *StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::BOUNTY_TOKEN)[0];
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    CloseAllBut("BountyTokenWindow");
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(bounty.goodsId), 1);
+    const int quest = QuestModel::inst()
+                          ->lstQuestData
+                          .Find([&](const QuestData& each) {
+                              return each.questGroup == QuestGroup{bounty.unlockQuestGroup};
+                          })
+                          ->questId;
+    QuestModel::inst()->ChangeQuestState(quest, QuestState::COMPLETED);
+    driver.Wait(0.5);
+    driver.Tap("lstQuest.0.btnReward");
+    driver.Wait(3);
+    EXPECT_EQ(QuestModel::inst()->GetQuestInfo(quest).questState, QuestState::REWARDED);
+    CloseAllBut("BountyTokenWindow");
+
+    const int coinsNow = game().GetCoin();
+    const int diamondsNow = game().GetDiamond();
+    const MatchTokenInfo climbed = pass().matchTokenInfo;
+    driver.Stop();
+    ASSERT_EQ(driver.Start(), "MainScene");
+    EXPECT_EQ(game().GetCoin(), coinsNow);
+    EXPECT_EQ(game().GetDiamond(), diamondsNow);
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+    EXPECT_EQ(pass().GetMatchTokenLevel(), climbed.level);
+    EXPECT_EQ(pass().extraRewardReceivedTimes(), 1);
+    EXPECT_EQ(pass().matchTokenInfo.highDraws, climbed.highDraws);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(bounty.goodsId), 1);
+    EXPECT_EQ(QuestModel::inst()->GetQuestInfo(quest).questState, QuestState::REWARDED);
 }
 
 }  // namespace
