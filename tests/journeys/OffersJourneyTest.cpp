@@ -1,9 +1,11 @@
+#include "engine/core/Text.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/data/MainDefine.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
+#include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/store/IAPCenter.h"
@@ -44,44 +46,43 @@ protected:
     static std::string HeroName(const std::string& heroId) {
         return HeroModel::inst()->GetHeroData(heroId)->heroName_t();
     }
-    // The reward lists and reminders that a purchase leaves, tapped away.
-    void CloseAll() {
+    // What a purchase or a claim leaves (reward lists, the new hero, a reminder to sign in), tapped
+    // away until `done` holds.
+    void TapAway(const std::function<bool()>& done, const std::string& what) {
         driver.WaitUntil(
             [&] {
-                if (driver.windows().empty()) return true;
-                if (driver.CanTap("btnCancel")) {
-                    driver.Tap("btnCancel");
-                } else if (driver.CanTap("btnClose")) {
-                    driver.Tap("btnClose");
+                if (done()) return true;
+                const char* const ways[] = {"btnCancel", "btnAcquire", "btnClose"};
+                const auto way = std::ranges::find_if(
+                    ways, [&](const char* path) { return driver.CanTap(path); });
+                if (way != std::end(ways)) {
+                    driver.Tap(*way);
                 } else {
-                    driver.TapAt({360, 1200});
+                    driver.Wait(1.5);
+                    driver.TapAt({360, 1240});  // a reward list closes on a tap anywhere
                 }
                 driver.Wait(0.5);
                 return false;
             },
-            30, "no window");
+            30, what + " over " + Text::Join(driver.windows(), ", "));
     }
-    // A claim, and the reward list it shows, tapped away once it has played.
+    void CloseAll() {
+        TapAway([&] { return driver.windows().empty(); }, "no window");
+    }
+    void CloseAllBut(const std::string& window) {
+        TapAway([&] { return TopWindow() == window; }, window);
+    }
+    // Up to the next offer of a chain.
+    void CloseUntilOffer() {
+        TapAway([&] { return TopWindow().empty() || TopWindow().starts_with("Purchase"); },
+                "the next offer");
+    }
+    // A claim, and the reward list it shows.
     void ClaimByTouch(const std::string& cell) {
         driver.Tap(cell);
         driver.Wait(0.5);
         ASSERT_EQ(TopWindow(), "GetItemWindow") << cell;
         CloseAllBut("MatchTokenWindow");
-    }
-    void CloseAllBut(const std::string& window) {
-        driver.WaitUntil(
-            [&] {
-                if (TopWindow() == window) return true;
-                if (driver.CanTap("btnCancel")) {
-                    driver.Tap("btnCancel");
-                } else {
-                    driver.Wait(1.5);
-                    driver.TapAt({360, 640});
-                }
-                driver.Wait(0.5);
-                return false;
-            },
-            30, window);
     }
     // A new one at every start.
     static MatchTokenModel& pass() { return *MatchTokenModel::inst(); }
@@ -298,6 +299,97 @@ TEST_F(OffersJourneyTest, ThePassesAreClimbedAndClaimedByTouchAndKeptOverARestar
     EXPECT_EQ(pass().matchTokenInfo.highDraws, climbed.highDraws);
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(bounty.goodsId), 1);
     EXPECT_EQ(QuestModel::inst()->GetQuestInfo(quest).questState, QuestState::REWARDED);
+}
+
+// Too few coins for a talent, and too little of the weapon's material for its next level: each
+// shortage offers its pack. The coins are bought at once; the material offer flies into its button
+// on the home page, and is bought from there.
+TEST_F(OffersJourneyTest, AShortageOffersItsPackWhichIsBoughtOnTheSpotOrLaterFromItsButton) {
+    TalentModel::inst()->UnlockTalent();
+    game().SetCoin(0);
+    Restart();
+    CloseAll();
+
+    GoToTab("btnTalent");
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseWindowGoldWindow"));
+    const int packCoins = StoreModel::inst()->GetGoodsData("4001")->itemCount;
+    EXPECT_EQ(TextOf("lblGold"), Format("x{0}", packCoins));
+    EXPECT_EQ(TextOf("btnBuy.lblPrice"), IAPCenter::inst()->GetIapPrice("4001"));
+    EXPECT_THAT(TextOf("txtLeftTime"), testing::StartsWith("00:"));
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    CloseAll();
+    EXPECT_EQ(game().GetCoin(), packCoins);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4001"), 1);
+
+    const std::string material = EquipDefine::DIC_EQUIP_UPGRADE_MATERIAL_ID.At(EquipPart::WEAPON);
+    ItemModel::inst()->UseItem(material, ItemModel::inst()->GetItemCount(material));
+    game().SetCoin(100000);
+    GoToTab("btnChar");
+    driver.Tap("frmSlot0");
+    driver.Wait(0.5);
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_THAT(driver.windows(), ElementsAre("EquipInfoWindow", "PurchaseWindowMaterialWindow"));
+    driver.Wait(1);
+    driver.Shot("/tmp/offers/material.png");
+    EXPECT_EQ(TextOf("materialCom2.lblName"), ItemModel::inst()->GetItemName(material))
+        << "the weapon's own material";
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+    CloseAll();
+
+    GoToTab("btnHome");
+    driver.Tap("btnPurchaseMaterial");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "PurchaseWindowMaterialWindow") << "again, from its button";
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    CloseAll();
+    const int bought = ItemModel::inst()->GetItemCount(material);
+    EXPECT_GT(bought, 0);
+    EXPECT_FALSE(driver.CanTap("btnPurchaseMaterial")) << "its button goes with the purchase";
+    Restart();
+    EXPECT_EQ(ItemModel::inst()->GetItemCount(material), bought);
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4101"), 1);
+}
+
+// The first start of a day: the season pass, then the hero's and the pet's packs, one after the
+// other. The pass and the hero are bought, the pet's pack declined; none comes back.
+TEST_F(OffersJourneyTest, TheLoginChainOffersThePassAndThePacksInTurn) {
+    pass().UnlockMatchToken();
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 4, 0, 0);
+    Clock::Advance(86400);
+    Restart();
+    ASSERT_EQ(TopWindow(), "BuyMatchTokenWindow");
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+    CloseUntilOffer();
+
+    ASSERT_EQ(TopWindow(), "PurchaseHeroGiftWindow");
+    EXPECT_THAT(TextOf("txtHeroName"), testing::HasSubstr(HeroName("1004")));
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    EXPECT_TRUE(HeroModel::inst()->GetHeroInfo("1004")->unlocked);
+
+    CloseUntilOffer();
+
+    ASSERT_EQ(TopWindow(), "PurchaseWindowPetGiftWindow");
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    CloseAll();
+
+    Clock::Advance(86400);
+    Restart();
+    EXPECT_FALSE(driver.windows().Any([](const std::string& window) {
+        return window == "BuyMatchTokenWindow" || window == "PurchaseHeroGiftWindow" ||
+               window == "PurchaseWindowPetGiftWindow";
+    })) << Text::Join(driver.windows(), ", ");
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4305"), 1);
+    EXPECT_TRUE(pass().HasBuyMatchToken());
 }
 
 }  // namespace
