@@ -9,6 +9,7 @@
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/store/IAPCenter.h"
+#include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/WindowManager.h"
@@ -188,6 +189,50 @@ TEST_F(OffersJourneyTest,
     GoToTab("btnHome");
     LoseABattle();
     EXPECT_FALSE(driver.windows().Contains("PurchaseEquipChestGoldenWindow")) << "offered once";
+}
+
+// Back from a battle at level 8: the first theme gift has opened, and a pair of pieces waits for a
+// third. The theme gift is bought with diamonds, then the equipment offer follows and is bought
+// too; neither comes back at the next return.
+TEST_F(OffersJourneyTest,
+       BackFromABattleTheThemeGiftAndThenTheEquipmentOfferAreBoughtWithDiamonds) {
+    game().SetPlayerLv(8);
+    game().SetDiamond(2000);
+    for (int copy = 0; copy < 2; ++copy) Own("2013");
+    Restart();
+    CloseAll();
+    LoseABattle();
+    ASSERT_EQ(TopWindow(), "PurchaseThemeGiftWindow");
+    const int diamonds = game().GetDiamond();
+    const int pieces = Pieces();
+    driver.Tap("btnThemeGift");
+    driver.Wait(0.5);
+    EXPECT_EQ(game().GetDiamond(), diamonds - StoreDefine::THEME_GIFT_COST);
+    const StoreModel& store = *StoreModel::inst();
+    EXPECT_EQ(store.dicThemeGiftInfo.At(store.lstThemeGiftData[0].id).totalBuyCount, 1);
+    EXPECT_GT(Pieces(), pieces) << "it holds a piece";
+    CloseUntilOffer();
+    ASSERT_EQ(TopWindow(), "PurchaseThemeGiftWindow") << "it stays while its gift is open";
+    driver.Tap("btnClose");
+    driver.Wait(1);
+
+    ASSERT_EQ(TopWindow(), "PurchaseWindowEquipWindow") << "next in the chain";
+    EXPECT_EQ(TextOf("equip0.lblName"), ItemModel::inst()->GetItemName("2013"));
+    const int price = ItemModel::inst()->GetItemSaleDiamond("2013");
+    EXPECT_EQ(TextOf("btnBuy.lblPrice"), Format("{0}", price));
+    const int before = game().GetDiamond();
+    driver.Tap("btnBuy");
+    driver.Wait(0.5);
+    EXPECT_EQ(game().GetDiamond(), before - price);
+    EXPECT_EQ(EquipModel::inst()->GetEquipCount("2013"), 3);
+    CloseAll();
+
+    const int after = game().GetDiamond();
+    LoseABattle();
+    EXPECT_FALSE(driver.windows().Contains("PurchaseThemeGiftWindow") ||
+                 driver.windows().Contains("PurchaseWindowEquipWindow"))
+        << Text::Join(driver.windows(), ", ");
+    EXPECT_EQ(game().GetDiamond(), after);
 }
 
 // The season pass from its button on the home page: a free and a paid level claimed, the rest at
