@@ -8,6 +8,8 @@
 #include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
+#include "game/pets/PetDefine.h"
+#include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
@@ -399,6 +401,55 @@ TEST_F(OffersJourneyTest, AShortageOffersItsPackWhichIsBoughtOnTheSpotOrLaterFro
     Restart();
     EXPECT_EQ(ItemModel::inst()->GetItemCount(material), bought);
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4101"), 1);
+}
+
+// Too few medals for the hero's next level, too little food for the pet's: each offers its own
+// pack, for the hero and the pet concerned. The hero's is bought; the pet's is left for its button.
+TEST_F(OffersJourneyTest, AHeroOrPetShortageOffersItsPack) {
+    constexpr int FOX = 2001;
+    PetModel::inst()->UnlockPetFunction();
+    PetModel::inst()->UnlockPet(FOX, false, true);
+    game().SetPlayerLv(5);  // the hero's level cap follows the player's
+    game().SetCoin(100000);
+    for (const char* material : {"110", PetDefine::PET_UPGRADE_MATERIAL_ID}) {
+        ItemModel::inst()->UseItem(material, ItemModel::inst()->GetItemCount(material));
+    }
+    Restart();
+    CloseAll();
+
+    GoToTab("btnChar");
+    driver.Tap("btnChangeHero");
+    driver.Wait(0.5);
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "HeroUpgradeWindow");
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "PurchaseWindowHeroUpgradeWindow");
+    EXPECT_EQ(TextOf("materialCom0.lblName"), ItemModel::inst()->GetItemName("110"));
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4201"), 1);
+    const int medals = ItemModel::inst()->GetItemCount("110");
+    EXPECT_GT(medals, 0);
+    CloseAll();
+
+    driver.Tap("btnChangePet");
+    driver.Wait(0.5);
+    driver.Tap("lstUnlockedPet.0");
+    driver.Wait(0.5);
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "PurchaseWindowPetUpWindow");
+    EXPECT_EQ(TextOf("materialCom0.lblName"),
+              ItemModel::inst()->GetItemName(PetDefine::PET_UPGRADE_MATERIAL_ID));
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+    CloseAll();
+    GoToTab("btnHome");
+    EXPECT_TRUE(driver.CanTap("btnPurchasePetUp")) << "its button on the home page";
+    Restart();
+    EXPECT_EQ(ItemModel::inst()->GetItemCount("110"), medals);
 }
 
 // The first start of a day: the season pass, then the hero's and the pet's packs, one after the
