@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
+#include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/data/MainDefine.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
@@ -75,10 +77,22 @@ protected:
     void CloseAllBut(const std::string& window) {
         TapAway([&] { return TopWindow() == window; }, window);
     }
-    // Up to the next offer of a chain.
+    // Up to the next offer of a chain. The coins and diamonds flying to the top bar take no
+    // touch, and go by themselves.
     void CloseUntilOffer() {
-        TapAway([&] { return TopWindow().empty() || TopWindow().starts_with("Purchase"); },
-                "the next offer");
+        TapAway(
+            [&] {
+                const List<std::string> windows = driver.windows().Where(
+                    [](const std::string& window) { return !window.starts_with("Fly"); });
+                return windows.empty() || windows.back().starts_with("Purchase");
+            },
+            "the next offer");
+        driver.WaitUntil(
+            [&] {
+                return !driver.windows().Any(
+                    [](const std::string& window) { return window.starts_with("Fly"); });
+            },
+            10, "the flights to the top bar");
     }
     // A claim, and the reward list it shows.
     void ClaimByTouch(const std::string& cell) {
@@ -91,35 +105,29 @@ protected:
     static MatchTokenModel& pass() { return *MatchTokenModel::inst(); }
     static int Pieces() { return EquipModel::inst()->GetAllEquipInfoList().Count(); }
 
-    // Into the next section from the home page, and out again through the pause menu: a defeat.
+    // Into the selected section from the home page, where the hero falls at the first blow and
+    // the player declines to live again: a defeat, back on the home page.
     void LoseABattle() {
         driver.Tap("btnStart");
         driver.WaitUntil([&] { return BattleManager::inst() && driver.scene() == "BattleScene"; },
                          30, "the battle");
         driver.WaitUntil(
             [&] {
-                if (driver.CanTap("btnPause")) return true;
-                Bot(driver).Fight(0.2);
-                return false;
-            },
-            30, "the pause button");
-        for (const char* step : {"btnPause", "btnHome", "btnSure"}) {
-            driver.WaitUntil([&] { return driver.CanTap(step); }, 10, step);
-            driver.Tap(step);
-            driver.Wait(0.5);
-        }
-        driver.WaitUntil(
-            [&] {
                 if (driver.scene() == "MainScene") return true;
+                if (BattleManager::inst() && BattleModel::inst()->mainHeroInfo) {
+                    int& hp = BattleModel::inst()->mainHeroInfo->currHp;
+                    hp = std::min(hp, 1);
+                }
                 for (const char* path : {"txtContinue", "btnContinue", "btnClose"}) {
                     if (driver.CanTap(path)) {
                         driver.Tap(path);
-                        break;
+                        return false;
                     }
                 }
+                Bot(driver).Fight(0.3);
                 return false;
             },
-            60, "the way home");
+            120, "the way home");
         driver.Wait(1.5);
     }
 
@@ -132,12 +140,13 @@ protected:
 };
 
 // A player in purple from head to foot who loses a battle is offered the legend chest, the one
-// chest that only its offer opens; the equipment pack due at the same moment waits its turn, and
-// follows.
+// chest that only its offer opens; the pack of the section lost and the equipment pack, due at
+// the same moment, wait their turn and follow.
 TEST_F(OffersJourneyTest,
        AfterADefeatInPurpleTheLegendChestIsOfferedBoughtOnceAndThenSoldInTheStore) {
     WearPurpleEverywhere();
     game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);
+    game().SetSelectSectionIndex(2);
     Restart();
     CloseAll();
     LoseABattle();
@@ -163,8 +172,17 @@ TEST_F(OffersJourneyTest,
     driver.Tap("btnClose");
     driver.Wait(1);
 
-    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseWindowEquipGiftWindow"))
-        << "next in the chain";
+    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseStoreSaleWindow")) << "next in the chain";
+    const std::string sectionPack = "1002";
+    EXPECT_EQ(TextOf("btnBuy.txtPrice"), IAPCenter::inst()->GetIapPrice(sectionPack));
+    const int diamonds = game().GetDiamond();
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(sectionPack), 1);
+    EXPECT_GT(game().GetDiamond(), diamonds);
+    CloseUntilOffer();
+
+    ASSERT_THAT(driver.windows(), ElementsAre("PurchaseWindowEquipGiftWindow")) << "and the next";
     const std::string pack = "4651";
     EXPECT_EQ(TextOf("btnBuy.lblPrice"), IAPCenter::inst()->GetIapPrice(pack));
     const int before = Pieces();
