@@ -13,6 +13,7 @@
 #include "game/bar/RouletteModel.h"
 #include "game/bar/TexasHoldemPokerModel.h"
 #include "game/bar/roulette/SuperRouletteWindow.h"
+#include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
@@ -412,6 +413,10 @@ TEST_F(BarJourneyTest, WhatATableOrItsGuideStartsEndsWithIt) {
 TEST_F(BarJourneyTest, TheWholeBarByTouchAndItsBalancesAfterARestart) {
     GameManager::inst()->ChangeDiamond(20'000);
     EnterBar();
+    // The hero carries the weapon worn, as in a battle.
+    const auto hands = BarManager::inst()->hero->FindInChildren<HeroWeaponHolder>();
+    ASSERT_TRUE(hands && !HeroWeaponHolder::GetCurEquipId().empty());
+    EXPECT_FALSE(hands->weapon1Holder->Children().empty());
     // Straight on, the counter stops the hero.
     driver.Drag({360, 900}, {360, 700}, 8);
     EXPECT_GT(Hero().z, 4.f);
