@@ -20,6 +20,7 @@
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/liveops/QuestTool.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionRankWindows.h"
@@ -93,22 +94,30 @@ protected:
     int Page(const std::string& path, const std::string& controller) {
         return driver.Describe(path).At("controllers").At(controller).AsInt();
     }
-    // Scrolls the daily quests to the one whose text holds `words`, and takes its way there.
-    void TapQuestGoTo(const std::string& words) {
+    // Scrolls the daily quests to the one that sends the player into the expedition, and takes its
+    // way there.
+    void TapExpeditionQuest() {
+        const List<const QuestData*> daily =
+            QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::DAILY);
+        const auto quest = std::ranges::find_if(daily, [](const QuestData* quest) {
+            return quest->conditionType == QuestConditionType::ENTER_EXPEDITION_BATTLE_TIMES;
+        });
+        ASSERT_NE(quest, daily.end());
+        const std::string words = QuestTool::GetQuestDesc(**quest);
         for (int scroll = 0; scroll < 8; ++scroll) {
             const List<Json> rows = driver.Describe("lstQuest").At("children").items();
             for (int row = 0; row < rows.Count(); ++row) {
                 const std::string path = Format("lstQuest.{0}.btnGoTo", row);
                 const bool match = rows[row].At("children").items().Any([&](const Json& child) {
                     return child.At("name").AsText() == "txtQuestDesc" &&
-                           child.At("text").AsText().find(words) != std::string::npos;
+                           child.At("text").AsText() == words;
                 });
                 if (match && driver.CanTap(path)) return Take(path);
             }
             driver.Drag({360, 1000}, {360, 600}, 0.5);
             driver.Wait(0.5);
         }
-        FAIL() << "no quest of " << words;
+        FAIL() << "no way into the expedition among the daily quests";
     }
     static int Claimed() {
         return static_cast<int>(std::ranges::count_if(run().lstProgressRewardState,
@@ -189,7 +198,7 @@ TEST_F(ExpeditionJourneyTest, TheWholeExpeditionByTouchWithRestartsOnTheWay) {
     // From its quest, the daily quests' way there; a team, and on.
     Take("btnSignIn");
     Take("lstPageBtn.2");
-    TapQuestGoTo("Expedition");
+    TapExpeditionQuest();
     ASSERT_EQ(TopWindow(), "ExpeditionWindow");
     MapWalker walker(driver);
     List<std::string> kinds, windows;
