@@ -24,6 +24,7 @@
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionRankWindows.h"
+#include "game/modes/screens/ExpeditionWindow.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/MapWalker.h"
@@ -150,6 +151,24 @@ protected:
     }
 };
 
+// A window of the map, the tap that opens it and one way out of it.
+struct MapWayOut {
+    const char* opener;
+    const char* window;
+    // A path, or "blank" for a tap on the dimmed screen outside the window.
+    const char* wayOut;
+};
+
+const List<MapWayOut> MAP_WAYS_OUT{
+    {"btnRank", "ExpeditionRankWindow", "btnClose"},
+    {"btnReward", "ExpeditionRewardWindow", "btnClose"},
+    {"btnSummon", "ExpeditionUseHornWindow", "btnClose"},
+    {"btnSummon", "ExpeditionUseHornWindow", "blank"},
+    {"btnReset", "ExpeditionResetWindow", "btnClose"},
+    {"btnSkill", "ExpeditionSkillWindow", "btnClose"},
+    {"frmCurrGrid", "ExpeditionHeroSelectWindow", "btnConfirm"},
+};
+
 // What the whole run must have shown and been through.
 const List<std::string> STOPS{
     "NORMAL_ENEMY", "LIMIT_TIME_SURVIVE", "ANGEL",         "DEVIL", "FORGING",
@@ -179,6 +198,40 @@ TEST_F(ExpeditionJourneyTest, AFloorIsClimbedGridByGridAndARestartFindsTheRunWhe
     for (const char* kind : {"NORMAL_ENEMY", "ANGEL", "LIMIT_TIME_SURVIVE", "DEVIL"}) {
         EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
     }
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    driver.Start();
+    MapWalker(driver).Walk(2);
+    for (const MapWayOut& way : MAP_WAYS_OUT) {
+        SCOPED_TRACE(Format("{0} by {1}", way.window, way.wayOut));
+        ASSERT_EQ(TopWindow(), "ExpeditionWindow");
+        Take(way.opener);
+        ASSERT_EQ(TopWindow(), way.window);
+        if (std::string_view(way.wayOut) == "blank") {
+            driver.TapAt({360, 1260});
+            driver.Wait(0.6);
+        } else {
+            Take(way.wayOut);
+        }
+        EXPECT_EQ(TopWindow(), "ExpeditionWindow");
+    }
+    // A grid's preview goes back to the map, and so does the map to the home page.
+    const int line = run().lstSelectGridIndex.Count();
+    int first = 0;
+    for (int before = 0; before < line; ++before) first += ExpeditionWindow::LINE_WIDTHS[before];
+    int column = 0;
+    while (!ExpeditionWindow::GridCanClick(line, column)) ++column;
+    Take(Format("frmGrid{0}", first + column));
+    EXPECT_THAT(TopWindow(), testing::StartsWith("ExpeditionGoTo"));
+    Take("btnClose");
+    EXPECT_EQ(TopWindow(), "ExpeditionWindow");
+    EXPECT_EQ(run().lstSelectGridIndex.Count(), line) << "nothing chosen";
+    Take("btnClose");
+    EXPECT_EQ(Text::Join(driver.windows(), ","), "");
+    EXPECT_EQ(driver.scene(), "MainScene");
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
