@@ -28,6 +28,7 @@
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/MapWalker.h"
+#include "support/LoopbackUdp.h"
 #include "support/ScopedVariable.h"
 #include "support/game/PlayTest.h"
 
@@ -39,44 +40,34 @@ namespace {
 // A time server on loopback that tells the true time, so that the game has a network clock.
 class LoopbackTimeServer {
 public:
-    LoopbackTimeServer() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        _server = Format("127.0.0.1:{0}", ntohs(address.sin_port));
-        _answering = std::thread([this] { Answer(); });
-    }
+    LoopbackTimeServer() : _answering([this] { Answer(); }) {}
     ~LoopbackTimeServer() {
         _stop = true;
         _answering.join();
-        close(_socket);
     }
-    const std::string& server() const { return _server; }
+    const std::string& server() const { return _socket.address(); }
 
 private:
     void Answer() {
         constexpr uint32_t SECONDS_1900_1970 = 2'208'988'800;
         while (!_stop) {
-            pollfd waiting{_socket, POLLIN, 0};
+            pollfd waiting{_socket.socket(), POLLIN, 0};
             if (poll(&waiting, 1, 20) <= 0) continue;
             std::string request(64, '\0');
             sockaddr client{};
             socklen_t size = sizeof client;
-            if (recvfrom(_socket, request.data(), request.size(), 0, &client, &size) <= 0) continue;
+            if (recvfrom(_socket.socket(), request.data(), request.size(), 0, &client, &size) <= 0)
+                continue;
             const uint32_t stamp[] = {
                 htonl(static_cast<uint32_t>(time(nullptr)) + SECONDS_1900_1970), 0};
             const std::string answer =
                 std::string(40, '\0') +
                 std::string(reinterpret_cast<const char*>(stamp), sizeof stamp);
-            sendto(_socket, answer.data(), answer.size(), 0, &client, size);
+            sendto(_socket.socket(), answer.data(), answer.size(), 0, &client, size);
         }
     }
 
-    int _socket = socket(AF_INET, SOCK_DGRAM, 0);
-    std::string _server;
+    LoopbackUdp _socket;
     std::atomic<bool> _stop = false;
     std::thread _answering;
 };
