@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Prefs.h"
+#include "game/battle/hero/SelectSkillInfo.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -223,6 +224,33 @@ TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
     Take("btnClose");
     EXPECT_EQ(Text::Join(driver.windows(), ","), "");
     EXPECT_EQ(driver.scene(), "MainScene");
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ExpeditionJourneyTest, EveryStopIsLeftByItsOtherWaysToo) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    Prefs::SetInt(PrefsKey::OWN_EXPEDITION_HORN_COUNT, 9);
+    driver.Seed(2);
+    driver.Start();
+    MapWalker walker(driver);
+    walker.otherWays = true;
+    List<std::string> kinds;
+    bool angelGaveTime = false;
+    for (int step = 0; step < 40 && !kinds.Contains("SURPRISE_CHEST"); ++step) {
+        const float before = run().hasExpeditionBattleTime;
+        const WalkResult walked = walker.Walk(1);
+        for (const std::string& kind : walked.visited) kinds.Add(kind);
+        if (walked.visited.Contains("ANGEL")) {
+            angelGaveTime |= run().hasExpeditionBattleTime == before + 20;
+        }
+    }
+    for (const std::string& kind : STOPS) {
+        EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
+    }
+    EXPECT_TRUE(angelGaveTime) << "the angel's second card is time";
+    EXPECT_FALSE(run().lstSelectedSkill.Any([](const auto& take) {
+        return take->skillSource == SkillSource::BATTLE_DEVIL;
+    })) << "the devil was refused";
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 

@@ -228,6 +228,7 @@ int MapWalker::FreshKindsFrom(int line, int column, List<std::string>& onTheWay)
 // The first level-up pick of the run is forged anew, the new pick paid for with an ad; with none
 // to forge, the forge is left.
 void MapWalker::AnswerForge() {
+    if (otherWays) return void(_driver.Tap("btnClose"));
     bool chosen = false;
     try {
         chosen = _driver.Describe("frmSelectSkill").At("visible").AsBool();
@@ -313,7 +314,9 @@ void MapWalker::WaitForMap() {
             }
             for (const Answer& answer : ANSWERS) {
                 if (windows.back() != answer.window) continue;
-                for (const char* tap : answer.taps) {
+                List<const char*> taps = answer.taps;
+                if (otherWays) std::ranges::reverse(taps);
+                for (const char* tap : taps) {
                     if (TryTap(tap)) break;
                 }
                 _driver.Wait(TAP_PAUSE);

@@ -33,6 +33,9 @@ public:
     // In battles the team never stops to shoot: it runs in circles and answers what it is asked,
     // calling itself back with one horn, until the enemies have the better of it.
     bool holdFire = false;
+    // Each window of a stop is answered by its last way out rather than its first: the angel's
+    // second card, the devil refused, the forge left as it is.
+    bool otherWays = false;
 
 private:
     void OpenMap();
