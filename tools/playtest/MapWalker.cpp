@@ -236,10 +236,13 @@ void MapWalker::AnswerForge() {
         // Hidden: nothing is chosen yet.
     }
     if (!chosen && TryTap("lstSkill.0")) return;
-    _driver.conditions().SetNext(LocalConditions::Request::AD, LocalConditions::Outcome::SUCCEED);
-    for (const char* pay : {"btnChangeSkillFree", "btnChangeSkillAd", "btnClose"}) {
-        if (TryTap(pay)) return;
+    if (TryTap("btnChangeSkillFree")) return;
+    if (_driver.CanTap("btnChangeSkillAd")) {
+        _driver.conditions().SetNext(LocalConditions::Request::AD,
+                                     LocalConditions::Outcome::SUCCEED);
+        return _driver.Tap("btnChangeSkillAd");
     }
+    TryTap("btnClose");
 }
 
 void MapWalker::RunInCircles() {
