@@ -1,6 +1,7 @@
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Prefs.h"
+#include "game/battle/hero/AttributeType.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
@@ -9,6 +10,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
+#include "game/items/ItemModel.h"
 #include "game/liveops/QuestDefine.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
@@ -31,6 +33,7 @@ namespace tarnwick {
 namespace {
 
 constexpr SectionGroup SURVIVE = SectionGroup::LIMIT_TIME_SURVIVE_ACTIVITY;
+constexpr const char* SUMMIT_TOKEN = "214";
 constexpr SectionGroup LANTERNS = SectionGroup::NEW_YEAR_ACTIVITY;
 
 class ActivityJourneyTest : public PlayTest {
@@ -115,6 +118,36 @@ protected:
     void ToActivityTab() {
         Tap("frmBottomBar.btnActivity");
         driver.Wait(0.5);
+    }
+    // Fights on, a little at a time, until `done` holds; false if the run ends first.
+    bool FightUntil(const std::function<bool()>& done, double seconds) {
+        for (double fought = 0; fought < seconds; fought += 1) {
+            if (done()) return true;
+            if (driver.windows().Contains("Expedition2ResultWindow")) return false;
+            Bot(driver).Fight(1);
+        }
+        return done();
+    }
+    // Closes what comes first at a start, up to the window named.
+    void OnTop(const std::string& window) {
+        driver.WaitUntil(
+            [&] {
+                if (TopWindow() != window && driver.CanTap("btnClose")) driver.Tap("btnClose");
+                return TopWindow() == window;
+            },
+            10, window);
+    }
+    // Stops the game in the middle of the run and takes it up from the offer at the next start.
+    void Resume() {
+        driver.Stop();
+        driver.Start();
+        OnTop("ContinueBattleWindow");
+        Shot("resume");
+        Tap("btnSure");
+        driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the run resumed");
+    }
+    static int FloorIndex() {
+        return summit().battleProgressInfo ? summit().battleProgressInfo->floorIndex : -1;
     }
     // Brings the third card up, by a swipe.
     void ScrollDown() {
@@ -237,6 +270,79 @@ TEST_F(ActivityJourneyTest, ActivitiesAreChosenFoughtSweptAndBoughtAndTheDayGive
     }
     EXPECT_EQ(GameModel::inst()->sweepedCountToday(), 0);
     EXPECT_EQ(info(SURVIVE).selectSectionIndex, 1) << "the chosen difficulty stays";
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ActivityJourneyTest, TheSummitIsClimbedLeftResumedEndedAndItsSeasonPaidInTheNextMonth) {
+    ToActivityTab();
+    Tap("btnTimeLimitChallenge");
+    Shot("summit");
+    EXPECT_EQ(TextOf("frmExpedition2.txtLeftTimes"), "3/3");
+    Tap("frmExpedition2.btnEnter");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the first floor");
+    EXPECT_EQ(summit().enteredTimesThisWeek(), 1);
+    EXPECT_TRUE(summit().seasonInfo.entered);
+
+    // The first floor won, the load tops the pools up for the second, which is fought a while.
+    ASSERT_TRUE(FightUntil([] { return FloorIndex() == 1; }, 600)) << "the second floor";
+    driver.WaitUntil(
+        [&] { return !driver.windows().Contains("EnterExpedition2NextFloorLoadWindow"); }, 5,
+        "the second floor's load");
+    Bot(driver).Fight(3);
+    Shot("second-floor");
+    ASSERT_EQ(FloorIndex(), 1);
+
+    // Stopped in the middle of the floor, the run is offered again at the next start.
+    Resume();
+    EXPECT_EQ(FloorIndex(), 1);
+    EXPECT_EQ(summit().enteredTimesThisWeek(), 1) << "a resumed run is not counted again";
+    Bot(driver).Fight(3);
+
+    // The bot does not climb the whole summit: the run is taken up again on its top floor, by a
+    // hero strong enough for the boss there without the skills of the floors below, and won.
+    const int top = summit().lstMapData.Count();
+    summit().battleProgressInfo->floorIndex = top - 1;
+    summit().SaveBattleProgressInfo();
+    summit().ResetCurrFloorMapInfo();
+    Resume();
+    Map<AttributeType, float>& base = BattleModel::inst()->mainHeroInfo->dicBaseAttribute;
+    base.Set(AttributeType::ATK_FIXED_VALUE, base.Get(AttributeType::ATK_FIXED_VALUE) * 50);
+    base.Set(AttributeType::DEF_FIXED_VALUE, base.Get(AttributeType::DEF_FIXED_VALUE) * 50);
+    EXPECT_FALSE(FightUntil([] { return false; }, 900)) << "the run ends";
+    ASSERT_EQ(TopWindow(), "Expedition2ResultWindow");
+    driver.Wait(8);
+    Shot("result");
+    EXPECT_EQ(TextOf("txtGrade"), "MAX");
+    EXPECT_TRUE(driver.Find("txtNewRecord").IsShownOnStage());
+    EXPECT_EQ(summit().seasonInfo.bestFloor, top);
+    Tap("txtContinue");
+    Home();
+    EXPECT_FALSE(summit().battleProgressInfo) << "the run is over";
+
+    // The month turns: the season's reward is paid at the next start, and the next one begins.
+    driver.Stop();
+    Clock::Set(DateTime(2025, 4, 2, 9, 0));
+    driver.Start();
+    OnTop("Expedition2SeasonRewardWindow");
+    Shot("season-reward");
+    EXPECT_EQ(TextOf("txtBestFloor"), std::to_string(top));
+    const int diamonds = game().GetDiamant();
+    const int tokens = ItemModel::inst()->GetItemCount(SUMMIT_TOKEN);
+    Tap("btnReceive");
+    EXPECT_GT(game().GetDiamant(), diamonds);
+    EXPECT_GT(ItemModel::inst()->GetItemCount(SUMMIT_TOKEN), tokens);
+    EXPECT_EQ(summit().seasonInfo.season, 2);
+    EXPECT_EQ(summit().seasonInfo.bestFloor, 0);
+    Home();
+
+    const int diamondsNow = game().GetDiamant();
+    const int tokensNow = ItemModel::inst()->GetItemCount(SUMMIT_TOKEN);
+    Restart();
+    EXPECT_EQ(game().GetDiamant(), diamondsNow);
+    EXPECT_EQ(ItemModel::inst()->GetItemCount(SUMMIT_TOKEN), tokensNow);
+    EXPECT_EQ(summit().seasonInfo.season, 2);
+    EXPECT_EQ(summit().enteredTimesThisWeek(), 0) << "a new week";
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty()) << "no template missing on any floor";
 }
 
 }  // namespace
