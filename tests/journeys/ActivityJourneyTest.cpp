@@ -50,6 +50,9 @@ protected:
     // A player who has passed section 5 and come through the tutorial up to the activities.
     void SetUp() override {
         FaultPlay::Fill(FaultPlay::SaveKind::MIDDLING);
+        if (const char* language = std::getenv("TARNWICK_JOURNEY_LANGUAGE")) {
+            Prefs::SetString("LangueCode", language);
+        }
         Clock::Set(DateTime(2025, 3, 12, 15, 0));
         driver.Launch();
         driver.WaitUntil([] { return GameManager::inst() && game().dataLoadedComplete; }, 30,
@@ -153,6 +156,11 @@ protected:
     void ScrollDown() {
         driver.Drag({360, 1000}, {360, 600}, 0.3);
         driver.Wait(1);
+    }
+    // While the tutorial points at the first card, the page goes back to it now and then.
+    void TapLanterns(const std::string& button) {
+        ScrollDown();
+        Tap("frmNewYearActivity." + button);
     }
     // The finger that the player sees on the activity page or on top of it.
     bool FingerOn(const std::string& pointer, const std::string& target) {
@@ -343,6 +351,88 @@ TEST_F(ActivityJourneyTest, TheSummitIsClimbedLeftResumedEndedAndItsSeasonPaidIn
     EXPECT_EQ(summit().seasonInfo.season, 2);
     EXPECT_EQ(summit().enteredTimesThisWeek(), 0) << "a new week";
     EXPECT_THAT(driver.Errors(), testing::IsEmpty()) << "no template missing on any floor";
+}
+
+// Each window of the page, and the page's two halves, opened by touch and left by each way out.
+TEST_F(ActivityJourneyTest, EachWindowOfThePageIsLeftByEachWayOut) {
+    const auto closed = [&] { return driver.windows().empty(); };
+    ToActivityTab();
+    Shot("daily");
+    Tap("frmTimeLimitSurviveActivity.btnSelectDifficulty");
+    ASSERT_EQ(TopWindow(), "ActivitySectionSelectDifficultyWindow");
+    Tap("btnClose");
+    EXPECT_TRUE(closed()) << TopWindow();
+
+    // Lantern Night's free entries used: the card sells one, and the seller is left unpaid.
+    ScrollDown();
+    const auto lanterns = ActivitySectionModel::inst()->GetActivitySectionInfo(LANTERNS);
+    lanterns->enteredCountToday = 2;
+    ActivitySectionModel::inst()->UpdateActivitySectionInfo(LANTERNS, lanterns);
+    const int diamonds = game().GetDiamant();
+    for (const char* wayOut : {"btnClose", "blank"}) {
+        TapLanterns("btnBuyCount");
+        ASSERT_EQ(TopWindow(), "ActivitySectionBuyEnterCountWindow");
+        Shot("buy");
+        if (std::string(wayOut) == "blank") {
+            driver.TapAt({360, 1240});
+            driver.Wait(0.6);
+        } else {
+            Tap(wayOut);
+        }
+        EXPECT_TRUE(closed()) << wayOut << ": " << TopWindow();
+    }
+    EXPECT_EQ(game().GetDiamant(), diamonds);
+
+    // Won three times, it opens the sweep window, which is left as it is or for the battle.
+    lanterns->enteredCountToday = 0;
+    ActivitySectionModel::inst()->UpdateActivitySectionInfo(LANTERNS, lanterns);
+    BattleModel::inst()->GetSectionInfo(row(LANTERNS, 0).section).successCount = 3;
+    driver.Wait(1.1);
+    TapLanterns("btnEnter");
+    ASSERT_EQ(TopWindow(), "ActivitySweepWindow");
+    Tap("btnClose");
+    EXPECT_TRUE(closed()) << TopWindow();
+    TapLanterns("btnEnter");
+    Tap("btnEnter");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the battle");
+    EXPECT_EQ(info(LANTERNS).enteredCountToday, 1);
+    Bot(driver).Fight(4);
+    for (int tries = 0; tries < 10 && !driver.windows().empty(); ++tries) Bot(driver).Fight(1);
+    Shot("lanterns");
+    Tap("btnPause");
+    Tap("btnHome");
+    Tap("btnSure");
+    driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 30, "the main screen");
+    Home();
+
+    // The challenge half: the season's rewards, left by both buttons, and the summit's shop.
+    ToActivityTab();
+    Tap("btnTimeLimitChallenge");
+    for (const char* wayOut : {"btnConfirm", "btnClose"}) {
+        Tap("btnSeasonReward");
+        ASSERT_EQ(TopWindow(), "Expedition2SeasonRewardPreviewWindow");
+        Shot("season-preview");
+        Tap(wayOut);
+        EXPECT_TRUE(closed()) << wayOut << ": " << TopWindow();
+    }
+    Tap("btnExpedition2Shop");
+    ASSERT_EQ(TopWindow(), "MainShopWindow");
+    Shot("summit-shop");
+    Tap("btnClose");
+    EXPECT_TRUE(closed()) << TopWindow();
+
+    // A season of last month with a floor passed: its reward has only the one way out.
+    summit().seasonInfo = {1, Clock::Now().AddDays(-40), true, 5};
+    Tap("btnSeasonReward");
+    ASSERT_EQ(TopWindow(), "Expedition2SeasonRewardWindow");
+    Shot("season-over");
+    EXPECT_FALSE(driver.CanTap("btnClose")) << "the reward is taken, not put off";
+    Tap("btnReceive");
+    EXPECT_EQ(summit().seasonInfo.season, 2);
+    Home();
+    ToActivityTab();
+    Tap("btnDailyActivity");
+    EXPECT_TRUE(driver.CanTap("frmTimeLimitSurviveActivity.btnEnter")) << "the daily half";
 }
 
 }  // namespace
