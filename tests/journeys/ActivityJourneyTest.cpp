@@ -1,8 +1,11 @@
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Prefs.h"
+#include "engine/scene/World.h"
 #include "game/battle/hero/AttributeType.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/FogBehaviour.h"
+#include "game/battle/runtime/PlacedMap.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -299,6 +302,14 @@ TEST_F(ActivityJourneyTest, TheSummitIsClimbedLeftResumedEndedAndItsSeasonPaidIn
     Bot(driver).Fight(3);
     Shot("second-floor");
     ASSERT_EQ(FloorIndex(), 1);
+    // The floor begins beyond the door of its entry map, in a map that the fog has left.
+    const PlacedMap here = PlacedMap::Current();
+    ASSERT_GT(BattleModel::inst()->currMapIndex, 0);
+    for (const auto& fog : World::inst()->FindAll<FogBehaviour>()) {
+        if (!fog->isForwardFog) continue;
+        EXPECT_GE(fog->object().position().z,
+                  FogBehaviour::TargetPosZ(true, here.center.z, here.size().length()) - 0.01f);
+    }
 
     // Stopped in the middle of the floor, the run is offered again at the next start.
     Resume();
