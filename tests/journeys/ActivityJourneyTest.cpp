@@ -273,6 +273,7 @@ TEST_F(ActivityJourneyTest, ActivitiesAreChosenFoughtSweptAndBoughtAndTheDayGive
     EXPECT_EQ(game().GetDiamant(), diamondsNow);
     EXPECT_EQ(info(LANTERNS).boughtEnterCountToday, 1);
     EXPECT_EQ(info(SURVIVE).selectSectionIndex, 1);
+    EXPECT_EQ(BattleModel::inst()->GetSectionInfo(row(SURVIVE, 0).section).successCount, 1);
     Clock::Set(DateTime(2025, 3, 13, 0, 0, 5));
     driver.Wait(1.5);
     for (const SectionGroup group : ActivitySectionDefine::LST_ACTIVITY_SECTION_GROUP) {
