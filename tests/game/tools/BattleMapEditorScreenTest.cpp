@@ -109,6 +109,17 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
     driver.Tap("btnChangeEnemyAttackRangeVisible");
     EXPECT_FALSE(enemy.imgAttackRange->shown());
     EXPECT_EQ(TextOf("btnChangeEnemyAttackRangeVisible"), "显示怪物攻击范围");
+    // Placed by point, a second enemy shares the cell, off its centre by where the click fell.
+    driver.Tap("btnUseEnemyOffset");
+    EXPECT_EQ(TextOf("btnUseEnemyOffset"), "按像素放置怪物");
+    driver.Tap("lstEnemy.1.lstEnemy.0");
+    driver.TapAt(driver.Find("lstMapGrid.171").RectOnStage().centre() * Vec2(720.f / 1080.f) +
+                 Vec2(10, 0));
+    ASSERT_EQ(map().lstEnemyData[1].Count(), 2);
+    EXPECT_NEAR(map().lstEnemyData[1][1].posXOffset, 10 * 1.5f / 0.55f / 100, 0.02f);
+    EXPECT_NEAR(map().lstEnemyData[1][1].posZOffset, 0, 0.02f);
+    EXPECT_EQ(Markers<UIBattleMapEnemyHolder>().Count(), 2);
+    driver.RightClick("btnLoadData");
 
     driver.Tap("btnSaveData");
     EXPECT_EQ(Log(), "数据保存成功:1_B_7");
@@ -118,6 +129,15 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
         *Files::Read(desktop.path() / BattleMapEditor::FOLDER / "1_B_7.json"));
     EXPECT_EQ(saved.lstObstacleData.Count(), 1);
     EXPECT_EQ(saved.lstEnemyData.Count(), 2);
+    EXPECT_EQ(saved.lstEnemyData[1].Count(), 2);
+
+    // Without the section's ground there is no grid, and nothing stands on it.
+    Type("txtSectionId", "77");
+    driver.Tap("btnChangeCurrEnemyGroup");
+    EXPECT_EQ(Log(), "战斗地图章节数据id 77 不存在");
+    EXPECT_EQ(frame().lstMapGrid->itemCount(), 0);
+    EXPECT_TRUE(Markers<UIBattleMapEnemyHolder>().empty() &&
+                Markers<UIBattleMapObstacleHolder>().empty());
 
     // The game fights it as the GM panel's test map, which goes home at its end.
     GameManager::inst()->Section = -1;
