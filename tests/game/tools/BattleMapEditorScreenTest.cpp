@@ -54,6 +54,7 @@ protected:
 };
 
 TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
+    EXPECT_EQ(TextOf("txtEnemyGroupCount.txtInput"), "1") << "a new map has one wave";
     Type("txtSectionId", "1");
     Type("txtBattleMapGroup", "b");
     EXPECT_EQ(TextOf("txtBattleMapGroup.txtInput"), "B");

@@ -195,6 +195,8 @@ void BattleMapEditorScreen::OnStart() {
         _editor->OnMapSizeChange(_frame->ctrlMapSize->selectedIndex());
         Refresh();
     });
+    // The fields start from what the frame shows.
+    ReadFields();
     Refresh();
 }
 
