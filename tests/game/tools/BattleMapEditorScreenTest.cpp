@@ -90,6 +90,17 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
     EXPECT_EQ(map().lstObstacleData.at(0).angelY, 270) << "a click without a choice turns it";
     driver.RightClick("lstMapGrid.61");
     EXPECT_EQ(map().lstObstacleData.Count(), 1) << "and without a choice it deletes";
+    // A hidden template keeps its place: the shared group's first node shown is its second.
+    TreeView& tree = *frame().lstObstacle;
+    int universal = 0;
+    while (tree.NodeAt(universal).text != "Universal") ++universal;
+    for (const int node : {universal, universal + 1}) {
+        tree.ScrollToItem(node);
+        driver.RunFrames(2);
+        driver.Tap(Format("lstObstacle.{0}", node));
+    }
+    EXPECT_EQ(screen->editor().chosenObstacle().name, "MapStartTrigger");
+    driver.RightClick("btnLoadData");
 
     // Enemies, in two waves; the current wave's stand on the map with their ranges.
     driver.Tap("lstEnemy.0.lstEnemy.0");
