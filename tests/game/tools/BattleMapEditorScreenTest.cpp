@@ -181,5 +181,27 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
     EXPECT_TRUE(BattleModel::inst()->isWin);
 }
 
+TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSectionsOwn) {
+    Type("txtSectionId", "2");
+    Type("txtBattleMapGroup", "A");
+    Type("txtBattleMapIndex", "9");
+    driver.Tap("btnLoadData");
+    int column = 0;
+    for (const auto& [group, name] :
+         {std::pair{"Wood", "A_Wall_1"}, {"Wood", "A_Lantern_1"}, {"Universal", "A_Cannon_1"}}) {
+        screen->editor().ChooseObstacle(group, name);
+        driver.Tap(Format("lstMapGrid.{0}", column++));
+    }
+    screen->editor().ClearSelectEnemyOrObstacle();
+    driver.Tap("btnReplaceObstacles");
+    EXPECT_EQ(Log(), "阻挡替换完毕");
+    List<std::string> groups;
+    for (const auto& obstacle : map().lstObstacleData) groups.Add(obstacle.group);
+    EXPECT_EQ(groups, (List<std::string>{"Desert", "Wood", "Universal"}))
+        << "the second section is the desert, which has walls but no lanterns";
+    ASSERT_EQ(Markers<UIBattleMapObstacleHolder>().Count(), 3);
+    EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
+}
+
 }  // namespace
 }  // namespace tarnwick
