@@ -137,8 +137,7 @@ void BattleMapEditor::OnSaveDataBtnClick() {
     saved.name = Format("{0}_{1}", fields.group, *Index());
     try {
         Files::Write(*file, JsonTool::ToJson(saved));
-    } catch (const std::exception& fault) {
-        // Also when the folder cannot be made.
+    } catch (const Fault& fault) {
         return ShowLog(Format("数据保存失败：{0}", fault.what()));
     }
     map = std::move(saved);
