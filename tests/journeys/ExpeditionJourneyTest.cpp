@@ -263,7 +263,7 @@ TEST_F(ExpeditionJourneyTest, TheWholeExpeditionByTouchWithRestartsOnTheWay) {
     Prefs::SetInt(PrefsKey::OWN_EXPEDITION_HORN_COUNT, 9);
     Prefs::SetInt(PrefsKey::EXPEDITION_LAST_GETED_RANK_REWARD_TIME,
                   static_cast<int>(time(nullptr)) - 2 * 86400);
-    driver.Seed(2);
+    driver.Seed(1);
     driver.Start();
     ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
 

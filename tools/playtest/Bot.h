@@ -43,6 +43,8 @@ private:
     Vec3 ChooseWay();
     Vec3 WantedWay();
     Vec3 WayToEnemies();
+    // Game seconds since an enemy was last hurt.
+    float IdleSeconds() const;
     void Steer(Vec3 way);
 
     Driver& _driver;
