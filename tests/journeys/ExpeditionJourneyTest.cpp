@@ -16,6 +16,7 @@
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/SkillDraw.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -234,19 +235,48 @@ TEST_F(ExpeditionJourneyTest, EveryStopIsLeftByItsOtherWaysToo) {
     driver.Start();
     MapWalker walker(driver);
     walker.otherWays = true;
-    List<std::string> kinds;
+    List<std::string> kinds, windows;
     bool angelGaveTime = false;
-    for (int step = 0; step < 40 && !kinds.Contains("SURPRISE_CHEST"); ++step) {
+    int forgePaid = -1;
+    const auto picks = [] {
+        return run().lstSelectedSkill.Where([](const auto& take) {
+            return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
+        });
+    };
+    for (int step = 0; step < 40 && !(kinds.Contains("SURPRISE_CHEST") && kinds.Contains("floor"));
+         ++step) {
         const float before = run().hasExpeditionBattleTime;
+        const int diamonds = GameManager::inst()->GetDiamant();
+        const List<Shared<SelectSkillInfo>> picked = picks();
+        const int floor = run().currFloorIndex;
         const WalkResult walked = walker.Walk(1);
         for (const std::string& kind : walked.visited) kinds.Add(kind);
+        for (const std::string& window : walked.windows) windows.Add(window);
         if (walked.visited.Contains("ANGEL")) {
             angelGaveTime |= run().hasExpeditionBattleTime == before + 20;
+        }
+        if (walked.visited.Contains("FORGING") &&
+            walked.windows.Contains("ExpeditionSelectSkillWindow")) {
+            // The pick that was discarded at once stands, in place of the one forged anew, and
+            // the run has gone on past the forge.
+            forgePaid = diamonds - GameManager::inst()->GetDiamant();
+            EXPECT_EQ(picks().Count(), picked.Count());
+            EXPECT_NE(picks(), picked) << "a pick was forged anew";
+        }
+        if (walked.windows.Contains("ExpeditionFloorPassWindow") &&
+            !walked.visited.Contains("floor")) {
+            EXPECT_EQ(run().currFloorIndex, floor) << "a tap beside the button stays on the floor";
+            EXPECT_EQ(TopWindow(), "ExpeditionWindow");
         }
     }
     for (const std::string& kind : STOPS) {
         EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
     }
+    EXPECT_EQ(forgePaid, SkillDraw::CHANGE_SKILL_COST_DIAMOND) << "the forge was paid for";
+    EXPECT_EQ(std::ranges::count(windows, "ExpeditionFloorPassWindow"),
+              std::ranges::count(kinds, "floor") + 1)
+        << "closed once, and taken for each floor";
+    EXPECT_GE(run().currFloorIndex, 1);
     EXPECT_TRUE(angelGaveTime) << "the angel's second card is time";
     EXPECT_FALSE(run().lstSelectedSkill.Any([](const auto& take) {
         return take->skillSource == SkillSource::BATTLE_DEVIL;
