@@ -27,6 +27,8 @@
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionRankWindows.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/store/StoreModel.h"
+#include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/MapWalker.h"
@@ -211,6 +213,38 @@ TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
         }
         EXPECT_EQ(TopWindow(), "ExpeditionWindow");
     }
+    // Out of horns, the player buys them: for diamonds, and for money on the store's sheet.
+    const auto horns = [] { return GameManager::inst()->GetExpeditionHornCount(); };
+    const List<const GoodsData*>& packs = StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::HORN);
+    for (const bool forMoney : {false, true}) {
+        SCOPED_TRACE(forMoney ? "horns for money" : "horns for diamonds");
+        Prefs::SetInt(PrefsKey::OWN_EXPEDITION_HORN_COUNT, 0);
+        Take("btnSummon");
+        ASSERT_EQ(TopWindow(), "ExpeditionUseHornWindow");
+        EXPECT_EQ(TextOf("txtHornCount"), "0/1");
+        const int diamonds = GameManager::inst()->GetDiamant();
+        const GoodsData& pack = *packs[forMoney ? 1 : 0];
+        Take(forMoney ? "btnBuyHorn2" : "btnBuyHorn1");
+        if (forMoney) {
+            Take("btnConfirm");
+            // The first payment brings the offer to keep the save in the cloud, declined.
+            EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
+            Take("btnCancel");
+        }
+        EXPECT_EQ(horns(), pack.itemCount);
+        EXPECT_EQ(GameManager::inst()->GetDiamant(), diamonds - (forMoney ? 0 : pack.cost()));
+        EXPECT_EQ(TextOf("txtHornCount"), Format("{0}/1", pack.itemCount));
+        EXPECT_FALSE(driver.CanTap("btnBuyHorn1") || driver.CanTap("btnBuyHorn2"))
+            << "the offers make way for the horn";
+        Take("btnClose");
+        EXPECT_EQ(TopWindow(), "ExpeditionWindow");
+    }
+    const int bought = horns();
+    Restart();
+    EXPECT_EQ(horns(), bought) << "the bought horns are kept";
+    Take("btnExpedition");
+    driver.Wait(1);
+
     // A grid's preview goes back to the map, and so does the map to the home page.
     const int line = run().lstSelectGridIndex.Count();
     int first = 0;
