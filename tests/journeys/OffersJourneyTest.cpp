@@ -15,6 +15,7 @@
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/TimeRewardModel.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/online/ThirdSDK.h"
 #include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
@@ -690,6 +691,37 @@ TEST_F(OffersJourneyTest, AnAwakeningShortageOffersTheStonesOfItsHero) {
     EXPECT_FALSE(driver.windows().Contains("PurchaseWindowHeroAwakeWindow")) << "once";
     Restart();
     EXPECT_EQ(ItemModel::inst()->GetItemCount(stone), stones);
+}
+
+// Each purchase with real money reminds a player who has not signed in that a cloud save keeps the
+// progress safe; once signed in from the reminder, the purchases upload the save instead.
+TEST_F(OffersJourneyTest, EachPurchaseRemindsToSignInUntilThePlayerDoes) {
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);  // the store is open
+    Restart();
+    CloseAll();
+    const auto buyDiamonds = [&] {
+        GoToTab("btnShop");  // a reward list is tapped away over the tab bar
+        store().ScrollToDiamondView();
+        driver.Wait(0.6);
+        driver.Tap("frmDiamond0");
+        PayOnTheSheet();
+    };
+    buyDiamonds();
+    ASSERT_EQ(TopWindow(), "GameTipFrame2Window");
+    Look("sign-in-reminder");
+    driver.Tap("btnCancel");
+    CloseAll();
+    buyDiamonds();
+    ASSERT_EQ(TopWindow(), "GameTipFrame2Window") << "again";
+    Do("service signin ok");
+    driver.Tap("btnSure");
+    driver.WaitUntil(
+        [] { return ThirdSDK::GetAuthInterface()->HasProvider(FIREBASE_PROVIDER_ID::GOOGLE); }, 10,
+        "the sign-in");
+    CloseAll();
+    buyDiamonds();
+    EXPECT_FALSE(driver.windows().Contains("GameTipFrame2Window"));
+    EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 3);
 }
 
 }  // namespace
