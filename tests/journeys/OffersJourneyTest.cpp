@@ -582,6 +582,7 @@ TEST_F(OffersJourneyTest, ASettledPlayersDefeatAndLoginsOfferTheWaysThePackTheMe
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(pack), 1);
     EXPECT_EQ(Pieces(), pieces + 1);
     CloseAllButOffer("TimeRewardWindow");
+    Look("time-reward-login");
     const int coins = game().GetCoin();
     driver.Tap("btnReward");
     driver.Wait(0.5);
