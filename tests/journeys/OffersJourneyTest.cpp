@@ -127,6 +127,27 @@ protected:
     }
     // The shot of an offer, in English and in German.
     void Look(const std::string& name) { driver.Shot("/tmp/offers/" + name + ".png"); }
+    // On the home page, with the section of this index the furthest reached and selected, and the
+    // idle reward open.
+    void StartIn(int sectionIndex) {
+        game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, sectionIndex, 0, 0);
+        game().SetSelectSectionIndex(sectionIndex);
+        TimeRewardModel::inst()->UnlockTimeReward();
+        Restart();
+        CloseAll();
+    }
+    static void UseUp(const std::string& item) {
+        ItemModel::inst()->UseItem(item, ItemModel::inst()->GetItemCount(item));
+    }
+    // The selected hero's growth window, from the character page.
+    void OpenHeroUpgrade() {
+        GoToTab("btnChar");
+        driver.Tap("btnChangeHero");
+        driver.Wait(0.5);
+        driver.Tap("btnUpgrade");
+        driver.Wait(0.5);
+        ASSERT_EQ(TopWindow(), "HeroUpgradeWindow");
+    }
     // A claim, and the reward list it shows.
     void ClaimByTouch(const std::string& cell) {
         driver.Tap(cell);
@@ -462,18 +483,11 @@ TEST_F(OffersJourneyTest, AHeroOrPetShortageOffersItsPack) {
     PetModel::inst()->UnlockPet(FOX, false, true);
     game().SetPlayerLv(5);  // the hero's level cap follows the player's
     game().SetCoin(100000);
-    for (const char* material : {"110", PetDefine::PET_UPGRADE_MATERIAL_ID}) {
-        ItemModel::inst()->UseItem(material, ItemModel::inst()->GetItemCount(material));
-    }
+    for (const char* material : {"110", PetDefine::PET_UPGRADE_MATERIAL_ID}) UseUp(material);
     Restart();
     CloseAll();
 
-    GoToTab("btnChar");
-    driver.Tap("btnChangeHero");
-    driver.Wait(0.5);
-    driver.Tap("btnUpgrade");
-    driver.Wait(0.5);
-    ASSERT_EQ(TopWindow(), "HeroUpgradeWindow");
+    OpenHeroUpgrade();
     driver.Tap("btnUpgrade");
     driver.Wait(0.5);
     ASSERT_EQ(TopWindow(), "PurchaseWindowHeroUpgradeWindow");
@@ -545,11 +559,7 @@ TEST_F(OffersJourneyTest, TheLoginChainOffersThePassAndThePacksInTurn) {
 // membership, whose clock that login started, opens in turn and is subscribed to, and the summit's
 // season reward waits behind the offers instead of standing on them.
 TEST_F(OffersJourneyTest, ASettledPlayersDefeatAndLoginsOfferTheWaysThePackTheMembershipInTurn) {
-    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);
-    game().SetSelectSectionIndex(2);
-    TimeRewardModel::inst()->UnlockTimeReward();
-    Restart();
-    CloseAll();
+    StartIn(2);
     LoseABattle();
     CloseOffersUntil("PurchaseWindowEquipGiftWindow");
     driver.Tap("btnClose");
@@ -622,11 +632,7 @@ TEST_F(OffersJourneyTest, ASettledPlayersDefeatAndLoginsOfferTheWaysThePackTheMe
 // A player without the membership who clears the second section is offered it on the way home;
 // the idle reward follows.
 TEST_F(OffersJourneyTest, ClearingTheSecondSectionOffersTheMembershipThatRemovesTheAds) {
-    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 1, 0, 0);
-    game().SetSelectSectionIndex(1);
-    TimeRewardModel::inst()->UnlockTimeReward();
-    Restart();
-    CloseAll();
+    StartIn(1);
     Clock::Advance(3 * 3600);  // the idle reward shown at the start is due again
     driver.Tap("btnStart");
     driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the battle");
@@ -666,15 +672,11 @@ TEST_F(OffersJourneyTest, AnAwakeningShortageOffersTheStonesOfItsHero) {
     HeroModel::inst()->UnlockHeroSelect();
     HeroModel::inst()->UpdateHeroLevel(HeroModel::inst()->selctedHeroId(), 15);
     const std::string stone = HeroDefine::HERO_RANK_UP_MEDAL_ID;
-    ItemModel::inst()->UseItem(stone, ItemModel::inst()->GetItemCount(stone));
+    UseUp(stone);
     Restart();
     CloseAll();
 
-    GoToTab("btnChar");
-    driver.Tap("btnChangeHero");
-    driver.Wait(0.5);
-    driver.Tap("btnUpgrade");
-    driver.Wait(0.5);
+    OpenHeroUpgrade();
     driver.Tap("btnPageAwake");
     driver.Wait(0.5);
     driver.Tap("btnAwake");
