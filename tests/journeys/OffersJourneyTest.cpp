@@ -125,8 +125,8 @@ protected:
             30, window + " over " + Text::Join(driver.windows(), ", "));
         driver.Wait(1);
     }
-    // The shot of an offer, in English and in German.
-    void Look(const std::string& name) { driver.Shot("/tmp/offers/" + name + ".png"); }
+    // A window drawn whole, beside the save.
+    void Look(const std::string& name) { driver.Shot((folder.path() / (name + ".png")).string()); }
     // On the home page, with the section of this index the furthest reached and selected, and the
     // idle reward open.
     void StartIn(int sectionIndex) {
@@ -453,7 +453,7 @@ TEST_F(OffersJourneyTest, AShortageOffersItsPackWhichIsBoughtOnTheSpotOrLaterFro
     driver.Wait(0.5);
     ASSERT_THAT(driver.windows(), ElementsAre("EquipInfoWindow", "PurchaseWindowMaterialWindow"));
     driver.Wait(1);
-    driver.Shot("/tmp/offers/material.png");
+    Look("material");
     EXPECT_EQ(TextOf("materialCom2.lblName"), ItemModel::inst()->GetItemName(material))
         << "the weapon's own material";
     driver.Tap("btnClose");
