@@ -28,6 +28,8 @@ struct BattleMapEditorTables {
     List<int> enemyIds;
     // Group to the names of its templates.
     Map<std::string, List<std::string>> obstacles;
+    // Section id to the group of its own obstacles, those of its setting, where it has one.
+    Map<std::string, std::string> sectionGroups;
     // Of the templates above: which are decorations, that block no cell. None is, without it.
     std::function<bool(const BattleMapObstacleData&)> isDecoration;
 };
@@ -41,6 +43,8 @@ public:
 
     static constexpr const char* FOLDER = "Tarnwick战斗地图数据";
     static constexpr float PLACED_ANGLE = 180;
+    // The group of the obstacles that every setting shares.
+    static constexpr const char* SHARED_GROUP = "Universal";
 
     BattleMapEditor(std::filesystem::path desktop, BattleMapEditorTables tables);
 
@@ -79,6 +83,13 @@ public:
     const List<std::string>& obstacleNames(const std::string& group) const {
         return _tables.obstacles.At(group);
     }
+
+    // Each section's own group: the one, besides the shared group, that the packaged maps on its
+    // floor use most. Sections that share a floor share a setting, so a section without maps of
+    // its own takes its floor's. `floors` is section id to floor id.
+    static Map<std::string, std::string> SectionGroups(
+        const Map<std::string, std::string>& floors,
+        const Map<std::string, Map<std::string, List<BattleMapData>>>& packaged);
 
     // Section ids that read as integers come first, by value; the others follow by text.
     static bool SectionIdLess(const std::string& a, const std::string& b);

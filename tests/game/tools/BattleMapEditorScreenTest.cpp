@@ -8,9 +8,12 @@
 #include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/data/EncryptTool.h"
 #include "game/data/JsonTool.h"
 #include "game/tools/screens/BattleMapEditorScreen.h"
 #include "game/ui/WindowManager.h"
+#include "pack/Packer.h"
+#include "pack/Steps.h"
 #include "playtest/Bot.h"
 #include "support/game/HomeTest.h"
 #include "widgets/Stage.h"
@@ -53,7 +56,7 @@ protected:
     Ref<BattleMapEditorScreen> screen;
 };
 
-TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
+TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
     EXPECT_EQ(TextOf("txtEnemyGroupCount.txtInput"), "1") << "a new map has one wave";
     Type("txtSectionId", "1");
     Type("txtBattleMapGroup", "b");
@@ -137,11 +140,25 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
     EXPECT_EQ(Log(), "数据保存成功:1_B_7");
     EXPECT_TRUE(frame().lstMapGrid->ItemAt<UIBattleMapEditorMapGrid>(60)->imgCanThrough->shown())
         << "after a save the cells show the walk grid written";
-    const auto saved = JsonTool::ToObject<BattleMapData>(
-        *Files::Read(desktop.path() / BattleMapEditor::FOLDER / "1_B_7.json"));
-    EXPECT_EQ(saved.lstObstacleData.Count(), 1);
-    EXPECT_EQ(saved.lstEnemyData.Count(), 2);
-    EXPECT_EQ(saved.lstEnemyData[1].Count(), 2);
+    const std::string file =
+        Files::Read(desktop.path() / BattleMapEditor::FOLDER / "1_B_7.json").value();
+
+    // The file joins the game as every map does: under the maps of the assets, through the build's
+    // packer, which ships it as map 7 of its group and lists it in the index.
+    TempFolder build;
+    Files::Write(build.path() / "assets/maps/1_B_7.json", file);
+    Packer packer(build.path() / "assets", build.path() / "share");
+    PackMaps(packer);
+    ASSERT_TRUE(packer.Finish().empty());
+    const auto index = JsonTool::ToObject<Map<std::string, Map<std::string, List<std::string>>>>(
+        EncryptTool::DecryptTextAsset(
+            Files::Read(build.path() / "share/Data/BattleMapDataName").value()));
+    EXPECT_EQ(index.At("1").At("B"), List<std::string>{"1_B_7"});
+    const auto packed = JsonTool::ToObject<BattleMapData>(
+        Files::Read(build.path() / "share/Data/BattleMapData/1_B_7").value());
+    EXPECT_EQ(packed.lstObstacleData.Count(), 1);
+    EXPECT_EQ(packed.lstEnemyData.Count(), 2);
+    EXPECT_EQ(packed.lstEnemyData[1].Count(), 2);
 
     // Without the section's ground there is no grid, and nothing stands on it.
     Type("txtSectionId", "77");
@@ -151,9 +168,9 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
     EXPECT_TRUE(Markers<UIBattleMapEnemyHolder>().empty() &&
                 Markers<UIBattleMapObstacleHolder>().empty());
 
-    // The game fights it as the GM panel's test map, which goes home at its end.
+    // The game fights the packed map as the GM panel's test map, which goes home at its end.
     GameManager::inst()->Section = -1;
-    BattleModel::inst()->EnterTest("1", saved);
+    BattleModel::inst()->EnterTest("1", packed);
     WindowManager::CloseAllWindow();
     WindowManager::Open<EnterBattleLoadWindow>();
     Message::Send(MsgType::ENTER_BATTLE);
@@ -162,6 +179,28 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedAndFought) {
     for (int spell = 0; spell < 12 && driver.scene() != "MainScene"; ++spell) Bot(driver).Fight(10);
     EXPECT_EQ(driver.scene(), "MainScene");
     EXPECT_TRUE(BattleModel::inst()->isWin);
+}
+
+TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSectionsOwn) {
+    Type("txtSectionId", "2");
+    Type("txtBattleMapGroup", "A");
+    Type("txtBattleMapIndex", "9");
+    driver.Tap("btnLoadData");
+    int column = 0;
+    for (const auto& [group, name] :
+         {std::pair{"Wood", "A_Wall_1"}, {"Wood", "A_Lantern_1"}, {"Universal", "A_Cannon_1"}}) {
+        screen->editor().ChooseObstacle(group, name);
+        driver.Tap(Format("lstMapGrid.{0}", column++));
+    }
+    screen->editor().ClearSelectEnemyOrObstacle();
+    driver.Tap("btnReplaceObstacles");
+    EXPECT_EQ(Log(), "阻挡替换完毕");
+    List<std::string> groups;
+    for (const auto& obstacle : map().lstObstacleData) groups.Add(obstacle.group);
+    EXPECT_EQ(groups, (List<std::string>{"Desert", "Wood", "Universal"}))
+        << "the second section is the desert, which has walls but no lanterns";
+    ASSERT_EQ(Markers<UIBattleMapObstacleHolder>().Count(), 3);
+    EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
 }
 
 }  // namespace

@@ -196,10 +196,11 @@ TEST_F(BattleMapEditorTest, AnEnemyCountsOnceAWaveAndIsFirstInTheLowestSection) 
     EXPECT_FALSE(editor.dicEnemySectionUseCount.Contains(1002));
 }
 
-TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
+TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionsSettingHasMoveToItsGroup) {
     BattleMapEditorTables tables = Tables();
     tables.obstacles.Set("Wood", {"A_Stump_1", "A_Bush_1"});
-    tables.obstacles.Set("Section101", {"A_Stump_1", "A_Rock_1"});
+    tables.obstacles.Set("Desert", {"A_Stump_1", "A_Rock_1"});
+    tables.sectionGroups.Set("101", "Desert");
     BattleMapEditor own(folder.path(), tables);
     own.fields = editor.fields;
     own.OnLoadDataBtnClick();
@@ -213,10 +214,30 @@ TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
     EXPECT_EQ(own.log(), "阻挡替换完毕");
     List<std::string> groups;
     for (const auto& obstacle : own.map()->lstObstacleData) groups.Add(obstacle.group);
-    EXPECT_EQ(groups, (List<std::string>{"Section101", "Wood", "Universal"}));
+    EXPECT_EQ(groups, (List<std::string>{"Desert", "Wood", "Universal"}));
     own.fields.sectionId = "9";
     own.OnReplaceObstaclesBtnClick();
     EXPECT_EQ(own.log(), "章节9没有阻挡");
+}
+
+TEST(BattleMapEditorSections, ASectionsGroupIsTheOneMostUsedOnItsFloor) {
+    const auto placed = [](std::initializer_list<const char*> groups) {
+        BattleMapData map;
+        for (const char* group : groups) map.lstObstacleData.Add({.group = group, .name = "A"});
+        return map;
+    };
+    Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
+    packaged["1"]["A"] = {placed({"Universal", "Universal", "Universal", "Wood"})};
+    packaged["2"]["A"] = {placed({"Desert", "Wood"})};
+    packaged["2"]["B"] = {placed({"Desert"})};
+    packaged["8"]["A"] = {placed({"Ice"})};
+    const Map<std::string, std::string> floors{{"1", "1"}, {"2", "2"}, {"6", "2"}, {"7", "7"}};
+    const auto own = BattleMapEditor::SectionGroups(floors, packaged);
+    EXPECT_EQ(own.At("1"), "Wood") << "the shared group is no setting's";
+    EXPECT_EQ(own.At("2"), "Desert");
+    EXPECT_EQ(own.At("6"), "Desert") << "a section without maps takes its floor's setting";
+    EXPECT_FALSE(own.Contains("7")) << "a floor that no map uses has no setting";
+    EXPECT_FALSE(own.Contains("8")) << "maps of no section count for none";
 }
 
 TEST(BattleMapEditorOrder, IntegerIdsComeFirstByValueThenTheOthersByText) {

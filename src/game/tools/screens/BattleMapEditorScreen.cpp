@@ -78,7 +78,7 @@ void ShowObstacle(Graph& holder, const BattleMapObstacleData& obstacle) {
 
 bool HiddenInPalette(const std::string& group, const std::string& name) {
     if (name.starts_with("Door") || name == "MapAirWall") return true;
-    if (group != "Universal") return false;
+    if (group != BattleMapEditor::SHARED_GROUP) return false;
     const Template* prefab = ObstacleTemplate(group, name);
     if (!prefab || prefab->prototype().tag != "Npc") return false;
     return !std::ranges::any_of(PLACEABLE_NPCS, [&](const char* kept) { return name == kept; });
@@ -90,9 +90,13 @@ REGISTER_COMPONENT(BattleMapEditorScreen);
 
 BattleMapEditorTables BattleMapEditorScreen::LoadTables() {
     BattleMapEditorTables tables;
+    Map<std::string, std::string> floors;
     for (const auto& [id, row] :
-         LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData"))
+         LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData")) {
         tables.sectionIds.Add(id);
+        floors.Set(id, row.battleMapTextureId);
+    }
+    tables.sectionGroups = BattleMapEditor::SectionGroups(floors, PackagedMaps());
     for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData"))
         tables.enemyIds.Add(row.id);
     tables.obstacles = LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData");
@@ -228,7 +232,7 @@ void BattleMapEditorScreen::InitObstacleList() {
     }
 }
 
-void BattleMapEditorScreen::CountEnemyUse() {
+Map<std::string, Map<std::string, List<BattleMapData>>> BattleMapEditorScreen::PackagedMaps() {
     Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
     const auto index =
         LoadTable<Map<std::string, Map<std::string, List<std::string>>>>("Data/BattleMapDataName");
@@ -242,7 +246,11 @@ void BattleMapEditorScreen::CountEnemyUse() {
             }
         }
     }
-    _editor->CountEnemyFirstSectionAndUseCount(packaged);
+    return packaged;
+}
+
+void BattleMapEditorScreen::CountEnemyUse() {
+    _editor->CountEnemyFirstSectionAndUseCount(PackagedMaps());
     _frame->lstEnemy->Refresh();
 }
 

@@ -128,6 +128,8 @@ public:
     static BattleMapEditorTables LoadTables();
     // The user's desktop: the setting DESKTOP, else the XDG desktop folder.
     static std::filesystem::path DesktopFolder();
+    // The maps that the game ships, which the index lists: section id, group, the group's maps.
+    static Map<std::string, Map<std::string, List<BattleMapData>>> PackagedMaps();
 
     BattleMapEditor& editor() { return *_editor; }
     Ref<UIBattleMapEditorFrame> frame() const { return _frame; }
