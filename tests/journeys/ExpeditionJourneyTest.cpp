@@ -193,6 +193,10 @@ TEST_F(ExpeditionJourneyTest, AFloorIsClimbedGridByGridAndARestartFindsTheRunWhe
     for (const char* kind : {"NORMAL_ENEMY", "ANGEL", "LIMIT_TIME_SURVIVE", "DEVIL"}) {
         EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
     }
+    // The map's back button leads home.
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    EXPECT_THAT(driver.windows(), testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
