@@ -217,8 +217,6 @@ void ExpeditionWindow::InitControl() {
     skin()->btnClose->onClick.Add(this, &ExpeditionWindow::OnCloseBtnClick);
     grids().scrollPane()->onScroll.Add(
         this, [this] { skin()->frmBg->scrollPane()->SetPercY(grids().scrollPane()->percY()); });
-    // The back button sits in the map's top bar, below where the window base looks for it.
-    skin()->btnClose->onClick.Add(this, [this] { OnCloseBtnClick(); });
     skin()->btnRank->onClick.Add(this, [] { ExpeditionRankTool::ShowExpeditionRankWindow(); });
     skin()->btnReward->onClick.Add(this, [] { WindowManager::Open<ExpeditionRewardWindow>(); });
     skin()->btnSummon->onClick.Add(this, [] { WindowManager::Open<ExpeditionUseHornWindow>(); });
