@@ -8,6 +8,7 @@
 #include "game/liveops/QuestTool.h"
 #include "game/ui/UIGuideFrame.h"
 #include "playtest/Bot.h"
+#include "support/game/GuidePointer.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
 
@@ -62,24 +63,7 @@ class TutorialJourneyTest : public PlayTest {
 protected:
     static GuideModel& guide() { return *GuideModel::inst(); }
 
-    // The pointer that the player sees: that of the top window, else that of the main screen.
-    const UIGuideFrame* Pointer() const {
-        const UIGuideFrame* found = nullptr;
-        const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
-            if (!widget.IsShownOnStage()) return;
-            if (const auto* pointer = dynamic_cast<const UIGuideFrame*>(&widget)) found = pointer;
-            if (const auto* container = dynamic_cast<const Container*>(&widget)) {
-                for (const auto& child : container->children()) visit(*child);
-            }
-        };
-        visit(driver.Find(""));
-        // One under a window that has opened over its screen cannot be tapped.
-        if (found) {
-            const Ref<Widget> taker = Stage::inst()->HitTest(found->RectOnStage().centre());
-            if (!taker || !taker->IsInside(found->parent())) return nullptr;
-        }
-        return found;
-    }
+    const UIGuideFrame* Pointer() const { return ShownGuidePointer(driver); }
 
     // The first of these that can be tapped; false when none can.
     bool TapAny(std::initializer_list<const char*> paths) {
