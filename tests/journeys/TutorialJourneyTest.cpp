@@ -48,7 +48,7 @@ const List<std::string> CHAIN{
 };
 
 // The steps that this player meets. Those after them wait for main quests that ask for more growth
-// than a player who only follows the quests earns (a fifth worn piece, a hero at level 10); the
+// than a player who only follows the quests earns (a talent total of 12, a hero at level 10); the
 // guide's own tests run the chain to its end.
 const List<std::string> REACHED = CHAIN.Where([](const std::string& key) {
     return !List<std::string>{
@@ -89,6 +89,11 @@ protected:
             return;
         }
         if (driver.scene() == "BattleScene") return Battle();
+        if (driver.scene() == "BarScene" && driver.windows().empty()) {
+            TapAny({"btnClose"});
+            driver.Wait(2);
+            return;
+        }
         if (!driver.windows().empty()) return Answer();
         DoTheQuest();
     }
@@ -158,6 +163,17 @@ protected:
         while (!driver.windows().empty() && TapAny({"btnClose"})) continue;
     }
 
+    // A battle of the daily activities, which pay the medals that heroes grow by.
+    bool PlayAnActivity() {
+        if (!GoToTab("btnActivity")) return false;
+        for (const char* entry :
+             {"frmTimeLimitSurviveActivity", "frmChristmasActivity", "frmNewYearActivity",
+              "frmMultipleHeroActivity", "frmBossChallengeActivity"}) {
+            if (ScrollTo(std::string(entry) + ".btnEnter")) return true;
+        }
+        return false;
+    }
+
     // What the current main quest asks, or else a battle.
     void DoTheQuest() {
         const QuestData* quest = MainQuest();
@@ -180,9 +196,11 @@ protected:
                         return;
                     }
                     break;
+                case UPGRADE_HERO_TO_SPECIFIED_LEVEL:
+                    if (++_heroTries % 2 == 0 && PlayAnActivity()) return;
+                    return Grow();
                 case UPGRADE_TALENT_TO_SPECIFIED_LEVEL:
-                case UPGRADE_EQUIP_TO_SPECIFIED_LEVEL:
-                case UPGRADE_HERO_TO_SPECIFIED_LEVEL: return Grow();
+                case UPGRADE_EQUIP_TO_SPECIFIED_LEVEL: return Grow();
                 case UPGRADE_PET_TO_SPECIFIED_LEVEL:
                     if (GoToTab("btnChar") && TapAny({"btnChangePet"}) &&
                         TapAny({"lstUnlockedPet.0"}) && TapAny({"btnUpgrade"})) {
@@ -207,9 +225,10 @@ protected:
 private:
     bool _triedQuest = false;
     bool _lost = false;
+    int _heroTries = 0;
 };
 
-TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheHerosUpgrade) {
+TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveIntoTheBar) {
     Clock::Set(DateTime::Parse("2026-03-02T09:00:00"));
     ASSERT_EQ(driver.Start(), "BattleScene");
     driver.Tap("btnLeft");
