@@ -51,9 +51,9 @@ const List<std::string> CHAIN{
 // than a player who only follows the quests earns (a talent total of 12, a hero at level 10); the
 // guide's own tests run the chain to its end.
 const List<std::string> REACHED = CHAIN.Where([](const std::string& key) {
-    return !List<std::string>{
-        GuideKey::GO_TO_BAR,   GuideKey::GO_TO_EXPEDITION,        GuideKey::HERO_AWAKE,
-        GuideKey::PET_UPGRADE, GuideKey::OPEN_EQUIP_CHEST_PURPLE, GuideKey::PUT_ON_NECKLACE_OR_RING}
+    return !List<std::string>{GuideKey::GO_TO_EXPEDITION, GuideKey::HERO_AWAKE,
+                              GuideKey::PET_UPGRADE, GuideKey::OPEN_EQUIP_CHEST_PURPLE,
+                              GuideKey::PUT_ON_NECKLACE_OR_RING}
                 .Contains(key);
 });
 
