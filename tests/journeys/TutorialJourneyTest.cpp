@@ -51,9 +51,8 @@ const List<std::string> CHAIN{
 // than a player who only follows the quests earns (a talent total of 12, a hero at level 10); the
 // guide's own tests run the chain to its end.
 const List<std::string> REACHED = CHAIN.Where([](const std::string& key) {
-    return !List<std::string>{GuideKey::GO_TO_EXPEDITION, GuideKey::HERO_AWAKE,
-                              GuideKey::PET_UPGRADE, GuideKey::OPEN_EQUIP_CHEST_PURPLE,
-                              GuideKey::PUT_ON_NECKLACE_OR_RING}
+    return !List<std::string>{GuideKey::HERO_AWAKE, GuideKey::PET_UPGRADE,
+                              GuideKey::OPEN_EQUIP_CHEST_PURPLE, GuideKey::PUT_ON_NECKLACE_OR_RING}
                 .Contains(key);
 });
 
@@ -117,6 +116,8 @@ protected:
             driver.Wait(0.6);
             return;
         }
+        // The bar asks whether the player means to leave.
+        if (top == "AskWindow" && driver.scene() == "BarScene" && TapAny({"btnConfirm"})) return;
         if (TapAny({"btnReward", "btnGet", "btnClaim", "txtContinue", "btnContinue", "btnClose",
                     "btnBack", "btnConfirm", "btnAcquire", "btnOK", "btnSure"})) {
             return;
@@ -228,7 +229,7 @@ private:
     int _heroTries = 0;
 };
 
-TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveIntoTheBar) {
+TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheExpedition) {
     Clock::Set(DateTime::Parse("2026-03-02T09:00:00"));
     ASSERT_EQ(driver.Start(), "BattleScene");
     driver.Tap("btnLeft");
