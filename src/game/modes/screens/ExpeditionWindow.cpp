@@ -214,6 +214,7 @@ void ExpeditionWindow::InitControl() {
         RefreshGuide();
     });
     grids().frmNextFloorTransfer->onClick.Add(this, &ExpeditionWindow::OnTransferClick);
+    skin()->btnClose->onClick.Add(this, &ExpeditionWindow::OnCloseBtnClick);
     grids().scrollPane()->onScroll.Add(
         this, [this] { skin()->frmBg->scrollPane()->SetPercY(grids().scrollPane()->percY()); });
     skin()->btnRank->onClick.Add(this, [] { ExpeditionRankTool::ShowExpeditionRankWindow(); });
