@@ -10,9 +10,9 @@
 #include "support/FullDisk.h"
 #include "support/game/PlayTest.h"
 
-// Each saved key in turn damaged in a rich save: the game starts and plays, the other keys keep
-// their progress, and what cannot be read is set aside. TARNWICK_DAMAGED_KEYS=0 takes every key;
-// the short form takes a few at random.
+// Each saved key in turn damaged in a rich save, which has every mode open: the game starts and
+// plays, the other keys keep their progress, and what cannot be read is set aside.
+// TARNWICK_DAMAGED_KEYS=0 takes every key; the short form takes a few at random.
 namespace tarnwick {
 namespace {
 
@@ -84,8 +84,21 @@ std::string Show(const Prefs::Value& value) {
     return std::visit([](const auto& held) { return Format("{0}", held); }, value).substr(0, 80);
 }
 
-// The rich save's keys and every fixed key, each with each damage.
-List<Case> AllCases() {
+// Of each per-item key, the key of one item that the tables hold, and whether it holds a text: the
+// offers' gifts, the goods and shops, and the maps' filters. The tables must be loaded.
+using ItemKeys = std::map<std::string, bool>;
+ItemKeys OneKeyOfEachItem() {
+    ItemKeys keys;
+    for (const PrefsKeyStruct& key : PrefsKey::lstPrefsKey()) {
+        if (!key.generateKeys) continue;
+        const List<std::string> items = key.generateKeys(key.name);
+        if (!items.empty()) keys.emplace(items.front(), key.type == PrefDataType::STRING);
+    }
+    return keys;
+}
+
+// The rich save's keys, every fixed key and a key of each per-item key, each with each damage.
+List<Case> AllCases(const ItemKeys& itemKeys) {
     std::map<std::string, bool> isText;
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
     for (const std::string& key : Prefs::Keys())
@@ -94,6 +107,7 @@ List<Case> AllCases() {
         if (!Text::Contains(key.name, "{"))
             isText.emplace(key.name, key.type == PrefDataType::STRING);
     }
+    for (const auto& [key, text] : itemKeys) isText.emplace(key, text);
     Prefs::DeleteAll();
     List<Case> cases;
     for (const auto& [key, text] : isText)
@@ -101,8 +115,8 @@ List<Case> AllCases() {
     return cases;
 }
 
-List<Case> ChosenCases() {
-    List<Case> cases = AllCases();
+List<Case> ChosenCases(const ItemKeys& itemKeys) {
+    List<Case> cases = AllCases(itemKeys);
     const int wanted = FaultPlay::Count("TARNWICK_DAMAGED_KEYS", SHORT_FORM_CASES);
     if (wanted <= 0 || wanted >= cases.Count()) return cases;
     RandomStream dice(FaultPlay::Seed());
@@ -128,13 +142,21 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
     const Values saved = AllValues();
     Prefs::DeleteAll();
     Values undamaged;
+    ItemKeys itemKeys;
     {
         TempFolder folder;
         Driver driver(folder.path() / "save.db");
         undamaged = StartedRichSave(std::nullopt, driver);
+        itemKeys = OneKeyOfEachItem();
         ASSERT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    for (const Case& damaged : ChosenCases()) {
+    for (const char* offers :
+         {"HeroGiftAutoPopupWindow_", "PetGiftAutoPopupWindow_", "EquipGiftDropInfo_"}) {
+        EXPECT_TRUE(std::ranges::any_of(itemKeys, [offers](const auto& entry) {
+            return entry.first.starts_with(offers);
+        })) << offers;
+    }
+    for (const Case& damaged : ChosenCases(itemKeys)) {
         SCOPED_TRACE(Format("{0} made {1}", damaged.key, damaged.damage->name));
         TempFolder folder;
         const auto file = folder.path() / "save.db";
