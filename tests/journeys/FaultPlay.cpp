@@ -32,8 +32,9 @@ constexpr PrefsKeyStruct BALANCES[] = {
 
 // What closes a window, backs out of it or answers it. A window that asks for a choice is answered
 // at random among these, so that a choice that must come first comes in time: the first skills of
-// a battle are taken one card at a time until there are enough to confirm. The main-quest window
-// opens again on the home page until its finished quest is claimed, so the claim is a way out too.
+// a battle are taken one card at a time until there are enough to confirm, and a new hero or pet
+// is acquired. The main-quest window opens again on the home page until its finished quest is
+// claimed, so the claim is a way out too.
 const List<std::string> WAYS_OUT{"btnClose",
                                  "btnCancel",
                                  "btnBack",
@@ -57,7 +58,8 @@ const List<std::string> WAYS_OUT{"btnClose",
                                  "btnReward",
                                  "btnReceive",
                                  "btnAnswer1",
-                                 "btnGetItem"};
+                                 "btnGetItem",
+                                 "btnAcquire"};
 
 // The rich save's progress: the sections passed, the groups of the activities, and the season
 // pass's level.

@@ -76,6 +76,21 @@ TEST_F(PlayTest, TheRichSaveHasEveryModeOpen) {
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+// Random play backs out of what it meets by the ways out that a player takes: the windows that
+// once stayed open for want of one are left too.
+TEST_F(PlayTest, RandomPlayLeavesTheWindowsThatOnceStayedOpen) {
+    FaultPlay::Fill(SaveKind::RICH);
+    driver.Start();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    for (const char* window : {"NewHeroWindow", "NewPetWindow", "HeroOnlineNotifyWindow",
+                               "PurchaseWindowMaterialWindow", "ExpeditionWindow"}) {
+        SCOPED_TRACE(window);
+        driver.Open(window);
+        driver.Wait(0.5);
+        EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest, testing::ValuesIn(FaultPlay::SAVE_KINDS),
                          [](const auto& info) {
                              return std::string(FaultPlay::NameOf(info.param));
