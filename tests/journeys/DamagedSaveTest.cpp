@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Database.h"
@@ -48,8 +49,10 @@ const std::multimap<std::string, std::string> FOLLOWERS{
 };
 
 // Keys that the game writes anew at a start whatever they held: a first sign-in on this device
-// names the player after the account.
-const std::set<std::string> REWRITTEN{"PlayerName"};
+// names the player after the account, and the expedition, open in the rich save with no run under
+// way, begins its stage with a floor's grids of its own and no battle to resume.
+const std::set<std::string> REWRITTEN{"PlayerName", "ExpeditionGridIno",
+                                      "ExpeditionBattleProgress"};
 
 bool Follows(const std::string& key, const std::string& leader) {
     const auto [first, last] = FOLLOWERS.equal_range(leader);
@@ -179,6 +182,8 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         driver.Monkey(ACTIONS_AFTER_START);
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         driver.Stop();
+        // Each case answers for its own errors, which it has reported.
+        Log::Forget(Log::Level::ERROR);
     }
 }
 
