@@ -123,9 +123,12 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnGetItem\nwait 4\n"},
      {Step::PLAY, "tap btnClose\n"},
      {Step::PLAY, "tap btnOK\nwait 1\n"}},
-    // One step on the expedition's floor map, from the home page: the team is chosen if need be,
-    // and the stop or battle of the next grid is played.
-    {{Step::PLAY, "walk 1\n"}},
+    // One step on the expedition's floor map, whose team is chosen by now: a grid of the next line,
+    // its entry, and the battle or the stop there.
+    {{Step::PLAY, "tap btnExpedition\nwait 1\n"},
+     {Step::PLAY, "tap frmGrid1\nwait 0.5\n"},
+     {Step::PLAY, "tap btnGo\nwait 3\n"},
+     {Step::PLAY, "fight 1\n"}},
     // A sweep of an activity won three times, and back to the home page.
     {{Step::PLAY, "tap btnActivity\nwait 1\n"},
      {Step::PLAY, "tap frmTimeLimitSurviveActivity.btnEnter\nwait 1\n"},
