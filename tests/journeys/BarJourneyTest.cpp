@@ -9,9 +9,17 @@
 #include "game/bar/BarModel.h"
 #include "game/bar/BarNpcBehaviour.h"
 #include "game/bar/BarScene.h"
+#include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
+#include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/roulette/SuperRouletteWindow.h"
+#include "game/battle/hero/HeroWeaponHolder.h"
+#include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
+#include "game/items/ItemDefine.h"
+#include "game/items/ItemModel.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "support/game/PlayTest.h"
@@ -68,6 +76,239 @@ protected:
             if (npc->barNpcType == type) return ScreenPoint(*npc);
         }
         return {-1, -1};
+    }
+
+    // What the journey has done so far.
+    struct Played {
+        bool doubled = false, bought = false, spun2x = false, spun4x = false, guessed = false;
+        bool won = false, lost = false, folded = false, spunFree = false, spunByVideo = false;
+    };
+
+    // What a restart must keep.
+    struct Balances {
+        int diamonds, coins, chips, spins, adSpins;
+        bool rouletteHero;
+        static Balances Now() {
+            return {GameManager::inst()->GetDiamond(),
+                    GameManager::inst()->GetCoin(),
+                    ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID),
+                    RouletteModel::inst()->superTotalRouletteUseCnt(),
+                    RouletteModel::inst()->superRouletteAdUseCnt,
+                    HeroModel::inst()->IsHeroUnlocked(RouletteDefine::SUPER_ROLL_HERO_ID)};
+        }
+        bool operator==(const Balances&) const = default;
+    };
+
+    // Where a finger may go down to walk: on no bubble and under no button.
+    static Vec2 WalkingPoint() {
+        const Vec3 seen = Camera::main()->WorldToScreenPoint(Hero());
+        for (const Vec2& point : {Vec2(seen.x, Screen::HEIGHT - seen.y), Vec2(360, 1000),
+                                  Vec2(200, 900), Vec2(520, 900), Vec2(360, 700)}) {
+            bool clear = point.y > 300 && point.y < 1150;
+            for (const auto& npc : World::inst()->FindAll<BarNpcBehaviour>())
+                if (Math::Length(ScreenPoint(*npc) - point) < 110) clear = false;
+            if (clear) return point;
+        }
+        return {360, 1000};
+    }
+
+    // Holds a finger down and leans it towards the place, going round what stands in the way,
+    // until `arrived` holds.
+    bool WalkTo(Vec3 place, const std::function<bool()>& arrived) {
+        float detour = 0;
+        for (int step = 0; step < 120; ++step) {
+            if (arrived()) return true;
+            if (!driver.windows().empty()) return arrived();
+            Vec3 way = place - Hero();
+            way.y = 0;
+            if (Math::Length(way) < 0.01f) return arrived();
+            way = Math::Normalized(way);
+            const float turn = detour * 3.14159265f / 180;
+            const Vec2 lean{way.x * std::cos(turn) - way.z * std::sin(turn),
+                            -(way.x * std::sin(turn) + way.z * std::cos(turn))};
+            const Vec2 from = WalkingPoint();
+            const Vec3 start = Hero();
+            driver.Touch(InputEvent::Type::TOUCH_BEGIN, from);
+            driver.RunFrames(1);
+            driver.Touch(InputEvent::Type::TOUCH_MOVE, from + lean * 150.f);
+            driver.RunFrames(12);
+            driver.Touch(InputEvent::Type::TOUCH_END, from + lean * 150.f);
+            driver.RunFrames(1);
+            const float moved = Math::Length(Hero() - start);
+            // Blocked: try ever wider turns, then head straight again.
+            detour = moved < 0.15f ? (detour <= 0 ? 60 - detour : -detour) : detour * 0.5f;
+            if (std::abs(detour) > 150) detour = 0;
+        }
+        return arrived();
+    }
+
+    // Every number written in a widget and what it holds, in order.
+    List<int> NumbersIn(const std::string& path) {
+        List<int> numbers;
+        std::function<void(const Json&)> walk = [&](const Json& widget) {
+            if (!widget.At("visible").AsBool()) return;
+            const std::string text = widget.At("text").AsText();
+            std::string digits;
+            for (const char c : text + " ") {
+                if (std::isdigit(static_cast<unsigned char>(c))) {
+                    digits += c;
+                } else if (!digits.empty()) {
+                    numbers.Add(std::stoi(digits));
+                    digits.clear();
+                }
+            }
+            for (const Json& child : widget.At("children").items()) walk(child);
+        };
+        walk(driver.Describe(path));
+        return numbers;
+    }
+
+    // Taps the way out of whatever lies over the window, or of every window.
+    void CloseUntil(const std::string& window) {
+        driver.WaitUntil(
+            [&] {
+                if (TopWindow() == window || driver.windows().empty()) return true;
+                for (const char* path : {"btnGetItem", "btnAcquire", "btnOK", "btnClose",
+                                         "btnContinue", "txtContinue", "btnConfirm", "btnGet"}) {
+                    if (driver.CanTap(path)) {
+                        driver.Tap(path);
+                        break;
+                    }
+                }
+                driver.Wait(0.3);
+                return false;
+            },
+            30, "the windows over " + window);
+    }
+
+    void Answer(BarNpcType type, Played& played) {
+        const std::string window = TopWindow();
+        if (window == "BarDialogUniversalWindow") {
+            for (int line = 0; line < 6 && TopWindow() == window; ++line) {
+                const List<int> gift = NumbersIn("lstItem");
+                if (!gift.empty() && !played.doubled) {
+                    Do("service ad rewarded");
+                    driver.Tap("btnAnswer2");
+                    driver.WaitUntil([&] { return TopWindow() == "GetItemWindow"; }, 10,
+                                     "the doubled gift");
+                    driver.Wait(1);
+                    List<int> twice;
+                    for (const int count : gift) twice.Add(count * 2);
+                    EXPECT_THAT(NumbersIn("frmItemList"), testing::IsSupersetOf(twice));
+                    played.doubled = true;
+                } else {
+                    driver.Tap("btnAnswer1");
+                    driver.Wait(1);
+                    if (!gift.empty()) {
+                        EXPECT_EQ(TopWindow(), "GetItemWindow");
+                        EXPECT_THAT(NumbersIn("frmItemList"), testing::IsSupersetOf(gift));
+                    }
+                }
+                driver.Wait(0.6);
+            }
+        } else if (window == "BarDialogMysteryShopWindow") {
+            const int diamonds = GameManager::inst()->GetDiamond();
+            driver.Tap("btnBuy");
+            driver.Wait(0.6);
+            EXPECT_LT(GameManager::inst()->GetDiamond(), diamonds);
+            EXPECT_EQ(TopWindow(), "GetItemWindow");
+            played.bought = true;
+        } else if (window == "BarDialogRouletteWindow") {
+            driver.Tap("btnStart");
+            driver.Wait(0.6);
+            PlayRoulette(played);
+            LeaveRoulette();
+        } else if (window == "BarDialogPokerWindow") {
+            PlayPoker(played, 5);
+            driver.Tap("btnClose");
+            driver.Wait(0.6);
+        }
+        CloseUntil("");
+    }
+
+    // Spins by the button and waits for the guess; takes the prize or guesses. The slots paid.
+    int Spin(const std::string& button, bool guess) {
+        const auto roulette = WindowManager::GetWindow<SuperRouletteWindow>();
+        UISuperRouletteFrame& frame = *roulette->skin();
+        driver.Tap(button);
+        driver.WaitUntil([&] { return frame.btnGetItem->IsShownOnStage(); }, 60, "the prize");
+        const int paid = frame.lstReward4->itemCount() + frame.lstReward2->itemCount() +
+                         frame.lstReward1->itemCount();
+        driver.Tap(guess ? "btnGuessMin" : "btnGetItem");
+        driver.WaitUntil(
+            [&] {
+                if (TopWindow() != "SuperRouletteWindow") CloseUntil("SuperRouletteWindow");
+                return frame.btnClose->IsShownOnStage() &&
+                       (frame.btnSpin->IsShownOnStage() || frame.btnAdSpin->IsShownOnStage());
+            },
+            60, "the board again");
+        return paid;
+    }
+
+    void PlayRoulette(Played& played) {
+        const auto roulette = WindowManager::GetWindow<SuperRouletteWindow>();
+        ASSERT_TRUE(roulette);
+        UISuperRouletteFrame& frame = *roulette->skin();
+        RouletteModel& model = *RouletteModel::inst();
+        // The free spin, the day's videos, then diamonds, to the thirtieth spin of the visit.
+        while (model.superTempRouletteUseCnt < RouletteDefine::SUPER_ROLL_GET_HERO_SPIN_CNT) {
+            const int diamonds = GameManager::inst()->GetDiamond();
+            const bool free = model.GetSuperFreeUseCnt() > 0;
+            const bool video = !free && frame.btnAdSpin->IsShownOnStage();
+            if (video) Do("service ad rewarded");
+            const bool guess = !played.guessed;
+            const int paid = Spin(video ? "btnAdSpin" : "btnSpin", guess);
+            played.guessed = true;
+            played.spunFree |= free;
+            played.spunByVideo |= video;
+            played.spun2x |= paid == RouletteDefine::SUPER_ROLL_2X_RATE;
+            played.spun4x |= paid == RouletteDefine::SUPER_ROLL_4X_RATE;
+            if (!free && !video) EXPECT_LT(GameManager::inst()->GetDiamond(), diamonds);
+        }
+    }
+
+    void LeaveRoulette() {
+        driver.Tap("btnClose");
+        driver.Wait(0.5);
+        if (driver.CanTap("btnOK")) driver.Tap("btnOK");
+        driver.Wait(0.5);
+    }
+
+    // Plays games from the poker dialog until it has won, lost and folded, or `games` are done.
+    void PlayPoker(Played& played, int games) {
+        TexasHoldemPokerModel& poker = *TexasHoldemPokerModel::inst();
+        for (int game = 0; game < games; ++game) {
+            if (played.won && played.lost && played.folded) return;
+            ASSERT_EQ(TopWindow(), "BarDialogPokerWindow");
+            driver.Tap("frmStart1.btnStart");
+            driver.WaitUntil(
+                [&] {
+                    return TopWindow() == "TexasHoldemPokerWindow" ||
+                           TopWindow() == "TexasHoldemPokerGuideDialogWindow";
+                },
+                10, "the table");
+            const bool fold = played.won && played.lost && !played.folded;
+            driver.WaitUntil(
+                [&] {
+                    if (TopWindow() == "BarDialogPokerWindow") return true;
+                    if (TopWindow() == "TexasHoldemPokerGuideDialogWindow") driver.Wait(0.5);
+                    if (driver.CanTap("btnAddWagerOpenCard")) {
+                        if (fold) {
+                            driver.Tap("btnDiscard");
+                            driver.Wait(0.3);
+                            driver.Tap("btnConfirm");
+                            played.folded = true;
+                        } else {
+                            driver.Tap("btnAddWagerOpenCard");
+                        }
+                    }
+                    driver.Wait(0.3);
+                    return false;
+                },
+                90, "the end of the hand");
+            if (!fold) (poker.currIsWin ? played.won : played.lost) = true;
+            driver.Wait(0.5);
+        }
     }
 };
 
@@ -163,6 +404,78 @@ TEST_F(BarJourneyTest, WhatATableOrItsGuideStartsEndsWithIt) {
     driver.Tap("btnConfirm");
     driver.Wait(2);
     EXPECT_THAT(driver.windows(), testing::IsEmpty());
+}
+
+// The whole bar, by touch: every character talked to, the gifts and their doubling by a video, the
+// mystery shop, the roulette through its 2X and 4X stages with a guess, poker from the bar and from
+// the home page to a win, a loss and a fold, the next day's video spins, the door; then a restart
+// keeps every balance.
+TEST_F(BarJourneyTest, TheWholeBarByTouchAndItsBalancesAfterARestart) {
+    GameManager::inst()->ChangeDiamond(20'000);
+    EnterBar();
+    // The hero carries the weapon worn, as in a battle.
+    const auto hands = BarManager::inst()->hero->FindInChildren<HeroWeaponHolder>();
+    ASSERT_TRUE(hands && !HeroWeaponHolder::GetCurEquipId().empty());
+    EXPECT_FALSE(hands->weapon1Holder->Children().empty());
+    // Straight on, the counter stops the hero.
+    driver.Drag({360, 900}, {360, 700}, 8);
+    EXPECT_GT(Hero().z, 4.f);
+    EXPECT_LT(Hero().z, 6.8f);
+
+    Played played;
+    List<BarNpcType> talked;
+    const auto everyone = World::inst()->FindAll<BarNpcBehaviour>();
+    for (const auto& npc : everyone) {
+        const BarNpcType type = npc->barNpcType;
+        if (talked.Contains(type)) continue;
+        ASSERT_TRUE(WalkTo(npc->object().position(), [&] { return npc->dialogBubbleShow(); }))
+            << "the hero cannot reach character " << static_cast<int>(type);
+        driver.Wait(0.5);
+        driver.TapAt(BubblePoint(type));
+        driver.Wait(0.6);
+        ASSERT_FALSE(driver.windows().empty()) << "character " << static_cast<int>(type);
+        talked.Add(type);
+        Answer(type, played);
+        EXPECT_EQ(TopWindow(), "") << "after character " << static_cast<int>(type);
+    }
+    EXPECT_GE(talked.Count(), 13) << "the fixed groups and two of the others";
+    EXPECT_TRUE(played.doubled) << "no line with a gift was doubled by a video";
+    EXPECT_TRUE(played.bought);
+    EXPECT_TRUE(played.spunFree && played.spunByVideo);
+    EXPECT_TRUE(played.spun2x && played.spun4x && played.guessed);
+    EXPECT_TRUE(played.won && played.lost && played.folded);
+
+    // Out by the door.
+    ASSERT_TRUE(WalkTo({0, 0, -10.5f}, [&] { return TopWindow() == "AskWindow"; }));
+    driver.Tap("btnConfirm");
+    driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+    driver.Wait(1);
+    EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+
+    // Poker from the home page.
+    played.won = played.lost = false;
+    driver.Tap("btnPoker");
+    driver.Wait(0.5);
+    PlayPoker(played, 1);
+    EXPECT_TRUE(played.won || played.lost);
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+
+    // The next day, the video spins are back, and one is spun by touch.
+    Clock::Advance(24 * 60 * 60);
+    driver.Tap("btnSuperRoulette");
+    driver.Wait(0.5);
+    EXPECT_EQ(RouletteModel::inst()->superRouletteAdUseCnt, 0);
+    EXPECT_TRUE(driver.CanTap("btnAdSpin"));
+    Do("service ad rewarded");
+    Spin("btnAdSpin", false);
+    EXPECT_EQ(RouletteModel::inst()->superRouletteAdUseCnt, 1);
+    LeaveRoulette();
+
+    const Balances before = Balances::Now();
+    Do("stop");
+    Do("start");
+    EXPECT_EQ(Balances::Now(), before);
 }
 
 }  // namespace

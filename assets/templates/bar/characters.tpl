@@ -36,21 +36,25 @@ define bubble type= yaw=180
         ball $danger size=0.3
         spot $white size=0.08,0.18,0.03 at=0,0.02,0.15 lit=false
 
-# A regular of the bar, with its bubble. `content` goes on the head; `hands` into the hands.
-define folk type= x= z= yaw=180 skin=$skin shirt= trim=$shirt pants=$leather hair=#5a3a22 speed=1 width=1
+# A regular's body; the room and the portraits of the dialogs share it. `content` goes on the head.
+define figure skin=$skin shirt= trim=$shirt pants=$leather hair=#5a3a22 speed=1 width=1
+  node Rig
+    BlobShadow size=1.1
+    Animator controller=Animators/BarFolk speed=$speed
+    use legs color=$pants boot=$ink+0.25 outline=false
+    node Body at=0,0.34,0
+      use tunic color=$shirt hem=$trim width=$width
+      use arms at=$(0.3*width),0.42,0 sleeve=$shirt hand=$skin
+      node Head at=0,0.56,0
+        use face tone=$skin sides=12
+        content
+
+# A regular of the bar where it stands, with its bubble; its figure is the block cast<type>.
+define folk type= x= z= yaw=180
   node Npc$type at=$x,0,$z turn=0,$yaw,0 tag=BarObstacle
     CapsuleCollider center=0,0.8,0 radius=0.45 height=1.6
     BarNpcBehaviour barNpcType=$type dialogBubble=@Bubble
-    node Rig
-      BlobShadow size=1.1
-      Animator controller=Animators/BarFolk speed=$speed
-      use legs color=$pants boot=$ink+0.25 outline=false
-      node Body at=0,0.34,0
-        use tunic color=$shirt hem=$trim width=$width
-        use arms at=$(0.3*width),0.42,0 sleeve=$shirt hand=$skin
-        node Head at=0,0.56,0
-          use face tone=$skin sides=12
-          content
+    use cast$type
     use bubble type=$type yaw=$yaw
 
 # --- At the poker table ---
@@ -171,20 +175,77 @@ define mask
   cone $red size=0.12,0.36,0.12 at=0.34,0.34,-0.36 turn=-70,0,-30 sides=4
 
 # The ghost has no legs: a sheet that floats, with a tail that sways.
-define ghost type= x= z= yaw=180
-  node Npc$type at=$x,0,$z turn=0,$yaw,0 tag=BarObstacle
-    CapsuleCollider center=0,0.8,0 radius=0.45 height=1.6
-    BarNpcBehaviour barNpcType=$type dialogBubble=@Bubble
-    node Rig at=0,0.35,0
-      BlobShadow size=0.9
-      Animator controller=Animators/BarGhost
-      node Body
-        lathe #eef2ff fade=#b8c4f0 points=[0,0 0.5,0 0.52,0.5 0.44,0.95 0.24,1.22 0,1.3] sides=14
-        use eyes at=0.16,0.95,0.4 size=0.2 iris=#3a3a7a
-        ball $pink size=0.2,0.14,0.1 at=0,0.78,0.46 ink=false
-        torus $pink size=0.5,0.08,0.5 round=0.04 at=0,1.26,0 turn=-20,0,0 ink=false
-        node Tail at=0,0.1,-0.42
-          cone #e4e9ff size=0.3,0.6,0.3 turn=-70,0,0 sides=6
-      node Glow at=0,0.8,0
-        SpriteRenderer picture=Sprite/Glow size=2.4 billboard=true color=#b8c8ff/0.35 additive=true
-    use bubble type=$type yaw=$yaw
+define ghostFigure
+  node Rig at=0,0.35,0
+    BlobShadow size=0.9
+    Animator controller=Animators/BarGhost
+    node Body
+      lathe #eef2ff fade=#b8c4f0 points=[0,0 0.5,0 0.52,0.5 0.44,0.95 0.24,1.22 0,1.3] sides=14
+      use eyes at=0.16,0.95,0.4 size=0.2 iris=#3a3a7a
+      ball $pink size=0.2,0.14,0.1 at=0,0.78,0.46 ink=false
+      torus $pink size=0.5,0.08,0.5 round=0.04 at=0,1.26,0 turn=-20,0,0 ink=false
+      node Tail at=0,0.1,-0.42
+        cone #e4e9ff size=0.3,0.6,0.3 turn=-70,0,0 sides=6
+    node Glow at=0,0.8,0
+      SpriteRenderer picture=Sprite/Glow size=2.4 billboard=true color=#b8c8ff/0.35 additive=true
+
+# --- Who is who: each type's figure, in the room and in its dialog ---
+
+define cast1
+  use figure shirt=#2d6b4a trim=#1f4a33 pants=$ink+0.2 speed=0.9
+    use dealer
+define cast2
+  use figure shirt=#6e4a9a speed=1.1
+    use bowler
+define cast3
+  use figure shirt=#d9d2c0 trim=$red pants=#4a3b2a speed=0.95
+    use bandana
+define cast4
+  use figure shirt=#3b4a8a pants=$ink+0.15 width=0.85 speed=1.05
+    use tophat
+define cast5
+  use figure shirt=$gold trim=$orange pants=#5a3a22 speed=1.15
+    use spectacles
+define cast6
+  use figure shirt=#3c2f66 trim=#2a2048 pants=#2a2048 skin=#bfb0e8 speed=0.7
+    use hood
+define cast7
+  use figure shirt=$white trim=#e8e2cc pants=$trim width=1.25 speed=0.8
+    use boss
+define cast8
+  use figure shirt=$ink+0.15 trim=$ink pants=$ink+0.15 speed=1.1
+    use bowtie
+define cast9
+  use figure shirt=$orange*0.9 pants=#4a5a2a width=1.15 speed=1
+    use flatcap
+define cast10
+  use figure shirt=$sky trim=$blue pants=$ink+0.2 width=0.9 speed=1.2
+    use pompom
+define cast11
+  use figure shirt=$pink trim=$white pants=$pink*0.8 speed=1.25
+    use twintails
+define cast12
+  use figure shirt=$blue trim=$purple pants=$ink+0.2 speed=0.85
+    use beard
+define cast13
+  use figure shirt=$steel trim=$stone pants=$stone speed=1
+    use helmet
+define cast14
+  use figure shirt=$ink+0.2 trim=$ink pants=$ink+0.2 speed=1.3
+    use beret
+define cast15
+  use ghostFigure
+define cast16
+  use figure shirt=#d9662a trim=$gold pants=#f3f0e4 speed=0.9
+    use turban
+define cast17
+  use figure shirt=$red trim=#f0d0a0 pants=#4a6ab0 speed=1.1
+    use stetson
+define cast18
+  use figure shirt=$ink+0.1 trim=$red pants=$ink+0.1 speed=0.95
+    use mask
+
+# A character alone, as its dialog shows it.
+repeat i=18
+  template Perfabs/Bar/BarNpc$(i+1)
+    use cast$(i+1)

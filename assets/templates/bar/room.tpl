@@ -245,48 +245,31 @@ template Perfabs/Bar/BarRoom
 
   # --- The regulars ---
   node FolkPoker
-    use folk type=1 x=5 z=2.5 shirt=#2d6b4a trim=#1f4a33 pants=$ink+0.2 speed=0.9
-      use dealer
-    use folk type=2 x=-4.6 z=-0.5 shirt=#6e4a9a speed=1.1
-      use bowler
-    use folk type=3 x=-6.2 z=-2.6 yaw=100 shirt=#d9d2c0 trim=$red pants=#4a3b2a speed=0.95
-      use bandana
-    use folk type=4 x=-3 z=-2.6 yaw=-100 shirt=#3b4a8a pants=$ink+0.15 width=0.85 speed=1.05
-      use tophat
+    use folk type=1 x=5 z=2.5
+    use folk type=2 x=-4.6 z=-0.5
+    use folk type=3 x=-6.2 z=-2.6 yaw=100
+    use folk type=4 x=-3 z=-2.6 yaw=-100
   node FolkRoulette
-    use folk type=5 x=5.4 z=-4.6 yaw=140 shirt=$gold trim=$orange pants=#5a3a22 speed=1.15
-      use spectacles
+    use folk type=5 x=5.4 z=-4.6 yaw=140
   node FolkMystery
-    use folk type=6 x=-7.9 z=7.3 yaw=150 shirt=#3c2f66 trim=#2a2048 pants=#2a2048 skin=#bfb0e8 speed=0.7
-      use hood
+    use folk type=6 x=-7.9 z=7.3 yaw=150
   node FolkCounter
-    use folk type=7 x=-1.2 z=8.6 shirt=$white trim=#e8e2cc pants=$trim width=1.25 speed=0.8
-      use boss
-    use folk type=9 x=-3.6 z=6.3 yaw=0 shirt=$orange*0.9 pants=#4a5a2a width=1.15 speed=1
-      use flatcap
-    use folk type=10 x=0.4 z=6.3 yaw=0 shirt=$sky trim=$blue pants=$ink+0.2 width=0.9 speed=1.2
-      use pompom
+    use folk type=7 x=-1.2 z=8.6
+    use folk type=9 x=-3.6 z=6.3 yaw=0
+    use folk type=10 x=0.4 z=6.3 yaw=0
   node FolkStaff
-    use folk type=8 x=2.2 z=4.4 yaw=200 shirt=$ink+0.15 trim=$ink pants=$ink+0.15 speed=1.1
-      use bowtie
-    use folk type=11 x=-1.2 z=-5.2 yaw=160 shirt=$pink trim=$white pants=$pink*0.8 speed=1.25
-      use twintails
+    use folk type=8 x=2.2 z=4.4 yaw=200
+    use folk type=11 x=-1.2 z=-5.2 yaw=160
   node FolkBooth
-    use folk type=12 x=-7.7 z=3.4 yaw=90 shirt=$blue trim=$purple pants=$ink+0.2 speed=0.85
-      use beard
-    use folk type=13 x=-7.7 z=1.4 yaw=90 shirt=$steel trim=$stone pants=$stone speed=1
-      use helmet
+    use folk type=12 x=-7.7 z=3.4 yaw=90
+    use folk type=13 x=-7.7 z=1.4 yaw=90
   node FolkPiano
-    use folk type=14 x=7.6 z=6.2 yaw=0 shirt=$ink+0.2 trim=$ink pants=$ink+0.2 speed=1.3
-      use beret
+    use folk type=14 x=7.6 z=6.2 yaw=0
   node FolkGhost
-    use ghost type=15 x=-1.6 z=1.8
+    use folk type=15 x=-1.6 z=1.8
   node FolkTravellers
-    use folk type=16 x=0.6 z=-1.2 yaw=120 shirt=#d9662a trim=$gold pants=#f3f0e4 speed=0.9
-      use turban
-    use folk type=17 x=2.4 z=-1.6 yaw=230 shirt=$red trim=#f0d0a0 pants=#4a6ab0 speed=1.1
-      use stetson
+    use folk type=16 x=0.6 z=-1.2 yaw=120
+    use folk type=17 x=2.4 z=-1.6 yaw=230
   use barrelTable x=1.5 z=-0.2
   node FolkMasked
-    use folk type=18 x=8.5 z=-1.6 yaw=250 shirt=$ink+0.1 trim=$red pants=$ink+0.1 speed=0.95
-      use mask
+    use folk type=18 x=8.5 z=-1.6 yaw=250

@@ -25,7 +25,7 @@ define hero name= figure=
     HeroSkillShootController
     use heroHands controller=${name}_2
 
-  # In the bar: it only walks, and slides along the furniture.
+  # In the bar: it only walks, weapon in hand, and slides along the furniture.
   template Perfabs/Player/${name}_Bar tag=Player
     use heroModel figure=$figure
     node MoveTag
@@ -34,6 +34,7 @@ define hero name= figure=
     RigidBody
     HeroInBarBehaviour moveTag=@MoveTag
     Animator controller=Perfabs/Player/${name}_0
+    HeroWeaponHolder weapon1Holder=@HandR weapon2Holder=@HandL
 
   template Perfabs/Player/${name}_UI
     use heroModel figure=$figure

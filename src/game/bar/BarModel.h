@@ -15,6 +15,8 @@ namespace BarDefine {
 inline constexpr int RANDOM_NPC_GROUP_COUNT = 2;
 inline constexpr const char* HERO_OBJECT_PATH = "Perfabs/Player/{0}_Bar";
 inline constexpr const char* BAR_GUIDE_ARROW_OBJECT_PATH = "Perfabs/Bar/BarGuideArrow";
+// A character's figure alone, by its type's number, for the portrait of its dialog.
+inline constexpr const char* NPC_PORTRAIT_PATH = "Perfabs/Bar/BarNpc{0}";
 
 }  // namespace BarDefine
 

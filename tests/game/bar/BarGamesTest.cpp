@@ -4,6 +4,10 @@
 #include "game/bar/RouletteModel.h"
 #include "game/bar/RouletteTool.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/screens/BarDialogWindows.h"
+#include "game/ui/WinTool.h"
+#include "game/ui/WindowManager.h"
+#include "support/Frames.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -20,6 +24,31 @@ TEST_F(Bar, ALineIsSaidOnceAndVisitsCountByTheDay) {
     EXPECT_EQ(BarModel::inst()->GetFirstDialogData(BarNpcType::WAITER), nullptr);
     RestartAfter(TimeSpan::FromDays(1));
     EXPECT_EQ(BarModel::inst()->barEnterCountToday(), 0);
+}
+
+class BarDialogs : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        WinTool::RegisteWindows();
+    }
+};
+
+// Each character speaks with its own figure over the line, and a type the bar lacks shows none.
+TEST_F(BarDialogs, EachCharacterSpeaksUnderItsOwnFigure) {
+    for (int type = 1; type <= 18; ++type) {
+        const auto window =
+            WindowManager::Open<BarDialogUniversalWindow>(static_cast<BarNpcType>(type));
+        const Ref<SceneObject> figure = window->skin()->frmDialogBox->holderNpc->object();
+        ASSERT_TRUE(figure) << type;
+        EXPECT_EQ(figure->name, Format("BarNpc{0}(Clone)", type));
+        window->Close();
+        RunFrames();
+    }
+    const auto window = WindowManager::Open<BarDialogUniversalWindow>(static_cast<BarNpcType>(19));
+    EXPECT_FALSE(window->skin()->frmDialogBox->holderNpc->object());
+    // Both the missing line and the unknown type are logged.
+    ExpectErrors("19");
 }
 
 class Poker : public ModelTest {

@@ -332,6 +332,8 @@ void TexasHoldemPokerWindow::ShowResult() {
     TexasHoldemPokerModel& poker = *_modelTexasHoldemPoker;
     poker.CompareCardType();
     Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_FIRST_TIME, 0);
+    // No more cards to turn: the hint goes, and neither raise nor fold comes back.
+    frame.ctrlWaitOpenCard->SetSelectedPage("over");
     frame.frmCurrResultSelf->SetVisible(false);
     frame.frmCurrResultAdverse->SetVisible(false);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Prefs.h"
+#include "engine/draw/Template.h"
 #include "game/ads/AdSceneName.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/bar/BarModel.h"
@@ -20,6 +21,7 @@
 #include "game/items/ItemTool.h"
 #include "game/store/StoreVideo.h"
 #include "game/ui/GetItemWindow.h"
+#include "game/ui/UiEffect.h"
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
@@ -27,6 +29,10 @@ namespace {
 
 constexpr const char* DIAMOND_ICON = "ui://Common/商店-钻石";
 constexpr const char* VIDEO_ICON = "ui://Common/商店-广告图标";
+// The figure over the dialog box, turned a little towards the line that it speaks.
+constexpr float PORTRAIT_SCALE = 170;
+constexpr float PORTRAIT_DEPTH = 1000;
+constexpr Vec3 PORTRAIT_TURN{8, -200, 0};
 
 // A conversation that ends on one of these answers lets the bar play another tune.
 struct MusicUnlock {
@@ -65,6 +71,9 @@ void UIBarDialogBox::RefreshGender(BarNpcType barNpcType) {
         return Log::Error(Format("未处理的酒吧Npc类型：{0}", type));
     }
     ctrlGender->SetSelectedIndex(GenderPage(barNpcType));
+    const Template* figure = Template::Load(Format(BarDefine::NPC_PORTRAIT_PATH, type));
+    ShowInHolder(holderNpc, figure, PORTRAIT_SCALE, PORTRAIT_DEPTH)
+        ->SetLocalEulerAngles(PORTRAIT_TURN);
 }
 
 void ShowBarDrops(ListView& list, const DropList& drops) {

@@ -6,6 +6,7 @@
 #include "game/ui/WindowExtend.h"
 #include "widgets/Button.h"
 #include "widgets/Controller.h"
+#include "widgets/Graph.h"
 #include "widgets/ListView.h"
 #include "widgets/RichText.h"
 #include "widgets/TextField.h"
@@ -22,16 +23,18 @@ public:
     Child<RichText> txtAnswer{this, "txtAnswer"};
 };
 
-// The character's line, in the colours of the character's gender.
+// The character's line, in the colours of the character's gender, with the character above it.
 class UIBarDialogBox : public Container {
 public:
     UI_COMPONENT(UIBarDialogBox, "Bar/BarDialogBox");
 
-    // Logs a type that the bar does not have, and leaves the page as it was.
+    // The gender's colours and the character's figure. Logs a type that the bar does not have,
+    // and leaves the box as it was.
     void RefreshGender(BarNpcType barNpcType);
 
     Child<Controller> ctrlGender{this, "ctrlGender"};
     Child<TextField> txtDialog{this, "txtDialog"};
+    Child<Graph> holderNpc{this, "holderNpc"};
 };
 
 class UIBarDialogItemGrid : public Container {
