@@ -46,8 +46,10 @@ const std::multimap<std::string, std::string> FOLLOWERS{
     // A player who has never entered the game is sent into the first battle.
     {"是否第一次进入游戏", "LastEnterSection"},
     {"是否第一次进入游戏", "SectionInfo"},
-    // The player heads that the sections passed unlock are handed out at a start.
+    // The player heads that the sections passed unlock are handed out at a start, and the quests
+    // that count sections passed count them anew.
     {"SectionPassInfo", "ItemInfo"},
+    {"SectionPassInfo", "QuestInfo"},
 };
 
 // Keys that the game writes anew at a start whatever they held: a first sign-in on this device
