@@ -1,8 +1,14 @@
 #include "playtest/MapWalker.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/ui/WindowManager.h"
@@ -13,6 +19,12 @@ namespace {
 
 constexpr double FIGHT_SECONDS = 400;
 constexpr double MOVE_SECONDS = 2.5;
+// While the team runs in circles: a look every so many frames, and how far it turns in one.
+constexpr int LOOK_FRAMES = 9;
+constexpr float TURN_A_LOOK = 0.25f;
+constexpr Vec2 STICK_CENTRE{360, 900};
+constexpr float STICK_REACH = 28;
+constexpr double ONE_GLANCE = 0.001;
 // After a tap, for a window to open or close.
 constexpr double TAP_PAUSE = 0.4;
 
@@ -28,6 +40,27 @@ ExpeditionGridType TypeAt(int line, int column) {
     return run().lstExpeditionMapData[run().currMapFloorIndex()][line][column].gridType;
 }
 
+// Of the fights with waves of enemies, from the easiest up; 0 for other grids.
+int Hardness(ExpeditionGridType type) {
+    using enum ExpeditionGridType;
+    static const List<ExpeditionGridType> EASIEST_FIRST{NORMAL_ENEMY,
+                                                        SHORT_RANGE_ENEMY,
+                                                        LONG_RANGE_ENEMY,
+                                                        ON_GROUND_ENEMY,
+                                                        FLY_ENEMY,
+                                                        ELITE_ENEMY,
+                                                        CHALLENGE_MODE_NORMAL_ENEMY,
+                                                        CHALLENGE_MODE_ELITE_ENEMY,
+                                                        BOSS_ENEMY,
+                                                        FINAL_BOSS};
+    return static_cast<int>(EASIEST_FIRST.IndexOf(type)) + 1;
+}
+
+bool FightsAWave() {
+    const BattleModel& battle = *BattleModel::inst();
+    return !battle.currMapPassed && battle.currMapBrief().enemyWave > 0;
+}
+
 // What to tap in a window that waits on the way, in order of preference.
 struct Answer {
     const char* window;
@@ -41,7 +74,6 @@ const List<Answer> ANSWERS{
     {"ExpeditionGoToSurpriseChestWindow", {"btnGo"}},
     {"ExpeditionAngelWindow", {"frmSkill1", "frmSkill2"}},
     {"ExpeditionDevilWindow", {"btnOK", "btnCancel"}},
-    {"ExpeditionForgingWindow", {"btnChangeSkillFree", "btnClose"}},
     {"ExpeditionSelectSkillWindow", {"lstSkill.0.frmSkillIcon", "btnDiscard"}},
     {"ExpeditionRestoreHpWindow", {"btnUse", "btnGo"}},
     {"ExpeditionReviveWindow", {"btnUse", "btnGo"}},
@@ -49,10 +81,29 @@ const List<Answer> ANSWERS{
     {"GetItemWindow", {"ribbon"}},
 };
 
+// Those go by themselves, and need no answer.
+const List<std::string> PASSING_WINDOWS{"BattleGuideDialogWindow", "HeroSuperSkillTachieWindow",
+                                        "TimeLimitSurvivePassMapEffectWindow",
+                                        "EnterBattleLoadWindow"};
+
 }  // namespace
 
 WalkResult MapWalker::Walk(int steps) {
     _result = {};
+    const std::function<void()> before = _driver.afterFrame;
+    _driver.afterFrame = [&] {
+        if (before) before();
+        const List<std::string> windows = _driver.windows();
+        if (!windows.empty() && !_result.windows.Contains(windows.back())) {
+            _result.windows.Add(windows.back());
+        }
+    };
+    // Put back however the walk ends.
+    struct Restore {
+        Driver& driver;
+        std::function<void()> afterFrame;
+        ~Restore() { driver.afterFrame = std::move(afterFrame); }
+    } restore{_driver, before};
     for (int step = 0; step < steps; ++step) {
         OpenMap();
         if (run().lstHeroOrder.empty()) ChooseTeam();
@@ -124,22 +175,106 @@ void MapWalker::TakePortal() {
 
 void MapWalker::TakeGrid() {
     const int line = run().lstSelectGridIndex.Count();
-    int chosen = run().nextGridColumnIndex;
-    if (chosen == ExpeditionRun::NO_GRID) {
-        for (int column = 0; column < ExpeditionWindow::LINE_WIDTHS[line]; ++column) {
-            if (!ExpeditionWindow::GridCanClick(line, column)) continue;
-            const bool fresh = !_result.visited.Contains(NameOf(TypeAt(line, column)));
-            if (chosen == ExpeditionRun::NO_GRID || fresh) chosen = column;
-            if (fresh) break;
-        }
-    }
+    const int chosen = ChooseColumn(line);
     if (chosen == ExpeditionRun::NO_GRID) Fail("no grid of line {0} can be taken", line);
     const std::string type = NameOf(TypeAt(line, chosen));
     _driver.Tap(Format("frmGrid{0}", GridIndex(line, chosen)));
     _driver.RunFrames(2);
     AnswerUntilMap();
-    if (run().lstSelectGridIndex.Count() > line) _result.visited.Add(type);
+    if (run().lstSelectGridIndex.Count() > line) {
+        _result.visited.Add(type);
+        if (!_taken.Contains(type)) _taken.Add(type);
+    }
     _driver.Wait(MOVE_SECONDS);
+}
+
+int MapWalker::ChooseColumn(int line) const {
+    int chosen = ExpeditionRun::NO_GRID;
+    int best = -1;
+    for (int column = 0; column < ExpeditionWindow::LINE_WIDTHS[line]; ++column) {
+        if (!ExpeditionWindow::GridCanClick(line, column)) continue;
+        List<std::string> onTheWay;
+        int fresh = FreshKindsFrom(line, column, onTheWay);
+        // Holding its fire, it seeks the hardest fight with waves of enemies, and no chest room.
+        if (holdFire) fresh = Hardness(TypeAt(line, column));
+        if (fresh > best) {
+            best = fresh;
+            chosen = column;
+        }
+    }
+    return chosen;
+}
+
+int MapWalker::FreshKindsFrom(int line, int column, List<std::string>& onTheWay) const {
+    const std::string type = NameOf(TypeAt(line, column));
+    const bool fresh = !_taken.Contains(type) && !onTheWay.Contains(type);
+    if (fresh) onTheWay.Add(type);
+    int best = 0;
+    const int next = line + 1;
+    if (next < run().lstExpeditionData[run().currFloorIndex].Count()) {
+        const int width = ExpeditionWindow::LINE_WIDTHS[line];
+        const int nextWidth = ExpeditionWindow::LINE_WIDTHS[next];
+        for (int to = 0; to < nextWidth; ++to) {
+            const bool adjacent = nextWidth == width + 1   ? to == column || to == column + 1
+                                  : nextWidth == width - 1 ? to == column - 1 || to == column
+                                                           : true;
+            if (adjacent) best = std::max(best, FreshKindsFrom(next, to, onTheWay));
+        }
+    }
+    if (fresh) onTheWay.Remove(type);
+    return best + (fresh ? 1 : 0);
+}
+
+// The first level-up pick of the run is forged anew, the new pick paid for with an ad; with none
+// to forge, the forge is left.
+void MapWalker::AnswerForge() {
+    if (otherWays) return void(_driver.Tap("btnClose"));
+    bool chosen = false;
+    try {
+        chosen = _driver.Describe("frmSelectSkill").At("visible").AsBool();
+    } catch (const Fault&) {
+        // Hidden: nothing is chosen yet.
+    }
+    if (!chosen && TryTap("lstSkill.0")) return;
+    if (TryTap("btnChangeSkillFree")) return;
+    if (_driver.CanTap("btnChangeSkillAd")) {
+        _driver.conditions().SetNext(LocalConditions::Request::AD,
+                                     LocalConditions::Outcome::SUCCEED);
+        return _driver.Tap("btnChangeSkillAd");
+    }
+    TryTap("btnClose");
+}
+
+void MapWalker::RunInCircles() {
+    const List<std::string> windows = _driver.windows();
+    const bool asked = !windows.empty() && !PASSING_WINDOWS.Contains(windows.back());
+    if (asked) {
+        LetGoOfStick();
+        if (windows.back() != "ExpeditionUseHornWindow") {
+            // The bot answers one window a glance, and plays only when none waits.
+            Bot(_driver).Fight(ONE_GLANCE);
+        } else if (!std::exchange(_hornUsed, true)) {
+            TryTap("btnUse");
+        } else {
+            TryTap("btnClose");
+        }
+    } else if (BattleManager::inst() && !FightsAWave()) {
+        // Through the doors to where the enemies wait.
+        LetGoOfStick();
+        Bot(_driver).Fight(ONE_GLANCE);
+        return;
+    } else if (BattleManager::inst()) {
+        using enum InputEvent::Type;
+        if (!std::exchange(_stickHeld, true)) _driver.Touch(TOUCH_BEGIN, STICK_CENTRE);
+        _heading += TURN_A_LOOK;
+        _driver.Touch(TOUCH_MOVE,
+                      STICK_CENTRE + Vec2(std::cos(_heading), std::sin(_heading)) * STICK_REACH);
+    }
+    _driver.RunFrames(LOOK_FRAMES);
+}
+
+void MapWalker::LetGoOfStick() {
+    if (std::exchange(_stickHeld, false)) _driver.Touch(InputEvent::Type::TOUCH_END, STICK_CENTRE);
 }
 
 // Through entry, event and result windows and any battle, back to the map.
@@ -156,8 +291,13 @@ void MapWalker::WaitForMap() {
     _driver.WaitUntil(
         [&] {
             if (OnMap()) return true;
+            if (_driver.scene() != "BattleScene") _stickHeld = false;
             if (_driver.scene() == "BattleScene") {
-                Bot(_driver).Fight(FIGHT_SECONDS);
+                if (holdFire) {
+                    RunInCircles();
+                } else {
+                    Bot(_driver).Fight(FIGHT_SECONDS);
+                }
                 return false;
             }
             const List<std::string> windows = _driver.windows();
@@ -170,9 +310,16 @@ void MapWalker::WaitForMap() {
                 PickHeroes();
                 return false;
             }
+            if (windows.back() == "ExpeditionForgingWindow") {
+                AnswerForge();
+                _driver.Wait(TAP_PAUSE);
+                return false;
+            }
             for (const Answer& answer : ANSWERS) {
                 if (windows.back() != answer.window) continue;
-                for (const char* tap : answer.taps) {
+                List<const char*> taps = answer.taps;
+                if (otherWays) std::ranges::reverse(taps);
+                for (const char* tap : taps) {
                     if (TryTap(tap)) break;
                 }
                 _driver.Wait(TAP_PAUSE);

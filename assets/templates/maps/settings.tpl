@@ -22,6 +22,32 @@ use wall path=Wood/A_Wall_2
 use lowGround path=Wood/A_Ground_1
   use thorns bed=#6b8f3c color=#7a5a8c
 
+# The lantern fair: a post that carries a paper lantern, and a stall three cells wide under a
+# striped awning.
+use wall path=Wood/A_Lantern_1
+  cylinder $wood*0.7 size=0.16,2.2,0.16 at=0,1.1,0
+  box $wood*0.7 size=0.7,0.1,0.1 at=0.25,2.15,0
+  cylinder $wood*0.5 size=0.04,0.25,0.04 at=0.5,2,0 ink=false
+  lathe $red points=[0,0 0.2,0.04 0.27,0.25 0.2,0.46 0,0.5] sides=10 at=0.5,1.4,0
+  cylinder $gold size=0.22,0.06,0.22 at=0.5,1.4,0 ink=false
+  cylinder $gold size=0.2,0.06,0.2 at=0.5,1.9,0 ink=false
+  node Glow at=0.5,1.65,0
+    SpriteRenderer picture=Sprite/Glow size=1.6 billboard=true color=$orange/0.55 additive=true order=3
+
+template Perfabs/Obstacles/Wood/C_Stall_1 tag=Obstacle
+  use blocks type=1 center=0,0.6,0 size=2.7,1.2,0.9
+  BlobShadow size=2.9
+  box $wood size=2.6,0.8,0.8 round=0.06 at=0,0.4,0
+  box $wood+0.15 size=2.7,0.1,0.9 at=0,0.85,0
+  ball $orange size=0.3 at=-0.8,1.03,0.1
+  ball $gold size=0.3 at=0,1.03,0.1
+  ball $green size=0.3 at=0.8,1.03,0.1
+  mirror
+    cylinder $wood*0.7 size=0.1,1.6,0.1 at=1.2,1.6,-0.3
+  repeat i=3
+    box $red size=0.45,0.08,1.1 at=$(i*0.9-1.125),2.45,-0.05 turn=14,0,0
+    box $cream size=0.45,0.08,1.1 at=$(i*0.9-0.675),2.45,-0.05 turn=14,0,0
+
 # The desert.
 use setting texture=2 name=Desert light=#f2d28b dark=#ebc87e verge=#cf9552 border=mesa litter=dryGround
   water=#3cc9d6 shore=#a9c968

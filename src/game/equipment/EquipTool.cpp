@@ -237,6 +237,8 @@ std::string EquipTool::GetEquipPartDesc(EquipPart part) {
         case EquipPart::CLOTHES: return GameText::EQUIP_PART_CLOTHES();
         case EquipPart::BADGE: return GameText::EQUIP_PART_BADGE();
         case EquipPart::BOOTS: return GameText::EQUIP_PART_BOOTS();
+        case EquipPart::NECKLACE: return GameText::EQUIP_PART_NECKLACE();
+        case EquipPart::RING: return GameText::EQUIP_PART_RING();
         default: return "";
     }
 }

@@ -42,6 +42,13 @@ bool BattleMapEditor::SectionIdLess(const std::string& a, const std::string& b) 
     return a < b;
 }
 
+List<std::string> BattleMapEditor::obstacleGroups() const {
+    List<std::string> groups;
+    for (const auto& [group, names] : _tables.obstacles) groups.Add(group);
+    groups.Sort();
+    return groups;
+}
+
 std::optional<int> BattleMapEditor::Index() const { return TryParseInt(fields.index); }
 
 std::optional<std::filesystem::path> BattleMapEditor::MapFile() const {
@@ -109,6 +116,7 @@ void BattleMapEditor::OnLoadDataBtnClick() {
     }
     _currEditorEnemyGroupIndex = 0;
     fields.currentWave = "1";
+    _showCanThrouth = false;
     ShowLog("地图已载入：" + file->stem().string());
 }
 
@@ -122,16 +130,19 @@ void BattleMapEditor::OnSaveDataBtnClick() {
             return ShowLog(Format("数据保存失败：怪物组{0}怪物数量为0", wave + 1));
     }
     BattleMapData saved = map;
-    // The editor shows no decorations apart, so every obstacle blocks by its name.
-    saved.lstMapGridCanThrough =
-        ComputeWalkGrid(saved, fields.group, [](const BattleMapObstacleData&) { return false; });
+    const auto isDecoration = [this](const BattleMapObstacleData& obstacle) {
+        return _tables.isDecoration && _tables.isDecoration(obstacle);
+    };
+    saved.lstMapGridCanThrough = ComputeWalkGrid(saved, fields.group, isDecoration);
     saved.name = Format("{0}_{1}", fields.group, *Index());
     try {
         Files::Write(*file, JsonTool::ToJson(saved));
-    } catch (const Fault& fault) {
+    } catch (const std::exception& fault) {
+        // Also when the folder cannot be made.
         return ShowLog(Format("数据保存失败：{0}", fault.what()));
     }
     map = std::move(saved);
+    _showCanThrouth = true;
     ShowLog("数据保存成功:" + file->stem().string());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ struct BattleMapEditorTables {
     List<int> enemyIds;
     // Group to the names of its templates.
     Map<std::string, List<std::string>> obstacles;
+    // Of the templates above: which are decorations, that block no cell. None is, without it.
+    std::function<bool(const BattleMapObstacleData&)> isDecoration;
 };
 
 // The battle map editor's rules, apart from what draws them: it loads or starts a map, changes its
@@ -63,8 +66,19 @@ public:
     void ChooseEnemy(int enemyId, int enemyColor);
     void ChooseObstacle(const std::string& group, const std::string& name);
     void ClearSelectEnemyOrObstacle() { _mapEditorMode = MapEditorMode::NONE; }
+    MapEditorMode mode() const { return _mapEditorMode; }
+    const BattleMapEnemyData& chosenEnemy() const { return _currEditorEnemyData; }
+    const BattleMapObstacleData& chosenObstacle() const { return _currEditorObstacleData; }
+    // Whether cells show whether they can be walked: after a save, until the next load.
+    bool showCanThrouth() const { return _showCanThrouth; }
     void DeleteEnemy(int column, int line);
     void DeleteObstacle(int column, int line);
+
+    // The obstacle groups, by text, and the templates of one in the table's order.
+    List<std::string> obstacleGroups() const;
+    const List<std::string>& obstacleNames(const std::string& group) const {
+        return _tables.obstacles.At(group);
+    }
 
     // Section ids that read as integers come first, by value; the others follow by text.
     static bool SectionIdLess(const std::string& a, const std::string& b);
@@ -81,8 +95,10 @@ public:
     // The map's file, or none when a typed name would leave the folder.
     std::optional<std::filesystem::path> MapFile() const;
 
-private:
+    // Replaces the line in the log field.
     void ShowLog(std::string text) { _log = std::move(text); }
+
+private:
     // The fault of a map read from a file, or none.
     std::optional<std::string> FaultOf(const BattleMapData& map) const;
     std::optional<int> Index() const;
@@ -95,6 +111,7 @@ private:
     BattleMapEnemyData _currEditorEnemyData;
     BattleMapObstacleData _currEditorObstacleData;
     std::string _log;
+    bool _showCanThrouth = false;
 };
 
 }  // namespace tarnwick

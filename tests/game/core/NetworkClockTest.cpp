@@ -10,6 +10,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
+#include "support/LoopbackUdp.h"
 #include "support/TestSupport.h"
 #include "support/game/ModelTest.h"
 
@@ -28,19 +29,12 @@ std::string Stamped(uint32_t secondsSince1900) {
 class NetworkClockTest : public testing::Test {
 protected:
     NetworkClockTest() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        setenv("TARNWICK_TIME_SERVERS", Format("127.0.0.1:{0}", ntohs(address.sin_port)).c_str(),
-               1);
+        EXPECT_THAT(_server.address(), testing::Not(testing::EndsWith(":0")));
+        setenv("TARNWICK_TIME_SERVERS", _server.address().c_str(), 1);
     }
-    ~NetworkClockTest() override { close(_socket); }
 
     bool IsAsked(int milliseconds = 50) const {
-        pollfd waiting{_socket, POLLIN, 0};
+        pollfd waiting{_server.socket(), POLLIN, 0};
         return poll(&waiting, 1, milliseconds) > 0;
     }
 
@@ -50,9 +44,10 @@ protected:
         std::string request(64, '\0');
         sockaddr client{};
         socklen_t size = sizeof client;
-        request.resize(recvfrom(_socket, request.data(), request.size(), 0, &client, &size));
+        request.resize(
+            recvfrom(_server.socket(), request.data(), request.size(), 0, &client, &size));
         EXPECT_EQ(request, '\x1B' + std::string(47, '\0'));
-        sendto(_socket, answer.data(), answer.size(), 0, &client, size);
+        sendto(_server.socket(), answer.data(), answer.size(), 0, &client, size);
 
         const auto state = [] {
             return std::pair(TimeManager::ntpSvrIdx(), TimeManager::GetRemoteUtcTimeStamp());
@@ -68,7 +63,7 @@ protected:
         for (int beat = 0; beat < count; ++beat) TimeManager::Update(1);
     }
 
-    int _socket = socket(AF_INET, SOCK_DGRAM, 0);
+    LoopbackUdp _server;
 };
 
 TEST_F(NetworkClockTest, RunsOnFromTheAnswerAndKeepsItWhenARefreshFails) {

@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 #include "game/core/Message.h"
+#include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/items/ItemModel.h"
@@ -209,6 +210,13 @@ TEST_F(EquipTest, FollowsChainsOfMerges) {
     for (const char* brokenLink : {"", "1022"}) {
         model().dicEquipData.At("1025").compoundId = brokenLink;
         EXPECT_EQ(EquipTool::GetMaxQualityEquipId("1022"), "");
+    }
+}
+
+// Offers and chests name the part of the piece they feature, necklaces and rings too.
+TEST_F(EquipTest, EveryPartThatASlotTakesHasAName) {
+    for (const EquipPart part : EquipDefine::LST_EQUIP_SLOT_PART) {
+        EXPECT_NE(EquipTool::GetEquipPartDesc(part), "") << static_cast<int>(part);
     }
 }
 

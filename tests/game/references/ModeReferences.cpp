@@ -1,9 +1,12 @@
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
 #include "game/battle/runtime/SectionData.h"
+#include "game/data/JsonTool.h"
+#include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionTool.h"
+#include "game/modes/RemoteExpeditionRankData.h"
 #include "game/references/References.h"
 
 namespace tarnwick {
@@ -27,6 +30,14 @@ TEST_F(References, Expeditions) {
     }
     for (const auto& [group, rows] : model.dicExpeditionRewardData) {
         for (const auto& row : rows) ExpectFixedDrop(row.dropId);
+    }
+    // Every robot of the ranking shows a face, and its frame when it has one.
+    for (const auto& robot :
+         LoadTable<List<ExpeditionRobotRankData>>("Data/ExpeditionRankRobotData")) {
+        EXPECT_NE(ItemModel::inst()->GetItemData(std::to_string(robot.head)), nullptr)
+            << robot.name;
+        EXPECT_TRUE(robot.frm == 0 || ItemModel::inst()->GetItemData(std::to_string(robot.frm)))
+            << robot.name;
     }
     for (const auto& row : Expedition2Model::inst()->lstMapData) ExpectDrop(row.dropId);
     for (const auto& row : Expedition2Model::inst()->lstSeasonRewardData) {

@@ -11,7 +11,10 @@ BattleMapEditorTables Tables() {
     BattleMapEditorTables tables;
     tables.sectionIds = {"101", "9"};
     tables.enemyIds = {1001, 1002};
-    tables.obstacles.Set("Universal", {"K_Door_1", "A_Rock_1", "C_Fence_1"});
+    tables.obstacles.Set("Universal", {"K_Door_1", "A_Rock_1", "C_Fence_1", "K_Flowers_1"});
+    tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
+        return obstacle.name == "K_Flowers_1";
+    };
     return tables;
 }
 
@@ -53,6 +56,9 @@ TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
     EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 270);
     for (int turn = 0; turn < 3; ++turn) editor.ClickCell(3, 4);
     EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 180) << "four turns come round";
+    editor.ChooseObstacle("Universal", "K_Flowers_1");
+    editor.ClickCell(6, 10);
+    editor.ClearSelectEnemyOrObstacle();
 
     editor.OnSaveDataBtnClick();
     EXPECT_EQ(editor.log(), "数据保存成功:101_A_3");
@@ -63,6 +69,8 @@ TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
     EXPECT_FALSE(saved.lstMapGridCanThrough[3][4]);
     EXPECT_FALSE(saved.lstMapGridCanThrough[3][16]) << "what lies beyond a block is closed";
     EXPECT_TRUE(saved.lstMapGridCanThrough[4][16]);
+    EXPECT_TRUE(saved.lstMapGridCanThrough[0][10] && saved.lstMapGridCanThrough[6][10])
+        << "a decoration blocks nothing, whatever its name says";
 
     editor.RightClickCell(5, 1);
     EXPECT_TRUE(editor.map()->lstEnemyData[1].empty());
@@ -140,7 +148,13 @@ TEST_F(BattleMapEditorTest, BadFieldsAndBadFilesLeaveTheMapAsItWas) {
     stranger.lstObstacleData.Add({"Nowhere", "X_1", 0, 0, 180});
     Files::Write(File("101_B_1.json"), JsonTool::ToJson(stranger));
     editor.OnLoadDataBtnClick();
-    EXPECT_EQ(editor.log(), "阻挡不存在：Nowhere/X_1");
+    unchanged("阻挡不存在：Nowhere/X_1");
+
+    // The folder cannot be made where a file of its name lies.
+    std::filesystem::remove_all(folder.path() / BattleMapEditor::FOLDER);
+    Files::Write(folder.path() / BattleMapEditor::FOLDER, "");
+    editor.OnSaveDataBtnClick();
+    EXPECT_THAT(editor.log(), testing::StartsWith("数据保存失败："));
     EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before));
 }
 

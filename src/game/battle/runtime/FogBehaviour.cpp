@@ -7,11 +7,20 @@
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/modes/Expedition2Model.h"
 
 namespace tarnwick {
 namespace {
 
 BattleModel& battle() { return *BattleModel::inst(); }
+
+// A run of the second expedition that resumes, or goes on to a floor after the first, puts the hero
+// down beyond the door of its entry map, in the map after it.
+bool StartsPastDoor() {
+    if (battle().battleType != BattleType::EXPEDITION2_BATTLE) return false;
+    const auto& progress = Expedition2Model::inst()->battleProgressInfo;
+    return battle().enterNotCompleteBattle || (progress && progress->floorIndex > 0);
+}
 
 }  // namespace
 
@@ -28,10 +37,9 @@ void FogBehaviour::OnDisable() {
 }
 
 void FogBehaviour::OnStart() {
-    const bool resumesPastDoor = isForwardFog && battle().enterNotCompleteBattle &&
-                                 battle().battleType == BattleType::EXPEDITION2_BATTLE;
     // The door may have opened already, in the frame in which the fog was made.
-    _fogMapIndex = std::max(_fogMapIndex, battle().currMapIndex + (resumesPastDoor ? 1 : 0));
+    _fogMapIndex =
+        std::max(_fogMapIndex, battle().currMapIndex + (isForwardFog && StartsPastDoor() ? 1 : 0));
     SetTargetPosZ();
     object().SetPosition({0, FOG_POS_Y, _targetPosZ});
     object().SetLocalEulerAngles({90, isForwardFog ? 0 : 180, 0});

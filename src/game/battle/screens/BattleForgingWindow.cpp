@@ -20,89 +20,89 @@ void ShowTake(UIPassiveSkillIconGrid& icon, const SelectSkillInfo& take) {
 
 }  // namespace
 
-void BattleForgingWindow::InitModel() {
-    _lstUpgradeSelectSkill =
-        BattleModel::inst()->mainHeroInfo->lstBattleSkill.Where([](const auto& take) {
-            return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
-        });
-}
-
-void BattleForgingWindow::InitView() {
-    lstSkill().SetItemRenderer(this, &BattleForgingWindow::RenderSkillListItem);
-    skin()->frmSkillList->txtEmpty->SetVisible(_lstUpgradeSelectSkill.empty());
-    skin()->btnChangeSkill->txtPrice->SetText(SkillDraw::ChangePriceText());
+void SkillForge::Init(WindowExtend& window, UIBattleForgingFrame& skin,
+                      List<Shared<SelectSkillInfo>> picks, Action repick) {
+    _skin = &skin;
+    _picks = std::move(picks);
+    _repick = std::move(repick);
+    const OwnerRef owner(&window);
+    lstSkill().SetItemRenderer<UIBattleForgingSkillGrid>(
+        owner, [this](int index, UIBattleForgingSkillGrid& grid) { RenderSkill(index, grid); });
+    skin.frmSkillList->txtEmpty->SetVisible(_picks.empty());
+    skin.btnChangeSkill->txtPrice->SetText(SkillDraw::ChangePriceText());
     RefreshSelectSkill();
-    RefreshRemoveAdStete();
+    RefreshRemoveAd();
+
+    lstSkill().onClickItem.Add(owner, [this](int index) { OnSkillClick(index); });
+    skin.btnChangeSkill->onClick.Add(owner, [this] { OnPaidChange(); });
+    skin.btnChangeSkillAd->onClick.Add(owner, [this] {
+        if (CheckSelection()) _video.Watch(_repick);
+    });
+    skin.btnChangeSkillFree->onClick.Add(owner, [this] {
+        if (CheckSelection()) _repick();
+    });
+    skin.btnRemoveAdSubscribe->onClick.Add(owner, &BattleVideo::OfferMembership);
+    Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, owner,
+                         [this] { RefreshRemoveAd(); });
 }
 
-void BattleForgingWindow::InitControl() {
-    using Self = BattleForgingWindow;
-    lstSkill().onClickItem.Add(this, &Self::OnSkillGridListClickItem);
-    skin()->btnChangeSkill->onClick.Add(this, &Self::OnChangeSkillBtnClick);
-    skin()->btnChangeSkillAd->onClick.Add(this, &Self::OnChangeSkillAdBtnClick);
-    skin()->btnChangeSkillFree->onClick.Add(this, &Self::OnChangeSkillFreeBtnClick);
-    skin()->btnRemoveAdSubscribe->onClick.Add(this, &BattleVideo::OfferMembership);
-    skin()->btnClose->onClick.Add(this, &Self::OnCloseBtnClick);
-    Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, this,
-                         &Self::RefreshRemoveAdStete);
-}
-
-void BattleForgingWindow::RenderSkillListItem(int index, UIBattleForgingSkillGrid& grid) {
+void SkillForge::RenderSkill(int index, UIBattleForgingSkillGrid& grid) {
     using enum UIBattleForgingSkillGrid::Selection;
-    const Shared<SelectSkillInfo>& take = _lstUpgradeSelectSkill[index];
+    const Shared<SelectSkillInfo>& take = _picks[index];
     ShowTake(*grid.frmSkillIconGrid, *take);
-    const auto unselected = _currSelectSkill ? PASSED_OVER : NEUTRAL;
-    grid.ctrlSelect->SetSelectedIndex(take == _currSelectSkill ? SELECTED : unselected);
+    const auto unselected = _chosen ? PASSED_OVER : NEUTRAL;
+    grid.ctrlSelect->SetSelectedIndex(take == _chosen ? SELECTED : unselected);
 }
 
-void BattleForgingWindow::RefreshSelectSkill() {
-    lstSkill().SetItemCount(_lstUpgradeSelectSkill.Count());
-    skin()->frmSelectSkill->SetVisible(static_cast<bool>(_currSelectSkill));
-    if (!_currSelectSkill) return;
-    ShowTake(*skin()->frmSelectSkill, *_currSelectSkill);
-    skin()->frmSelectSkill->PlayEffect("pop");
+void SkillForge::RefreshSelectSkill() {
+    lstSkill().SetItemCount(_picks.Count());
+    _skin->frmSelectSkill->SetVisible(static_cast<bool>(_chosen));
+    if (!_chosen) return;
+    ShowTake(*_skin->frmSelectSkill, *_chosen);
+    _skin->frmSelectSkill->PlayEffect("pop");
 }
 
-void BattleForgingWindow::RefreshRemoveAdStete() {
+void SkillForge::RefreshRemoveAd() {
     const PayPage paid =
         GameTool::IsRemoveAdSubscribeOpen() ? PayPage::PAID_WITH_MEMBERSHIP_OFFER : PayPage::PAID;
-    skin()->ctrlRemoveAd->SetSelectedIndex(_video.IsSkipped() ? PayPage::FREE : paid);
+    _skin->ctrlRemoveAd->SetSelectedIndex(_video.IsSkipped() ? PayPage::FREE : paid);
 }
 
-// A selection has to be cleared before another is made.
-void BattleForgingWindow::OnSkillGridListClickItem(int index) {
-    const Shared<SelectSkillInfo>& tapped = _lstUpgradeSelectSkill[index];
-    if (_currSelectSkill && _currSelectSkill != tapped) return;
-    _currSelectSkill = _currSelectSkill ? nullptr : tapped;
+// A choice has to be cleared before another is made.
+void SkillForge::OnSkillClick(int index) {
+    const Shared<SelectSkillInfo>& tapped = _picks[index];
+    if (_chosen && _chosen != tapped) return;
+    _chosen = _chosen ? nullptr : tapped;
     RefreshSelectSkill();
 }
 
-bool BattleForgingWindow::CheckSelection() const {
-    if (!_currSelectSkill) GameTool::ShowGameTip(GameText::FORGING_SELECT_SKILL_TIP());
-    return static_cast<bool>(_currSelectSkill);
+bool SkillForge::CheckSelection() const {
+    if (!_chosen) GameTool::ShowGameTip(GameText::FORGING_SELECT_SKILL_TIP());
+    return static_cast<bool>(_chosen);
 }
 
-void BattleForgingWindow::OnChangeSkillBtnClick() {
+void SkillForge::OnPaidChange() {
     if (!CheckSelection()) return;
     if (GameManager::inst()->GetDiamant() < SkillDraw::CHANGE_SKILL_COST_DIAMOND) {
         return GameTool::DiamondNotEnoughPopupStoreWindow();
     }
     GameManager::inst()->ChangeDiamond(-SkillDraw::CHANGE_SKILL_COST_DIAMOND);
-    StartRepick();
+    _repick();
 }
 
-void BattleForgingWindow::OnChangeSkillAdBtnClick() {
-    if (CheckSelection()) _video.Watch({this, &BattleForgingWindow::StartRepick});
-}
-
-void BattleForgingWindow::OnChangeSkillFreeBtnClick() {
-    if (CheckSelection()) StartRepick();
+void BattleForgingWindow::InitControl() {
+    _forge.Init(*this, *skin(),
+                BattleModel::inst()->mainHeroInfo->lstBattleSkill.Where([](const auto& take) {
+                    return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
+                }),
+                {this, &BattleForgingWindow::StartRepick});
+    skin()->btnClose->onClick.Add(this, &BattleForgingWindow::OnCloseBtnClick);
 }
 
 void BattleForgingWindow::StartRepick() {
     ++BattleModel::inst()->waitSelectSkillTimes;
     WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING,
-                                                 _currSelectSkill);
+                                                 _forge.chosen());
     Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/AdSceneName.h"
 #include "game/battle/hero/SelectSkillInfo.h"
 #include "game/battle/screens/BattleVideo.h"
 #include "game/ui/UIPassiveSkillIconGrid.h"
@@ -57,6 +58,33 @@ public:
     Child<Transition> t0{this, "t0"};
 };
 
+// What the forges of a battle and of an expedition share: the level-up picks that may be replaced,
+// one chosen at a time, and the three ways to pay for a new pick in its place. A member of its
+// window, which it takes as the owner of what it listens to.
+class SkillForge {
+public:
+    // `repick` opens the new pick for `chosen()`, once it is paid for.
+    void Init(WindowExtend& window, UIBattleForgingFrame& skin, List<Shared<SelectSkillInfo>> picks,
+              Action repick);
+    const Shared<SelectSkillInfo>& chosen() const { return _chosen; }
+
+private:
+    ListView& lstSkill() const { return *_skin->frmSkillList->lstSkill; }
+    void RenderSkill(int index, UIBattleForgingSkillGrid& grid);
+    void RefreshSelectSkill();
+    void RefreshRemoveAd();
+    void OnSkillClick(int index);
+    // Tells the player if nothing is chosen.
+    bool CheckSelection() const;
+    void OnPaidChange();
+
+    UIBattleForgingFrame* _skin = nullptr;
+    List<Shared<SelectSkillInfo>> _picks;
+    Shared<SelectSkillInfo> _chosen;
+    Action _repick;
+    BattleVideo _video{AdSceneName::SCN_VIDEO_FORGING_CHANGE_SKILL};
+};
+
 // The forge: the player chooses a skill from an earlier level-up, and pays for a new pick in its
 // place. That pick makes the swap, and saves it.
 class BattleForgingWindow : public WindowOf<UIBattleForgingFrame> {
@@ -64,26 +92,10 @@ public:
     BattleForgingWindow() : WindowOf(FULL_SCREEN) {}
 
 private:
-    void InitModel() override;
-    void InitView() override;
     void InitControl() override;
-    ListView& lstSkill() const { return *skin()->frmSkillList->lstSkill; }
-
-    void RenderSkillListItem(int index, UIBattleForgingSkillGrid& grid);
-    void RefreshSelectSkill();
-    void RefreshRemoveAdStete();
-    void OnSkillGridListClickItem(int index);
-
-    // Tells the player if nothing is selected.
-    bool CheckSelection() const;
-    void OnChangeSkillBtnClick();
-    void OnChangeSkillAdBtnClick();
-    void OnChangeSkillFreeBtnClick();
     void StartRepick();
 
-    List<Shared<SelectSkillInfo>> _lstUpgradeSelectSkill;
-    Shared<SelectSkillInfo> _currSelectSkill;
-    BattleVideo _video{"scn_video_resetskill"};
+    SkillForge _forge;
 };
 
 }  // namespace tarnwick

@@ -408,37 +408,50 @@ void MatchTokenWindow::OnExtraRewardClick() {
 
 void MatchTokenWindow::OnOnceRewardClick() { MatchTokenOnceRewardCommond().Excute(); }
 
-BuyMatchTokenWindow::BuyMatchTokenWindow(OpenBuyMatchTokenType openType) : WindowOf(POPUP) {
-    Pass().openType = openType;
-}
-
-void BuyMatchTokenWindow::InitView() {
-    UIBuyMatchTokenFrame& frame = *skin();
-    frame.lstPrivilege->SetItemRenderer<UIMatchTokenPrivilegeItem>(
-        this, [](int index, UIMatchTokenPrivilegeItem& item) {
-            item.ctrlPrivilege->SetSelectedIndex(index);
-        });
-    frame.lstPrivilege->SetItemCount(MATCH_TOKEN_PRIVILEGE_COUNT);
+template <class Frame>
+void PassSaleWindow<Frame>::InitView() {
+    Frame& frame = *this->skin();
     ShowInHolder(frame.holder, AssetManager::Load<Template>(BUY_VIEW_EFFECT), BUY_VIEW_EFFECT_SCALE,
                  BUY_VIEW_EFFECT_DEPTH);
     RefreshRemainTime();
 }
 
-void BuyMatchTokenWindow::InitControl() {
-    UIBuyMatchTokenFrame& frame = *skin();
-    TimeManager::Add(1, {this, &BuyMatchTokenWindow::RefreshRemainTime}, -1);
-    frame.btnClose->onClick.Add(this, &BuyMatchTokenWindow::Close);
+template <class Frame>
+void PassSaleWindow<Frame>::InitControl() {
+    Frame& frame = *this->skin();
+    TimeManager::Add(1, {this, &PassSaleWindow::RefreshRemainTime}, -1);
+    frame.btnClose->onClick.Add(this, [this] { this->Close(); });
     frame.btnBuy->onClick.Add(this, [this] {
-        Pass().autoRewardWhenBuySuccess = false;
+        Pass().autoRewardWhenBuySuccess = _autoReward;
         IAPCenter::inst()->BuyMatchToken();
-        Close();
+        this->Close();
     });
     frame.btnTip->onClick.Add(this, [] { WindowManager::Open<MatchTokenSubscribeTipWindow>(); });
     frame.tlShow->Play();
     AnalysticsUtil::CollectUIShowBuyMatchTokenEvent(static_cast<EventCode>(Pass().openType));
 }
 
-void BuyMatchTokenWindow::RefreshRemainTime() { ShowRemainTime(*skin()->timeFrame); }
+template <class Frame>
+void PassSaleWindow<Frame>::RefreshRemainTime() {
+    ShowRemainTime(*this->skin()->timeFrame);
+}
+
+template class PassSaleWindow<UIBuyMatchTokenFrame>;
+template class PassSaleWindow<UIBuyMatchToken2Frame>;
+
+BuyMatchTokenWindow::BuyMatchTokenWindow(OpenBuyMatchTokenType openType)
+    : PassSaleWindow(/*autoReward=*/false) {
+    Pass().openType = openType;
+}
+
+void BuyMatchTokenWindow::InitView() {
+    skin()->lstPrivilege->SetItemRenderer<UIMatchTokenPrivilegeItem>(
+        this, [](int index, UIMatchTokenPrivilegeItem& item) {
+            item.ctrlPrivilege->SetSelectedIndex(index);
+        });
+    skin()->lstPrivilege->SetItemCount(MATCH_TOKEN_PRIVILEGE_COUNT);
+    PassSaleWindow::InitView();
+}
 
 DropList BuyMatchToken2Window::UnclaimedRewardsByQuality() {
     const MatchTokenModel& pass = Pass();
@@ -473,26 +486,8 @@ void BuyMatchToken2Window::InitView() {
             cell.txtCount->SetText(Format("x{0}", drop.dropItemCount));
         });
     frame.lstItem->SetItemCount(lstItemInfo.Count());
-    ShowInHolder(frame.holder, AssetManager::Load<Template>(BUY_VIEW_EFFECT), BUY_VIEW_EFFECT_SCALE,
-                 BUY_VIEW_EFFECT_DEPTH);
-    RefreshRemainTime();
+    PassSaleWindow::InitView();
 }
-
-void BuyMatchToken2Window::InitControl() {
-    UIBuyMatchToken2Frame& frame = *skin();
-    TimeManager::Add(1, {this, &BuyMatchToken2Window::RefreshRemainTime}, -1);
-    frame.btnClose->onClick.Add(this, &BuyMatchToken2Window::Close);
-    frame.btnBuy->onClick.Add(this, [this] {
-        Pass().autoRewardWhenBuySuccess = true;
-        IAPCenter::inst()->BuyMatchToken();
-        Close();
-    });
-    frame.btnTip->onClick.Add(this, [] { WindowManager::Open<MatchTokenSubscribeTipWindow>(); });
-    frame.tlShow->Play();
-    AnalysticsUtil::CollectUIShowBuyMatchTokenEvent(static_cast<EventCode>(Pass().openType));
-}
-
-void BuyMatchToken2Window::RefreshRemainTime() { ShowRemainTime(*skin()->timeFrame); }
 
 void MatchTokenSubscribeTipWindow::InitView() {
     UIMatchTokenSubscribeTipFrame& frame = *skin();

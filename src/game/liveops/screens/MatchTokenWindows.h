@@ -43,8 +43,26 @@ private:
     bool showCloseGuide = false;
 };
 
+// What the two sales of the paid track share: the season's time left over the show effect, and
+// the close, buy and tip buttons. Buying closes the window at once; `autoReward` says whether the
+// rewards reached are taken as soon as the purchase is made.
+template <class Frame>
+class PassSaleWindow : public WindowOf<Frame> {
+protected:
+    explicit PassSaleWindow(bool autoReward)
+        : WindowOf<Frame>(WindowExtend::POPUP), _autoReward(autoReward) {}
+
+    void InitView() override;
+    void InitControl() override;
+
+private:
+    void RefreshRemainTime();
+
+    bool _autoReward;
+};
+
 // Sells the paid track and lists what it adds.
-class BuyMatchTokenWindow : public WindowOf<UIBuyMatchTokenFrame> {
+class BuyMatchTokenWindow : public PassSaleWindow<UIBuyMatchTokenFrame> {
 public:
     static constexpr int MATCH_TOKEN_PRIVILEGE_COUNT = 5;
 
@@ -52,15 +70,13 @@ public:
 
 private:
     void InitView() override;
-    void InitControl() override;
-    void RefreshRemainTime();
 };
 
 // Sells the paid track as a catch-up: all the rewards reached and not claimed, taken at once on
 // purchase.
-class BuyMatchToken2Window : public WindowOf<UIBuyMatchToken2Frame> {
+class BuyMatchToken2Window : public PassSaleWindow<UIBuyMatchToken2Frame> {
 public:
-    BuyMatchToken2Window() : WindowOf(POPUP) {}
+    BuyMatchToken2Window() : PassSaleWindow(/*autoReward=*/true) {}
 
     // Of the season's rows up to the level reached, best first.
     static DropList UnclaimedRewardsByQuality();
@@ -68,8 +84,6 @@ public:
 private:
     void InitModel() override;
     void InitView() override;
-    void InitControl() override;
-    void RefreshRemainTime();
 
     DropList lstItemInfo;
 };

@@ -46,11 +46,6 @@ bool GrantsRevive(const SkillData& skill) {
     });
 }
 
-void ShowTake(UIPassiveSkillIconGrid& icon, const SelectSkillInfo& take) {
-    icon.ShowNextImgIcon(take.skillId, take.skillStackCount);
-    icon.ShowNextStackCount(take.skillId, take.skillStackCount);
-}
-
 }  // namespace
 
 void ExpeditionAngelWindow::Dispose() {
@@ -166,84 +161,19 @@ void ExpeditionDevilWindow::Leave() {
     MoveOn(*this);
 }
 
-void ExpeditionForgingWindow::InitModel() {
-    _lstUpgradeSelectSkill = expedition().lstSelectedSkill.Where([](const auto& take) {
-        return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
-    });
-}
-
-void ExpeditionForgingWindow::InitView() {
-    lstSkill().SetItemRenderer(this, &ExpeditionForgingWindow::RenderSkill);
-    skin()->frmSkillList->txtEmpty->SetVisible(_lstUpgradeSelectSkill.empty());
-    skin()->btnChangeSkill->txtPrice->SetText(SkillDraw::ChangePriceText());
-    RefreshSelectSkill();
-    RefreshRemoveAd();
-}
-
 void ExpeditionForgingWindow::InitControl() {
-    using Self = ExpeditionForgingWindow;
-    lstSkill().onClickItem.Add(this, &Self::OnSkillClick);
-    skin()->btnChangeSkill->onClick.Add(this, &Self::OnPaidChange);
-    skin()->btnChangeSkillAd->onClick.Add(this, [this] {
-        if (CheckSelection()) _video.Watch({this, &Self::StartRepick});
-    });
-    skin()->btnChangeSkillFree->onClick.Add(this, [this] {
-        if (CheckSelection()) StartRepick();
-    });
-    skin()->btnRemoveAdSubscribe->onClick.Add(this, &BattleVideo::OfferMembership);
-    skin()->btnClose->onClick.Add(this, &Self::OnCloseBtnClick);
-    Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, this, &Self::RefreshRemoveAd);
+    _forge.Init(*this, *skin(), expedition().lstSelectedSkill.Where([](const auto& take) {
+        return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
+    }),
+                {this, &ExpeditionForgingWindow::StartRepick});
+    skin()->btnClose->onClick.Add(this, &ExpeditionForgingWindow::OnCloseBtnClick);
 }
 
 void ExpeditionForgingWindow::OnCloseBtnClick() { MoveOn(*this); }
 
-void ExpeditionForgingWindow::RenderSkill(int index, UIBattleForgingSkillGrid& grid) {
-    using enum UIBattleForgingSkillGrid::Selection;
-    const Shared<SelectSkillInfo>& take = _lstUpgradeSelectSkill[index];
-    ShowTake(*grid.frmSkillIconGrid, *take);
-    const auto unselected = _currSelectSkill ? PASSED_OVER : NEUTRAL;
-    grid.ctrlSelect->SetSelectedIndex(take == _currSelectSkill ? SELECTED : unselected);
-}
-
-void ExpeditionForgingWindow::RefreshSelectSkill() {
-    lstSkill().SetItemCount(_lstUpgradeSelectSkill.Count());
-    skin()->frmSelectSkill->SetVisible(static_cast<bool>(_currSelectSkill));
-    if (!_currSelectSkill) return;
-    ShowTake(*skin()->frmSelectSkill, *_currSelectSkill);
-    skin()->frmSelectSkill->PlayEffect("pop");
-}
-
-void ExpeditionForgingWindow::RefreshRemoveAd() {
-    enum { PAID, FREE, PAID_WITH_MEMBERSHIP_OFFER };
-    const int paid = GameTool::IsRemoveAdSubscribeOpen() ? PAID_WITH_MEMBERSHIP_OFFER : PAID;
-    skin()->ctrlRemoveAd->SetSelectedIndex(_video.IsSkipped() ? FREE : paid);
-}
-
-// A selection has to be cleared before another is made.
-void ExpeditionForgingWindow::OnSkillClick(int index) {
-    const Shared<SelectSkillInfo>& tapped = _lstUpgradeSelectSkill[index];
-    if (_currSelectSkill && _currSelectSkill != tapped) return;
-    _currSelectSkill = _currSelectSkill ? nullptr : tapped;
-    RefreshSelectSkill();
-}
-
-bool ExpeditionForgingWindow::CheckSelection() const {
-    if (!_currSelectSkill) GameTool::ShowGameTip(GameText::FORGING_SELECT_SKILL_TIP());
-    return static_cast<bool>(_currSelectSkill);
-}
-
-void ExpeditionForgingWindow::OnPaidChange() {
-    if (!CheckSelection()) return;
-    if (GameManager::inst()->GetDiamant() < SkillDraw::CHANGE_SKILL_COST_DIAMOND) {
-        return GameTool::DiamondNotEnoughPopupStoreWindow();
-    }
-    GameManager::inst()->ChangeDiamond(-SkillDraw::CHANGE_SKILL_COST_DIAMOND);
-    StartRepick();
-}
-
 void ExpeditionForgingWindow::StartRepick() {
     WindowManager::Open<ExpeditionSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING,
-                                                     _currSelectSkill);
+                                                     _forge.chosen());
     Close();
 }
 

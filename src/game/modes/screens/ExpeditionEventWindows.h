@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ads/AdSceneName.h"
 #include "game/battle/screens/BattleForgingWindow.h"
 #include "game/battle/screens/SkillCards.h"
 #include "game/ui/UIExpeditionBattleTimeFrame.h"
@@ -96,23 +95,11 @@ public:
     ExpeditionForgingWindow() : WindowOf(FULL_SCREEN) {}
 
 private:
-    void InitModel() override;
-    void InitView() override;
     void InitControl() override;
     void OnCloseBtnClick() override;
-    ListView& lstSkill() const { return *skin()->frmSkillList->lstSkill; }
-
-    void RenderSkill(int index, UIBattleForgingSkillGrid& grid);
-    void RefreshSelectSkill();
-    void RefreshRemoveAd();
-    void OnSkillClick(int index);
-    bool CheckSelection() const;
-    void OnPaidChange();
     void StartRepick();
 
-    List<Shared<SelectSkillInfo>> _lstUpgradeSelectSkill;
-    Shared<SelectSkillInfo> _currSelectSkill;
-    BattleVideo _video{AdSceneName::SCN_VIDEO_FORGING_CHANGE_SKILL};
+    SkillForge _forge;
 };
 
 }  // namespace tarnwick

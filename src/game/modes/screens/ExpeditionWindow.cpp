@@ -214,8 +214,7 @@ void ExpeditionWindow::InitControl() {
         RefreshGuide();
     });
     grids().frmNextFloorTransfer->onClick.Add(this, &ExpeditionWindow::OnTransferClick);
-    // Its back button lies in the map's own top bar, not in a window frame, and leads home.
-    skin()->btnClose->onClick.Add(this, &ExpeditionWindow::Close);
+    skin()->btnClose->onClick.Add(this, &ExpeditionWindow::OnCloseBtnClick);
     grids().scrollPane()->onScroll.Add(
         this, [this] { skin()->frmBg->scrollPane()->SetPercY(grids().scrollPane()->percY()); });
     skin()->btnRank->onClick.Add(this, [] { ExpeditionRankTool::ShowExpeditionRankWindow(); });

@@ -1,6 +1,5 @@
 #include "game/store/screens/UIStoreSaleFrame.h"
 
-#include "engine/core/Math.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -16,14 +15,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float NO_DISCOUNT = 0.00001f;
-
 enum TabState { INACTIVE = 0, ACTIVE = 1 };
-
-std::string ValueBadge(float discount) {
-    if (std::abs(discount) < NO_DISCOUNT) return "0X";
-    return Format("{0}X", Math::RoundToInt(1 / (1 - discount)));
-}
 
 GoodsGroup GroupOfSection(const SectionData& section) {
     if (section.sectionGroup == SectionGroup::NORMAL_MODE) return GoodsGroup::SECTION_GIFT;
@@ -163,7 +155,7 @@ void UIStoreSaleFrame::ShowPack(const GoodsData& goods, int indexInGroup) {
     const std::string invalidPrice = StoreCards::IapInvalidPrice(goods);
     btnStoreSale->txtPrice->SetText(price);
     btnStoreSale->txtPriceInvalid->SetText(invalidPrice);
-    btnStoreSale->frmDiscount->txtDiscount->SetText(ValueBadge(goods.discount));
+    btnStoreSale->frmDiscount->txtDiscount->SetText(StoreTool::ValueBadge(goods.discount));
     btnBuy->txtPrice->SetText(price);
     btnBuy->txtPriceInvalid->SetText(invalidPrice);
 }

@@ -61,11 +61,59 @@ DropInfo TakeFirstOfType(DropList& drops, ItemType type) {
     Fail("The pack holds no item of type {0}", static_cast<int>(type));
 }
 
-std::string CountDownText(uint32_t seconds) {
-    return TimeTool::FormatSecondToBestFit(seconds, GameText::DAY_HOUR());
+}  // namespace
+
+template <class Frame>
+void GiftPackWindow<Frame>::ShowOtherItems() {
+    Frame& frame = *this->skin();
+    OfferLook::ShowDropOn(*frame.imgItemIcon1, *frame.txtItemCount1, _lstOtherItems, 0);
+    OfferLook::ShowDropOn(*frame.imgItemIcon2, *frame.txtItemCount2, _lstOtherItems, 1);
+    OfferLook::ShowDropOn(*frame.imgItemIcon3, *frame.txtItemCount3, _lstOtherItems, 2);
 }
 
-}  // namespace
+template <class Frame>
+void GiftPackWindow<Frame>::InitPackControls(UI_SHOW_TYPE shown) {
+    Frame& frame = *this->skin();
+    TimeManager::Add(1, {this, &GiftPackWindow::OnSecond}, -1);
+    const Ref<Loader> loaders[] = {frame.imgItemIcon1, frame.imgItemIcon2, frame.imgItemIcon3};
+    for (int i = 0; i < std::ssize(loaders); ++i) {
+        loaders[i]->onClick.Add(this, [this, i] { OnItemClick(i); });
+    }
+    frame.btnClose->onClick.Add(this, [this] { this->OnCloseBtnClick(); });
+    frame.btnBuy->onClick.Add(this, &GiftPackWindow::OnBuyBtnClick);
+    if (const std::optional<int> goods = TryParseInt(_goodsId); goods && *goods > 0) {
+        AnalysticsUtil::CollectUIShowEvent(shown, *goods);
+    }
+}
+
+// The pack stays buyable at 0.
+template <class Frame>
+void GiftPackWindow<Frame>::OnSecond() {
+    if (_countDown > 0) --_countDown;
+    RefreshCountDown();
+}
+
+template <class Frame>
+void GiftPackWindow<Frame>::RefreshCountDown() {
+    this->skin()->txtCountDown->SetText(
+        TimeTool::FormatSecondToBestFit(_countDown, GameText::DAY_HOUR()));
+}
+
+template <class Frame>
+void GiftPackWindow<Frame>::OnItemClick(int index) {
+    if (!_lstOtherItems.HasIndex(index)) return;
+    const DropInfo& drop = *_lstOtherItems[index];
+    WindowManager::Open<ItemInfoWindow>(drop.dropItemId, drop.dropItemCount);
+}
+
+template <class Frame>
+void GiftPackWindow<Frame>::OnBuyBtnClick() {
+    IAPCenter::inst()->BuyGoods(*_goodsData);
+    this->Close();
+}
+
+template class GiftPackWindow<UIPurchaseWindowEquipGiftFrame>;
+template class GiftPackWindow<UIPurchaseWindowPetGiftFrame>;
 
 DropList PurchaseWindowEquipGiftWindow::LoadOrRollContents(const GoodsData& goods) {
     const std::string key = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId);
@@ -100,9 +148,7 @@ void PurchaseWindowEquipGiftWindow::InitView() {
     ShowInHolder(frame.equipEffectHolder, AssetManager::Load<Template>(EQUIP_EFFECT),
                  EQUIP_EFFECT_SCALE, MODEL_DEPTH);
 
-    OfferLook::ShowDropOn(*frame.imgItemIcon1, *frame.txtItemCount1, _lstOtherItems, 0);
-    OfferLook::ShowDropOn(*frame.imgItemIcon2, *frame.txtItemCount2, _lstOtherItems, 1);
-    OfferLook::ShowDropOn(*frame.imgItemIcon3, *frame.txtItemCount3, _lstOtherItems, 2);
+    ShowOtherItems();
 
     const std::string name = ItemModel::inst()->GetItemName(item.itemId);
     frame.txtEquipName->SetText(name);
@@ -119,43 +165,12 @@ void PurchaseWindowEquipGiftWindow::InitView() {
 }
 
 void PurchaseWindowEquipGiftWindow::InitControl() {
-    UIPurchaseWindowEquipGiftFrame& frame = *skin();
     TimeManager::Add(TURN_INTERVAL, {this, &PurchaseWindowEquipGiftWindow::TurnModel}, -1);
-    TimeManager::Add(1, {this, &PurchaseWindowEquipGiftWindow::OnSecond}, -1);
-    const Ref<Loader> loaders[] = {frame.imgItemIcon1, frame.imgItemIcon2, frame.imgItemIcon3};
-    for (int i = 0; i < std::ssize(loaders); ++i) {
-        loaders[i]->onClick.Add(this, [this, i] { OnItemClick(i); });
-    }
-    frame.btnClose->onClick.Add(this, &PurchaseWindowEquipGiftWindow::OnCloseBtnClick);
-    frame.btnBuy->onClick.Add(this, &PurchaseWindowEquipGiftWindow::OnBuyBtnClick);
-    if (const std::optional<int> goods = TryParseInt(_goodsId); goods && *goods > 0) {
-        AnalysticsUtil::CollectUIShowEvent(UI_SHOW_TYPE::EQUIP_TIMELIMIT_WINDOW, *goods);
-    }
+    InitPackControls(UI_SHOW_TYPE::EQUIP_TIMELIMIT_WINDOW);
 }
 
 void PurchaseWindowEquipGiftWindow::TurnModel() {
     if (_model) _model->Rotate({0, 0, TURN_DEGREES_A_SECOND * Time::UnscaledDelta()});
-}
-
-// The pack stays buyable at 0.
-void PurchaseWindowEquipGiftWindow::OnSecond() {
-    if (_countDown > 0) --_countDown;
-    RefreshCountDown();
-}
-
-void PurchaseWindowEquipGiftWindow::RefreshCountDown() {
-    skin()->txtCountDown->SetText(CountDownText(_countDown));
-}
-
-void PurchaseWindowEquipGiftWindow::OnItemClick(int index) {
-    if (!_lstOtherItems.HasIndex(index)) return;
-    const DropInfo& drop = *_lstOtherItems[index];
-    WindowManager::Open<ItemInfoWindow>(drop.dropItemId, drop.dropItemCount);
-}
-
-void PurchaseWindowEquipGiftWindow::OnBuyBtnClick() {
-    IAPCenter::inst()->BuyGoods(*_goodsData);
-    Close();
 }
 
 void PurchaseWindowEquipGiftWindow::OnCloseBtnClick() {
@@ -195,9 +210,7 @@ void PurchaseWindowPetGiftWindow::InitView() {
     showSkill(*frame.imgSkill3Icon, pet.passiveSkill3);
     showSkill(*frame.imgSkill4Icon, pet.passiveSkill4);
 
-    OfferLook::ShowDropOn(*frame.imgItemIcon1, *frame.txtItemCount1, _lstOtherItems, 0);
-    OfferLook::ShowDropOn(*frame.imgItemIcon2, *frame.txtItemCount2, _lstOtherItems, 1);
-    OfferLook::ShowDropOn(*frame.imgItemIcon3, *frame.txtItemCount3, _lstOtherItems, 2);
+    ShowOtherItems();
     OfferLook::ShowPrices(*frame.btnBuy, *_goodsData);
     frame.txtDiscount->SetText(OfferLook::ValueMultiple(_goodsData->discount));
     RefreshCountDown();
@@ -205,30 +218,12 @@ void PurchaseWindowPetGiftWindow::InitView() {
 
 void PurchaseWindowPetGiftWindow::InitControl() {
     UIPurchaseWindowPetGiftFrame& frame = *skin();
-    TimeManager::Add(1, {this, &PurchaseWindowPetGiftWindow::OnSecond}, -1);
     frame.onClick.Add(this, [this] { skin()->frmToolTip->SetVisible(false); });
     frame.imgSkill3Icon->onClick.Add(
         this, [this](UiEvent& event) { OnSkillClick(event, _petData->passiveSkill3); });
     frame.imgSkill4Icon->onClick.Add(
         this, [this](UiEvent& event) { OnSkillClick(event, _petData->passiveSkill4); });
-    const Ref<Loader> loaders[] = {frame.imgItemIcon1, frame.imgItemIcon2, frame.imgItemIcon3};
-    for (int i = 0; i < std::ssize(loaders); ++i) {
-        loaders[i]->onClick.Add(this, [this, i] { OnItemClick(i); });
-    }
-    frame.btnClose->onClick.Add(this, &PurchaseWindowPetGiftWindow::OnCloseBtnClick);
-    frame.btnBuy->onClick.Add(this, &PurchaseWindowPetGiftWindow::OnBuyBtnClick);
-    if (const std::optional<int> goods = TryParseInt(_goodsId); goods && *goods > 0) {
-        AnalysticsUtil::CollectUIShowEvent(UI_SHOW_TYPE::PET_GIFT_WINDOW, *goods);
-    }
-}
-
-void PurchaseWindowPetGiftWindow::OnSecond() {
-    if (_countDown > 0) --_countDown;
-    RefreshCountDown();
-}
-
-void PurchaseWindowPetGiftWindow::RefreshCountDown() {
-    skin()->txtCountDown->SetText(CountDownText(_countDown));
+    InitPackControls(UI_SHOW_TYPE::PET_GIFT_WINDOW);
 }
 
 void PurchaseWindowPetGiftWindow::OnSkillClick(UiEvent& event, int skillId) {
@@ -237,17 +232,6 @@ void PurchaseWindowPetGiftWindow::OnSkillClick(UiEvent& event, int skillId) {
     if (!skill) return;
     const Vec2 point = FGUIExtend::StageToLocal(Stage::inst()->touchPosition(), skin());
     GameTool::ShowToolTip(skin()->frmToolTip, point, skill->skillName_t(), skill->skillDesc_t());
-}
-
-void PurchaseWindowPetGiftWindow::OnItemClick(int index) {
-    if (!_lstOtherItems.HasIndex(index)) return;
-    const DropInfo& drop = *_lstOtherItems[index];
-    WindowManager::Open<ItemInfoWindow>(drop.dropItemId, drop.dropItemCount);
-}
-
-void PurchaseWindowPetGiftWindow::OnBuyBtnClick() {
-    IAPCenter::inst()->BuyGoods(*_goodsData);
-    Close();
 }
 
 void PurchaseWindowPetGiftWindow::OnCloseBtnClick() {

@@ -12,13 +12,41 @@ struct ItemData;
 struct PetData;
 class SceneObject;
 
+enum class UI_SHOW_TYPE;
+
+// What the equipment and the pet gift offers share: one pack of the store, the items it holds
+// beside the one it features, the time left of its offer, and a buy button that hands the pack to
+// the store and closes.
+template <class Frame>
+class GiftPackWindow : public WindowOf<Frame> {
+protected:
+    explicit GiftPackWindow(std::string goodsId)
+        : WindowOf<Frame>(WindowExtend::POPUP), _goodsId(std::move(goodsId)) {}
+
+    // The three item cells, filled from `_lstOtherItems`.
+    void ShowOtherItems();
+    // The second's timer, the item cells and the two buttons; then the opening is reported.
+    void InitPackControls(UI_SHOW_TYPE shown);
+    void RefreshCountDown();
+
+    std::string _goodsId;
+    const GoodsData* _goodsData = nullptr;
+    DropList _lstOtherItems;
+    uint32_t _countDown = 0;
+
+private:
+    void OnSecond();
+    void OnItemClick(int index);
+    void OnBuyBtnClick();
+};
+
 // Sells an equipment pack for 48 hours: one fine piece, fitted to what the player wears, turns on
 // its stage above the rest. The contents are rolled once for each pack and kept, so every showing
 // and the purchase itself give the same.
-class PurchaseWindowEquipGiftWindow : public WindowOf<UIPurchaseWindowEquipGiftFrame> {
+class PurchaseWindowEquipGiftWindow : public GiftPackWindow<UIPurchaseWindowEquipGiftFrame> {
 public:
     explicit PurchaseWindowEquipGiftWindow(std::string goodsId)
-        : WindowOf(POPUP), _goodsId(std::move(goodsId)) {}
+        : GiftPackWindow(std::move(goodsId)) {}
 
     // The pack's contents, rolled and kept at its first showing.
     static DropList LoadOrRollContents(const GoodsData& goods);
@@ -29,26 +57,18 @@ private:
     void InitControl() override;
     void OnCloseBtnClick() override;
 
-    void RefreshCountDown();
-    void OnSecond();
     void TurnModel();
-    void OnItemClick(int index);
-    void OnBuyBtnClick();
 
-    std::string _goodsId;
-    const GoodsData* _goodsData = nullptr;
-    DropList _lstOtherItems;
     const ItemData* _equipItemData = nullptr;
     const EquipData* _equipData = nullptr;
-    uint32_t _countDown = 0;
     Ref<SceneObject> _model;
 };
 
 // Sells a pet's pack for a day: the pet and its two best skills, with its first meals.
-class PurchaseWindowPetGiftWindow : public WindowOf<UIPurchaseWindowPetGiftFrame> {
+class PurchaseWindowPetGiftWindow : public GiftPackWindow<UIPurchaseWindowPetGiftFrame> {
 public:
     explicit PurchaseWindowPetGiftWindow(std::string goodsId)
-        : WindowOf(POPUP), _goodsId(std::move(goodsId)) {}
+        : GiftPackWindow(std::move(goodsId)) {}
 
 private:
     void InitModel() override;
@@ -56,17 +76,9 @@ private:
     void InitControl() override;
     void OnCloseBtnClick() override;
 
-    void RefreshCountDown();
-    void OnSecond();
     void OnSkillClick(UiEvent& event, int skillId);
-    void OnItemClick(int index);
-    void OnBuyBtnClick();
 
-    std::string _goodsId;
-    const GoodsData* _goodsData = nullptr;
-    DropList _lstOtherItems;
     const PetData* _petData = nullptr;
-    uint32_t _countDown = 0;
 };
 
 }  // namespace tarnwick
