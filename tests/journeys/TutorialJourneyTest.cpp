@@ -146,12 +146,17 @@ protected:
         return true;
     }
 
+    // Closes the windows on top, a few taps at most: one that such a button does not close stays.
+    void CloseWindows(std::initializer_list<const char*> buttons) {
+        for (int tap = 0; tap < 4 && !driver.windows().empty() && TapAny(buttons); ++tap) continue;
+    }
+
     // Spends the coins at hand on the talents, the worn weapon and the hero; on the hero alone
     // while the quest asks for a hero's level, as the talents and the weapon would take it all.
     void Grow(bool heroFirst = false) {
         if (!heroFirst) {
             if (GoToTab("btnTalent")) TapAny({"btnUpgrade"});
-            while (!driver.windows().empty() && TapAny({"btnClose", "txtContinue"})) continue;
+            CloseWindows({"btnClose", "txtContinue"});
         }
         if (!GoToTab("btnChar")) return;
         if (!heroFirst && TapAny({"frmSlot0"})) {
@@ -163,7 +168,7 @@ protected:
                 continue;
             }
         }
-        while (!driver.windows().empty() && TapAny({"btnClose"})) continue;
+        CloseWindows({"btnClose"});
     }
 
     // A battle of the daily activities, which pay the medals that heroes grow by.
@@ -219,7 +224,7 @@ protected:
                     // The pet in battle first: it is the one that the battles want grown.
                     if (GoToTab("btnChar") && TapAny({"btnChangePet"}) &&
                         TapAny({"frmBattlePet1", "lstUnlockedPet.0"}) && TapAny({"btnUpgrade"})) {
-                        while (!driver.windows().empty() && TapAny({"btnClose"})) continue;
+                        CloseWindows({"btnClose"});
                         return;
                     }
                     break;
