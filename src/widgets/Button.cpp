@@ -57,7 +57,11 @@ void Button::OnTouch(TouchPhase phase, UiEvent& event) {
             SetPressed(!event.draggedBy && localRect().Contains(StageToLocal(event.position)));
             break;
         case TouchPhase::END: SetPressed(false); break;
-        case TouchPhase::CLICK: PlayClickSound(); SwitchOnClick();
+        case TouchPhase::CLICK:
+            PlayClickSound();
+            SwitchOnClick();
+            break;
+        case TouchPhase::RIGHT_CLICK: break;
     }
 }
 

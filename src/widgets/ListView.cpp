@@ -156,6 +156,10 @@ void ListView::ShowSelection(int index, Widget& item) const {
 
 void ListView::OnTouch(TouchPhase phase, UiEvent& event) {
     Container::OnTouch(phase, event);
+    if (phase == TouchPhase::RIGHT_CLICK) {
+        if (const int index = IndexOf(event.target); index >= 0) onRightClickItem.Send(index);
+        return;
+    }
     const int index = phase == TouchPhase::CLICK ? IndexOf(event.target) : -1;
     if (index < 0) return;
     if (_selectsOnClick) SetSelectedIndex(index);

@@ -70,6 +70,8 @@ public:
     std::function<std::string(int index)> itemProvider;
     // With the item's index, after the selection has moved there.
     Signal<int> onClickItem;
+    // With the item's index; the selection stays.
+    Signal<int> onRightClickItem;
 
 protected:
     Vec2 Arrange(const Room& room) override;

@@ -83,7 +83,12 @@ void Stage::Handle(const InputEvent& input) {
     const Vec2 position = FromScreen(input.position);
     switch (input.type) {
         case InputEvent::Type::TOUCH_BEGIN: return BeginTouch(input.finger, position);
-        case InputEvent::Type::TOUCH_MOVE: return MoveTouch(input.finger, position);
+        case InputEvent::Type::TOUCH_MOVE:
+            MoveTouch(input.finger, position);
+            return onPointerMove.SendGuarded("following the pointer", position);
+        case InputEvent::Type::HOVER:
+            return onPointerMove.SendGuarded("following the pointer", position);
+        case InputEvent::Type::RIGHT_CLICK: return RightClick(position);
         case InputEvent::Type::TOUCH_END: return EndTouch(input.finger, position, true);
         case InputEvent::Type::TOUCH_CANCEL: return EndTouch(input.finger, position, false);
         case InputEvent::Type::WHEEL: return TurnWheel(position, input.wheel);
@@ -105,7 +110,8 @@ void Stage::Deliver(const Ref<Widget>& widget, TouchPhase phase, UiEvent& event)
     Guard("handling a touch", [&] { widget->OnTouch(phase, event); });
     if (!widget) return;
     const Signal<UiEvent&>* signals[] = {&widget->onTouchBegin, &widget->onTouchMove,
-                                         &widget->onTouchEnd, &widget->onClick};
+                                         &widget->onTouchEnd, &widget->onClick,
+                                         &widget->onRightClick};
     signals[static_cast<int>(phase)]->SendGuarded("a touch listener", event);
 }
 
@@ -185,6 +191,15 @@ void Stage::TurnWheel(Vec2 position, float notches) const {
         if (container && container->scrollPane() && container->scrollPane()->TurnWheel(notches))
             return;
     }
+}
+
+void Stage::RightClick(Vec2 position) {
+    UiEvent event{.target = HitTest(position), .position = position, .startPosition = position};
+    for (const Ref<Widget>& widget : ChainOf(event.target)) {
+        Deliver(widget, TouchPhase::RIGHT_CLICK, event);
+        if (event.stopped) break;
+    }
+    onRightClick.SendGuarded("a right click listener", position);
 }
 
 void Stage::PressKey(const InputEvent& input) {

@@ -63,6 +63,10 @@ public:
     // Every frame, whatever the time scale. What follows other widgets uses the second.
     Signal<> onUpdate;
     Signal<> onLateUpdate;
+    // Wherever the pointer moves, a finger or the mouse with or without its button, in stage units.
+    Signal<Vec2> onPointerMove;
+    // After the widgets under it have heard of it.
+    Signal<Vec2> onRightClick;
     // Sent by PaintGround.
     Signal<Canvas&, float> onPaintGround;
 
@@ -82,6 +86,7 @@ private:
     bool IsClick(const UiEvent& event) const;
     void Click(UiEvent event);
     void TurnWheel(Vec2 position, float notches) const;
+    void RightClick(Vec2 position);
     void PressKey(const InputEvent& input);
 
     Ref<UiRoot> _root;

@@ -7,7 +7,8 @@ namespace tarnwick {
 
 class Widget;
 
-enum class TouchPhase { BEGIN, MOVE, END, CLICK };
+// A right click is a phase of its own, which no touch begins.
+enum class TouchPhase { BEGIN, MOVE, END, CLICK, RIGHT_CLICK };
 
 // A touch or a click on its way from the touched widget up through its parents.
 struct UiEvent {

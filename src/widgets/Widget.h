@@ -201,6 +201,8 @@ public:
     Signal<UiEvent&> onTouchBegin;
     Signal<UiEvent&> onTouchMove;
     Signal<UiEvent&> onTouchEnd;
+    // The mouse's right button, let go over the widget or what it holds.
+    Signal<UiEvent&> onRightClick;
     // Its position or its size changed.
     Signal<> onBoundsChanged;
     Signal<> onAddedToStage;

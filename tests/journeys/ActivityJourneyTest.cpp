@@ -127,10 +127,12 @@ protected:
     }
     // Fights on, a little at a time, until `done` holds; false if the run ends first.
     bool FightUntil(const std::function<bool()>& done, double seconds) {
+        // One bot throughout, which remembers how long its shots have told nothing.
+        Bot bot(driver);
         for (double fought = 0; fought < seconds; fought += 1) {
             if (done()) return true;
             if (driver.windows().Contains("Expedition2ResultWindow")) return false;
-            Bot(driver).Fight(1);
+            bot.Fight(1);
         }
         return done();
     }
@@ -363,6 +365,32 @@ TEST_F(ActivityJourneyTest, TheSummitIsClimbedLeftResumedEndedAndItsSeasonPaidIn
     EXPECT_EQ(summit().seasonInfo.season, 2);
     EXPECT_EQ(summit().enteredTimesThisWeek(), 0) << "a new week";
     EXPECT_THAT(driver.Errors(), testing::IsEmpty()) << "no template missing on any floor";
+}
+
+// The ninth floor on the desert's challenge map with the spinner, whose cacti shoot from its far
+// end down to where the hero comes in: dodging their fire is no end in itself, and the bot fights
+// the floor to its end.
+TEST_F(ActivityJourneyTest, TheSummitsFloorWhoseCactiShootFromAfarIsPassed) {
+    constexpr int NINTH = 8;
+    ToActivityTab();
+    Tap("btnTimeLimitChallenge");
+    Tap("frmExpedition2.btnEnter");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the first floor");
+    summit().battleProgressInfo->floorIndex = NINTH;
+    summit().SaveBattleProgressInfo();
+    summit().ResetCurrFloorMapInfo();
+    ExpeditionGridInfo spinner = *summit().currFloorMapInfo;
+    ASSERT_EQ(spinner.battleMapDataGroup, "C");
+    spinner.battleMapDataSection = "2";
+    spinner.battleMapDataIndex = 1;
+    Prefs::SetString(PrefsKey::EXPEDITION2_CURR_FLOOR_MAP_INFO, ToJson(spinner).Dump());
+    Resume();
+    ASSERT_EQ(summit().currFloorMapInfo->battleMapDataIndex, 1);
+    // Sturdy enough to walk up through their fire.
+    Map<AttributeType, float>& base = BattleModel::inst()->mainHeroInfo->dicBaseAttribute;
+    base.Set(AttributeType::DEF_FIXED_VALUE, base.Get(AttributeType::DEF_FIXED_VALUE) * 50);
+    EXPECT_TRUE(FightUntil([] { return FloorIndex() == NINTH + 1; }, 600));
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
 // Each window of the page, and the page's two halves, opened by touch and left by each way out.

@@ -16,6 +16,7 @@
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/SkillDraw.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -26,6 +27,8 @@
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/modes/screens/ExpeditionRankWindows.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/store/StoreModel.h"
+#include "game/store/goods/GoodsData.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/MapWalker.h"
@@ -190,6 +193,10 @@ TEST_F(ExpeditionJourneyTest, AFloorIsClimbedGridByGridAndARestartFindsTheRunWhe
     for (const char* kind : {"NORMAL_ENEMY", "ANGEL", "LIMIT_TIME_SURVIVE", "DEVIL"}) {
         EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
     }
+    // The map's back button leads home.
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    EXPECT_THAT(driver.windows(), testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
@@ -210,6 +217,38 @@ TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
         }
         EXPECT_EQ(TopWindow(), "ExpeditionWindow");
     }
+    // Out of horns, the player buys them: for diamonds, and for money on the store's sheet.
+    const auto horns = [] { return GameManager::inst()->GetExpeditionHornCount(); };
+    const List<const GoodsData*>& packs = StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::HORN);
+    for (const bool forMoney : {false, true}) {
+        SCOPED_TRACE(forMoney ? "horns for money" : "horns for diamonds");
+        Prefs::SetInt(PrefsKey::OWN_EXPEDITION_HORN_COUNT, 0);
+        Take("btnSummon");
+        ASSERT_EQ(TopWindow(), "ExpeditionUseHornWindow");
+        EXPECT_EQ(TextOf("txtHornCount"), "0/1");
+        const int diamonds = GameManager::inst()->GetDiamant();
+        const GoodsData& pack = *packs[forMoney ? 1 : 0];
+        Take(forMoney ? "btnBuyHorn2" : "btnBuyHorn1");
+        if (forMoney) {
+            Take("btnConfirm");
+            // The first payment brings the offer to keep the save in the cloud, declined.
+            EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
+            Take("btnCancel");
+        }
+        EXPECT_EQ(horns(), pack.itemCount);
+        EXPECT_EQ(GameManager::inst()->GetDiamant(), diamonds - (forMoney ? 0 : pack.cost()));
+        EXPECT_EQ(TextOf("txtHornCount"), Format("{0}/1", pack.itemCount));
+        EXPECT_FALSE(driver.CanTap("btnBuyHorn1") || driver.CanTap("btnBuyHorn2"))
+            << "the offers make way for the horn";
+        Take("btnClose");
+        EXPECT_EQ(TopWindow(), "ExpeditionWindow");
+    }
+    const int bought = horns();
+    Restart();
+    EXPECT_EQ(horns(), bought) << "the bought horns are kept";
+    Take("btnExpedition");
+    driver.Wait(1);
+
     // A grid's preview goes back to the map, and so does the map to the home page.
     const int line = run().lstSelectGridIndex.Count();
     int first = 0;
@@ -234,19 +273,48 @@ TEST_F(ExpeditionJourneyTest, EveryStopIsLeftByItsOtherWaysToo) {
     driver.Start();
     MapWalker walker(driver);
     walker.otherWays = true;
-    List<std::string> kinds;
+    List<std::string> kinds, windows;
     bool angelGaveTime = false;
-    for (int step = 0; step < 40 && !kinds.Contains("SURPRISE_CHEST"); ++step) {
+    int forgePaid = -1;
+    const auto picks = [] {
+        return run().lstSelectedSkill.Where([](const auto& take) {
+            return take->skillSource == SkillSource::BATTLE_UPGRADE_SELECT_SKILL;
+        });
+    };
+    for (int step = 0; step < 40 && !(kinds.Contains("SURPRISE_CHEST") && kinds.Contains("floor"));
+         ++step) {
         const float before = run().hasExpeditionBattleTime;
+        const int diamonds = GameManager::inst()->GetDiamant();
+        const List<Shared<SelectSkillInfo>> picked = picks();
+        const int floor = run().currFloorIndex;
         const WalkResult walked = walker.Walk(1);
         for (const std::string& kind : walked.visited) kinds.Add(kind);
+        for (const std::string& window : walked.windows) windows.Add(window);
         if (walked.visited.Contains("ANGEL")) {
             angelGaveTime |= run().hasExpeditionBattleTime == before + 20;
+        }
+        if (walked.visited.Contains("FORGING") &&
+            walked.windows.Contains("ExpeditionSelectSkillWindow")) {
+            // The pick that was discarded at once stands, in place of the one forged anew, and
+            // the run has gone on past the forge.
+            forgePaid = diamonds - GameManager::inst()->GetDiamant();
+            EXPECT_EQ(picks().Count(), picked.Count());
+            EXPECT_NE(picks(), picked) << "a pick was forged anew";
+        }
+        if (walked.windows.Contains("ExpeditionFloorPassWindow") &&
+            !walked.visited.Contains("floor")) {
+            EXPECT_EQ(run().currFloorIndex, floor) << "a tap beside the button stays on the floor";
+            EXPECT_EQ(TopWindow(), "ExpeditionWindow");
         }
     }
     for (const std::string& kind : STOPS) {
         EXPECT_TRUE(kinds.Contains(kind)) << kind << " in " << Text::Join(kinds, " ");
     }
+    EXPECT_EQ(forgePaid, SkillDraw::CHANGE_SKILL_COST_DIAMOND) << "the forge was paid for";
+    EXPECT_EQ(std::ranges::count(windows, "ExpeditionFloorPassWindow"),
+              std::ranges::count(kinds, "floor") + 1)
+        << "closed once, and taken for each floor";
+    EXPECT_GE(run().currFloorIndex, 1);
     EXPECT_TRUE(angelGaveTime) << "the angel's second card is time";
     EXPECT_FALSE(run().lstSelectedSkill.Any([](const auto& take) {
         return take->skillSource == SkillSource::BATTLE_DEVIL;
@@ -263,7 +331,7 @@ TEST_F(ExpeditionJourneyTest, TheWholeExpeditionByTouchWithRestartsOnTheWay) {
     Prefs::SetInt(PrefsKey::OWN_EXPEDITION_HORN_COUNT, 9);
     Prefs::SetInt(PrefsKey::EXPEDITION_LAST_GETED_RANK_REWARD_TIME,
                   static_cast<int>(time(nullptr)) - 2 * 86400);
-    driver.Seed(2);
+    driver.Seed(1);
     driver.Start();
     ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
 

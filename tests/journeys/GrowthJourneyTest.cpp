@@ -9,6 +9,7 @@
 #include "game/ui/UIGuideFrame.h"
 #include "playtest/Bot.h"
 #include "support/game/Drops.h"
+#include "support/game/GuidePointer.h"
 #include "support/game/HomeTest.h"
 #include "widgets/Stage.h"
 
@@ -22,19 +23,7 @@ constexpr int FOX = 2001;
 // equipment and raises the hero, a pet and a talent. It is all there after a restart.
 class GrowthJourneyTest : public HomeTest {
 protected:
-    // The pointer that the player sees: that of the top window, else that of the main screen.
-    const UIGuideFrame* Pointer() const {
-        const UIGuideFrame* found = nullptr;
-        const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
-            if (!widget.IsShownOnStage()) return;
-            if (const auto* guide = dynamic_cast<const UIGuideFrame*>(&widget)) found = guide;
-            if (const auto* container = dynamic_cast<const Container*>(&widget)) {
-                for (const auto& child : container->children()) visit(*child);
-            }
-        };
-        visit(driver.Find(""));
-        return found;
-    }
+    const UIGuideFrame* Pointer() const { return ShownGuidePointer(driver); }
     // Taps where the pointer points, and names the step that it was at.
     std::string FollowPointer() {
         const UIGuideFrame* pointer = Pointer();

@@ -5,16 +5,23 @@
 #include "game/data/MainDefine.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
+#include "game/home/MainModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/TalentModel.h"
+#include "game/items/screens/ImproveAbilityWayWindow.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
+#include "game/liveops/TimeRewardModel.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/online/ThirdSDK.h"
 #include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
+#include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/WindowManager.h"
 #include "playtest/Bot.h"
@@ -77,6 +84,17 @@ protected:
     void CloseAllBut(const std::string& window) {
         TapAway([&] { return TopWindow() == window; }, window);
     }
+    // Up to `window`, once the flights to the top bar over it have gone.
+    void CloseAllButOffer(const std::string& window) {
+        TapAway(
+            [&] {
+                const List<std::string> windows = driver.windows().Where(
+                    [](const std::string& each) { return !each.starts_with("Fly"); });
+                return !windows.empty() && windows.back() == window;
+            },
+            window);
+        driver.WaitUntil([&] { return TopWindow() == window; }, 10, "the flights to the top bar");
+    }
     // Up to the next offer of a chain. The coins and diamonds flying to the top bar take no
     // touch, and go by themselves.
     void CloseUntilOffer() {
@@ -93,6 +111,42 @@ protected:
                     [](const std::string& window) { return window.starts_with("Fly"); });
             },
             10, "the flights to the top bar");
+    }
+    // Closes the offers of a chain that are not looked at here, up to `window`, which has to come.
+    void CloseOffersUntil(const std::string& window) {
+        driver.WaitUntil(
+            [&] {
+                if (TopWindow() == window) return true;
+                if (driver.windows().empty()) return false;
+                if (driver.CanTap("btnClose")) driver.Tap("btnClose");
+                driver.Wait(0.5);
+                return false;
+            },
+            30, window + " over " + Text::Join(driver.windows(), ", "));
+        driver.Wait(1);
+    }
+    // A window drawn whole, beside the save.
+    void Look(const std::string& name) { driver.Shot((folder.path() / (name + ".png")).string()); }
+    // On the home page, with the section of this index the furthest reached and selected, and the
+    // idle reward open.
+    void StartIn(int sectionIndex) {
+        game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, sectionIndex, 0, 0);
+        game().SetSelectSectionIndex(sectionIndex);
+        TimeRewardModel::inst()->UnlockTimeReward();
+        Restart();
+        CloseAll();
+    }
+    static void UseUp(const std::string& item) {
+        ItemModel::inst()->UseItem(item, ItemModel::inst()->GetItemCount(item));
+    }
+    // The selected hero's growth window, from the character page.
+    void OpenHeroUpgrade() {
+        GoToTab("btnChar");
+        driver.Tap("btnChangeHero");
+        driver.Wait(0.5);
+        driver.Tap("btnUpgrade");
+        driver.Wait(0.5);
+        ASSERT_EQ(TopWindow(), "HeroUpgradeWindow");
     }
     // A claim, and the reward list it shows.
     void ClaimByTouch(const std::string& cell) {
@@ -399,7 +453,7 @@ TEST_F(OffersJourneyTest, AShortageOffersItsPackWhichIsBoughtOnTheSpotOrLaterFro
     driver.Wait(0.5);
     ASSERT_THAT(driver.windows(), ElementsAre("EquipInfoWindow", "PurchaseWindowMaterialWindow"));
     driver.Wait(1);
-    driver.Shot("/tmp/offers/material.png");
+    Look("material");
     EXPECT_EQ(TextOf("materialCom2.lblName"), ItemModel::inst()->GetItemName(material))
         << "the weapon's own material";
     driver.Tap("btnClose");
@@ -429,18 +483,11 @@ TEST_F(OffersJourneyTest, AHeroOrPetShortageOffersItsPack) {
     PetModel::inst()->UnlockPet(FOX, false, true);
     game().SetPlayerLv(5);  // the hero's level cap follows the player's
     game().SetCoin(100000);
-    for (const char* material : {"110", PetDefine::PET_UPGRADE_MATERIAL_ID}) {
-        ItemModel::inst()->UseItem(material, ItemModel::inst()->GetItemCount(material));
-    }
+    for (const char* material : {"110", PetDefine::PET_UPGRADE_MATERIAL_ID}) UseUp(material);
     Restart();
     CloseAll();
 
-    GoToTab("btnChar");
-    driver.Tap("btnChangeHero");
-    driver.Wait(0.5);
-    driver.Tap("btnUpgrade");
-    driver.Wait(0.5);
-    ASSERT_EQ(TopWindow(), "HeroUpgradeWindow");
+    OpenHeroUpgrade();
     driver.Tap("btnUpgrade");
     driver.Wait(0.5);
     ASSERT_EQ(TopWindow(), "PurchaseWindowHeroUpgradeWindow");
@@ -504,6 +551,180 @@ TEST_F(OffersJourneyTest, TheLoginChainOffersThePassAndThePacksInTurn) {
     })) << Text::Join(driver.windows(), ", ");
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4305"), 1);
     EXPECT_TRUE(pass().HasBuyMatchToken());
+}
+
+// After a defeat, a player past the first sections is also shown the ways to grow stronger, after
+// the packs of the chain; one of its ways leads to its page. The equipment pack seen then comes
+// back at the next login, where it is bought; the idle reward follows it. A day later the
+// membership, whose clock that login started, opens in turn and is subscribed to, and the summit's
+// season reward waits behind the offers instead of standing on them.
+TEST_F(OffersJourneyTest, ASettledPlayersDefeatAndLoginsOfferTheWaysThePackTheMembershipInTurn) {
+    StartIn(2);
+    LoseABattle();
+    CloseOffersUntil("PurchaseWindowEquipGiftWindow");
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    ASSERT_EQ(TopWindow(), "ImproveAbilityWayWindow") << "the ways follow the pack";
+    Look("improve-ability");
+    const int gear = static_cast<int>(ImproveAbilityWayWindow::ImproveAbilityWay::EQUIP_UPGRADE);
+    int row = 0;
+    while (driver.Describe(Format("lstGetItemWay.{0}", row))
+               .At("controllers")
+               .At("ctrlImproveAbilityWay")
+               .AsInt() != gear) {
+        ++row;
+    }
+    driver.Tap(Format("lstGetItemWay.{0}.btnGoTo", row));
+    driver.Wait(1.5);
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::CHAR) << "the gear";
+    CloseAll();
+
+    Clock::Advance(3 * 3600);
+    Restart();
+    CloseOffersUntil("PurchaseWindowEquipGiftWindow");
+    EXPECT_FALSE(driver.windows().Contains("MemberSubscriptionWindow"))
+        << "its first login only starts its clock";
+    Look("equip-gift-login");
+    const std::string pack = "4651";
+    const int pieces = Pieces();
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount(pack), 1);
+    EXPECT_EQ(Pieces(), pieces + 1);
+    CloseAllButOffer("TimeRewardWindow");
+    Look("time-reward-login");
+    const int coins = game().GetCoin();
+    driver.Tap("btnReward");
+    driver.Wait(0.5);
+    EXPECT_GT(game().GetCoin(), coins) << "the idle reward is taken";
+    CloseAll();
+
+    Expedition2Model::inst()->seasonInfo = {1, Clock::Now().AddDays(-40), true, 5};
+    Expedition2Model::inst()->SaveSeasonInfo();
+    Clock::Advance(86400 + 60);
+    Restart();
+    CloseOffersUntil("MemberSubscriptionWindow");
+    EXPECT_FALSE(driver.windows().Contains("Expedition2SeasonRewardWindow")) << "it waits";
+    Look("membership-login");
+    driver.Tap("btnSubscribe");
+    PayOnTheSheet();
+    EXPECT_TRUE(IAPCenter::inst()->diamondMemberSubscriptionValid());
+    EXPECT_EQ(Pieces(), pieces + 1) << "the pack, bought, is not offered again";
+    CloseAllButOffer("Expedition2SeasonRewardWindow");
+    EXPECT_FALSE(driver.windows().Any([](const std::string& window) {
+        return window.starts_with("Purchase") || window == "MemberSubscriptionWindow" ||
+               window == "TimeRewardWindow";
+    })) << "it comes after them, alone: "
+        << Text::Join(driver.windows(), ", ");
+    Look("season-reward-login");
+    driver.Tap("btnReceive");
+    driver.Wait(0.5);
+    EXPECT_EQ(Expedition2Model::inst()->seasonInfo.season, 2);
+    CloseAll();
+
+    Clock::Advance(3600);
+    Restart();
+    EXPECT_FALSE(driver.windows().Contains("MemberSubscriptionWindow") ||
+                 driver.windows().Contains("PurchaseWindowEquipGiftWindow"))
+        << Text::Join(driver.windows(), ", ");
+}
+
+// A player without the membership who clears the second section is offered it on the way home;
+// the idle reward follows.
+TEST_F(OffersJourneyTest, ClearingTheSecondSectionOffersTheMembershipThatRemovesTheAds) {
+    StartIn(1);
+    Clock::Advance(3 * 3600);  // the idle reward shown at the start is due again
+    driver.Tap("btnStart");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene"; }, 30, "the battle");
+    ASSERT_EQ(Bot(driver).Fight(900).outcome, "won");
+    driver.WaitUntil(
+        [&] {
+            if (driver.scene() == "MainScene") return true;
+            for (const char* path : {"txtContinue", "btnContinue"}) {
+                if (driver.CanTap(path)) {
+                    driver.Tap(path);
+                    break;
+                }
+            }
+            driver.Wait(0.3);
+            return false;
+        },
+        60, "the main screen");
+    driver.Wait(1.5);
+    CloseOffersUntil("MemberSubscriptionWindow");
+    Look("membership-section");
+    EXPECT_FALSE(
+        PurchaseWindowModel::inst()->purchaseWindowInfo().memberSubscriptionPassSectionAutoOpen);
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    CloseOffersUntil("TimeRewardWindow");
+    CloseAll();
+    LoseABattle();
+    EXPECT_FALSE(driver.windows().Contains("MemberSubscriptionWindow")) << "once";
+}
+
+// Too few stones for the hero's next rank: the awakening pack, for that hero, is bought and
+// granted once.
+TEST_F(OffersJourneyTest, AnAwakeningShortageOffersTheStonesOfItsHero) {
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, HeroDefine::HERO_AWAKE_UNLOCK_SECTION, 0,
+                               0);
+    game().SetCoin(100000);
+    HeroModel::inst()->UnlockHeroSelect();
+    HeroModel::inst()->UpdateHeroLevel(HeroModel::inst()->selctedHeroId(), 15);
+    const std::string stone = HeroDefine::HERO_RANK_UP_MEDAL_ID;
+    UseUp(stone);
+    Restart();
+    CloseAll();
+
+    OpenHeroUpgrade();
+    driver.Tap("btnPageAwake");
+    driver.Wait(0.5);
+    driver.Tap("btnAwake");
+    driver.Wait(1);
+    ASSERT_EQ(TopWindow(), "PurchaseWindowHeroAwakeWindow");
+    Look("hero-awake");
+    EXPECT_EQ(TextOf("materialCom0.lblName"), ItemModel::inst()->GetItemName(stone));
+    driver.Tap("btnBuy");
+    PayOnTheSheet();
+    const int stones = ItemModel::inst()->GetItemCount(stone);
+    EXPECT_GT(stones, 0);
+    CloseAllBut("HeroUpgradeWindow");
+    driver.Tap("btnClose");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.windows().Contains("PurchaseWindowHeroAwakeWindow")) << "once";
+    Restart();
+    EXPECT_EQ(ItemModel::inst()->GetItemCount(stone), stones);
+}
+
+// Each purchase with real money reminds a player who has not signed in that a cloud save keeps the
+// progress safe; once signed in from the reminder, the purchases upload the save instead.
+TEST_F(OffersJourneyTest, EachPurchaseRemindsToSignInUntilThePlayerDoes) {
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 0, 0);  // the store is open
+    Restart();
+    CloseAll();
+    const auto buyDiamonds = [&] {
+        GoToTab("btnShop");  // a reward list is tapped away over the tab bar
+        store().ScrollToDiamondView();
+        driver.Wait(0.6);
+        driver.Tap("frmDiamond0");
+        PayOnTheSheet();
+    };
+    buyDiamonds();
+    ASSERT_EQ(TopWindow(), "GameTipFrame2Window");
+    Look("sign-in-reminder");
+    driver.Tap("btnCancel");
+    CloseAll();
+    buyDiamonds();
+    ASSERT_EQ(TopWindow(), "GameTipFrame2Window") << "again";
+    Do("service signin ok");
+    driver.Tap("btnSure");
+    driver.WaitUntil(
+        [] { return ThirdSDK::GetAuthInterface()->HasProvider(FIREBASE_PROVIDER_ID::GOOGLE); }, 10,
+        "the sign-in");
+    CloseAll();
+    buyDiamonds();
+    EXPECT_FALSE(driver.windows().Contains("GameTipFrame2Window"));
+    EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 3);
 }
 
 }  // namespace

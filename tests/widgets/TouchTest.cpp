@@ -36,6 +36,21 @@ TEST_F(Touches, GoDownForCaptureAndThenBubbleUntilStopped) {
     EXPECT_EQ(TakeStory(), "ok.begin ok.end capture sound ok.click");
 }
 
+TEST_F(Touches, ARightClickBubblesAndTheStageHearsOfEveryMove) {
+    ok->onRightClick.Add(this, Note("ok.right"));
+    main->onRightClick.Add(this, Note("main.right"));
+    ok->onClick.Add(this, Note("click"));
+    Stage::inst()->onRightClick.Add(this, [this](Vec2) { Note("stage.right")(); });
+    Stage::inst()->onPointerMove.Add(this, [this](Vec2 at) { Note(Format("at {0}", at.x))(); });
+    Send(InputEvent::Type::RIGHT_CLICK, ok->RectOnStage().centre());
+    EXPECT_EQ(TakeStory(), "ok.right main.right stage.right") << "and it clicks nothing";
+    Send(InputEvent::Type::HOVER, {300, 900});
+    Press({120, 150});
+    MoveTo({150, 150});
+    Lift({150, 150});
+    EXPECT_EQ(TakeStory(), "at 300 at 150 click");
+}
+
 TEST_F(Touches, StayWithTheirWidgetButClickOnlyOnIt) {
     ok->onTouchMove.Add(this, Note("move"));
     ok->onTouchEnd.Add(this, Note("end"));

@@ -22,6 +22,12 @@ constexpr int DIRECTIONS = 12;
 constexpr float RESOLVE = 0.25f;
 // Seconds without hurting an enemy after which it goes looking for one.
 constexpr float PATIENCE = 2.5f;
+// Seconds without hurting an enemy after which it trusts neither its idea of a clear shot nor its
+// caution: it goes up to the nearest enemy, and accepts so much more danger for each second more.
+constexpr float STUBBORNNESS = 3 * (PATIENCE + 1);
+constexpr float BOLDNESS = 0.2f;
+// Near enough to stop and shoot, once nothing stands in between.
+constexpr float CLOSE_RANGE = 5;
 
 // Where to tap in each window. Of several choices that can be tapped, one is taken at random.
 struct Answer {
@@ -197,7 +203,9 @@ void Bot::UseSuperSkills() {
 
 Vec3 Bot::ChooseWay() {
     Vec3 best = WantedWay();
-    float leastDanger = _senses.DangerOf(best) - RESOLVE;
+    const float boldness =
+        _senses.enemies.empty() ? 0 : BOLDNESS * std::max(0.f, IdleSeconds() - STUBBORNNESS);
+    float leastDanger = _senses.DangerOf(best) - RESOLVE - boldness;
     if (leastDanger <= 0) return best;
     for (int index = 0; index <= DIRECTIONS; ++index) {
         const Vec3 way = index == 0 ? Vec3(0) : Math::YawDirection(360.f * index / DIRECTIONS);
@@ -219,14 +227,22 @@ Vec3 Bot::WantedWay() {
     return BattleManager::inst()->liveEnemyCount > 0 ? Vec3(0) : _senses.WayOn();
 }
 
+float Bot::IdleSeconds() const { return Time::Now() - _lastProgressTime; }
+
 // It stands as long as its shots tell. When they would hit an obstacle it steps aside to where
 // they would not, even while shots that fly through walls wear an enemy down; otherwise it walks
-// nearer for a second, and tries again.
+// nearer for a second, and tries again. When nothing of that tells for long, as where the hero
+// aims at a hidden enemy while it sees another, it walks up to the nearest one.
 Vec3 Bot::WayToEnemies() {
     if (std::exchange(_enemyHealth, _senses.enemyHealth) != _senses.enemyHealth)
         _lastProgressTime = Time::Now();
-    const float idle = Time::Now() - _lastProgressTime;
+    const float idle = IdleSeconds();
     if (battle().bossShowStage == 1) return _senses.WayTo(_senses.enemies.front());
+    if (idle > STUBBORNNESS) {
+        const bool close = Math::Distance(_senses.enemies.front(), _senses.hero()) < CLOSE_RANGE;
+        return close && _senses.HasClearShotAtNearest() ? Vec3(0)
+                                                        : _senses.WayTo(_senses.enemies.front());
+    }
     if (!_senses.HasClearShot()) {
         if (const std::optional<Vec3> aside = _senses.WayToClearShot()) return *aside;
     }

@@ -27,7 +27,9 @@ class Bot {
 public:
     explicit Bot(Driver& driver);
 
-    // Up to the window that lists the rewards, or from the tutorial to the start of section 1.
+    // Up to the window that lists the rewards, or from the tutorial to the start of section 1. A
+    // bot remembers how long its shots have told nothing, and goes looking for the enemies only
+    // after a while: a fight played in short turns keeps one bot for all of them.
     FightResult Fight(double seconds);
 
 private:
@@ -43,6 +45,8 @@ private:
     Vec3 ChooseWay();
     Vec3 WantedWay();
     Vec3 WayToEnemies();
+    // Game seconds since an enemy was last hurt.
+    float IdleSeconds() const;
     void Steer(Vec3 way);
 
     Driver& _driver;

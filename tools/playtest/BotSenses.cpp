@@ -210,19 +210,20 @@ std::optional<Vec3> BotSenses::WayToClearShot() {
 // As the hero chooses its target, an enemy in reach that no obstacle hides; but a shot is as
 // wide as a bullet, so it looks along both of its edges too.
 bool BotSenses::HasClearShotFrom(Vec3 position) const {
-    const float reach = GameConfig::inst()->heroShootScope;
+    return enemies.Any([&](Vec3 enemy) { return HasClearShotFrom(position, enemy); });
+}
+
+bool BotSenses::HasClearShotFrom(Vec3 position, Vec3 enemy) const {
+    const Vec3 way = enemy - position;
+    const float length = Math::Length(way);
+    if (length >= GameConfig::inst()->heroShootScope || length <= 0) return false;
     const auto blocks = [](const RayHit& hit) {
         return hit.tag() == "Obstacle" && Walls::BlocksBullet(hit.object());
     };
-    return enemies.Any([&](Vec3 enemy) {
-        const Vec3 way = enemy - position;
-        const float length = Math::Length(way);
-        if (length >= reach || length <= 0) return false;
-        const Vec3 side = Math::Normalized(Vec3(way.z, 0, -way.x)) * SHOT_HALF_WIDTH;
-        return std::ranges::none_of(std::array{-1.f, 0.f, 1.f}, [&](float edge) {
-            const Vec3 origin = position + side * edge + Math::UP * Walls::RAY_HEIGHT;
-            return Physics::RaycastAll(origin, way, length).Any(blocks);
-        });
+    const Vec3 side = Math::Normalized(Vec3(way.z, 0, -way.x)) * SHOT_HALF_WIDTH;
+    return std::ranges::none_of(std::array{-1.f, 0.f, 1.f}, [&](float edge) {
+        const Vec3 origin = position + side * edge + Math::UP * Walls::RAY_HEIGHT;
+        return Physics::RaycastAll(origin, way, length).Any(blocks);
     });
 }
 

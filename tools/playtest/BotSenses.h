@@ -30,6 +30,12 @@ public:
     // Whether the hero, aiming as it does, would hit an enemy from where it stands, and not the
     // obstacle in between.
     bool HasClearShot() const { return HasClearShotFrom(_hero); }
+    // Where the hero stood at the last look, on the ground.
+    Vec3 hero() const { return _hero; }
+    // Whether a shot at the nearest enemy, which the hero aims at first, would reach it.
+    bool HasClearShotAtNearest() const {
+        return !enemies.empty() && HasClearShotFrom(_hero, enemies.front());
+    }
     // The first step towards the nearest place with a clear shot, if one is a short walk away.
     std::optional<Vec3> WayToClearShot();
 
@@ -59,6 +65,7 @@ private:
     Vec3 CentreOf(int cell) const;
     bool IsBlocked(Vec3 position) const;
     bool HasClearShotFrom(Vec3 position) const;
+    bool HasClearShotFrom(Vec3 position, Vec3 enemy) const;
     // Walks out from the hero, the cheapest cells first, no further than `reach`, until a cell
     // scores `enough` or less. The best cell that it saw; `cameFrom` leads back from it.
     int Explore(const std::function<float(Vec3)>& score, float enough, float reach);

@@ -64,8 +64,12 @@ public:
     void Tap(const std::string& path);
     // Whether there is such a widget, enabled, that a tap would reach.
     bool CanTap(const std::string& path) const;
+    // The mouse's right button at the widget's centre, then a frame.
+    void RightClick(const std::string& path);
     // These take pixels of the logical screen.
     void TapAt(Vec2 point);
+    // The mouse moves there with no button down, then a frame.
+    void Hover(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
     // One step of a touch, which arrives with the next frame.
     void Touch(InputEvent::Type type, Vec2 point, int finger = 0);

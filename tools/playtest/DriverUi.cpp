@@ -168,6 +168,16 @@ void Driver::TapAt(Vec2 point) {
     RunFrames(1);
 }
 
+void Driver::RightClick(const std::string& path) {
+    Touch(RIGHT_CLICK, TapPointOf(path));
+    RunFrames(1);
+}
+
+void Driver::Hover(Vec2 point) {
+    Touch(HOVER, point);
+    RunFrames(1);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Touch(TOUCH_BEGIN, from);
     RunFrames(1);

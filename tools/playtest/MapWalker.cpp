@@ -168,6 +168,12 @@ void MapWalker::PickHeroes() {
 void MapWalker::TakePortal() {
     _driver.Tap("frmNextFloorTransfer");
     _driver.Wait(1.3);
+    // A tap beside its button closes the floor's pass, and the team stays on its floor.
+    if (otherWays && !std::exchange(_floorPassTappedAway, true)) {
+        _driver.Tap("txtContinue");
+        _driver.Wait(TAP_PAUSE);
+        return;
+    }
     _driver.Tap("btnEnterNextFloor");
     _driver.Wait(0.5);
     _result.visited.Add("floor");
@@ -228,7 +234,14 @@ int MapWalker::FreshKindsFrom(int line, int column, List<std::string>& onTheWay)
 // The first level-up pick of the run is forged anew, the new pick paid for with an ad; with none
 // to forge, the forge is left.
 void MapWalker::AnswerForge() {
-    if (otherWays) return void(_driver.Tap("btnClose"));
+    // The other ways: the first pick is forged anew for diamonds, and the forge is left after.
+    if (otherWays) {
+        if (!std::exchange(_forgePaid, true) && TryTap("lstSkill.0")) {
+            _driver.Wait(TAP_PAUSE);
+            if (TryTap("btnChangeSkill")) return;
+        }
+        return void(_driver.Tap("btnClose"));
+    }
     bool chosen = false;
     try {
         chosen = _driver.Describe("frmSelectSkill").At("visible").AsBool();
@@ -308,6 +321,13 @@ void MapWalker::WaitForMap() {
             if (windows.empty()) return false;
             if (windows.back() == "ExpeditionHeroSelectWindow") {
                 PickHeroes();
+                return false;
+            }
+            // The forge's new pick is taken, and discarded at once, which is too late.
+            if (otherWays && windows.back() == "ExpeditionSelectSkillWindow" &&
+                _driver.CanTap("btnDiscard") && TryTap("lstSkill.0.frmSkillIcon")) {
+                TryTap("btnDiscard");
+                _driver.Wait(TAP_PAUSE);
                 return false;
             }
             if (windows.back() == "ExpeditionForgingWindow") {

@@ -34,7 +34,9 @@ public:
     // calling itself back with one horn, until the enemies have the better of it.
     bool holdFire = false;
     // Each window of a stop is answered by its last way out rather than its first: the angel's
-    // second card, the devil refused, the forge left as it is.
+    // second card, the devil refused; the forge's first pick forged anew for diamonds, the new
+    // pick discarded as soon as it is taken, and the forge left as it is after that; the floor's
+    // pass closed by a tap beside its button, the first time.
     bool otherWays = false;
 
 private:
@@ -63,6 +65,8 @@ private:
     bool _stickHeld = false;
     float _heading = 0;
     bool _hornUsed = false;
+    bool _forgePaid = false;
+    bool _floorPassTappedAway = false;
 };
 
 }  // namespace tarnwick

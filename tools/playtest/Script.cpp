@@ -117,6 +117,8 @@ const List<Command>& Commands() {
         {"open WINDOW", [](Driver& d, Line l) { d.Open(l.Text(0)); }},
         {"ui [PATH]", [](Driver& d, Line l) { return d.Describe(l.count() > 0 ? l.Text(0) : ""); }},
         {"tap PATH", [](Driver& d, Line l) { d.Tap(l.Text(0)); }},
+        {"rightclick PATH", [](Driver& d, Line l) { d.RightClick(l.Text(0)); }},
+        {"hover X Y", [](Driver& d, Line l) { d.Hover(PointAt(l, 0)); }},
         {"drag X1 Y1 X2 Y2 SECONDS",
          [](Driver& d, Line l) { d.Drag(PointAt(l, 0), PointAt(l, 2), l.Number(4)); }},
         {"type TEXT", [](Driver& d, Line l) { d.Type(l.Text(0)); }},

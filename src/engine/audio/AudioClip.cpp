@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
@@ -38,36 +39,79 @@ float LengthOf(std::string_view bytes) {
     return rate > 0 ? amount / rate : 0;
 }
 
-std::shared_ptr<Mix_Chunk> Decode(std::string_view bytes) {
-    if (!Audio::HasDevice()) return nullptr;
+using Decoded = AudioClip::Loading::Decoded;
+
+// Touches nothing shared, so that it may run on a worker thread.
+Decoded Decode(std::string_view bytes, bool hasDevice) {
+    if (!hasDevice) return {};
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* samples = Mix_LoadWAV_RW(stream, SDL_TRUE);
-    if (!samples) {
-        Log::Warning("A sound cannot be decoded: {0}", Mix_GetError());
-        return nullptr;
+    if (!samples) return {nullptr, Mix_GetError()};
+    return {{samples, Mix_FreeChunk}, ""};
+}
+
+std::shared_ptr<Mix_Chunk> Samples(Decoded decoded) {
+    if (!decoded.error.empty()) Log::Warning("A sound cannot be decoded: {0}", decoded.error);
+    return std::move(decoded.samples);
+}
+
+const AudioClip* Kept(const std::string& path) {
+    auto& clips = GlobalState<Clips>().byPath;
+    const auto found = clips.find(path);
+    return found == clips.end() ? nullptr : &found->second;
+}
+
+// The resource's bytes with its length; none when it is missing or damaged.
+std::optional<std::pair<std::string, float>> Read(const std::string& path) {
+    auto bytes = Resources::ReadText(path + (Resources::Exists(path + ".ogg") ? ".ogg" : ".wav"));
+    if (!bytes) return std::nullopt;
+    const float length = LengthOf(*bytes);
+    if (length <= 0) {
+        Log::Warning("The sound \"{0}\" is damaged", path);
+        return std::nullopt;
     }
-    return {samples, Mix_FreeChunk};
+    return std::pair(std::move(*bytes), length);
 }
 
 }  // namespace
 
-const AudioClip* AudioClip::Load(const std::string& path) {
-    auto& clips = GlobalState<Clips>().byPath;
-    if (const auto found = clips.find(path); found != clips.end()) return &found->second;
-
-    const auto bytes =
-        Resources::ReadText(path + (Resources::Exists(path + ".ogg") ? ".ogg" : ".wav"));
-    if (!bytes) return nullptr;
-    const float length = LengthOf(*bytes);
-    if (length <= 0) {
-        Log::Warning("The sound \"{0}\" is damaged", path);
-        return nullptr;
-    }
-    AudioClip& clip = clips[path];
+const AudioClip* AudioClip::Keep(const std::string& path, float length,
+                                 std::shared_ptr<Mix_Chunk> samples) {
+    AudioClip& clip = GlobalState<Clips>().byPath[path];
     clip._path = path;
     clip._length = length;
-    clip._samples = Decode(*bytes);
+    clip._samples = std::move(samples);
     return &clip;
+}
+
+const AudioClip* AudioClip::Load(const std::string& path) {
+    if (const AudioClip* kept = Kept(path)) return kept;
+    const auto read = Read(path);
+    if (!read) return nullptr;
+    return Keep(path, read->second, Samples(Decode(read->first, Audio::HasDevice())));
+}
+
+AudioClip::Loading AudioClip::StartLoad(const std::string& path) {
+    Loading loading;
+    loading._path = path;
+    if ((loading._taken = Kept(path))) return loading;
+    auto read = Read(path);
+    if (!read) return loading;
+    loading._length = read->second;
+    loading._decoding.emplace([bytes = std::move(read->first), device = Audio::HasDevice()] {
+        return Decode(bytes, device);
+    });
+    return loading;
+}
+
+const AudioClip* AudioClip::Loading::Take() {
+    if (!_decoding) return _taken;
+    auto samples = Samples(_decoding->Take());
+    _decoding.reset();
+    // Another load may have kept it meanwhile.
+    _taken = Kept(_path);
+    if (!_taken) _taken = Keep(_path, _length, std::move(samples));
+    return _taken;
 }
 
 }  // namespace tarnwick

@@ -29,6 +29,9 @@ enum class TextAlign { LEFT, CENTER, RIGHT };
 
 // Everything but the runs that decides where the letters go.
 struct TextFormat {
+    // The game's own face by name, for a text that keeps it whatever the default font of the UI.
+    static constexpr const char* OWN_FONT = "Quicksand";
+
     // The height of the em square.
     float size = 36;
     // Empty is the game's own face. Other faces stand behind it for the letters that it lacks.

@@ -25,7 +25,7 @@ constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 
-constexpr const char* OWN_FAMILY = "Quicksand";
+constexpr const char* OWN_FAMILY = TextFormat::OWN_FONT;
 
 // Faces that are light even at their boldest; swollen by this many ems they match the others.
 constexpr std::pair<std::string_view, float> SWELLS[] = {

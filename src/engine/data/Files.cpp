@@ -20,17 +20,20 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const auto fail = [&file] { throw Fault("Cannot write " + file.string()); };
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (error) fail();
     const fs::path draft = file.string() + ".part";
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
-    if (!stream) {
+    if (stream) fs::rename(draft, file, error);
+    if (!stream || error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw Fault("Cannot write " + file.string());
+        fail();
     }
-    fs::rename(draft, file);
 }
 
 std::vector<std::string> List(const fs::path& folder) {

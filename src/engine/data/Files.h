@@ -13,7 +13,7 @@ namespace tarnwick::Files {
 std::optional<std::string> Read(const std::filesystem::path& file);
 
 // Makes the folders on the way and replaces the file in one step, so that nobody sees half of it.
-// Throws on failure.
+// Throws a `Fault` when the folders or the file cannot be made.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 
 // The files in a folder and below it, relative to it and sorted; empty when there is no folder.

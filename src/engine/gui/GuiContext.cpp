@@ -128,9 +128,15 @@ void GuiContext::BeginFrame(const std::vector<InputEvent>& events, float seconds
                 _pointer.push_back({at, std::nullopt});
                 _pointer.push_back({at, true});
                 break;
-            case InputEvent::Type::TOUCH_MOVE: _pointer.push_back({at, std::nullopt}); break;
+            case InputEvent::Type::TOUCH_MOVE:
+            case InputEvent::Type::HOVER: _pointer.push_back({at, std::nullopt}); break;
             case InputEvent::Type::TOUCH_END:
             case InputEvent::Type::TOUCH_CANCEL: _pointer.push_back({at, false}); break;
+            case InputEvent::Type::RIGHT_CLICK:
+                _pointer.push_back({at, std::nullopt});
+                _pointer.push_back({at, true, 1});
+                _pointer.push_back({at, false, 1});
+                break;
             case InputEvent::Type::WHEEL: io.MouseWheel += event.wheel; break;
             case InputEvent::Type::TEXT: io.AddInputCharactersUTF8(event.text.c_str()); break;
             case InputEvent::Type::KEY: io.KeysDown[static_cast<int>(event.key)] = true; break;
@@ -142,7 +148,7 @@ void GuiContext::BeginFrame(const std::vector<InputEvent>& events, float seconds
         _pointer.pop_front();
         io.MousePos = {step.position.x, step.position.y};
         if (!step.down) continue;
-        io.MouseDown[0] = *step.down;
+        io.MouseDown[step.button] = *step.down;
         break;
     }
     ImGui::NewFrame();

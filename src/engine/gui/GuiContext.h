@@ -43,6 +43,8 @@ private:
         Vec2 position;
         // A press or a release; none for a move.
         std::optional<bool> down;
+        // 0 the left one, 1 the right one.
+        int button = 0;
     };
     std::deque<PointerStep> _pointer;
 };

@@ -80,10 +80,14 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, glm::ivec2 window
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT && event.button.state == SDL_RELEASED)
+                return mouse(RIGHT_CLICK, event.button.x, event.button.y);
             if (event.button.button != SDL_BUTTON_LEFT) return {};
             return mouse(event.button.state == SDL_PRESSED ? TOUCH_BEGIN : TOUCH_END,
                          event.button.x, event.button.y);
-        case SDL_MOUSEMOTION: return mouse(TOUCH_MOVE, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION:
+            return mouse((event.motion.state & SDL_BUTTON_LMASK) != 0 ? TOUCH_MOVE : HOVER,
+                         event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL:
             return InputEvent{.type = WHEEL,
                               .position = box.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),

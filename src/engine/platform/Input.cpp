@@ -36,11 +36,15 @@ bool Input::WasPressed(Key key) const {
 // whose touch was cancelled, so that listeners always see begin, moves, and one end.
 bool Input::Track(const InputEvent& event) {
     if (event.type == WHEEL || event.type == TEXT || event.type == KEY) return true;
+    if (event.type == HOVER || event.type == RIGHT_CLICK) {
+        _pointer = event.position;
+        return true;
+    }
     const auto touch = std::ranges::find(_touches, event.finger, &Touch::finger);
     const bool isDown = touch != _touches.end();
     if (isDown == (event.type == TOUCH_BEGIN)) return false;
 
-    _position = event.position;
+    _position = _pointer = event.position;
     if (event.type == TOUCH_BEGIN)
         _touches.push_back({event.finger, event.position});
     else if (event.type == TOUCH_MOVE)

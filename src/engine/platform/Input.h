@@ -12,10 +12,22 @@ enum class Key { NONE, BACKSPACE, ENTER, ESCAPE, SPACE, S, D };
 
 // One thing that the player did. The mouse is finger 0.
 struct InputEvent {
-    enum class Type { TOUCH_BEGIN, TOUCH_MOVE, TOUCH_END, TOUCH_CANCEL, WHEEL, TEXT, KEY };
+    // A hover is the mouse moving with no button down; a right click, its right button let go.
+    enum class Type {
+        TOUCH_BEGIN,
+        TOUCH_MOVE,
+        TOUCH_END,
+        TOUCH_CANCEL,
+        WHEEL,
+        TEXT,
+        KEY,
+        HOVER,
+        RIGHT_CLICK
+    };
 
     Type type = Type::TOUCH_BEGIN;
-    // Of touches and the wheel: in pixels of the logical Screen, from its top left corner.
+    // Of touches, the wheel and the mouse: in pixels of the logical Screen, from its top left
+    // corner.
     Vec2 position{0, 0};
     int finger = 0;
     // Notches; positive is away from the player, which scrolls towards the start.
@@ -45,6 +57,8 @@ public:
     const std::vector<Touch>& touches() const { return _touches; }
     // Where the last touch was.
     Vec2 position() const { return _position; }
+    // Where the mouse or the last touch was.
+    Vec2 pointer() const { return _pointer; }
     bool Happened(InputEvent::Type type) const;
     // Takes this frame's touches, wheel turns, typing and keys from everyone who reads them later:
     // a tool drawn over the UI has had them.
@@ -62,6 +76,7 @@ private:
     std::vector<InputEvent> _events;
     std::vector<Touch> _touches;
     Vec2 _position{0, 0};
+    Vec2 _pointer{0, 0};
     bool _wantsText = false;
 };
 

@@ -29,6 +29,8 @@ public:
         return resource;
     }
 
+    static void WarnMissing(const std::string& url);
+
     // Calls back before it returns or, if asked to, in the next frame.
     template <class T>
     static void LoadResource(const std::string& url, Callback<Loaded<T>> callback,
@@ -55,8 +57,6 @@ private:
         co_await NextFrame();
         callback(Load<T>(url));
     }
-
-    static void WarnMissing(const std::string& url);
 };
 
 }  // namespace tarnwick

@@ -89,6 +89,7 @@ void Preload::ShowFrame() {
 
 Routine Preload::PreloadAssets() {
     AnalysticsUtil::CollectNewPlayerLoadEvent(LOAD_PROGRESS_BAR_START);
+    StartDecodingBGMs();
     co_await NextFrame();
 
     const bool isNewPlayer = GameManager::inst()->GetNewPlayers() == 0;
@@ -130,15 +131,25 @@ Routine Preload::PreloadCommonUIPackages(Phase phase, bool isNewPlayer) {
     }
 }
 
-// One piece a frame keeps the bar moving.
+// The music decodes on worker threads while the tables and packages load.
+void Preload::StartDecodingBGMs() {
+    for (const char* name : GameAudioControl::ARR_BGM_NAME) {
+        _music.push_back(AudioClip::StartLoad(Format("Sound/BGM/{0}", name)));
+    }
+}
+
+// One piece a frame, whether or not its thread has ended sooner, keeps the bar moving and a
+// replayed script's frames the same.
 Routine Preload::PreloadBGMs(Phase phase) {
-    constexpr int COUNT = GameAudioControl::ARR_BGM_NAME.size();
-    for (int i = 0; i < COUNT; ++i) {
-        const std::string path = Format("Sound/BGM/{0}", GameAudioControl::ARR_BGM_NAME[i]);
-        GameAudioControl::inst()->BackMusic[i] = AssetManager::Load<AudioClip>(path);
-        GlideBarTo(phase.At(Share(i + 1, COUNT)));
+    const int count = static_cast<int>(_music.size());
+    for (int i = 0; i < count; ++i) {
+        const AudioClip* clip = _music[i].Take();
+        if (!clip) AssetManager::WarnMissing(_music[i].path());
+        GameAudioControl::inst()->BackMusic[i] = clip;
+        GlideBarTo(phase.At(Share(i + 1, count)));
         co_await NextFrame();
     }
+    _music.clear();
 }
 
 Routine Preload::EnterTutorial() {

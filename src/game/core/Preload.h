@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/TextField.h"
@@ -39,6 +42,7 @@ private:
     Routine PreloadAssets();
     Routine PreloadDatas(Phase phase);
     Routine PreloadCommonUIPackages(Phase phase, bool isNewPlayer);
+    void StartDecodingBGMs();
     Routine PreloadBGMs(Phase phase);
     Routine EnterTutorial();
     Routine PreloadAndEnterMainScene(Phase phase);
@@ -48,6 +52,8 @@ private:
 
     Ref<UIPreloadFrame> _frmPreload;
     bool _barGliding = false;
+    // In the order of the names of the tracks.
+    std::vector<AudioClip::Loading> _music;
 };
 
 }  // namespace tarnwick

@@ -42,6 +42,13 @@ bool BattleMapEditor::SectionIdLess(const std::string& a, const std::string& b) 
     return a < b;
 }
 
+List<std::string> BattleMapEditor::obstacleGroups() const {
+    List<std::string> groups;
+    for (const auto& [group, names] : _tables.obstacles) groups.Add(group);
+    groups.Sort();
+    return groups;
+}
+
 std::optional<int> BattleMapEditor::Index() const { return TryParseInt(fields.index); }
 
 std::optional<std::filesystem::path> BattleMapEditor::MapFile() const {
@@ -109,6 +116,7 @@ void BattleMapEditor::OnLoadDataBtnClick() {
     }
     _currEditorEnemyGroupIndex = 0;
     fields.currentWave = "1";
+    _showCanThrouth = false;
     ShowLog("地图已载入：" + file->stem().string());
 }
 
@@ -122,9 +130,10 @@ void BattleMapEditor::OnSaveDataBtnClick() {
             return ShowLog(Format("数据保存失败：怪物组{0}怪物数量为0", wave + 1));
     }
     BattleMapData saved = map;
-    // The editor shows no decorations apart, so every obstacle blocks by its name.
-    saved.lstMapGridCanThrough =
-        ComputeWalkGrid(saved, fields.group, [](const BattleMapObstacleData&) { return false; });
+    const auto isDecoration = [this](const BattleMapObstacleData& obstacle) {
+        return _tables.isDecoration && _tables.isDecoration(obstacle);
+    };
+    saved.lstMapGridCanThrough = ComputeWalkGrid(saved, fields.group, isDecoration);
     saved.name = Format("{0}_{1}", fields.group, *Index());
     try {
         Files::Write(*file, JsonTool::ToJson(saved));
@@ -132,6 +141,7 @@ void BattleMapEditor::OnSaveDataBtnClick() {
         return ShowLog(Format("数据保存失败：{0}", fault.what()));
     }
     map = std::move(saved);
+    _showCanThrouth = true;
     ShowLog("数据保存成功:" + file->stem().string());
 }
 
@@ -174,13 +184,43 @@ void BattleMapEditor::OnClearAllObstacleBtnClick() {
 
 void BattleMapEditor::OnReplaceObstaclesBtnClick() {
     if (!_battleMapData) return;
-    const std::string group = "Section" + fields.sectionId;
-    const List<std::string>* names = _tables.obstacles.Find(group);
+    const std::string* group = _tables.sectionGroups.Find(fields.sectionId);
+    const List<std::string>* names = group ? _tables.obstacles.Find(*group) : nullptr;
     if (!names) return ShowLog(Format("章节{0}没有阻挡", fields.sectionId));
     for (BattleMapObstacleData& obstacle : _battleMapData->lstObstacleData) {
-        if (obstacle.group != "Universal" && names->Contains(obstacle.name)) obstacle.group = group;
+        if (obstacle.group != SHARED_GROUP && names->Contains(obstacle.name))
+            obstacle.group = *group;
     }
     ShowLog("阻挡替换完毕");
+}
+
+Map<std::string, std::string> BattleMapEditor::SectionGroups(
+    const Map<std::string, std::string>& floors,
+    const Map<std::string, Map<std::string, List<BattleMapData>>>& packaged) {
+    // Floor to group to the obstacles placed.
+    Map<std::string, Map<std::string, int>> uses;
+    for (const auto& [section, groups] : packaged) {
+        const std::string* floor = floors.Find(section);
+        if (!floor) continue;
+        for (const auto& [group, maps] : groups) {
+            for (const BattleMapData& map : maps) {
+                for (const BattleMapObstacleData& obstacle : map.lstObstacleData) {
+                    if (obstacle.group != SHARED_GROUP) uses[*floor][obstacle.group] += 1;
+                }
+            }
+        }
+    }
+    Map<std::string, std::string> own;
+    for (const auto& [section, floor] : floors) {
+        const Map<std::string, int>* counted = uses.Find(floor);
+        if (!counted) continue;
+        const std::pair<const std::string, int>* most = nullptr;
+        for (const auto& entry : *counted) {
+            if (!most || entry.second > most->second) most = &entry;
+        }
+        own.Set(section, most->first);
+    }
+    return own;
 }
 
 void BattleMapEditor::CountEnemyFirstSectionAndUseCount(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ struct BattleMapEditorTables {
     List<int> enemyIds;
     // Group to the names of its templates.
     Map<std::string, List<std::string>> obstacles;
+    // Section id to the group of its own obstacles, those of its setting, where it has one.
+    Map<std::string, std::string> sectionGroups;
+    // Of the templates above: which are decorations, that block no cell. None is, without it.
+    std::function<bool(const BattleMapObstacleData&)> isDecoration;
 };
 
 // The battle map editor's rules, apart from what draws them: it loads or starts a map, changes its
@@ -38,6 +43,8 @@ public:
 
     static constexpr const char* FOLDER = "Tarnwick战斗地图数据";
     static constexpr float PLACED_ANGLE = 180;
+    // The group of the obstacles that every setting shares.
+    static constexpr const char* SHARED_GROUP = "Universal";
 
     BattleMapEditor(std::filesystem::path desktop, BattleMapEditorTables tables);
 
@@ -63,8 +70,26 @@ public:
     void ChooseEnemy(int enemyId, int enemyColor);
     void ChooseObstacle(const std::string& group, const std::string& name);
     void ClearSelectEnemyOrObstacle() { _mapEditorMode = MapEditorMode::NONE; }
+    MapEditorMode mode() const { return _mapEditorMode; }
+    const BattleMapEnemyData& chosenEnemy() const { return _currEditorEnemyData; }
+    const BattleMapObstacleData& chosenObstacle() const { return _currEditorObstacleData; }
+    // Whether cells show whether they can be walked: after a save, until the next load.
+    bool showCanThrouth() const { return _showCanThrouth; }
     void DeleteEnemy(int column, int line);
     void DeleteObstacle(int column, int line);
+
+    // The obstacle groups, by text, and the templates of one in the table's order.
+    List<std::string> obstacleGroups() const;
+    const List<std::string>& obstacleNames(const std::string& group) const {
+        return _tables.obstacles.At(group);
+    }
+
+    // Each section's own group: the one, besides the shared group, that the packaged maps on its
+    // floor use most. Sections that share a floor share a setting, so a section without maps of
+    // its own takes its floor's. `floors` is section id to floor id.
+    static Map<std::string, std::string> SectionGroups(
+        const Map<std::string, std::string>& floors,
+        const Map<std::string, Map<std::string, List<BattleMapData>>>& packaged);
 
     // Section ids that read as integers come first, by value; the others follow by text.
     static bool SectionIdLess(const std::string& a, const std::string& b);
@@ -81,8 +106,10 @@ public:
     // The map's file, or none when a typed name would leave the folder.
     std::optional<std::filesystem::path> MapFile() const;
 
-private:
+    // Replaces the line in the log field.
     void ShowLog(std::string text) { _log = std::move(text); }
+
+private:
     // The fault of a map read from a file, or none.
     std::optional<std::string> FaultOf(const BattleMapData& map) const;
     std::optional<int> Index() const;
@@ -95,6 +122,7 @@ private:
     BattleMapEnemyData _currEditorEnemyData;
     BattleMapObstacleData _currEditorObstacleData;
     std::string _log;
+    bool _showCanThrouth = false;
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/data/SourceError.h"
 #include "widgets/Timeline.h"
+#include "widgets/TreeView.h"
 #include "widgets/Widgets.h"
 #include "widgets/package/Attribute.h"
 #include "widgets/package/TransitionReader.h"
@@ -61,6 +62,7 @@ constexpr ElementKind ELEMENT_KINDS[] = {
     {"graph", MakeWidget<Graph>},
     {"frames", MakeWidget<FrameAnimation>},
     {"list", MakeWidget<ListView>},
+    {"tree", MakeWidget<TreeView>, "list"},
 };
 
 struct ComponentKind {

@@ -36,6 +36,19 @@ TEST(Display, TheMouseAndFingersTouchUntilTheFocusIsLost) {
     EXPECT_EQ(input.touches()[1].position, Vec2(360, 320));
     EXPECT_TRUE(input.WasPressed(Key::ESCAPE));
 
+    // The right button clicks when it is let go; the mouse moves without a button as a hover.
+    Send({.button = {.type = SDL_MOUSEBUTTONUP,
+                     .button = SDL_BUTTON_RIGHT,
+                     .state = SDL_RELEASED,
+                     .x = 90,
+                     .y = 160}});
+    Send({.motion = {.type = SDL_MOUSEMOTION, .state = 0, .x = 30, .y = 40}});
+    nextFrame();
+    EXPECT_TRUE(input.Happened(RIGHT_CLICK));
+    EXPECT_TRUE(input.Happened(HOVER));
+    EXPECT_EQ(input.pointer(), Vec2(30, 40));
+    EXPECT_EQ(input.touches().size(), 2u) << "neither touches";
+
     Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     nextFrame();
     EXPECT_FALSE(display.hasFocus());

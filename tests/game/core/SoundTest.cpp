@@ -29,12 +29,15 @@ protected:
         ModelTest::TearDown();
     }
 
-    const AudioClip* Clip(const std::string& path) {
+    void WriteClip(const std::string& path) {
         using namespace std::string_literals;
         // Eight-bit mono at 100 samples a second.
         const auto header =
             "RIFF\xec\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0d\0\0\0d\0\0\0\1\0\x08\0data\xc8\0\0\0"s;
         Files::Write(_resources.path() / (path + ".wav"), header + std::string(200, '\x80'));
+    }
+    const AudioClip* Clip(const std::string& path) {
+        WriteClip(path);
         return AudioClip::Load(path);
     }
 
@@ -64,6 +67,19 @@ protected:
 private:
     TempFolder _resources;
 };
+
+TEST_F(SoundTest, MusicDecodedOnAThreadIsTheClipThatALoadKeeps) {
+    WriteClip("Later");
+    AudioClip::Loading later = AudioClip::StartLoad("Later");
+    AudioClip::Loading missing = AudioClip::StartLoad("Missing");
+    const AudioClip* clip = later.Take();
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 2);
+    EXPECT_EQ(later.Take(), clip);
+    EXPECT_EQ(AudioClip::Load("Later"), clip);
+    EXPECT_EQ(AudioClip::StartLoad("Later").Take(), clip) << "a kept clip is not decoded again";
+    EXPECT_EQ(missing.Take(), nullptr);
+}
 
 TEST_F(SoundTest, TheMainTrackLoopsWhateverIndexIsAskedFor) {
     StartMusicIn("MainScene");

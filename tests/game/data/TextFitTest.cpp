@@ -2,6 +2,10 @@
 
 #include "engine/canvas/ShapedText.h"
 #include "engine/core/Text.h"
+#include "engine/data/Json.h"
+#include "engine/data/Resources.h"
+#include "game/data/GameEncrypt.h"
+#include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
@@ -170,6 +174,35 @@ TEST_P(TextFit, EveryPackageTextFitsItsBox) {
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_EQ(faults, "");
+}
+
+// The home page writes "3.Bramble Hollow" over its island; a long name would shrink it far below
+// the size of the other pages' titles.
+TEST_P(TextFit, TheChapterNamesKeepTheHomePagesTitleSize) {
+    constexpr int CAMPAIGN = 1;
+    constexpr float SMALLEST_SHARE = 0.8f;
+    UseLanguage(GetParam().langueCode);
+    const Built home("Main", "MainFrame");
+    ASSERT_TRUE(home.root);
+    const auto found = std::ranges::find_if(
+        home.fields, [](const TextField* field) { return field->name == "txtCurrSection"; });
+    ASSERT_NE(found, home.fields.end());
+    TextField& title = **found;
+    const Json sections = Json::Parse(
+        GameEncrypt().AESDecrypt(Resources::ReadText("Data/SectionData").value(), false));
+    std::string faults;
+    int index = 0;
+    for (const Json& section : sections.items()) {
+        if (section.At("sectionGroup").AsInt() != CAMPAIGN) continue;
+        title.SetText(
+            Format("{0}.{1}", ++index, GameText::_(section.At("sectionName_t").AsText())));
+        const float shown = title.fontSize() * title.textLayout().scale();
+        if (shown < title.fontSize() * SMALLEST_SHARE) {
+            faults += Format("\n\"{0}\" shrinks to {1:F0}", title.text(), shown);
+        }
+    }
+    EXPECT_GT(index, 5);
     EXPECT_EQ(faults, "");
 }
 

@@ -3,9 +3,20 @@
 #include "engine/data/Files.h"
 #include "engine/data/TempFolder.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/EnterBattleLoadWindow.h"
+#include "game/core/GameManager.h"
+#include "game/core/Message.h"
+#include "game/data/EncryptTool.h"
 #include "game/data/JsonTool.h"
 #include "game/tools/screens/BattleMapEditorScreen.h"
+#include "game/ui/WindowManager.h"
+#include "pack/Packer.h"
+#include "pack/Steps.h"
+#include "playtest/Bot.h"
 #include "support/game/HomeTest.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
@@ -29,46 +40,167 @@ protected:
         driver.Type(text);
     }
     std::string Log() { return TextOf("txtLog"); }
+    const BattleMapData& map() { return *screen->editor().map(); }
+    UIBattleMapEditorFrame& frame() { return *screen->frame(); }
+    // The markers on the map, beneath the grid.
+    template <class Marker>
+    List<Ref<Marker>> Markers() {
+        List<Ref<Marker>> found;
+        for (const Ref<Widget>& child : frame().mapPane->children()) {
+            if (const auto marker = child.As<Marker>()) found.Add(marker);
+        }
+        return found;
+    }
 
     TempFolder desktop;
     Ref<BattleMapEditorScreen> screen;
 };
 
-TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedAndSaved) {
+TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
+    EXPECT_EQ(TextOf("txtEnemyGroupCount.txtInput"), "1") << "a new map has one wave";
     Type("txtSectionId", "1");
     Type("txtBattleMapGroup", "b");
     EXPECT_EQ(TextOf("txtBattleMapGroup.txtInput"), "B");
     Type("txtBattleMapIndex", "7");
     driver.Tap("btnMapSize2");
     Type("txtEnemyGroupCount", "2");
+    EXPECT_FALSE(driver.CanTap("btnSaveData")) << "there is no map to save yet";
     driver.Tap("btnLoadData");
     EXPECT_EQ(Log(), "地图已载入：1_B_7");
-    EXPECT_THAT(TextOf("lstEnemy.0.txtUseCount"), testing::StartsWith("1 | "))
+    EXPECT_EQ(TextOf("lstEnemy.0.txtFirstSection"), "1")
         << "the first enemy is first used in the first section";
-    ASSERT_EQ(screen->frame()->lstMapGrid->itemCount(), 11 * 17);
+    ASSERT_EQ(frame().lstMapGrid->itemCount(), 11 * 17);
+    EXPECT_EQ(TextOf("lstMapGrid.0"), "177") << "the top left cell";
+    EXPECT_TRUE(frame().mapHolder->object()) << "the section's ground";
 
+    // An obstacle from the tree: a folder opens, and what is chosen follows the pointer.
     driver.Tap("lstObstacle.0");
+    driver.Tap("lstObstacle.1");
+    const BattleMapObstacleData chosen = screen->editor().chosenObstacle();
+    EXPECT_EQ(chosen.group, frame().lstObstacle->NodeAt(0).text);
+    EXPECT_TRUE(frame().previewHolder->shown() && frame().previewHolder->object());
+    driver.Hover({100, 900});
+    const Graph& preview = *frame().previewHolder;
+    EXPECT_EQ(preview.LocalToStage(preview.size() / 2.f), Stage::FromScreen({100, 900}));
     driver.Tap("lstMapGrid.60");
-    driver.Tap("btnCancelChoice");
+    driver.Tap("lstMapGrid.61");
+    ASSERT_EQ(Markers<UIBattleMapObstacleHolder>().Count(), 2);
+    EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
+    driver.RightClick("lstMapGrid.61");
+    EXPECT_EQ(map().lstObstacleData.Count(), 2) << "a right click drops the choice alone";
+    EXPECT_FALSE(frame().previewHolder->shown());
     driver.Tap("lstMapGrid.60");
-    EXPECT_EQ(screen->editor().map()->lstObstacleData.at(0).angelY, 270) << "a tap turns it";
-    driver.Tap("lstEnemy.0");
+    EXPECT_EQ(map().lstObstacleData.at(0).angelY, 270) << "a click without a choice turns it";
+    driver.RightClick("lstMapGrid.61");
+    EXPECT_EQ(map().lstObstacleData.Count(), 1) << "and without a choice it deletes";
+    // A hidden template keeps its place: the shared group's first node shown is its second.
+    TreeView& tree = *frame().lstObstacle;
+    int universal = 0;
+    while (tree.NodeAt(universal).text != "Universal") ++universal;
+    for (const int node : {universal, universal + 1}) {
+        tree.ScrollToItem(node);
+        driver.RunFrames(2);
+        driver.Tap(Format("lstObstacle.{0}", node));
+    }
+    EXPECT_EQ(screen->editor().chosenObstacle().name, "MapStartTrigger");
+    driver.RightClick("btnLoadData");
+
+    // Enemies, in two waves; the current wave's stand on the map with their ranges.
+    driver.Tap("lstEnemy.0.lstEnemy.0");
     driver.Tap("lstMapGrid.170");
     Type("txtCurrEnemyGroup", "2");
     driver.Tap("btnChangeCurrEnemyGroup");
     EXPECT_EQ(Log(), "切换编辑怪物组：2");
+    driver.Tap("lstEnemy.1.lstEnemy.0");
     driver.Tap("lstMapGrid.171");
     driver.Tap("lstMapGrid.172");
-    driver.Tap("btnDelete");
-    driver.Tap("lstMapGrid.172");
-    EXPECT_EQ(screen->editor().map()->lstEnemyData[1].Count(), 1);
+    driver.RightClick("btnLoadData");
+    driver.RightClick("lstMapGrid.172");
+    EXPECT_EQ(map().lstEnemyData[1].Count(), 1);
+    ASSERT_EQ(Markers<UIBattleMapEnemyHolder>().Count(), 1);
+    const auto& enemy = *Markers<UIBattleMapEnemyHolder>()[0];
+    EXPECT_TRUE(enemy.holder->object());
+    EXPECT_TRUE(enemy.imgAttackRange->shown());
+    driver.Tap("btnChangeEnemyAttackRangeVisible");
+    EXPECT_FALSE(enemy.imgAttackRange->shown());
+    EXPECT_EQ(TextOf("btnChangeEnemyAttackRangeVisible"), "显示怪物攻击范围");
+    // Placed by point, a second enemy shares the cell, off its centre by where the click fell.
+    driver.Tap("btnUseEnemyOffset");
+    EXPECT_EQ(TextOf("btnUseEnemyOffset"), "按像素放置怪物");
+    driver.Tap("lstEnemy.1.lstEnemy.0");
+    driver.TapAt(driver.Find("lstMapGrid.171").RectOnStage().centre() * Vec2(720.f / 1080.f) +
+                 Vec2(10, 0));
+    ASSERT_EQ(map().lstEnemyData[1].Count(), 2);
+    EXPECT_NEAR(map().lstEnemyData[1][1].posXOffset, 10 * 1.5f / 0.55f / 100, 0.02f);
+    EXPECT_NEAR(map().lstEnemyData[1][1].posZOffset, 0, 0.02f);
+    EXPECT_EQ(Markers<UIBattleMapEnemyHolder>().Count(), 2);
+    driver.RightClick("btnLoadData");
 
     driver.Tap("btnSaveData");
     EXPECT_EQ(Log(), "数据保存成功:1_B_7");
-    const auto saved = JsonTool::ToObject<BattleMapData>(
-        *Files::Read(desktop.path() / BattleMapEditor::FOLDER / "1_B_7.json"));
-    EXPECT_EQ(saved.lstObstacleData.Count(), 1);
-    EXPECT_EQ(saved.lstEnemyData.Count(), 2);
+    EXPECT_TRUE(frame().lstMapGrid->ItemAt<UIBattleMapEditorMapGrid>(60)->imgCanThrough->shown())
+        << "after a save the cells show the walk grid written";
+    const std::string file =
+        Files::Read(desktop.path() / BattleMapEditor::FOLDER / "1_B_7.json").value();
+
+    // The file joins the game as every map does: under the maps of the assets, through the build's
+    // packer, which ships it as map 7 of its group and lists it in the index.
+    TempFolder build;
+    Files::Write(build.path() / "assets/maps/1_B_7.json", file);
+    Packer packer(build.path() / "assets", build.path() / "share");
+    PackMaps(packer);
+    ASSERT_TRUE(packer.Finish().empty());
+    const auto index = JsonTool::ToObject<Map<std::string, Map<std::string, List<std::string>>>>(
+        EncryptTool::DecryptTextAsset(
+            Files::Read(build.path() / "share/Data/BattleMapDataName").value()));
+    EXPECT_EQ(index.At("1").At("B"), List<std::string>{"1_B_7"});
+    const auto packed = JsonTool::ToObject<BattleMapData>(
+        Files::Read(build.path() / "share/Data/BattleMapData/1_B_7").value());
+    EXPECT_EQ(packed.lstObstacleData.Count(), 1);
+    EXPECT_EQ(packed.lstEnemyData.Count(), 2);
+    EXPECT_EQ(packed.lstEnemyData[1].Count(), 2);
+
+    // Without the section's ground there is no grid, and nothing stands on it.
+    Type("txtSectionId", "77");
+    driver.Tap("btnChangeCurrEnemyGroup");
+    EXPECT_EQ(Log(), "战斗地图章节数据id 77 不存在");
+    EXPECT_EQ(frame().lstMapGrid->itemCount(), 0);
+    EXPECT_TRUE(Markers<UIBattleMapEnemyHolder>().empty() &&
+                Markers<UIBattleMapObstacleHolder>().empty());
+
+    // The game fights the packed map as the GM panel's test map, which goes home at its end.
+    GameManager::inst()->Section = -1;
+    BattleModel::inst()->EnterTest("1", packed);
+    WindowManager::CloseAllWindow();
+    WindowManager::Open<EnterBattleLoadWindow>();
+    Message::Send(MsgType::ENTER_BATTLE);
+    driver.WaitUntil([] { return BattleManager::inst() != nullptr; }, 30, "the battle");
+    ASSERT_EQ(BattleModel::inst()->lstBattleMapData[1]->name, "B_7");
+    for (int spell = 0; spell < 12 && driver.scene() != "MainScene"; ++spell) Bot(driver).Fight(10);
+    EXPECT_EQ(driver.scene(), "MainScene");
+    EXPECT_TRUE(BattleModel::inst()->isWin);
+}
+
+TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSectionsOwn) {
+    Type("txtSectionId", "2");
+    Type("txtBattleMapGroup", "A");
+    Type("txtBattleMapIndex", "9");
+    driver.Tap("btnLoadData");
+    int column = 0;
+    for (const auto& [group, name] :
+         {std::pair{"Wood", "A_Wall_1"}, {"Wood", "A_Lantern_1"}, {"Universal", "A_Cannon_1"}}) {
+        screen->editor().ChooseObstacle(group, name);
+        driver.Tap(Format("lstMapGrid.{0}", column++));
+    }
+    screen->editor().ClearSelectEnemyOrObstacle();
+    driver.Tap("btnReplaceObstacles");
+    EXPECT_EQ(Log(), "阻挡替换完毕");
+    List<std::string> groups;
+    for (const auto& obstacle : map().lstObstacleData) groups.Add(obstacle.group);
+    EXPECT_EQ(groups, (List<std::string>{"Desert", "Wood", "Universal"}))
+        << "the second section is the desert, which has walls but no lanterns";
+    ASSERT_EQ(Markers<UIBattleMapObstacleHolder>().Count(), 3);
+    EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
 }
 
 }  // namespace

@@ -11,7 +11,10 @@ BattleMapEditorTables Tables() {
     BattleMapEditorTables tables;
     tables.sectionIds = {"101", "9"};
     tables.enemyIds = {1001, 1002};
-    tables.obstacles.Set("Universal", {"K_Door_1", "A_Rock_1", "C_Fence_1"});
+    tables.obstacles.Set("Universal", {"K_Door_1", "A_Rock_1", "C_Fence_1", "K_Flowers_1"});
+    tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
+        return obstacle.name == "K_Flowers_1";
+    };
     return tables;
 }
 
@@ -53,6 +56,9 @@ TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
     EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 270);
     for (int turn = 0; turn < 3; ++turn) editor.ClickCell(3, 4);
     EXPECT_EQ(editor.map()->lstObstacleData[0].angelY, 180) << "four turns come round";
+    editor.ChooseObstacle("Universal", "K_Flowers_1");
+    editor.ClickCell(6, 10);
+    editor.ClearSelectEnemyOrObstacle();
 
     editor.OnSaveDataBtnClick();
     EXPECT_EQ(editor.log(), "数据保存成功:101_A_3");
@@ -63,6 +69,8 @@ TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
     EXPECT_FALSE(saved.lstMapGridCanThrough[3][4]);
     EXPECT_FALSE(saved.lstMapGridCanThrough[3][16]) << "what lies beyond a block is closed";
     EXPECT_TRUE(saved.lstMapGridCanThrough[4][16]);
+    EXPECT_TRUE(saved.lstMapGridCanThrough[0][10] && saved.lstMapGridCanThrough[6][10])
+        << "a decoration blocks nothing, whatever its name says";
 
     editor.RightClickCell(5, 1);
     EXPECT_TRUE(editor.map()->lstEnemyData[1].empty());
@@ -140,7 +148,13 @@ TEST_F(BattleMapEditorTest, BadFieldsAndBadFilesLeaveTheMapAsItWas) {
     stranger.lstObstacleData.Add({"Nowhere", "X_1", 0, 0, 180});
     Files::Write(File("101_B_1.json"), JsonTool::ToJson(stranger));
     editor.OnLoadDataBtnClick();
-    EXPECT_EQ(editor.log(), "阻挡不存在：Nowhere/X_1");
+    unchanged("阻挡不存在：Nowhere/X_1");
+
+    // The folder cannot be made where a file of its name lies.
+    std::filesystem::remove_all(folder.path() / BattleMapEditor::FOLDER);
+    Files::Write(folder.path() / BattleMapEditor::FOLDER, "");
+    editor.OnSaveDataBtnClick();
+    EXPECT_THAT(editor.log(), testing::StartsWith("数据保存失败："));
     EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before));
 }
 
@@ -182,10 +196,11 @@ TEST_F(BattleMapEditorTest, AnEnemyCountsOnceAWaveAndIsFirstInTheLowestSection) 
     EXPECT_FALSE(editor.dicEnemySectionUseCount.Contains(1002));
 }
 
-TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
+TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionsSettingHasMoveToItsGroup) {
     BattleMapEditorTables tables = Tables();
     tables.obstacles.Set("Wood", {"A_Stump_1", "A_Bush_1"});
-    tables.obstacles.Set("Section101", {"A_Stump_1", "A_Rock_1"});
+    tables.obstacles.Set("Desert", {"A_Stump_1", "A_Rock_1"});
+    tables.sectionGroups.Set("101", "Desert");
     BattleMapEditor own(folder.path(), tables);
     own.fields = editor.fields;
     own.OnLoadDataBtnClick();
@@ -199,10 +214,30 @@ TEST_F(BattleMapEditorTest, OnlyObstaclesTheSectionHasMoveToItsGroup) {
     EXPECT_EQ(own.log(), "阻挡替换完毕");
     List<std::string> groups;
     for (const auto& obstacle : own.map()->lstObstacleData) groups.Add(obstacle.group);
-    EXPECT_EQ(groups, (List<std::string>{"Section101", "Wood", "Universal"}));
+    EXPECT_EQ(groups, (List<std::string>{"Desert", "Wood", "Universal"}));
     own.fields.sectionId = "9";
     own.OnReplaceObstaclesBtnClick();
     EXPECT_EQ(own.log(), "章节9没有阻挡");
+}
+
+TEST(BattleMapEditorSections, ASectionsGroupIsTheOneMostUsedOnItsFloor) {
+    const auto placed = [](std::initializer_list<const char*> groups) {
+        BattleMapData map;
+        for (const char* group : groups) map.lstObstacleData.Add({.group = group, .name = "A"});
+        return map;
+    };
+    Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
+    packaged["1"]["A"] = {placed({"Universal", "Universal", "Universal", "Wood"})};
+    packaged["2"]["A"] = {placed({"Desert", "Wood"})};
+    packaged["2"]["B"] = {placed({"Desert"})};
+    packaged["8"]["A"] = {placed({"Ice"})};
+    const Map<std::string, std::string> floors{{"1", "1"}, {"2", "2"}, {"6", "2"}, {"7", "7"}};
+    const auto own = BattleMapEditor::SectionGroups(floors, packaged);
+    EXPECT_EQ(own.At("1"), "Wood") << "the shared group is no setting's";
+    EXPECT_EQ(own.At("2"), "Desert");
+    EXPECT_EQ(own.At("6"), "Desert") << "a section without maps takes its floor's setting";
+    EXPECT_FALSE(own.Contains("7")) << "a floor that no map uses has no setting";
+    EXPECT_FALSE(own.Contains("8")) << "maps of no section count for none";
 }
 
 TEST(BattleMapEditorOrder, IntegerIdsComeFirstByValueThenTheOthersByText) {

@@ -224,6 +224,18 @@ TEST_F(GMModeTest, TheBarCommandTakesTheDeveloperToTheBar) {
     EXPECT_FALSE(driver.windows().Contains("InGameGMWindow"));
 }
 
+TEST_F(GMModeTest, ATestMapIsTheOneOfThatNumberWhereverItStandsInItsGroup) {
+    // A group whose first map is missing, as when maps of a group are numbered with gaps.
+    List<std::string>& names = GameManager::inst()->dicBattleMapDataName["1"]["A"];
+    ASSERT_EQ(names.at(0), "1_A_1");
+    names.RemoveAt(0);
+    OpenGMWindow();
+    Type("inputBattleMapDataName", "1_A_2");
+    Press("btnEnterTestMap");
+    ASSERT_EQ(BattleModel::inst()->lstBattleMapData.Count(), 3);
+    EXPECT_EQ(BattleModel::inst()->lstBattleMapData[1]->name, "A_2");
+}
+
 TEST_F(GMModeTest, ExperienceRaisesLevelsAndKeepsTheSurplusAtTheTop) {
     OpenGMWindow();
     const int level = game().GetPlayerLv();

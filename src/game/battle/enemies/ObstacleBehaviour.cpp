@@ -2,12 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/enemies/EnemyData.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(ObstacleBehaviour);
+
+bool ObstacleBehaviour::IsDecoration(const SceneObject& prototype) {
+    if (prototype.tag != "Obstacle") return false;
+    const Ref<ObstacleBehaviour> behaviour = prototype.Find<ObstacleBehaviour>();
+    return behaviour && behaviour->obstacleType == ObstacleType::DECORATION;
+}
 
 bool ObstacleBehaviour::CanBlockHero(const BattleHeroInfo& hero) const {
     switch (obstacleType) {

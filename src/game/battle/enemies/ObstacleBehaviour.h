@@ -12,6 +12,9 @@ enum class ObstacleType { MAP_EDGE, WALL, WATER, GROUND, DECORATION };
 // A plain obstacle, whose type says what it stops. Its object is tagged "Obstacle".
 class ObstacleBehaviour : public ObstacleBehaviourBase {
 public:
+    // Whether a map object's template is a decoration, which blocks no cell of the walk grid.
+    static bool IsDecoration(const SceneObject& prototype);
+
     bool CanBlockHero(const BattleHeroInfo& hero) const;
     bool CanBlockPet() const;
     bool CanBlockEnemy(const EnemyData& enemy) const override;

@@ -42,7 +42,10 @@ void LangueSelectWindow::InitControl() {
 void LangueSelectWindow::RenderLangueItem(int index, UILangueSelectItem& item) {
     const LangueConfig& row = LangueDefine::LST_LANGUE_CONFIG[index];
     item.txtLangue->SetText(LangueDef::GetLangueName(row.langueCode));
-    item.txtLangue->SetFont(std::string(row.fontName));
+    // Each name in its own language's face; one without a face of its own keeps the game's, not
+    // that of the language in use.
+    item.txtLangue->SetFont(row.fontName.empty() ? TextFormat::OWN_FONT
+                                                 : std::string(row.fontName));
 }
 
 void LangueSelectWindow::OnLangueItemClick(int index) {

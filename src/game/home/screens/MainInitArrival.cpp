@@ -13,8 +13,6 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Model.h"
-#include "game/modes/Expedition2Tool.h"
-#include "game/modes/screens/Expedition2Frames.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -30,14 +28,11 @@ constexpr float POPUP_DELAY = 0.1f;
 constexpr int NEW_PLAYER_BATTLE_COUNT = 7;
 constexpr int WATCHED_SECTION = 3;
 
+// A reward due waits behind the offers of the login, so that no two of them stand on each other.
 void CloseEndedSeason() {
     Expedition2Model& model = *Expedition2Model::inst();
     if (TimeTool::IsSameMonth(Clock::Now(), model.seasonInfo.startTime)) return;
-    if (Expedition2Tool::GetCurrSeasonRewardData()) {
-        WindowManager::Open<Expedition2SeasonRewardWindow>();
-    } else {
-        model.EnterNextSeason();
-    }
+    if (!PurchaseWindowTool::ShowExpedition2SeasonRewardAutoPopupWindow()) model.EnterNextSeason();
 }
 
 }  // namespace

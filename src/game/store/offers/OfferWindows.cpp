@@ -6,6 +6,7 @@
 #include "game/liveops/screens/MemberSubscriptionFrames.h"
 #include "game/liveops/screens/SecondDayGiftWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
+#include "game/modes/screens/Expedition2Frames.h"
 #include "game/pets/PetModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
@@ -22,6 +23,8 @@ OfferWindows::OfferWindows() : openers{
         return WindowManager::Open<ImproveAbilityWayWindow>().As<WindowExtend>(); }},
     {"TimeRewardWindow", [](const OfferSubject&) {
         return WindowManager::Open<TimeRewardWindow>().As<WindowExtend>(); }},
+    {"Expedition2SeasonRewardWindow", [](const OfferSubject&) {
+        return WindowManager::Open<Expedition2SeasonRewardWindow>().As<WindowExtend>(); }},
     {"SecondDayGiftWindow", [](const OfferSubject&) {
         return WindowManager::Open<SecondDayGiftWindow>().As<WindowExtend>(); }},
     {"BuyMatchTokenWindow", [](const OfferSubject&) { return WindowManager::Open<BuyMatchTokenWindow>(

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "game/core/TimeTool.h"
 #include "game/data/JsonTool.h"
 #include "game/heroes/HeroInfo.h"
 #include "game/items/DropTool.h"
@@ -9,6 +10,8 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/TimeRewardTool.h"
 #include "game/liveops/screens/MainQuestWindow.h"
+#include "game/modes/Expedition2Model.h"
+#include "game/modes/Expedition2Tool.h"
 #include "game/pets/PetInfo.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
@@ -256,6 +259,15 @@ bool PurchaseWindowTool::ShowSecondDayGiftAutoPopupWindow() {
     return Make({.window = "SecondDayGiftWindow",
                  .isDue = [] { return Model().CanShowSecondDayGiftWindow(); },
                  .stamp = [] { Model().UpdateSecondDayGiftWindowOpenTime(); }});
+}
+
+bool PurchaseWindowTool::ShowExpedition2SeasonRewardAutoPopupWindow() {
+    const auto isDue = [] {
+        const Expedition2SeasonInfo& season = Expedition2Model::inst()->seasonInfo;
+        return !TimeTool::IsSameMonth(Clock::Now(), season.startTime) &&
+               Expedition2Tool::GetCurrSeasonRewardData() != nullptr;
+    };
+    return Make({.window = "Expedition2SeasonRewardWindow", .isDue = isDue});
 }
 
 void PurchaseWindowTool::InitEquipGiftEquipItemIdList() {

@@ -36,6 +36,8 @@ public:
     static bool ShowPurchaseEquipChestGoldenPopupWindow(bool isOtherPageChange);
     static bool ShowImproveAbilityWayAutoPopupWindow(bool isOtherPageChange);
     static bool ShowSecondDayGiftAutoPopupWindow();
+    // The reward of a summit season that has ended, after the offers of the login.
+    static bool ShowExpedition2SeasonRewardAutoPopupWindow();
 
     // Works out which piece each equipment pack shows.
     static void InitEquipGiftEquipItemIdList();

@@ -4,28 +4,84 @@
 
 #include "engine/core/Format.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
 #include "engine/system/Settings.h"
 #include "game/battle/enemies/EnemyData.h"
+#include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/runtime/BattleMapSectionData.h"
+#include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/MapGrid.h"
 #include "game/data/JsonTool.h"
+#include "widgets/Stage.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr const char* UI_ENDING = "_UI.template";
-constexpr const char* TEMPLATE_ENDING = ".template";
+constexpr const char* UI_ENDING = "_UI";
+constexpr const char* FOLDER_URL = "ui://BattleMapEditor/BattleMapEditorTreeFolder";
+constexpr const char* OBSTACLE_URL = "ui://BattleMapEditor/BattleMapEditorObstacleItem";
+// UI units to a unit of the world, on the map and in every look.
+constexpr float UI_PER_UNIT = 100;
+constexpr float CELL = BattleDefine::MAP_GRID_SIZE * UI_PER_UNIT;
+constexpr float LOOK_DEPTH = 2000;
+constexpr float GROUND_DEPTH = 3000;
+constexpr Vec3 ENEMY_TURN{20, 145, -10};
+// How far obstacles lean back, so that their tops show.
+constexpr float OBSTACLE_LEAN = -55;
+// The alpha below which the grid counts as hidden.
+constexpr float HIDDEN_ALPHA = 0.00001f;
+// Obstacles of the shared group that a designer places: the rest of its characters come by rule.
+constexpr const char* PLACEABLE_NPCS[] = {"Transfer_1", "Enemy20001CreateTransfer",
+                                          "Enemy20001LeaveTransfer", "AssistantHeroBase_1"};
 
-// The colour variants of an enemy's figure: its templates but the UI looks.
-int VariantCount(const std::string& resourceName) {
-    int count = 0;
-    for (const std::string& file : Resources::List("Perfabs/Enemys/" + resourceName)) {
-        if (file.ends_with(TEMPLATE_ENDING) && !file.ends_with(UI_ENDING)) ++count;
+const Template* ObstacleTemplate(const std::string& group, const std::string& name) {
+    return Template::Load(Format(BattleDefine::OBSTACLE_PREFAB_PATH, group, name));
+}
+
+bool IsTrap(const BattleMapObstacleData& obstacle) {
+    const Template* prefab = ObstacleTemplate(obstacle.group, obstacle.name);
+    return prefab && prefab->prototype().tag == "Trap";
+}
+
+// A copy that only shows: whatever acts in a battle is left out.
+Ref<SceneObject> ShowLook(Graph& holder, const Template& prefab) {
+    const Ref<SceneObject> copy = prefab.InstantiateLooks();
+    holder.SetObject(copy);
+    copy->SetLocalPosition({0, 0, LOOK_DEPTH});
+    return copy;
+}
+
+// An enemy's battle look, or its UI look, without the marks that a battle shows over it.
+void ShowEnemy(Graph& holder, const Template& prefab, float scale) {
+    const Ref<SceneObject> copy = ShowLook(holder, prefab);
+    copy->SetLocalEulerAngles(ENEMY_TURN);
+    copy->SetLocalScale(scale * UI_PER_UNIT);
+    for (const char* mark : {"HeadBar", "SelectTag", "EliteTag"}) {
+        if (const auto found = copy->FindDescendant(mark)) found->SetActive(false);
     }
-    return count;
+}
+
+void TurnObstacle(SceneObject& copy, float angelY) {
+    copy.SetLocalRotation(Math::AngleAxis(OBSTACLE_LEAN, Math::RIGHT) * Math::Euler(0, angelY, 0));
+}
+
+void ShowObstacle(Graph& holder, const BattleMapObstacleData& obstacle) {
+    const Template* prefab = ObstacleTemplate(obstacle.group, obstacle.name);
+    if (!prefab) return holder.SetObject(nullptr);
+    const Ref<SceneObject> copy = ShowLook(holder, *prefab);
+    copy->SetLocalScale(UI_PER_UNIT);
+    TurnObstacle(*copy, obstacle.angelY);
+}
+
+bool HiddenInPalette(const std::string& group, const std::string& name) {
+    if (name.starts_with("Door") || name == "MapAirWall") return true;
+    if (group != BattleMapEditor::SHARED_GROUP) return false;
+    const Template* prefab = ObstacleTemplate(group, name);
+    if (!prefab || prefab->prototype().tag != "Npc") return false;
+    return !std::ranges::any_of(PLACEABLE_NPCS, [&](const char* kept) { return name == kept; });
 }
 
 }  // namespace
@@ -34,12 +90,20 @@ REGISTER_COMPONENT(BattleMapEditorScreen);
 
 BattleMapEditorTables BattleMapEditorScreen::LoadTables() {
     BattleMapEditorTables tables;
+    Map<std::string, std::string> floors;
     for (const auto& [id, row] :
-         LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData"))
+         LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData")) {
         tables.sectionIds.Add(id);
+        floors.Set(id, row.battleMapTextureId);
+    }
+    tables.sectionGroups = BattleMapEditor::SectionGroups(floors, PackagedMaps());
     for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData"))
         tables.enemyIds.Add(row.id);
     tables.obstacles = LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData");
+    tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
+        const Template* prefab = ObstacleTemplate(obstacle.group, obstacle.name);
+        return prefab && ObstacleBehaviour::IsDecoration(prefab->prototype());
+    };
     return tables;
 }
 
@@ -52,50 +116,45 @@ std::filesystem::path BattleMapEditorScreen::DesktopFolder() {
 
 void BattleMapEditorScreen::OnStart() {
     _editor = std::make_unique<BattleMapEditor>(DesktopFolder(), LoadTables());
+    _dicBattleMapSectionData =
+        LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData");
     _frame = UIBattleMapEditorFrame::CreateInstance();
     _frame->MakeFullScreen();
     UiRoot::inst()->AddChild(_frame);
     UIBattleMapEditorFrame& frame = *_frame;
     frame.txtEnemyGroupCount->SetText("1");
     frame.txtCurrEnemyGroup->SetText("1");
-
-    for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData")) {
-        for (int color = 0; color < VariantCount(row.resourceName); ++color)
-            _enemyChoices.Add({row.id, color});
-    }
-    frame.lstEnemy->SetItemRenderer<UIBattleMapEditorEnemyItem>(
-        this, [this](int index, UIBattleMapEditorEnemyItem& item) {
-            const int enemyId = _enemyChoices[index].enemyId;
-            item.SetText(Format("{0}_{1}", enemyId, _enemyChoices[index].color + 1));
-            const BattleMapEditor& editor = *_editor;
-            const std::string* first = editor.dicEnemyFirstSection.Find(enemyId);
-            const int* used = editor.dicEnemyUseCount.Find(enemyId);
-            const int* here = editor.dicEnemySectionUseCount.Find(enemyId);
-            item.txtUseCount->SetText(Format("{0} | {1} | {2}", first ? *first : std::string(),
-                                             here ? *here : 0, used ? *used : 0));
-        });
-    frame.lstEnemy->SetItemCount(_enemyChoices.Count());
-    for (const auto& [group, names] :
-         LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData")) {
-        for (const std::string& name : names) {
-            // Walls and doors belong to every map already.
-            if (name.starts_with("Door") || name == "MapAirWall") continue;
-            _obstacleChoices.Add({group, name});
+    _lstEnemyData = LoadTable<List<EnemyData>>("Data/EnemyData");
+    for (const EnemyData& row : _lstEnemyData) {
+        if (_enemyTemplates.Contains(row.resourceName)) continue;
+        List<const Template*>& battle = _enemyTemplates[row.resourceName];
+        List<const Template*>& ui = _enemyUITemplates[row.resourceName];
+        for (const std::string& path : Template::PathsIn("Perfabs/Enemys/" + row.resourceName)) {
+            (path.ends_with(UI_ENDING) ? ui : battle).Add(Template::Load(path));
         }
     }
-    frame.lstObstacle->SetItemRenderer<Button>(this, [this](int index, Button& item) {
-        item.SetText(_obstacleChoices[index].first + "/" + _obstacleChoices[index].second);
-    });
-    frame.lstObstacle->SetItemCount(_obstacleChoices.Count());
+    frame.lstEnemy->SetItemRenderer(this, &BattleMapEditorScreen::RenderEnemyListItem);
+    frame.lstEnemy->SetItemCount(_lstEnemyData.Count());
+    InitObstacleList();
     frame.lstMapGrid->SetItemRenderer(this, &BattleMapEditorScreen::RenderMapGridListItem);
+    frame.lstMapGrid->SetAlpha(0);
 
-    frame.lstEnemy->onClickItem.Add(this, [this](int index) {
-        _editor->ChooseEnemy(_enemyChoices[index].enemyId, _enemyChoices[index].color);
-    });
-    frame.lstObstacle->onClickItem.Add(this, [this](int index) {
-        _editor->ChooseObstacle(_obstacleChoices[index].first, _obstacleChoices[index].second);
+    Stage::inst()->onPointerMove.Add(this, &BattleMapEditorScreen::OnStageTouchMove);
+    Stage::inst()->onRightClick.Add(this, [this](Vec2) {
+        if (_editor->mode() != BattleMapEditor::MapEditorMode::NONE) {
+            _editor->ClearSelectEnemyOrObstacle();
+            ShowChoice();
+        }
     });
     frame.lstMapGrid->onClickItem.Add(this, &BattleMapEditorScreen::OnMapGridListClickItem);
+    frame.lstMapGrid->onRightClickItem.Add(this,
+                                           &BattleMapEditorScreen::OnMapGridListRightClickItem);
+    frame.lstObstacle->onClickNode.Add(this, [this](TreeViewNode& node) {
+        const List<std::string> groups = _editor->obstacleGroups();
+        const std::string& group = groups.at(node.parent()->IndexInParent());
+        _editor->ChooseObstacle(group, _editor->obstacleNames(group).at(node.IndexInParent()));
+        ShowChoice();
+    });
     const auto command = [this](void (BattleMapEditor::*run)()) {
         return [this, run] {
             ReadFields();
@@ -119,12 +178,17 @@ void BattleMapEditorScreen::OnStart() {
                                            command(&BattleMapEditor::OnReplaceObstaclesBtnClick));
     frame.btnClearAllObstacle->onClick.Add(this,
                                            command(&BattleMapEditor::OnClearAllObstacleBtnClick));
-    frame.btnCancelChoice->onClick.Add(this, [this] { _editor->ClearSelectEnemyOrObstacle(); });
     frame.btnUseEnemyOffset->onClick.Add(this, [this] {
         _editor->useEnemyOffset = !_editor->useEnemyOffset;
         _frame->btnUseEnemyOffset->SetText(_editor->useEnemyOffset ? "按像素放置怪物"
                                                                    : "按格子放置怪物");
     });
+    frame.btnChangeMapVisible->onClick.Add(this,
+                                           &BattleMapEditorScreen::OnChangeMapVisibleBtnClick);
+    frame.btnChangeEnemyAttackRangeVisible->onClick.Add(
+        this, &BattleMapEditorScreen::OnChangeEnemyAttackRangeVisibleBtnClick);
+    frame.btnChangeEnemyScale->onClick.Add(this,
+                                           &BattleMapEditorScreen::OnChangeEnemyScaleBtnClick);
     frame.btnQuit->onClick.Add(this, [] { Engine::RequestQuit(0); });
     frame.txtBattleMapGroup->txtInput->onChanged.Add(this, [this] {
         ReadFields();
@@ -135,6 +199,8 @@ void BattleMapEditorScreen::OnStart() {
         _editor->OnMapSizeChange(_frame->ctrlMapSize->selectedIndex());
         Refresh();
     });
+    // The fields start from what the frame shows.
+    ReadFields();
     Refresh();
 }
 
@@ -142,7 +208,31 @@ void BattleMapEditorScreen::OnDestroy() {
     if (_frame) _frame->Dispose();
 }
 
-void BattleMapEditorScreen::CountEnemyUse() {
+// A folder for each group, sorted, holding a node for each of its templates in the table's order.
+// Hidden nodes keep their places, so a node's place is always the template's.
+void BattleMapEditorScreen::InitObstacleList() {
+    TreeViewNode& root = _frame->lstObstacle->root();
+    _frame->lstObstacle->SetNodeRenderer(this, [](TreeViewNode& node, Container& item) {
+        if (node.isFolder()) return;
+        auto& cell = item.Expect<UIBattleMapEditorObstacleItem>();
+        if (cell.txtObstacleName->text() == node.text && cell.obstacleHolder->object()) return;
+        cell.txtObstacleName->SetText(node.text);
+        ShowObstacle(*cell.obstacleHolder, {.group = node.parent()->text,
+                                            .name = node.text,
+                                            .angelY = BattleMapEditor::PLACED_ANGLE});
+    });
+    for (const std::string& group : _editor->obstacleGroups()) {
+        TreeViewNode& folder = root.AddChild(true, FOLDER_URL, group);
+        folder.SetExpanded(true);
+        for (const std::string& name : _editor->obstacleNames(group)) {
+            TreeViewNode& node = folder.AddChild(false, OBSTACLE_URL, name);
+            node.SetVisible(!HiddenInPalette(group, name));
+        }
+        folder.SetExpanded(false);
+    }
+}
+
+Map<std::string, Map<std::string, List<BattleMapData>>> BattleMapEditorScreen::PackagedMaps() {
     Map<std::string, Map<std::string, List<BattleMapData>>> packaged;
     const auto index =
         LoadTable<Map<std::string, Map<std::string, List<std::string>>>>("Data/BattleMapDataName");
@@ -156,7 +246,11 @@ void BattleMapEditorScreen::CountEnemyUse() {
             }
         }
     }
-    _editor->CountEnemyFirstSectionAndUseCount(packaged);
+    return packaged;
+}
+
+void BattleMapEditorScreen::CountEnemyUse() {
+    _editor->CountEnemyFirstSectionAndUseCount(PackagedMaps());
     _frame->lstEnemy->Refresh();
 }
 
@@ -177,8 +271,105 @@ void BattleMapEditorScreen::Refresh() {
     const auto& map = _editor->map();
     // Before a map the page is the size that a new one takes.
     if (map) _frame->ctrlMapSize->SetSelectedIndexSilently(map->mapSizeIndex);
+    for (const Ref<Button>& button :
+         {_frame->btnChangeEnemyGroupCount, _frame->btnChangeCurrEnemyGroup,
+          _frame->btnChangeMapVisible, _frame->btnChangeEnemyAttackRangeVisible,
+          _frame->btnSaveData, _frame->btnReplaceObstacles, _frame->btnClearAllObstacle,
+          _frame->btnUseEnemyOffset})
+        button->SetVisible(static_cast<bool>(map));
+    RefreshMap();
+    RefreshMapObstacles();
+    RefreshMapEnemys();
     _frame->txtLog->SetText(_editor->log());
-    _frame->lstMapGrid->SetItemCount(map ? map->size().columns * map->size().lines : 0);
+}
+
+// The ground of the typed section at the map's size, and a cell over each of its cells.
+void BattleMapEditorScreen::RefreshMap() {
+    const auto& map = _editor->map();
+    const auto grid = [this](int count) {
+        _frame->lstMapGrid->SetItemCount(count);
+        _frame->lstMapGrid->ResizeToFit();
+    };
+    if (!map) return grid(0);
+    const std::string& sectionId = _editor->fields.sectionId;
+    const BattleMapSectionData* section = _dicBattleMapSectionData.Find(sectionId);
+    if (!section) {
+        _editor->ShowLog("战斗地图章节数据id " + sectionId + " 不存在");
+        return grid(0);
+    }
+    const std::string path =
+        Format(BattleDefine::BATTLE_MAP_PATH, section->battleMapTextureId, map->mapSizeIndex);
+    const Template* ground = Template::Exists(path) ? Template::Load(path) : nullptr;
+    if (!ground) {
+        _editor->ShowLog("地面预制体不存在：" + path);
+        return grid(0);
+    }
+    const MapSize size = map->size();
+    _frame->mapPane->SetSize(CELL * static_cast<float>(size.columns),
+                             CELL * static_cast<float>(size.lines));
+    if (path != _groundPath || !_frame->mapHolder->object()) {
+        _groundPath = path;
+        const Ref<SceneObject> copy = ground->InstantiateLooks();
+        const Vec3 scale = copy->localScale();
+        _frame->mapHolder->SetObject(copy);
+        copy->SetLocalPosition({0, 0, GROUND_DEPTH});
+        copy->SetLocalScale(scale * UI_PER_UNIT);
+        copy->SetLocalEulerAngles({-90, 0, 0});
+    }
+    grid(size.columns * size.lines);
+}
+
+void BattleMapEditorScreen::RefreshMapEnemys() {
+    for (const Ref<UIBattleMapEnemyHolder>& marker : _lstMapEnemyHolder) marker->Dispose();
+    _lstMapEnemyHolder.clear();
+    const auto& map = _editor->map();
+    if (!map || map->lstEnemyData.empty() || _frame->lstMapGrid->itemCount() == 0) return;
+    for (const BattleMapEnemyData& enemy : map->lstEnemyData[_editor->currentWaveIndex()])
+        AddEnemyToMap(enemy);
+}
+
+void BattleMapEditorScreen::RefreshMapObstacles() {
+    for (const Ref<UIBattleMapObstacleHolder>& marker : _lstMapObstacleHolder) marker->Dispose();
+    _lstMapObstacleHolder.clear();
+    const auto& map = _editor->map();
+    if (!map || _frame->lstMapGrid->itemCount() == 0) return;
+    for (const BattleMapObstacleData& obstacle : map->lstObstacleData) AddObstacleToMap(obstacle);
+}
+
+Vec2 BattleMapEditorScreen::CellPosition(int column, int line) const {
+    const MapSize size = _editor->map()->size();
+    const int index = column + size.columns * (size.lines - 1 - line);
+    return _frame->lstMapGrid->position() + _frame->lstMapGrid->ItemAt(index)->position();
+}
+
+// Markers lie beneath the grid, which takes the clicks.
+void BattleMapEditorScreen::AddEnemyToMap(const BattleMapEnemyData& enemy) {
+    const EnemyData* row =
+        _lstEnemyData.Find([&](const EnemyData& each) { return each.id == enemy.enemyId; });
+    const Ref<UIBattleMapEnemyHolder> marker = UIBattleMapEnemyHolder::CreateInstance();
+    Container& pane = *_frame->mapPane;
+    pane.AddChildAt(marker, pane.GetChildIndex(_frame->lstMapGrid));
+    marker->SetPosition(CellPosition(enemy.gridColumn, enemy.gridLine) +
+                        Vec2(enemy.posXOffset, -enemy.posZOffset) * UI_PER_UNIT);
+    _lstMapEnemyHolder.Add(marker);
+    if (!row) return;
+    const float range = row->atkRange * UI_PER_UNIT;
+    marker->imgAttackRange->SetSize(range, range);
+    marker->imgAttackRange->SetVisible(_showEnemyAttackRange && range > 0);
+    const List<const Template*>* looks = _enemyTemplates.Find(row->resourceName);
+    if (looks && looks->HasIndex(enemy.enemyColor))
+        ShowEnemy(*marker->holder, *(*looks)[enemy.enemyColor], row->enemyScale);
+}
+
+void BattleMapEditorScreen::AddObstacleToMap(const BattleMapObstacleData& obstacle) {
+    const Ref<UIBattleMapObstacleHolder> marker = UIBattleMapObstacleHolder::CreateInstance();
+    Container& pane = *_frame->mapPane;
+    pane.AddChildAt(marker, pane.GetChildIndex(_frame->lstMapGrid));
+    marker->SetPosition(CellPosition(obstacle.gridColumn, obstacle.gridLine));
+    ShowObstacle(*marker->holder, obstacle);
+    marker->txtAngelY->SetText(ToText(static_cast<int>(obstacle.angelY)));
+    marker->txtAngelY->SetVisible(IsTrap(obstacle));
+    _lstMapObstacleHolder.Add(marker);
 }
 
 void BattleMapEditorScreen::RenderMapGridListItem(int index, UIBattleMapEditorMapGrid& cell) {
@@ -188,31 +379,113 @@ void BattleMapEditorScreen::RenderMapGridListItem(int index, UIBattleMapEditorMa
     const int line = size.lines - 1 - index / size.columns;
     cell.SetText(ToText(column + line * size.columns + 1));
     cell.ctrlCanThrough->SetSelectedIndex(map.lstMapGridCanThrough[column][line] ? 1 : 0);
-    std::string mark;
-    for (const BattleMapObstacleData& obstacle : map.lstObstacleData) {
-        if (obstacle.gridColumn == column && obstacle.gridLine == line)
-            mark = obstacle.name.substr(0, 1) + ToText(static_cast<int>(obstacle.angelY));
-    }
-    if (!map.lstEnemyData.empty()) {
-        for (const BattleMapEnemyData& enemy : map.lstEnemyData[_editor->currentWaveIndex()]) {
-            if (enemy.gridColumn == column && enemy.gridLine == line) mark = ToText(enemy.enemyId);
+    cell.imgCanThrough->SetVisible(_editor->showCanThrouth());
+}
+
+void BattleMapEditorScreen::RenderEnemyListItem(int index, UIBattleMapEditorEnemyList& row) {
+    const EnemyData& enemy = _lstEnemyData.at(index);
+    ListView& variants = *row.lstEnemy;
+    if (variants.itemCount() == 0) {
+        variants.onClickItem.Add(this, [this, id = enemy.id](int color) {
+            _editor->ChooseEnemy(id, color);
+            ShowChoice();
+        });
+        const List<const Template*>& battle = _enemyTemplates.At(enemy.resourceName);
+        const List<const Template*>& ui = _enemyUITemplates.At(enemy.resourceName);
+        for (int color = 0; color < battle.Count(); ++color) {
+            auto& item = variants.AddItem()->Expect<UIBattleMapEditorEnemyItem>();
+            ShowEnemy(*item.enemyHolder, *battle[color], enemy.enemyScale);
+            if (ui.HasIndex(color)) ShowEnemy(*item.enemyUIHolder, *ui[color], enemy.enemyUIScale);
+            item.ctrlEnemyScaleScene->SetSelectedIndex(static_cast<int>(_enemyScaleScene));
+            item.txtEnemyId->SetText(Format("{0}_{1}", enemy.id, color + 1));
         }
+        variants.ResizeToFit();
     }
-    cell.txtMark->SetText(mark);
+    const BattleMapEditor& editor = *_editor;
+    const std::string* first = editor.dicEnemyFirstSection.Find(enemy.id);
+    const int* used = editor.dicEnemyUseCount.Find(enemy.id);
+    const int* here = editor.dicEnemySectionUseCount.Find(enemy.id);
+    row.txtFirstSection->SetText(first ? *first : std::string());
+    row.txtSectionUseCount->SetText(ToText(here ? *here : 0));
+    row.txtUseCount->SetText(ToText(used ? *used : 0));
 }
 
 void BattleMapEditorScreen::OnMapGridListClickItem(int index) {
     if (!_editor->map()) return;
     const MapSize size = _editor->map()->size();
-    const int column = index % size.columns;
-    const int line = size.lines - 1 - index / size.columns;
-    if (_frame->btnDelete->selected()) {
-        _editor->DeleteEnemy(column, line);
-        _editor->DeleteObstacle(column, line);
-    } else {
-        _editor->ClickCell(column, line);
-    }
+    // Placing by point: where in the cell, y down, the click fell.
+    const Widget& cell = *_frame->lstMapGrid->ItemAt(index);
+    const Vec2 at = cell.StageToLocal(Stage::inst()->touchPosition()) - cell.size() / 2.f;
+    _editor->ClickCell(index % size.columns, size.lines - 1 - index / size.columns,
+                       at.x / UI_PER_UNIT, -at.y / UI_PER_UNIT);
     Refresh();
+}
+
+void BattleMapEditorScreen::OnMapGridListRightClickItem(int index) {
+    if (!_editor->map()) return;
+    const MapSize size = _editor->map()->size();
+    _editor->RightClickCell(index % size.columns, size.lines - 1 - index / size.columns);
+    ShowChoice();
+    Refresh();
+}
+
+void BattleMapEditorScreen::OnStageTouchMove(Vec2 position) {
+    if (_editor->mode() == BattleMapEditor::MapEditorMode::NONE) return;
+    _frame->previewHolder->SetPosition(_frame->StageToLocal(position));
+}
+
+// The piece chosen, under the pointer; nothing when there is no choice.
+void BattleMapEditorScreen::ShowChoice() {
+    Graph& holder = *_frame->previewHolder;
+    using enum BattleMapEditor::MapEditorMode;
+    const BattleMapEditor::MapEditorMode mode = _editor->mode();
+    holder.SetVisible(mode != NONE);
+    if (mode == NONE) return holder.SetObject(nullptr);
+    if (mode == OBSTACLE) {
+        BattleMapObstacleData chosen = _editor->chosenObstacle();
+        chosen.angelY = BattleMapEditor::PLACED_ANGLE;
+        ShowObstacle(holder, chosen);
+    } else {
+        const BattleMapEnemyData& chosen = _editor->chosenEnemy();
+        const EnemyData* row =
+            _lstEnemyData.Find([&](const EnemyData& each) { return each.id == chosen.enemyId; });
+        const List<const Template*>* looks =
+            row ? _enemyTemplates.Find(row->resourceName) : nullptr;
+        if (!looks || !looks->HasIndex(chosen.enemyColor)) return holder.SetObject(nullptr);
+        ShowEnemy(holder, *(*looks)[chosen.enemyColor], row->enemyScale);
+    }
+    OnStageTouchMove(Stage::FromScreen(Input::inst()->pointer()));
+}
+
+void BattleMapEditorScreen::OnChangeMapVisibleBtnClick() {
+    ListView& grid = *_frame->lstMapGrid;
+    const bool shown = grid.alpha() > HIDDEN_ALPHA;
+    grid.SetAlpha(shown ? 0 : 1);
+    _frame->btnChangeMapVisible->SetText(shown ? "显示地图格子" : "隐藏地图格子");
+}
+
+void BattleMapEditorScreen::OnChangeEnemyAttackRangeVisibleBtnClick() {
+    _showEnemyAttackRange = !_showEnemyAttackRange;
+    _frame->btnChangeEnemyAttackRangeVisible->SetText(_showEnemyAttackRange ? "隐藏怪物攻击范围"
+                                                                            : "显示怪物攻击范围");
+    for (const Ref<UIBattleMapEnemyHolder>& marker : _lstMapEnemyHolder) {
+        marker->imgAttackRange->SetVisible(_showEnemyAttackRange &&
+                                           marker->imgAttackRange->width() > 0);
+    }
+}
+
+void BattleMapEditorScreen::OnChangeEnemyScaleBtnClick() {
+    _enemyScaleScene =
+        _enemyScaleScene == EnemyScaleScene::BATTLE ? EnemyScaleScene::UI : EnemyScaleScene::BATTLE;
+    _frame->btnChangeEnemyScale->SetText(
+        _enemyScaleScene == EnemyScaleScene::BATTLE ? "怪物缩放：战斗" : "怪物缩放：UI");
+    for (int index = 0; index < _frame->lstEnemy->itemCount(); ++index) {
+        ListView& variants = *_frame->lstEnemy->ItemAt<UIBattleMapEditorEnemyList>(index)->lstEnemy;
+        for (int color = 0; color < variants.itemCount(); ++color) {
+            variants.ItemAt<UIBattleMapEditorEnemyItem>(color)
+                ->ctrlEnemyScaleScene->SetSelectedIndex(static_cast<int>(_enemyScaleScene));
+        }
+    }
 }
 
 }  // namespace tarnwick

@@ -197,10 +197,16 @@ void InGameGMWindow::RefreshHideBtns() {
 void InGameGMWindow::OnEnterTestMapBtnClick() {
     const List<std::string> parts = Text::Split(skin()->inputBattleMapDataName->text(), '_');
     if (parts.Count() != 3) return;
-    const std::optional<int> index = TryParseInt(parts[2]);
-    if (!index || *index < 1) return;
+    const std::optional<int> number = TryParseInt(parts[2]);
+    if (!number || *number < 1) return;
+    // The number is the one in the map's name: a group's maps need not be numbered without gaps.
+    GameManager& game = *GameManager::inst();
+    const auto* groups = game.dicBattleMapDataName.Find(parts[0]);
+    const auto* names = groups ? groups->Find(parts[1]) : nullptr;
+    const int index =
+        names ? names->IndexOf(Format("{0}_{1}_{2}", parts[0], parts[1], *number)) : -1;
     const BattleMapData* map =
-        GameManager::inst()->GetBattleMapData(parts[0], parts[1], *index - 1);
+        index < 0 ? nullptr : game.GetBattleMapData(parts[0], parts[1], index);
     if (!map) return;
     GameManager::inst()->Section = -1;
     BattleModel::inst()->EnterTest(parts[0], *map);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarnwick {
+
+class Driver;
+class UIGuideFrame;
+
+// The tutorial's pointer that the player sees: that of the top window, else that of the screen
+// under it. Null when there is none, or when a window that opened over its screen covers it.
+const UIGuideFrame* ShownGuidePointer(const Driver& driver);
+
+}  // namespace tarnwick
