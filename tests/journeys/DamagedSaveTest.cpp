@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Database.h"
@@ -10,9 +11,9 @@
 #include "support/FullDisk.h"
 #include "support/game/PlayTest.h"
 
-// Each saved key in turn damaged in a rich save: the game starts and plays, the other keys keep
-// their progress, and what cannot be read is set aside. TARNWICK_DAMAGED_KEYS=0 takes every key;
-// the short form takes a few at random.
+// Each saved key in turn damaged in a rich save, which has every mode open: the game starts and
+// plays, the other keys keep their progress, and what cannot be read is set aside.
+// TARNWICK_DAMAGED_KEYS=0 takes every key; the short form takes a few at random.
 namespace tarnwick {
 namespace {
 
@@ -45,11 +46,17 @@ const std::multimap<std::string, std::string> FOLLOWERS{
     // A player who has never entered the game is sent into the first battle.
     {"是否第一次进入游戏", "LastEnterSection"},
     {"是否第一次进入游戏", "SectionInfo"},
+    // The player heads that the sections passed unlock are handed out at a start, and the quests
+    // that count sections passed count them anew.
+    {"SectionPassInfo", "ItemInfo"},
+    {"SectionPassInfo", "QuestInfo"},
 };
 
 // Keys that the game writes anew at a start whatever they held: a first sign-in on this device
-// names the player after the account.
-const std::set<std::string> REWRITTEN{"PlayerName"};
+// names the player after the account, and the expedition, open in the rich save with no run under
+// way, begins its stage with a floor's grids of its own and no battle to resume.
+const std::set<std::string> REWRITTEN{"PlayerName", "ExpeditionGridIno",
+                                      "ExpeditionBattleProgress"};
 
 bool Follows(const std::string& key, const std::string& leader) {
     const auto [first, last] = FOLLOWERS.equal_range(leader);
@@ -84,8 +91,21 @@ std::string Show(const Prefs::Value& value) {
     return std::visit([](const auto& held) { return Format("{0}", held); }, value).substr(0, 80);
 }
 
-// The rich save's keys and every fixed key, each with each damage.
-List<Case> AllCases() {
+// Of each per-item key, the key of one item that the tables hold, and whether it holds a text: the
+// offers' gifts, the goods and shops, and the maps' filters. The tables must be loaded.
+using ItemKeys = std::map<std::string, bool>;
+ItemKeys OneKeyOfEachItem() {
+    ItemKeys keys;
+    for (const PrefsKeyStruct& key : PrefsKey::lstPrefsKey()) {
+        if (!key.generateKeys) continue;
+        const List<std::string> items = key.generateKeys(key.name);
+        if (!items.empty()) keys.emplace(items.front(), key.type == PrefDataType::STRING);
+    }
+    return keys;
+}
+
+// The rich save's keys, every fixed key and a key of each per-item key, each with each damage.
+List<Case> AllCases(const ItemKeys& itemKeys) {
     std::map<std::string, bool> isText;
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
     for (const std::string& key : Prefs::Keys())
@@ -94,6 +114,7 @@ List<Case> AllCases() {
         if (!Text::Contains(key.name, "{"))
             isText.emplace(key.name, key.type == PrefDataType::STRING);
     }
+    for (const auto& [key, text] : itemKeys) isText.emplace(key, text);
     Prefs::DeleteAll();
     List<Case> cases;
     for (const auto& [key, text] : isText)
@@ -101,8 +122,8 @@ List<Case> AllCases() {
     return cases;
 }
 
-List<Case> ChosenCases() {
-    List<Case> cases = AllCases();
+List<Case> ChosenCases(const ItemKeys& itemKeys) {
+    List<Case> cases = AllCases(itemKeys);
     const int wanted = FaultPlay::Count("TARNWICK_DAMAGED_KEYS", SHORT_FORM_CASES);
     if (wanted <= 0 || wanted >= cases.Count()) return cases;
     RandomStream dice(FaultPlay::Seed());
@@ -128,13 +149,21 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
     const Values saved = AllValues();
     Prefs::DeleteAll();
     Values undamaged;
+    ItemKeys itemKeys;
     {
         TempFolder folder;
         Driver driver(folder.path() / "save.db");
         undamaged = StartedRichSave(std::nullopt, driver);
+        itemKeys = OneKeyOfEachItem();
         ASSERT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    for (const Case& damaged : ChosenCases()) {
+    for (const char* offers :
+         {"HeroGiftAutoPopupWindow_", "PetGiftAutoPopupWindow_", "EquipGiftDropInfo_"}) {
+        EXPECT_TRUE(std::ranges::any_of(itemKeys, [offers](const auto& entry) {
+            return entry.first.starts_with(offers);
+        })) << offers;
+    }
+    for (const Case& damaged : ChosenCases(itemKeys)) {
         SCOPED_TRACE(Format("{0} made {1}", damaged.key, damaged.damage->name));
         TempFolder folder;
         const auto file = folder.path() / "save.db";
@@ -157,6 +186,8 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         driver.Monkey(ACTIONS_AFTER_START);
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         driver.Stop();
+        // Each case answers for its own errors, which it has reported.
+        Log::Forget(Log::Level::ERROR);
     }
 }
 

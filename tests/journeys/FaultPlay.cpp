@@ -11,6 +11,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Prefs.h"
 #include "engine/platform/Input.h"
+#include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
 
 namespace tarnwick::FaultPlay {
@@ -30,13 +31,54 @@ constexpr PrefsKeyStruct BALANCES[] = {
 };
 
 // What closes a window, backs out of it or answers it. A window that asks for a choice is answered
-// at random among these, so that a choice that must come first comes in time. The main-quest window
-// opens again on the home page until its finished quest is claimed, so the claim is a way out too.
-const List<std::string> WAYS_OUT{
-    "btnClose",   "btnCancel",  "btnBack",    "txtContinue", "btnContinue",
-    "btnConfirm", "btnOK",      "btnOk",      "btnGet",      "btnRight",
-    "btnStart",   "btnDiscard", "frmSkill0",  "frmSkill1",   "lstSkill.0.frmSkillIcon",
-    "lstHero.1",  "btnReward",  "btnReceive", "btnAnswer1",  "btnGetItem"};
+// at random among these, so that a choice that must come first comes in time: the first skills of
+// a battle are taken one card at a time until there are enough to confirm, and a new hero or pet
+// is acquired. The main-quest window opens again on the home page until its finished quest is
+// claimed, so the claim is a way out too.
+const List<std::string> WAYS_OUT{"btnClose",
+                                 "btnCancel",
+                                 "btnBack",
+                                 "txtContinue",
+                                 "btnContinue",
+                                 "btnConfirm",
+                                 "btnOK",
+                                 "btnOk",
+                                 "btnGet",
+                                 "btnRight",
+                                 "btnStart",
+                                 "btnDiscard",
+                                 "frmSkill0",
+                                 "frmSkill1",
+                                 "frmSkill2",
+                                 "frmSkill3",
+                                 "frmSkill4",
+                                 "frmSkill5",
+                                 "lstSkill.0.frmSkillIcon",
+                                 "lstHero.1",
+                                 "btnReward",
+                                 "btnReceive",
+                                 "btnAnswer1",
+                                 "btnGetItem",
+                                 "btnAcquire"};
+
+// The rich save's progress: the sections passed, the groups of the activities, and the season
+// pass's level.
+constexpr int RICH_SECTIONS_PASSED = 4;
+constexpr int FIRST_ACTIVITY_GROUP = 3;
+constexpr int LAST_ACTIVITY_GROUP = 7;
+constexpr int WINS_FOR_A_SWEEP = 3;
+constexpr int RICH_PASS_LEVEL = 4;
+constexpr int OFFER_ICON_SECONDS = 2 * 86400;
+
+// Counts wins of a section in the saved records of sections.
+void Won(Json& records, int section, int wins) {
+    const std::string id = std::to_string(section);
+    Json record = records.Find(id) ? records.At(id) : Json::Object();
+    record.Set("successCount", wins);
+    if (!record.Find("enterCount") || record.At("enterCount").AsInt() < wins)
+        record.Set("enterCount", wins);
+    records.Set(id, std::move(record));
+}
 
 Json Middling() {
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
@@ -81,15 +123,30 @@ void Fill(SaveKind kind) {
           PrefsKey::MATCH_TOKEN_UNLOCKED}) {
         Prefs::SetInt(unlock, 1);
     }
-    // Far enough on for the home page's modes, with the expedition open.
+    // Far enough on for every mode of the home page: four sections passed open the bounty pass
+    // and the second expedition, and the expedition is open.
     Json sections = Json::Parse(Prefs::GetString(PrefsKey::SECTION_PASS_INFO));
     Json normal = sections.At("NORMAL_MODE");
-    normal.Set("currSectionIndex", 2);
+    normal.Set("currSectionIndex", RICH_SECTIONS_PASSED);
     sections.Set("NORMAL_MODE", std::move(normal));
     Prefs::SetString(PrefsKey::SECTION_PASS_INFO, sections.Dump());
     Prefs::SetInt(PrefsKey::EXPEDITION_OPENED, 1);
-    // The activity page is open.
+    // The activity page is open, and the first difficulty of each activity, won three times, can be
+    // swept.
     Prefs::SetString(PrefsKey::ACTIVITY_SECTION_OPEN_TIME, Clock::Now().ToText());
+    Json won = Json::Parse(Prefs::GetString(PrefsKey::SECTION_INFO));
+    for (int section = 1; section <= RICH_SECTIONS_PASSED; ++section) Won(won, section, 1);
+    for (int group = FIRST_ACTIVITY_GROUP; group <= LAST_ACTIVITY_GROUP; ++group)
+        Won(won, group * 1000 + 1, WINS_FOR_A_SWEEP);
+    Prefs::SetString(PrefsKey::SECTION_INFO, won.Dump());
+    // The season pass has levels whose rewards wait to be claimed.
+    Json pass = Json::Parse(Prefs::GetString(PrefsKey::MATCH_TOKEN_INFO));
+    pass.Set("level", RICH_PASS_LEVEL);
+    Prefs::SetString(PrefsKey::MATCH_TOKEN_INFO, pass.Dump());
+    // The gold offer waits behind its button on the home page.
+    Json offers = Json::Parse(Prefs::GetString(PrefsKey::PURCHASE_WINDOW_INFO));
+    offers.Set("goldIconEndTime", int64_t{TimeTool::GetUtcSecond()} + OFFER_ICON_SECONDS);
+    Prefs::SetString(PrefsKey::PURCHASE_WINDOW_INFO, offers.Dump());
     // The bar and its two games are open to a rich player.
     Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
     Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);

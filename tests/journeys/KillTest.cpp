@@ -17,10 +17,12 @@
 
 extern char** environ;
 
-// The game killed at random moments of random play from a rich save, which buys, merges, fights and
-// now and then restores its cloud save or uploads it: the save always opens, and holds what it held
-// before the action under way or after it, never a part of it. Each kill falls within an action of
-// the kind whose turn it is. TARNWICK_KILLS and TARNWICK_FAULT_SEED make the long run.
+// The game killed at random moments of random play from a rich save, which buys, pays real money,
+// merges, fights, steps on through the expedition, sweeps an activity, spins the roulette, plays a
+// poker hand, claims the season pass's rewards and now and then restores its cloud save or uploads
+// it: the save always opens, and holds what it held before the action under way or after it, never
+// a part of it. Each kill falls within an action of the kind whose turn it is. TARNWICK_KILLS and
+// TARNWICK_FAULT_SEED make the long run.
 namespace tarnwick {
 namespace {
 
@@ -38,19 +40,22 @@ enum class Step { PLAY, SYNC };
 using Steps = List<std::pair<Step, std::string>>;
 
 // Visits: the taps that lead from wherever random play is to a deed, each an action of its own:
-// restoring the cloud's save or uploading this one, merging, buying chests, choosing the
-// expedition's team and fighting. Random play comes upon buying and fighting now and then, and
+// restoring the cloud's save or uploading this one, merging, buying chests and offers, choosing the
+// expedition's team and taking a step there, sweeping, spinning, a poker hand, claiming the season
+// pass and fighting. Random play comes upon buying and fighting now and then, and
 // seldom on the others, so a visit takes the place of one random action in so many. Where a tap
 // finds nothing to tap, nothing happens.
 constexpr int VISIT_EVERY = 8;
 // Each visit sets out from the home page: it declines a purchase or an advertisement under way,
-// leaves the battle if there is one, and claims the main quest, whose window otherwise comes back.
+// leaves the battle if there is one, claims the main quest, whose window otherwise comes back, and
+// closes the offers and daily windows that the home page opens by itself, one after another.
 const Steps WAY_HOME{
-    {Step::PLAY, "tap btnCancel\n"},         {Step::PLAY, "tap btnSkip\nwait 1\n"},
-    {Step::PLAY, "tap btnClose\n"},          {Step::PLAY, "tap btnPause\nwait 0.5\n"},
-    {Step::PLAY, "tap btnHome\nwait 0.5\n"}, {Step::PLAY, "tap btnSure\nwait 2\n"},
-    {Step::PLAY, "tap btnReward\nwait 2\n"}, {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
-    {Step::PLAY, "tap btnClose\n"}};
+    {Step::PLAY, "tap btnCancel\n"},          {Step::PLAY, "tap btnSkip\nwait 1\n"},
+    {Step::PLAY, "tap btnClose\n"},           {Step::PLAY, "tap btnPause\nwait 0.5\n"},
+    {Step::PLAY, "tap btnHome\nwait 0.5\n"},  {Step::PLAY, "tap btnSure\nwait 2\n"},
+    {Step::PLAY, "tap btnReward\nwait 2\n"},  {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+    {Step::PLAY, "tap btnClose\nwait 0.5\n"}, {Step::PLAY, "tap btnClose\nwait 0.5\n"},
+    {Step::PLAY, "tap btnClose\nwait 0.5\n"}};
 // In the order of their first visits, which come before any random play, from a home page with
 // nothing in the way: the restore, while the save is still the local one, and after the others
 // the cloud once more, which now uploads.
@@ -118,6 +123,29 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnGetItem\nwait 4\n"},
      {Step::PLAY, "tap btnClose\n"},
      {Step::PLAY, "tap btnOK\nwait 1\n"}},
+    // One step on the expedition's floor map, whose team is chosen by now: a grid of the next line,
+    // its entry, and the battle or the stop there.
+    {{Step::PLAY, "tap btnExpedition\nwait 1\n"},
+     {Step::PLAY, "tap frmGrid1\nwait 0.5\n"},
+     {Step::PLAY, "tap btnGo\nwait 3\n"},
+     {Step::PLAY, "fight 1\n"}},
+    // A sweep of an activity won three times, and back to the home page.
+    {{Step::PLAY, "tap btnActivity\nwait 1\n"},
+     {Step::PLAY, "tap frmTimeLimitSurviveActivity.btnEnter\nwait 1\n"},
+     {Step::PLAY, "tap btnSweep\nwait 2\n"},
+     {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+     {Step::PLAY, "tap btnClose\nwait 0.5\n"},
+     {Step::PLAY, "tap btnHome\nwait 0.5\n"}},
+    // The season pass's rewards that are due, claimed at once.
+    {{Step::PLAY, "tap btnMatchToken\nwait 2\n"},
+     {Step::PLAY, "tap btnOnceReward\nwait 2\n"},
+     {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+     {Step::PLAY, "tap btnBack\nwait 0.5\n"}},
+    // The gold offer of the home page, bought with real money: paid once, granted once.
+    {{Step::PLAY, "tap btnPurchaseGold\nwait 1\n"},
+     {Step::PLAY, "service purchase paid\ntap btnBuy\nwait 2\n"},
+     {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
+     {Step::PLAY, "tap btnClose\nwait 0.5\n"}},
     {{Step::PLAY, "tap btnPoker\nwait 1\n"},
      {Step::PLAY, "tap frmStart1.btnStart\nwait 12\n"},
      {Step::PLAY, "tap btnAddWagerOpenCard\nwait 3\n"},
@@ -126,16 +154,60 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnClose\n"}},
 };
 
+// The notes that a pop-up or a guide was shown. The home page opens its offers by itself frames
+// after the deed that leads there, such as leaving a battle, and a guide is noted as read when it
+// is closed, seconds after the deal of a poker hand; each is saved in a frame of its own, and each
+// half is whole without the other. A kill before the note only shows the offer or the guide again,
+// or not at all: the offer has taken no payment and granted nothing, and the deed before it is
+// saved whole. So the state after an action may keep these notes from before it.
+bool NotesAShowing(std::string_view key) {
+    static constexpr std::string_view NOTES[] = {
+        "TexasHoldemPokerShowed",  "EquipGiftAutoPopupWindow_", "EquipGiftWindowLastOpenTime_",
+        "EquipGiftDropInfo_",      "HeroGiftAutoPopupWindow_",  "HeroGiftWindowLastOpenTime_",
+        "PetGiftAutoPopupWindow_", "PetGiftWindowLastOpenTime_"};
+    return std::ranges::any_of(NOTES,
+                               [key](std::string_view note) { return key.starts_with(note); });
+}
+
+// What the idle rewards gather by themselves as time passes, a few coins at a time, each gathering
+// in a frame of its own: while an action does not claim them, they may lag behind it.
+bool Gathers(std::string_view key) {
+    static constexpr std::string_view GATHERED[] = {
+        "TimeRewardLastAddCoinTime", "TimeRewardRewardCoin", "TimeRewardRewardExperience",
+        "TimeRewardLastDropItemTime", "TimeRewardDropedItem"};
+    return std::ranges::find(GATHERED, key) != std::end(GATHERED);
+}
+
 // What an action did, as the reference run shows it.
-enum class Deed { BUYING, MERGING, FIGHTING, RESTORING, UPLOADING, OTHER };
-constexpr Deed DEEDS[] = {Deed::BUYING,    Deed::MERGING,   Deed::FIGHTING,
-                          Deed::RESTORING, Deed::UPLOADING, Deed::OTHER};
+enum class Deed {
+    BUYING,
+    PAYING,
+    MERGING,
+    FIGHTING,
+    EXPEDITION_STEP,
+    SWEEPING,
+    SPINNING,
+    POKER_HAND,
+    PASS_CLAIM,
+    RESTORING,
+    UPLOADING,
+    OTHER
+};
+constexpr Deed DEEDS[] = {Deed::BUYING,          Deed::PAYING,    Deed::MERGING,   Deed::FIGHTING,
+                          Deed::EXPEDITION_STEP, Deed::SWEEPING,  Deed::SPINNING,  Deed::POKER_HAND,
+                          Deed::PASS_CLAIM,      Deed::RESTORING, Deed::UPLOADING, Deed::OTHER};
 
 std::string_view NameOf(Deed deed) {
     switch (deed) {
         case Deed::BUYING: return "buying";
+        case Deed::PAYING: return "paying real money";
         case Deed::MERGING: return "merging";
         case Deed::FIGHTING: return "fighting";
+        case Deed::EXPEDITION_STEP: return "an expedition step";
+        case Deed::SWEEPING: return "an activity sweep";
+        case Deed::SPINNING: return "a roulette spin";
+        case Deed::POKER_HAND: return "a poker hand";
+        case Deed::PASS_CLAIM: return "a pass claim";
         case Deed::RESTORING: return "restoring";
         case Deed::UPLOADING: return "uploading";
         case Deed::OTHER: return "other";
@@ -152,6 +224,18 @@ int BagSize(const Values& state) {
     const Json* bag = state.Find("UnequipEquipInfoList");
     try {
         return bag && bag->IsText() ? Json::Parse(bag->AsText()).items().Count() : 0;
+    } catch (const Fault&) {
+        return 0;
+    }
+}
+
+// The season pass's levels whose rewards are claimed, on either track.
+int ClaimsOf(const Values& state) {
+    const Json* pass = state.Find("MatchTokeInfo");
+    try {
+        if (!pass || !pass->IsText()) return 0;
+        const Json info = Json::Parse(pass->AsText());
+        return info.At("normalDraws").items().Count() + info.At("highDraws").items().Count();
     } catch (const Fault&) {
         return 0;
     }
@@ -179,11 +263,17 @@ Deed DeedOf(Step step, const Values& before, const Values& after) {
             if ((!other || !(*other == entry.value)) && !changed.Contains(entry.name))
                 changed.Add(entry.name);
         }
-    if (changed.Any([](const std::string& key) {
-            return key.starts_with("Battle") || key.starts_with("Section") ||
-                   key.starts_with("Expedition");
-        }))
-        return Deed::FIGHTING;
+    const auto changes = [&](std::string_view prefix) {
+        return changed.Any([prefix](const std::string& key) { return key.starts_with(prefix); });
+    };
+    if (IntOf(after, "IapPurchaseCount") > IntOf(before, "IapPurchaseCount")) return Deed::PAYING;
+    if (changes("Expedition")) return Deed::EXPEDITION_STEP;
+    if (IntOf(after, "SweepedCountToday") > IntOf(before, "SweepedCountToday"))
+        return Deed::SWEEPING;
+    if (changes("SuperRoulette")) return Deed::SPINNING;
+    if (changes("TexasHoldemPoker")) return Deed::POKER_HAND;
+    if (ClaimsOf(after) > ClaimsOf(before)) return Deed::PASS_CLAIM;
+    if (changes("Battle") || changes("Section")) return Deed::FIGHTING;
     const bool spent = IntOf(after, "TotalUseCoin") > IntOf(before, "TotalUseCoin") ||
                        IntOf(after, "TotalUseDiamond") > IntOf(before, "TotalUseDiamond") ||
                        IntOf(after, "CoinCount") < IntOf(before, "CoinCount") ||
@@ -397,6 +487,28 @@ protected:
         return kept;
     }
 
+    // Whether the save holds the state after the action, but perhaps for notes that a pop-up or a
+    // guide was shown and for the idle rewards gathered meanwhile, which keep their values from
+    // before it.
+    static constexpr std::string_view IDLE_CLAIM = "TimeRewardLastRewardTime";
+    static bool After(const Values& saved, const Values& before, const Values& after) {
+        if (saved == after) return true;
+        List<std::string> names;
+        for (const Values* side : {&saved, &before, &after})
+            for (const Json::Member& entry : side->members())
+                if (!names.Contains(entry.name)) names.Add(entry.name);
+        const bool claimsIdleRewards = !Same(before.Find(IDLE_CLAIM), after.Find(IDLE_CLAIM));
+        return !names.Any([&](const std::string& name) {
+            const Json* kept = saved.Find(name);
+            const bool mayLag = NotesAShowing(name) || (Gathers(name) && !claimsIdleRewards);
+            return !Same(kept, after.Find(name)) && !(mayLag && Same(kept, before.Find(name)));
+        });
+    }
+
+    static bool Same(const Json* one, const Json* other) {
+        return one && other ? *one == *other : one == other;
+    }
+
     // What makes the save neither state: the keys whose value, or whose absence, it shares with
     // neither, else the keys it keeps from before the action beside those it keeps from after it.
     static std::string Torn(const Values& saved, const Values& before, const Values& after) {
@@ -456,7 +568,12 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     List<Deed> turns;
     for (const Deed deed : DEEDS)
         if (done.contains(deed)) turns.Add(deed);
-    ASSERT_TRUE(done.contains(Deed::RESTORING)) << "no action restored the cloud's save";
+    // Every mode has its deeds among them.
+    List<std::string> missing;
+    for (const Deed deed : {Deed::RESTORING, Deed::PAYING, Deed::EXPEDITION_STEP, Deed::SWEEPING,
+                            Deed::SPINNING, Deed::POKER_HAND, Deed::PASS_CLAIM})
+        if (!done.contains(deed)) missing.Add(std::string(NameOf(deed)));
+    ASSERT_THAT(missing, testing::IsEmpty()) << "no action did these";
 
     RandomStream dice(seed);
     // How many kills found the state before the action, and how many the state after it.
@@ -483,7 +600,8 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
         while (action < actions - 1 && _ends[action + 1] < answered) ++action;
         if (_ends.back() < answered) ++atTheEnd;
         const bool before = saved == states[action];
-        const bool after = saved == states[action + 1] || (action == actions - 1 && saved == quit);
+        const bool after = After(saved, states[action], states[action + 1]) ||
+                           (action == actions - 1 && saved == quit);
         ++(before ? killed[deeds[action]].first : killed[deeds[action]].second);
         if (!before && !after)
             ADD_FAILURE() << "action " << action + 1 << " (" << NameOf(deeds[action])

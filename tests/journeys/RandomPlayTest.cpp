@@ -55,6 +55,42 @@ TEST_P(RandomPlayTest, LeavesNoErrorNoDebtAndNoWindowThatCannotBeClosed) {
     std::cout << "windows seen: " << Text::Join(seen, " ") << '\n';
 }
 
+// The rich save is where random play and the kill test meet every mode: each has its button on the
+// home page once the pop-ups of the start are answered, the season pass has rewards to claim, and
+// the activity page has the second expedition open and a difficulty to sweep.
+TEST_F(PlayTest, TheRichSaveHasEveryModeOpen) {
+    FaultPlay::Fill(SaveKind::RICH);
+    driver.Start();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    List<std::string> closed;
+    // The offers of materials share one place on the page, where the gold offer is on top.
+    for (const std::string& button : Driver::ModeButtons())
+        if (button != "btnPurchaseMaterial" && !driver.CanTap(button)) closed.Add(button);
+    EXPECT_THAT(closed, testing::IsEmpty());
+    EXPECT_TRUE(driver.Describe("btnMatchToken.imgRed").At("visible").AsBool());
+    driver.Tap("btnActivity");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Describe("btnTimeLimitChallenge.imgLock").At("visible").AsBool());
+    EXPECT_TRUE(
+        driver.Describe("frmTimeLimitSurviveActivity.btnEnter.imgSweep").At("visible").AsBool());
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// Random play backs out of what it meets by the ways out that a player takes: the windows that
+// once stayed open for want of one are left too.
+TEST_F(PlayTest, RandomPlayLeavesTheWindowsThatOnceStayedOpen) {
+    FaultPlay::Fill(SaveKind::RICH);
+    driver.Start();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    for (const char* window : {"NewHeroWindow", "NewPetWindow", "HeroOnlineNotifyWindow",
+                               "PurchaseWindowMaterialWindow", "ExpeditionWindow"}) {
+        SCOPED_TRACE(window);
+        driver.Open(window);
+        driver.Wait(0.5);
+        EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest, testing::ValuesIn(FaultPlay::SAVE_KINDS),
                          [](const auto& info) {
                              return std::string(FaultPlay::NameOf(info.param));

@@ -74,8 +74,11 @@ public:
     // One step of a touch, which arrives with the next frame.
     void Touch(InputEvent::Type type, Vec2 point, int finger = 0);
     void Type(const std::string& text);
-    // Random taps and drags; the windows that it saw.
+    // Random taps and drags; the windows that it saw. On the home page, with nothing open, it
+    // goes to one of the modes more often than chance would take it there, as a player does.
     List<std::string> Monkey(int actionCount);
+    // The home page's buttons that lead to its modes, offers and daily windows.
+    static const List<std::string>& ModeButtons();
 
     // These write a PNG file, and tell what the picture cost.
     FrameStats Shot(const std::string& file);

@@ -13,6 +13,8 @@ using enum InputEvent::Type;
 // Of the monkey's actions, this share are drags and this share aim at a button.
 constexpr float DRAG_SHARE = 0.2f;
 constexpr float AIMED_SHARE = 0.6f;
+// Of its actions on the home page with nothing open, this share go to a mode.
+constexpr float MODE_SHARE = 0.3f;
 constexpr float LONGEST_MONKEY_DRAG = 0.8f;
 constexpr float LONGEST_MONKEY_WAIT = 0.6f;
 
@@ -201,6 +203,15 @@ void Driver::Type(const std::string& text) {
     RunFrames(1);
 }
 
+const List<std::string>& Driver::ModeButtons() {
+    static const List<std::string> buttons{
+        "btnExpedition",       "btnActivity",   "btnBar",         "btnPoker",
+        "btnSuperRoulette",    "btnMatchToken", "btnBountyToken", "btnSignIn",
+        "btnDailyGift",        "btnTimeReward", "btnAchievement", "btnPurchaseGold",
+        "btnPurchaseMaterial", "btnShop",       "btnStart",       "btnChar"};
+    return buttons;
+}
+
 List<std::string> Driver::Monkey(int actionCount) {
     RequireRunning();
     RandomStream dice(Random::Source().Next());
@@ -213,7 +224,12 @@ List<std::string> Driver::Monkey(int actionCount) {
         const float choice = dice.Value();
         const Vec2 point = anywhere();
         const List<Ref<Widget>> buttons = ReachableButtons();
-        if (choice < DRAG_SHARE) {
+        List<std::string> modes;
+        if (scene() == "MainScene" && windows().empty())
+            modes = ModeButtons().Where([this](const std::string& path) { return CanTap(path); });
+        if (!modes.empty() && dice.Value() < MODE_SHARE) {
+            Tap(modes[dice.Range(0, modes.Count())]);
+        } else if (choice < DRAG_SHARE) {
             const Vec2 end = anywhere();
             Drag(point, end, dice.Range(0.0f, LONGEST_MONKEY_DRAG));
         } else if (choice < DRAG_SHARE + AIMED_SHARE && !buttons.empty()) {

@@ -63,7 +63,8 @@ void GameManager::SetRollOpen(int rollOpen) { Prefs::SetInt(PrefsKey::ROLL_OPEN,
 int GameManager::GetNewPlayers() const { return Prefs::GetInt(PrefsKey::IS_FIRST_ENTER_PLAYER); }
 void GameManager::SetNewPlayers(int num) { Prefs::SetInt(PrefsKey::IS_FIRST_ENTER_PLAYER, num); }
 
-int GameManager::GetPlayerLv() const { return Prefs::GetInt(PrefsKey::PLAYER_LEVEL); }
+// A damaged, negative level reads as the lowest, so that what is open from level 0 stays open.
+int GameManager::GetPlayerLv() const { return std::max(Prefs::GetInt(PrefsKey::PLAYER_LEVEL), 0); }
 void GameManager::SetPlayerLv(int num) {
     SetAndAnnounce(PrefsKey::PLAYER_LEVEL, num, MsgType::PLAYER_LEVEL_CHANGE);
 }
@@ -81,7 +82,7 @@ int GameManager::GetExperienceMax(int level) const {
 int GameManager::AddExperience(int addExp) {
     int experience = Math::SaturatingAdd(Getexperience(), addExp);
     // A damaged, negative level must not be climbed out of at a reward for every step.
-    const int start = std::max(GetPlayerLv(), 0);
+    const int start = GetPlayerLv();
     int level = start;
     while (level < GetPlayerMaxLv() && experience >= GetExperienceMax(level)) {
         experience -= GetExperienceMax(level);

@@ -3,6 +3,7 @@
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonCodec.h"
 #include "engine/data/Prefs.h"
+#include "engine/data/Resources.h"
 #include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
 #include "game/core/GameManager.h"
@@ -11,11 +12,13 @@
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/ItemDefine.h"
+#include "game/items/ItemModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/online/PurchaseRecords.h"
 #include "game/store/IAPCenter.h"
 #include "game/ui/GetItemWindow.h"
+#include "game/ui/RarityBackdrop.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/Frames.h"
@@ -129,6 +132,27 @@ TEST_F(SuperRouletteScreen, AStaggeredPrizeThatIsGoneBeforeItsTurnLeavesNoTimer)
     // The one that stayed came in, and its count doubled after the right guess.
     EXPECT_EQ(kept->lblCount->text(), "x10");
     EXPECT_GT(kept->scale().x, 0.9f);
+}
+
+// Every quality of prize glows as the item grids do, up to the highest, which has no glow.
+TEST_F(SuperRouletteScreen, APrizeOfEveryQualityShowsItsGlow) {
+    for (int quality = static_cast<int>(ItemQuality::WHITE);
+         quality <= static_cast<int>(ItemQuality::MAX); ++quality) {
+        SCOPED_TRACE(quality);
+        const List<const ItemData*> equipment = ItemModel::inst()->GetItemDataList(ItemType::EQUIP);
+        const ItemData* const* prize = equipment.Find([quality](const ItemData* item) {
+            return static_cast<int>(item->itemQuality) == quality;
+        });
+        if (!prize) continue;
+        const Ref<UISuperRouletteShowItem4Com> shown =
+            UISuperRouletteShowItem4Com::CreateInstance();
+        shown->SetReward(0, (*prize)->itemId, 1, 1);
+        RunSeconds(1);
+        const bool glows = QualityGridEffectPath(static_cast<ItemQuality>(quality)) != nullptr;
+        EXPECT_EQ(shown->holder->object() != nullptr, glows);
+        EXPECT_THAT(Resources::Missed(), testing::IsEmpty());
+        shown->Dispose();
+    }
 }
 
 TEST_F(SuperRouletteScreen, TheFreeSpinThenDiamondsAndLeavingAfterASpinAsks) {

@@ -105,6 +105,9 @@ TEST_F(GameManagerTest, ExperienceRaisesTheLevelAndPaysDiamonds) {
         EXPECT_EQ(game().GetDiamant(), 10 * each.gained);
     }
     EXPECT_EQ(game().GetExperienceMax(-1), 0);
+    // A damaged level reads as the lowest, which opens what level 0 opens.
+    game().SetPlayerLv(-7);
+    EXPECT_EQ(game().GetPlayerLv(), 0);
     EXPECT_EQ(game().GetExperienceMax(9), 300);
 }
 

@@ -149,10 +149,13 @@ TEST_F(Offers, AGoldOfferBoughtThroughTheStoreIsGrantedOnceAndLeavesNoIcon) {
 }
 
 // The flight into the home page's button belongs to the window: however else the window is closed
-// meanwhile, it closes once.
+// meanwhile, it closes once, and it takes no more touches on its way, so that a close tapped again
+// and again does not start it over.
 TEST_F(Offers, AWindowClosedDuringItsFlightHomeClosesOnce) {
-    for (const bool tapOutside : {false, true}) {
-        SCOPED_TRACE(tapOutside);
+    enum class Meanwhile { CLOSED, TAPPED_OUTSIDE, CLOSE_TAPPED_AGAIN };
+    for (const Meanwhile meanwhile :
+         {Meanwhile::CLOSED, Meanwhile::TAPPED_OUTSIDE, Meanwhile::CLOSE_TAPPED_AGAIN}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
         const Ref<PurchaseWindowPetGiftWindow> window =
             WindowManager::Open<PurchaseWindowPetGiftWindow>("4601");
         ASSERT_TRUE(window);
@@ -160,10 +163,13 @@ TEST_F(Offers, AWindowClosedDuringItsFlightHomeClosesOnce) {
         window->onClosed.Add(&*window, [&] { ++closes; });
         driver.Tap("btnClose");
         driver.RunFrames(2);
-        if (tapOutside) {
-            Do("drag 40 1240 40 1240 0.05");
-        } else {
-            window->Close();
+        switch (meanwhile) {
+            case Meanwhile::CLOSED: window->Close(); break;
+            case Meanwhile::TAPPED_OUTSIDE: Do("drag 40 1240 40 1240 0.05"); break;
+            case Meanwhile::CLOSE_TAPPED_AGAIN:
+                EXPECT_FALSE(driver.CanTap("btnClose"));
+                EXPECT_FALSE(driver.CanTap("btnBuy"));
+                break;
         }
         driver.Wait(0.5);
         EXPECT_EQ(closes, 1);

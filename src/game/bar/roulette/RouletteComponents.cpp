@@ -9,6 +9,7 @@
 #include "game/items/ItemData.h"
 #include "game/items/ItemModel.h"
 #include "game/store/StoreDefine.h"
+#include "game/ui/RarityBackdrop.h"
 #include "game/ui/UIItemGrid.h"
 #include "game/ui/UiEffect.h"
 
@@ -54,9 +55,12 @@ void UISuperRouletteShowItemCom::OnShown() {
                                tCntShowMin->Play();
                            }});
     }
-    const int quality = std::max(0, static_cast<int>(_itemQuality));
-    FillOnce(holder, Format(StoreDefine::CHEST_OPEN_MULTI_EQUIP_GRID_BG_EFFECT, quality),
-             QualityEffectScale());
+    // The glow of the prize's quality, as the item grids have it; one without a quality glows
+    // white.
+    const ItemQuality quality =
+        _itemQuality == ItemQuality::NONE ? ItemQuality::WHITE : _itemQuality;
+    if (const char* glow = QualityGridEffectPath(quality))
+        FillOnce(holder, glow, QualityEffectScale());
     FillOnce(holderRoate, ROTATE_EFFECT, ROTATE_EFFECT_SCALE);
 }
 

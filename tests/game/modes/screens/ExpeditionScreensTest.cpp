@@ -232,6 +232,14 @@ TEST_F(ExpeditionScreens, AHornCallsEveryFallenHeroBackInTheOrderLastSet) {
     EXPECT_FALSE(WindowManager::IsOpened("ExpeditionUseHornWindow"));
 }
 
+TEST_F(ExpeditionScreens, TheBackButtonLeavesTheMapForTheHomePage) {
+    StandOn({0});
+    Open<ExpeditionWindow>();
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.windows().empty());
+}
+
 TEST_F(ExpeditionScreens, TheTeamJoinsInTheOrderTappedAndIsSavedOnlyOnConfirm) {
     StandOn({0}, {});
     const Ref<ExpeditionHeroSelectWindow> select = Open<ExpeditionHeroSelectWindow>();

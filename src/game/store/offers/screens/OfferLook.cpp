@@ -71,9 +71,15 @@ void ShowDropOn(Loader& icon, TextField& count, const DropList& drops, int index
 
 void CloseInto(WindowExtend& window, const Ref<Widget>& skin, Vec2 stagePoint) {
     if (MainModel::inst()->activeBtn != BottomBarBtn::HOME) return window.Close();
+    // On its way it takes no more touches: a close tapped again would start the flight over, and
+    // a purchase tapped would sell what the player has just declined.
+    if (!skin->touchable()) return;
+    skin->SetTouchable(false);
     const Vec2 target = FGUIExtend::StageToLocal(stagePoint, skin->parent());
-    GameTool::MoveAndScaleUI(skin, FLIGHT_SECONDS, target, Vec2(0),
-                             Action(skin, [&window] { window.Close(); }));
+    GameTool::MoveAndScaleUI(skin, FLIGHT_SECONDS, target, Vec2(0), Action(skin, [&window, skin] {
+                                 skin->SetTouchable(true);
+                                 window.Close();
+                             }));
 }
 
 bool NeedsDefaultFont() {
