@@ -203,6 +203,7 @@ TEST_F(ExpeditionJourneyTest, AFloorIsClimbedGridByGridAndARestartFindsTheRunWhe
 TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
     driver.Start();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     MapWalker(driver).Walk(2);
     for (const MapWayOut& way : MAP_WAYS_OUT) {
         SCOPED_TRACE(Format("{0} by {1}", way.window, way.wayOut));
@@ -246,6 +247,7 @@ TEST_F(ExpeditionJourneyTest, EveryWindowOfTheMapIsLeftByEachWayOut) {
     const int bought = horns();
     Restart();
     EXPECT_EQ(horns(), bought) << "the bought horns are kept";
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     Take("btnExpedition");
     driver.Wait(1);
 

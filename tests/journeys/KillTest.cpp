@@ -138,7 +138,7 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnHome\nwait 0.5\n"}},
     // The season pass's rewards that are due, claimed at once.
     {{Step::PLAY, "tap btnMatchToken\nwait 2\n"},
-     {Step::PLAY, "tap btnOnceReward\nwait 2\n"},
+     {Step::PLAY, "tap btnOnceReward\nwait 4\n"},
      {Step::PLAY, "tap txtContinue\nwait 0.5\n"},
      {Step::PLAY, "tap btnBack\nwait 0.5\n"}},
     // The gold offer of the home page, bought with real money: paid once, granted once.

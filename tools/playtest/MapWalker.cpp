@@ -79,6 +79,8 @@ const List<Answer> ANSWERS{
     {"ExpeditionReviveWindow", {"btnUse", "btnGo"}},
     {"ExpeditionFloorPassWindow", {"btnEnterNextFloor"}},
     {"GetItemWindow", {"ribbon"}},
+    // The home page's main quest, which comes back until it is claimed.
+    {"MainQuestWindow", {"btnReward", "btnClose"}},
 };
 
 // Those go by themselves, and need no answer.
