@@ -6,6 +6,8 @@
 #include "game/home/SectionChoice.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
+#include "game/store/StoreDefine.h"
+#include "game/store/StoreModel.h"
 #include "game/ui/UIGuideFrame.h"
 #include "playtest/Bot.h"
 #include "support/game/GuidePointer.h"
@@ -46,15 +48,6 @@ const List<std::string> CHAIN{
     GuideKey::OPEN_EQUIP_CHEST_PURPLE,
     GuideKey::PUT_ON_NECKLACE_OR_RING,
 };
-
-// The steps that this player meets. Those after them wait for main quests that ask for more growth
-// than a player who only follows the quests earns (a talent total of 12, a hero at level 10); the
-// guide's own tests run the chain to its end.
-const List<std::string> REACHED = CHAIN.Where([](const std::string& key) {
-    return !List<std::string>{GuideKey::HERO_AWAKE, GuideKey::PET_UPGRADE,
-                              GuideKey::OPEN_EQUIP_CHEST_PURPLE, GuideKey::PUT_ON_NECKLACE_OR_RING}
-                .Contains(key);
-});
 
 // A new player who, from the hand choice on, taps wherever the tutorial's pointer points, claims
 // the main quests and otherwise does what the current quest asks, by touch alone.
@@ -118,6 +111,8 @@ protected:
         }
         // The bar asks whether the player means to leave.
         if (top == "AskWindow" && driver.scene() == "BarScene" && TapAny({"btnConfirm"})) return;
+        // The expedition's reward button only opens its list of rewards: the player leaves.
+        if (top == "ExpeditionWindow" && TapAny({"btnClose"})) return;
         if (TapAny({"btnReward", "btnGet", "btnClaim", "txtContinue", "btnContinue", "btnClose",
                     "btnBack", "btnConfirm", "btnAcquire", "btnOK", "btnSure"})) {
             return;
@@ -151,17 +146,29 @@ protected:
         return true;
     }
 
-    // Spends the coins at hand on the talents, the worn weapon and the hero.
-    void Grow() {
-        if (GoToTab("btnTalent")) TapAny({"btnUpgrade"});
-        while (!driver.windows().empty() && TapAny({"btnClose", "txtContinue"})) continue;
+    // Closes the windows on top, a few taps at most: one that such a button does not close stays.
+    void CloseWindows(std::initializer_list<const char*> buttons) {
+        for (int tap = 0; tap < 4 && !driver.windows().empty() && TapAny(buttons); ++tap) continue;
+    }
+
+    // Spends the coins at hand on the talents, the worn weapon and the hero; on the hero alone
+    // while the quest asks for a hero's level, as the talents and the weapon would take it all.
+    void Grow(bool heroFirst = false) {
+        if (!heroFirst) {
+            if (GoToTab("btnTalent")) TapAny({"btnUpgrade"});
+            CloseWindows({"btnClose", "txtContinue"});
+        }
         if (!GoToTab("btnChar")) return;
-        if (TapAny({"frmSlot0"})) {
+        if (!heroFirst && TapAny({"frmSlot0"})) {
             TapAny({"btnOnceUpgrade"});
             TapAny({"btnClose"});
         }
-        if (TapAny({"btnChangeHero"}) && TapAny({"btnUpgrade"})) TapAny({"btnUpgrade"});
-        while (!driver.windows().empty() && TapAny({"btnClose"})) continue;
+        if (TapAny({"btnChangeHero"}) && TapAny({"btnUpgrade"})) {
+            for (int level = 0; level < (heroFirst ? 4 : 1) && TapAny({"btnUpgrade"}); ++level) {
+                continue;
+            }
+        }
+        CloseWindows({"btnClose"});
     }
 
     // A battle of the daily activities, which pay the medals that heroes grow by.
@@ -173,6 +180,17 @@ protected:
             if (ScrollTo(std::string(entry) + ".btnEnter")) return true;
         }
         return false;
+    }
+
+    // Once shown the purple chest, the player comes back to it whenever it is free or the
+    // diamonds at hand pay for it.
+    bool OpensAChest() {
+        if (!guide().IsGuideComplete(GuideKey::OPEN_EQUIP_CHEST_PURPLE)) return false;
+        if (!StoreModel::inst()->isChestPurpleFree() &&
+            GameManager::inst()->GetDiamond() < StoreDefine::CHEST_PURPLE_COST) {
+            return false;
+        }
+        return GoToTab("btnShop") && ScrollTo("btnChestPurple");
     }
 
     // What the current main quest asks, or else a battle.
@@ -199,12 +217,14 @@ protected:
                     break;
                 case UPGRADE_HERO_TO_SPECIFIED_LEVEL:
                     if (++_heroTries % 2 == 0 && PlayAnActivity()) return;
-                    return Grow();
+                    return Grow(true);
                 case UPGRADE_TALENT_TO_SPECIFIED_LEVEL:
                 case UPGRADE_EQUIP_TO_SPECIFIED_LEVEL: return Grow();
                 case UPGRADE_PET_TO_SPECIFIED_LEVEL:
+                    // The pet in battle first: it is the one that the battles want grown.
                     if (GoToTab("btnChar") && TapAny({"btnChangePet"}) &&
-                        TapAny({"lstUnlockedPet.0"}) && TapAny({"btnUpgrade"})) {
+                        TapAny({"frmBattlePet1", "lstUnlockedPet.0"}) && TapAny({"btnUpgrade"})) {
+                        CloseWindows({"btnClose"});
                         return;
                     }
                     break;
@@ -212,6 +232,7 @@ protected:
             }
         }
         _triedQuest = false;
+        if (OpensAChest()) return;
         if (!GoToTab("btnHome")) return;
         if (GameManager::inst()->GetPower() < SectionChoice::Section().cosrPower) {
             // The player comes back when the energy has come back.
@@ -229,7 +250,7 @@ private:
     int _heroTries = 0;
 };
 
-TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheExpedition) {
+TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsEnd) {
     Clock::Set(DateTime::Parse("2026-03-02T09:00:00"));
     ASSERT_EQ(driver.Start(), "BattleScene");
     driver.Tap("btnLeft");
@@ -244,19 +265,19 @@ TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheExpedit
     List<std::string> completed;
     // Until the chain's end, or until the player has long stopped learning anything.
     constexpr int PATIENCE = 400;
-    for (int idle = 0; idle < PATIENCE && completed.Count() < REACHED.Count(); ++idle) {
+    for (int idle = 0; idle < PATIENCE && completed.Count() < CHAIN.Count(); ++idle) {
         Move();
-        for (const std::string& key : REACHED) {
+        for (const std::string& key : CHAIN) {
             if (guide().IsGuideComplete(key) && !completed.Contains(key)) {
                 completed.Add(key);
                 idle = 0;
             }
         }
     }
-    EXPECT_THAT(completed, testing::UnorderedElementsAreArray(REACHED));
+    EXPECT_THAT(completed, testing::UnorderedElementsAreArray(CHAIN));
     // The start button shows no pointer for the second battle until the player has come back to
     // the home tab from another, and a player who has upgraded on their own needs none.
-    EXPECT_THAT(pointed, testing::IsSupersetOf(REACHED.Where([](const std::string& key) {
+    EXPECT_THAT(pointed, testing::IsSupersetOf(CHAIN.Where([](const std::string& key) {
                     return key != GuideKey::ENTER_BATTLE2 && key != GuideKey::EQUIP_UPGRADE;
                 })));
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
