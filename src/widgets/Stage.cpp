@@ -156,9 +156,7 @@ void Stage::EndTouch(int finger, Vec2 position, bool mayClick) {
     for (const Ref<Widget>& widget : entry.mapped().followers)
         Deliver(widget, TouchPhase::END, event);
     if (!mayClick || !IsClick(event)) return;
-    _clicking = true;
     Click(event);
-    _clicking = false;
 }
 
 // A target that has been covered, hidden or disabled since the touch began gets no click.

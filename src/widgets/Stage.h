@@ -44,9 +44,6 @@ public:
     // Of the touch that is being handled, or the last one.
     Ref<Widget> touchTarget() const { return _touchTarget; }
     Vec2 touchPosition() const { return _touchPosition; }
-    // Whether the listeners of a click are running.
-    bool IsClicking() const { return _clicking; }
-
     Ref<TextInput> focus() const { return _focus; }
     void SetFocus(const Ref<TextInput>& input);
 
@@ -97,7 +94,6 @@ private:
     Ref<Widget> _touchTarget;
     Vec2 _touchPosition{0, 0};
     Ref<TextInput> _focus;
-    bool _clicking = false;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "game/modes/Expedition2Tool.h"
 
+#include "engine/data/DateTime.h"
+#include "game/core/TimeTool.h"
 #include "game/modes/Expedition2Model.h"
 
 namespace tarnwick {
@@ -11,6 +13,10 @@ const Expedition2SeasonRewardData* Expedition2Tool::GetCurrSeasonRewardData() {
         if (row.bestFloor <= model.seasonInfo.bestFloor) reached = &row;
     }
     return reached;
+}
+
+bool Expedition2Tool::SeasonIsOver() {
+    return !TimeTool::IsSameMonth(Clock::Now(), Expedition2Model::inst()->seasonInfo.startTime);
 }
 
 }  // namespace tarnwick

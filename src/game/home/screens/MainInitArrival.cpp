@@ -5,7 +5,6 @@
 #include "game/battle/screens/ContinueBattleWindow.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
-#include "game/core/TimeTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/screens/HeroOnlineNotifyWindow.h"
@@ -13,6 +12,7 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/modes/Expedition2Tool.h"
 #include "game/modes/screens/ExpeditionWindow.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -31,7 +31,7 @@ constexpr int WATCHED_SECTION = 3;
 // A reward due waits behind the offers of the login, so that no two of them stand on each other.
 void CloseEndedSeason() {
     Expedition2Model& model = *Expedition2Model::inst();
-    if (TimeTool::IsSameMonth(Clock::Now(), model.seasonInfo.startTime)) return;
+    if (!Expedition2Tool::SeasonIsOver()) return;
     if (!PurchaseWindowTool::ShowExpedition2SeasonRewardAutoPopupWindow()) model.EnterNextSeason();
 }
 

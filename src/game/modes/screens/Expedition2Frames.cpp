@@ -31,8 +31,6 @@ Expedition2Model& mode() { return *Expedition2Model::inst(); }
 
 const List<std::string>& ShownRewards() { return GameConfig::inst()->lstExpedition2ShowRewardItem; }
 
-bool SeasonIsOver() { return !TimeTool::IsSameMonth(Clock::Now(), mode().seasonInfo.startTime); }
-
 }  // namespace
 
 void UIActivityExpedition2Frame::OnConstructed() {
@@ -75,7 +73,7 @@ void UIActivityExpedition2Frame::RenderRewardItemListItem(int index, UIItemGrid&
 void UIActivityExpedition2Frame::OnEnterBtnClick() { EnterExpedition2Commond(false).Excute(); }
 
 void UIActivityExpedition2Frame::OnSeasonRewardBtnClick() {
-    if (!SeasonIsOver()) {
+    if (!Expedition2Tool::SeasonIsOver()) {
         WindowManager::Open<Expedition2SeasonRewardPreviewWindow>();
     } else if (Expedition2Tool::GetCurrSeasonRewardData()) {
         WindowManager::Open<Expedition2SeasonRewardWindow>();
@@ -114,7 +112,7 @@ void UIExpedition2SeasonRewardPreviewRewardListItem::RenderRewardItemListItem(
 
 uint32_t Expedition2SeasonRewardPreviewWindow::SecondsToSeasonEnd() {
     constexpr int DAY = 86400;
-    if (SeasonIsOver()) return 0;
+    if (Expedition2Tool::SeasonIsOver()) return 0;
     const DateTime now = Clock::Now();
     const int days = TimeTool::GetMonthNumberDay(now.year(), now.month());
     return static_cast<uint32_t>((days - now.day() + 1) * DAY - now.hour() * 3600 -

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "game/core/TimeTool.h"
 #include "game/data/JsonTool.h"
 #include "game/heroes/HeroInfo.h"
 #include "game/items/DropTool.h"
@@ -10,7 +9,6 @@
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/TimeRewardTool.h"
 #include "game/liveops/screens/MainQuestWindow.h"
-#include "game/modes/Expedition2Model.h"
 #include "game/modes/Expedition2Tool.h"
 #include "game/pets/PetInfo.h"
 #include "game/store/StoreModel.h"
@@ -263,9 +261,7 @@ bool PurchaseWindowTool::ShowSecondDayGiftAutoPopupWindow() {
 
 bool PurchaseWindowTool::ShowExpedition2SeasonRewardAutoPopupWindow() {
     const auto isDue = [] {
-        const Expedition2SeasonInfo& season = Expedition2Model::inst()->seasonInfo;
-        return !TimeTool::IsSameMonth(Clock::Now(), season.startTime) &&
-               Expedition2Tool::GetCurrSeasonRewardData() != nullptr;
+        return Expedition2Tool::SeasonIsOver() && Expedition2Tool::GetCurrSeasonRewardData();
     };
     return Make({.window = "Expedition2SeasonRewardWindow", .isDue = isDue});
 }
