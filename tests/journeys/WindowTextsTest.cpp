@@ -14,10 +14,11 @@ namespace tarnwick {
 namespace {
 
 // The windows of the modes, the offers, the passes, the daily rewards and the shops, whose badges,
-// prices, counts and titles are written by code as they open; and the tabs that each shows in turn.
+// prices, counts and titles are written by code as they open, and the taps that lead on from each:
+// a window opened directly, or none for the home page.
 struct Visit {
     const char* window;
-    std::vector<const char*> tabs;
+    std::vector<const char*> taps;
 };
 const Visit VISITS[] = {
     // The expedition.
@@ -83,7 +84,10 @@ const Visit VISITS[] = {
     {"MainShopTipWindow"},
     {"BuyDiamondWindow"},
     {"DiamondToCoinWindow"},
-    {"StoreEquipChestShowWindow"}};
+    {"StoreEquipChestShowWindow"},
+    // The pages of the home page: the store, and the activities with the second expedition's card.
+    {"", {"frmBottomBar.btnShop"}},
+    {"", {"frmBottomBar.btnActivity", "btnTimeLimitChallenge"}}};
 
 // A rich player in each language opens each of these windows over the home page; every text that
 // it shows, whoever wrote it, fits its box without shrinking below the smallest type.
@@ -93,31 +97,56 @@ TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
     Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
     driver.Start();
-    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     // The gem shop opens with the hero page, which this save has not yet seen.
     if (!StoreModel::inst()->mainShopUnlocked) StoreModel::inst()->UnlockMainShop();
     std::string faults;
     const auto look = [&](const std::string& where) {
-        driver.Wait(1);
+        driver.Wait(2);
         for (const std::string& line :
              Text::Split(TextFitFaultsUnder(driver.Find(""), GetParam()), '\n')) {
             if (!line.empty() && !Text::Contains(faults, line))
                 faults += Format("\n{0}: {1}", where, line);
         }
     };
-    for (const Visit& visit : VISITS) {
-        try {
-            driver.Open(visit.window);
-            look(visit.window);
-            for (const char* tab : visit.tabs) {
-                driver.Tap(tab);
-                look(Format("{0}.{1}", visit.window, tab));
-            }
-        } catch (const Fault& fault) {
-            faults += Format("\n{0}: {1}", visit.window, fault.what());
-        }
+    // Back on the home page, with whatever pops up there answered.
+    const auto home = [&] {
         WindowManager::CloseAllWindow();
         driver.RunFrames(1);
+        if (driver.scene() != "MainScene") {
+            driver.Stop();
+            driver.Start();
+        }
+        if (driver.CanTap("frmBottomBar.btnHome")) {
+            driver.Tap("frmBottomBar.btnHome");
+            driver.Wait(1);
+        }
+        ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    };
+    home();
+    for (const Visit& visit : VISITS) {
+        const std::string name = *visit.window ? visit.window : "home";
+        try {
+            if (*visit.window) {
+                driver.Open(visit.window);
+                look(name);
+            }
+            for (const char* tap : visit.taps) {
+                driver.Tap(tap);
+                look(Format("{0}.{1}", name, tap));
+            }
+        } catch (const Fault& fault) {
+            faults += Format("\n{0}: {1} (over {2})", name, fault.what(),
+                             Text::Join(driver.windows(), ", "));
+        }
+        home();
+    }
+    // Each of the home page's ways into its modes, offers and daily windows, as a player finds it.
+    for (const std::string& button : Driver::ModeButtons()) {
+        // A battle is not one of them.
+        if (button == "btnStart" || !driver.CanTap(button)) continue;
+        driver.Tap(button);
+        look(button);
+        home();
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }
