@@ -87,7 +87,9 @@ const Visit VISITS[] = {
     {"StoreEquipChestShowWindow"},
     // The pages of the home page: the store, and the activities with the second expedition's card.
     {"", {"frmBottomBar.btnShop"}},
-    {"", {"frmBottomBar.btnActivity", "btnTimeLimitChallenge"}}};
+    {"", {"frmBottomBar.btnActivity", "btnTimeLimitChallenge"}},
+    // A hand of poker, dealt.
+    {"", {"btnPoker", "frmStart1.btnStart"}}};
 
 // A rich player in each language opens each of these windows over the home page; every text that
 // it shows, whoever wrote it, fits its box without shrinking below the smallest type.
