@@ -5,6 +5,8 @@
 #include "game/core/GameManager.h"
 #include "game/home/GuideModel.h"
 #include "game/home/SectionChoice.h"
+#include "game/liveops/AchievementRewardTool.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/store/StoreDefine.h"
@@ -143,6 +145,7 @@ protected:
 
     void Battle() {
         _lost = Bot(driver).Fight(900).outcome != "won";
+        _lossesInARow = _lost ? _lossesInARow + 1 : 0;
         driver.WaitUntil(
             [&] {
                 if (!TapAny({"txtContinue", "btnContinue", "btnClose"})) driver.Wait(0.2);
@@ -164,8 +167,9 @@ protected:
         if (top == "AskWindow" && driver.scene() == "BarScene" && TapAny({"btnConfirm"})) return;
         // The expedition's reward button only opens its list of rewards: the player leaves.
         if (top == "ExpeditionWindow" && TapAny({"btnClose"})) return;
-        if (TapAny({"btnReward", "btnGet", "btnClaim", "txtContinue", "btnContinue", "btnClose",
-                    "btnBack", "btnConfirm", "btnAcquire", "btnOK", "btnSure"})) {
+        if (TapAny({"btnAchievementReward", "btnReward", "btnGet", "btnClaim", "txtContinue",
+                    "btnContinue", "btnClose", "btnBack", "btnConfirm", "btnAcquire", "btnOK",
+                    "btnSure"})) {
             return;
         }
         driver.TapAt({360, 60});
@@ -256,6 +260,17 @@ protected:
         return GoToTab("btnShop") && ScrollTo("btnChestPurple");
     }
 
+    // Once shown the rewards of the sections reached and of the season pass, the player comes back
+    // to claim them: they pay the keys of the chests, where the tutorial's last pieces are found.
+    bool ClaimsWhatIsDue() {
+        const bool achievements =
+            Taught(GuideKey::GET_ACHIEVEMENT_REWARD) && AchievementRewardTool::GetCanReward();
+        const bool pass = Taught(GuideKey::GET_MATCH_TOKEN_REWARD) &&
+                          MatchTokenModel::inst()->HasDrawableMatchTokenReward();
+        if (!achievements && !pass) return false;
+        return GoToTab("btnHome") && TapAny({achievements ? "btnAchievement" : "btnMatchToken"});
+    }
+
     // What the current main quest asks, or else a battle.
     void DoTheQuest() {
         const QuestData* quest = MainQuest();
@@ -296,9 +311,15 @@ protected:
             }
         }
         _triedQuest = false;
-        if (OpensAChest()) return;
+        if (ClaimsWhatIsDue() || OpensAChest()) return;
         if (!GoToTab("btnHome")) return;
-        if (GameManager::inst()->GetPower() < SectionChoice::Section().cosrPower) {
+        if (_lossesInARow >= 3) {
+            // Beaten again and again, the player comes back the next day, when the chests, the
+            // idle rewards and the energy have come back.
+            _lossesInARow = 0;
+            Clock::Advance(24 * 3600);
+            driver.Wait(2);
+        } else if (GameManager::inst()->GetPower() < SectionChoice::Section().cosrPower) {
             // The player comes back when the energy has come back.
             Clock::Advance(3 * 3600);
             driver.Wait(2);
@@ -322,6 +343,7 @@ private:
     std::string _lookedFor;
     bool _triedQuest = false;
     bool _lost = false;
+    int _lossesInARow = 0;
     int _heroTries = 0;
 };
 
