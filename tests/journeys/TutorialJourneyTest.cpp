@@ -167,9 +167,9 @@ protected:
         if (top == "AskWindow" && driver.scene() == "BarScene" && TapAny({"btnConfirm"})) return;
         // The expedition's reward button only opens its list of rewards: the player leaves.
         if (top == "ExpeditionWindow" && TapAny({"btnClose"})) return;
-        if (TapAny({"btnAchievementReward", "btnReward", "btnGet", "btnClaim", "txtContinue",
-                    "btnContinue", "btnClose", "btnBack", "btnConfirm", "btnAcquire", "btnOK",
-                    "btnSure"})) {
+        if (TapAny({"btnAchievementReward", "btnOnceReward", "btnReward", "btnGet", "btnClaim",
+                    "txtContinue", "btnContinue", "btnClose", "btnBack", "btnConfirm", "btnAcquire",
+                    "btnOK", "btnSure"})) {
             return;
         }
         driver.TapAt({360, 60});
