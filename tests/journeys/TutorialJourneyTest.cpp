@@ -213,9 +213,25 @@ protected:
         }
     }
 
+    // On the equipment page: merges three alike into a better piece while it can; the first piece
+    // picks its partners.
+    void Merge() {
+        if (!TapAny({"btnEquipCompound"})) return;
+        for (int merge = 0; merge < 6 && TapAny({"lstMyEquip.0"}) && TapAny({"btnCompound"});
+             ++merge) {
+            driver.Wait(1);
+            for (int tap = 0; tap < 4 && TopWindow() != "EquipCompoundWindow" &&
+                              TapAny({"btnClose", "txtContinue"});
+                 ++tap) {
+                continue;
+            }
+        }
+        CloseWindows({"btnClose"});
+    }
+
     // Spends the coins at hand, as a player who has lost does, on what the tutorial has shown it:
-    // the talents, the worn gear and the hero; on the hero alone while the quest asks for a hero's
-    // level, as the rest would take it all.
+    // the talents, the worn gear, merges and the hero; on the hero alone while the quest asks for a
+    // hero's level, as the rest would take it all.
     void Grow(bool heroFirst = false) {
         if (!heroFirst && Taught(GuideKey::TALENT_UPGRADE) && GoToTab("btnTalent")) {
             for (int upgrade = 0; upgrade < 5 && TapAny({"btnUpgrade"}); ++upgrade) {
@@ -232,6 +248,7 @@ protected:
                 CloseWindows({"btnClose"});
             }
         }
+        if (!heroFirst && Taught(GuideKey::EQUIP_COMPOUND)) Merge();
         if (Taught(GuideKey::HERO_UPGRADE) && TapAny({"btnChangeHero"}) && TapAny({"btnUpgrade"})) {
             for (int level = 0; level < 6 && TapAny({"btnUpgrade"}); ++level) continue;
         }
