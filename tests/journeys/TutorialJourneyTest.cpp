@@ -122,7 +122,10 @@ protected:
     void Move() {
         const std::string current = guide().currGuideKey();
         if (const UIGuideFrame* pointer = Pointer()) {
-            if (!current.empty()) seen[current].Add(ScreenOf(*pointer));
+            if (const std::string screen = ScreenOf(*pointer);
+                !current.empty() && !seen[current].Contains(screen)) {
+                seen[current].Add(screen);
+            }
             driver.TapAt(Stage::ToScreen(pointer->RectOnStage().centre()));
             driver.Wait(1);
             return;
