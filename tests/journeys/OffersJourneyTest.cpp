@@ -287,6 +287,10 @@ TEST_F(OffersJourneyTest,
     EXPECT_GT(Pieces(), pieces) << "it holds a piece";
     CloseUntilOffer();
     ASSERT_EQ(TopWindow(), "PurchaseThemeGiftWindow") << "it stays while its gift is open";
+    // In pixels of the 720-wide screen, as the other dialogs leave it.
+    const Json close = Do("ui btnClose").At("rect");
+    EXPECT_LE(close.items()[0].AsInt() + close.items()[2].AsInt(), 720 - 16)
+        << "the close button keeps clear of the screen's edge";
     driver.Tap("btnClose");
     driver.Wait(1);
 
