@@ -13,9 +13,11 @@
 #include "game/items/ItemModel.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/SignInModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -136,6 +138,15 @@ TEST_F(HomePageTest, ThePassButtonFollowsTheSeasonsThatEndWhileItIsShown) {
     EXPECT_EQ(pass.GetMatchTokenCount(), 4);
     EXPECT_EQ(button.lblMatchDesc->text(), GameText::MATCH_TOKEN_BTN_DESC(4));
     EXPECT_EQ(button.matchLevelCom->lblLevel->text(), "1");
+}
+
+TEST_F(HomePageTest, TheSignInHubIsBuiltAheadOnlyOnceItsEntryIsOpen) {
+    EXPECT_FALSE(UiPackage::IsAdded("SignIn"));
+    SignInModel::inst()->UnlockSignIn();
+    Restart();
+    EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
+    EXPECT_TRUE(home().btnSignIn->visible());
+    EXPECT_TRUE(driver.windows().empty());
 }
 
 TEST_F(HomePageTest, AHeroGiftShowsForADayOfEachWeekUntilTheHeroIsOwned) {
