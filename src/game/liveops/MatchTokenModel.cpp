@@ -57,6 +57,10 @@ void MatchTokenModel::CheckStartNextMatch() {
     SendEvent(MatchTokenEvent::ENTER_NEXT_SEASON);
 }
 
+void MatchTokenModel::CatchUpSeasons() {
+    while (SecondsLeft() < 0) CheckStartNextMatch();
+}
+
 int MatchTokenModel::GetCurrentSeasonRewardIdx() const {
     return (matchTokenInfo.count - 1) % std::max(lstRewardData.Count(), 1);
 }

@@ -56,6 +56,8 @@ public:
     // Closes one season if it is over, and grants what was left unclaimed. Needs every model
     // loaded.
     void CheckStartNextMatch();
+    // Closes every season that is over, so that what comes next lands in the season of today.
+    void CatchUpSeasons();
     int GetCurrentSeasonRewardIdx() const;
     const List<MatchTokenRewardData>& GetMatchTokenRewardDataList() const;
     int GetMatchTokenCount() const { return matchTokenInfo.count; }

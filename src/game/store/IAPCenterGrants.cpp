@@ -93,6 +93,9 @@ void AddHeroHandle(const GoodsData& goods) {
 
 void AddMatchTokenHandle() {
     MatchTokenModel& pass = *MatchTokenModel::inst();
+    // After a long absence the seasons close one a second: a pass bought meanwhile would go with
+    // the next closing, so the closings that are due come first.
+    pass.CatchUpSeasons();
     pass.UpdateBuyMatchToken(true);
     pass.SendEvent(MatchTokenEvent::BUY_MATCH_TOKEN);
     AnalysticsUtil::CollectMatchTokenBuyTokenEvent(pass.openType);

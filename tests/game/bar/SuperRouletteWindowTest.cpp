@@ -209,6 +209,17 @@ TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
         },
         10);
     doubled->skin()->btnGetItem->FireClick();
+    RunFrames(2);
+    // What the board shows under its title is what was paid.
+    int shown = 0, paid = 0;
+    for (const auto& list : {frame.lstReward1, frame.lstReward2, frame.lstReward4}) {
+        for (int i = 0; i < list->itemCount(); ++i)
+            shown +=
+                std::stoi(list->ItemAt<UISuperRouletteShowItemCom>(i)->lblCount->text().substr(1));
+    }
+    for (const auto& drop : wheel().lstTempDropInfo) paid += drop->dropItemCount;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(shown, paid);
     RunUntil([&] { return frame.btnSpin->shown(); }, 30);
     ASSERT_FALSE(wheel().lstTempDropInfo.empty());
     for (const auto& drop : wheel().lstTempDropInfo) {

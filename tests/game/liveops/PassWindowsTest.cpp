@@ -133,6 +133,27 @@ TEST_F(PassWindows, ANewSeasonHidesTheClaimAllOfTheOld) {
     EXPECT_TRUE(ladder().bottomFrame->btnBuy->visible());
 }
 
+// Back after twenty weeks, the seasons close one a second; a pass bought before they have all
+// closed belongs to the season of today and is not closed with the old ones.
+TEST_F(PassWindows, APassBoughtWhileTheSeasonsCatchUpIsKept) {
+    constexpr int AWAY = 10;
+    const int season = pass().GetMatchTokenCount();
+    Clock::Advance(AWAY * SEASON_DAYS * DAY + DAY);
+    Restart();
+    ASSERT_LT(pass().GetMatchTokenCount(), season + AWAY - 3) << "seasons are still to close";
+    WindowManager::CloseAllWindow();
+    driver.RunFrames(2);
+    WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
+    driver.RunFrames(2);
+    Do("service purchase paid");
+    driver.Tap("btnBuy");
+    driver.Wait(AWAY + 2);
+    EXPECT_EQ(pass().GetMatchTokenCount(), season + AWAY);
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+    Restart();
+    EXPECT_TRUE(pass().HasBuyMatchToken());
+}
+
 class Bounty : public MainScreenFixture {
 protected:
     static const QuestData& FirstQuest() {

@@ -48,6 +48,11 @@ void UISuperRouletteShowItemCom::SetReward(int index, const std::string& itemId,
     TimeManager::Add(index * STAGGER, {this, show}, false);
 }
 
+void UISuperRouletteShowItemCom::ShowGuessRate(int guessRate) {
+    _guessRate = guessRate;
+    lblCount->SetText(Format("x{0}", _itemCnt * guessRate));
+}
+
 void UISuperRouletteShowItemCom::OnShown() {
     if (_guessRate == RouletteDefine::SUPER_GUESS_CORRECT_RATE) {
         tCntShowMax->Play({this, [this] {

@@ -133,6 +133,8 @@ public:
     // of its staggered start, which ends with it.
     void SetReward(int index, const std::string& itemId, int itemCnt, int guessRate);
     void ShowRewardDisappearEffect() { tDisappear->Play(); }
+    // The count once the guess has multiplied it.
+    void ShowGuessRate(int guessRate);
 
     Child<Graph> holder{this, "holder"};
     Child<Loader> itemBg{this, "itemBg"};

@@ -467,6 +467,15 @@ List<ShownItem> SuperRouletteWindow::PaidItems() const {
     return items;
 }
 
+void SuperRouletteWindow::ForEachShownPrize(
+    const std::function<void(UISuperRouletteShowItemCom&)>& each) {
+    UISuperRouletteFrame& frame = *skin();
+    for (const auto& list : {frame.lstReward1, frame.lstReward2, frame.lstReward4}) {
+        for (int i = 0; i < list->itemCount(); ++i)
+            each(*list->ItemAt<UISuperRouletteShowItemCom>(i));
+    }
+}
+
 void SuperRouletteWindow::ShowRouletteReward() {
     UISuperRouletteFrame& frame = *skin();
     frame.heroCom->SetVisible(false);
@@ -553,6 +562,10 @@ void SuperRouletteWindow::Guess(bool high) {
                 const auto shown = WindowManager::Open<SuperRouletteShowItemWindow>(
                     PaidItems(), SUPER_GUESS_CORRECT_RATE);
                 const auto pay = [this] {
+                    // The board shows what is paid: the doubled counts.
+                    ForEachShownPrize([](UISuperRouletteShowItemCom& prize) {
+                        prize.ShowGuessRate(SUPER_GUESS_CORRECT_RATE);
+                    });
                     GiveRollItem(SUPER_GUESS_CORRECT_RATE);
                     UpgradePaidSlots();
                 };
@@ -654,12 +667,9 @@ void SuperRouletteWindow::UpgradeEffect() {
                              Later(0.6f, [this] {
                                  UISuperRouletteFrame& frame = *skin();
                                  frame.tRewardTip->Play();
-                                 for (const auto& list :
-                                      {frame.lstReward1, frame.lstReward2, frame.lstReward4}) {
-                                     for (int i = 0; i < list->itemCount(); ++i)
-                                         list->ItemAt<UISuperRouletteShowItemCom>(i)
-                                             ->ShowRewardDisappearEffect();
-                                 }
+                                 ForEachShownPrize([](UISuperRouletteShowItemCom& prize) {
+                                     prize.ShowRewardDisappearEffect();
+                                 });
                                  for (const auto& holder : frame.frmReward->holderUpgrade)
                                      holder->SetVisible(false);
                              });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/bar/roulette/RouletteComponents.h"
 
 namespace tarnwick {
@@ -78,6 +80,8 @@ private:
     void WinEffects(Action onEnd);
     void ShowRouletteReward();
     List<ShownItem> PaidItems() const;
+    // The prizes shown on the board, under "You won".
+    void ForEachShownPrize(const std::function<void(UISuperRouletteShowItemCom&)>& each);
     void OfferGuess();
     void Take();
     void Guess(bool high);

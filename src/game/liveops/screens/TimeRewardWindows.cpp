@@ -115,14 +115,11 @@ void TimeRewardWindow::RefreshTimeRewardTime() {
 void TimeRewardWindow::RefreshRewardItemList() {
     const TimeRewardModel& model = *TimeRewardModel::inst();
     _lstDropInfo.clear();
-    if (model.rewardCoin() > 0) {
-        _lstDropInfo.Add(
-            DropInfo::Create(ItemDefine::COIN_ITEM_ID, Math::TruncateToInt(model.rewardCoin())));
-    }
-    if (model.rewardExperience() > 0) {
-        _lstDropInfo.Add(DropInfo::Create(ItemDefine::EXP_ITEM_ID,
-                                          Math::TruncateToInt(model.rewardExperience())));
-    }
+    // Only whole coins and points are paid: a row that would read "x0" is left out.
+    if (const int coins = Math::TruncateToInt(model.rewardCoin()); coins > 0)
+        _lstDropInfo.Add(DropInfo::Create(ItemDefine::COIN_ITEM_ID, coins));
+    if (const int experience = Math::TruncateToInt(model.rewardExperience()); experience > 0)
+        _lstDropInfo.Add(DropInfo::Create(ItemDefine::EXP_ITEM_ID, experience));
     _lstDropInfo.AddRange(model.lstDropInfo);
     skin()->lstRewardItem->SetItemCount(_lstDropInfo.Count());
 }

@@ -2,6 +2,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/home/GuideModel.h"
+#include "game/items/ItemDefine.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/TimeRewardModel.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WinTool.h"
@@ -41,6 +43,25 @@ TEST_F(IdleRewardWindows, ACollectPaysTheExperienceOfItsLastMinuteToo) {
     EXPECT_TRUE(window);
 }
 
+// Experience comes at a tenth of a point a minute at first: until a whole point has gathered it
+// shows no row, as coins do not.
+TEST_F(IdleRewardWindows, LessThanAWholeCoinOrPointShowsNoRow) {
+    const Ref<TimeRewardWindow> window = WindowManager::Open<TimeRewardWindow>();
+    const ListView& list = *window->skin()->lstRewardItem;
+    struct Case {
+        float coins, experience;
+        const char* shown;
+    };
+    for (const Case& each : {Case{3.5f, 0.5f, "x3"}, Case{0.9f, 2.f, "x2"}}) {
+        SCOPED_TRACE(each.shown);
+        model().ClearReward();
+        model().AddCoin(each.coins);
+        model().AddExprience(each.experience);
+        ASSERT_EQ(list.itemCount(), 1);
+        EXPECT_EQ(list.ItemAt<UITimeRewardGrid>(0)->frmItemGrid->txtItemCount->text(), each.shown);
+    }
+}
+
 TEST_F(IdleRewardWindows, AClockSetBackShowsNoIdleTimeAndWaitsAnHour) {
     model().SaveLastRewardTime(START().AddHours(5));
     const Ref<TimeRewardWindow> window = WindowManager::Open<TimeRewardWindow>();
@@ -55,8 +76,19 @@ TEST_F(IdleRewardWindows, TheFirstFastRewardIsFreeAndLaterOnesCostDiamondsOrAVid
     Ref<FastTimeRewardWindow> fast = WindowManager::GetWindow<FastTimeRewardWindow>();
     ASSERT_TRUE(fast);
     EXPECT_EQ(fast->skin()->ctrlCanGetReward->selectedIndex(), 2);
+    // The packet was rolled before: a better rate since changes neither what it shows nor what it
+    // pays.
+    const DropInfo& coins = *model().lstNextFastTimeRewardDropItem[0];
+    ASSERT_EQ(coins.dropItemId, ItemDefine::COIN_ITEM_ID);
+    const int packetCoins = coins.dropItemCount;
+    MatchTokenModel::inst()->UpdateBuyMatchToken(true);
+    EXPECT_EQ(
+        fast->skin()->lstRewardItem->ItemAt<UITimeRewardGrid>(0)->frmItemGrid->txtItemCount->text(),
+        "x" + std::to_string(packetCoins));
+    const int heldCoins = game().GetCoin();
     const int diamonds = game().GetDiamond();
     fast->skin()->btnReward->FireClick();
+    EXPECT_EQ(game().GetCoin(), heldCoins + packetCoins);
     EXPECT_EQ(model().fastRewardReceivedTimes, 1);
     EXPECT_EQ(game().GetDiamond(), diamonds);
     RunFrames(30);
