@@ -234,6 +234,13 @@ void UIMainFrame::RefreshSignInBtn() {
         QuestTool::CanReceiveQuestRewardFromQuestGroup(QuestGroup::ACHIEVEMENT));
 }
 
+// The hub is the heaviest window behind the home page's buttons, with every quest row of its pages.
+// It is built once with the home page, in the frame that brings the page up, so that it opens at
+// once when tapped.
+void UIMainFrame::PrepareSignInHub() {
+    if (SignInModel::inst()->signInUnlocked()) WindowManager::Prepare<SignInWindow>();
+}
+
 void UIMainFrame::RefreshDailyGiftBtn() {
     const DailyGiftModel& gifts = *DailyGiftModel::inst();
     const bool hasPaid = IAPCenter::inst()->hasIAP();

@@ -12,9 +12,11 @@
 #include "game/home/screens/SectionSelectWindow.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/DailyGiftModel.h"
+#include "game/liveops/SignInModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -118,6 +120,15 @@ TEST_F(HomePageTest, AnEntryAppearsWithItsFeatureAndAsksUntilItsRewardIsTaken) {
     EXPECT_TRUE(gift.tDot->playing());
     DailyGiftModel::inst()->GetDailyFreeGift();
     EXPECT_FALSE(gift.tDot->playing());
+}
+
+TEST_F(HomePageTest, TheSignInHubIsBuiltAheadOnlyOnceItsEntryIsOpen) {
+    EXPECT_FALSE(UiPackage::IsAdded("SignIn"));
+    SignInModel::inst()->UnlockSignIn();
+    Restart();
+    EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
+    EXPECT_TRUE(home().btnSignIn->visible());
+    EXPECT_TRUE(driver.windows().empty());
 }
 
 TEST_F(HomePageTest, AHeroGiftShowsForADayOfEachWeekUntilTheHeroIsOwned) {
