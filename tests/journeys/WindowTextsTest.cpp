@@ -9,6 +9,8 @@
 #include "support/game/Languages.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
+#include "widgets/Button.h"
+#include "widgets/Container.h"
 
 namespace tarnwick {
 namespace {
@@ -91,8 +93,47 @@ const Visit VISITS[] = {
     // A hand of poker, dealt.
     {"", {"btnPoker", "frmStart1.btnStart"}}};
 
+// The struck-out old prices, by the names the windows give them. Each stands wholly on its button's
+// face, clear of the top edge and of the lip, or wholly off the button.
+const std::string_view OLD_PRICES[] = {"lblInvalidPrice", "txtInvalidPrice", "txtPriceInvalid",
+                                       "frmInvalidPrice", "frmPriceInvalid", "txtCostInvalid"};
+// At the design size: the edge's ink and a little air, and the thickest lip of any button.
+constexpr float EDGE_CLEARANCE = 10;
+constexpr float THICKEST_LIP = 20;
+
+const Button* ButtonAround(const Widget& widget) {
+    for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(up.Get())) return button;
+    }
+    return nullptr;
+}
+
+// Where each shown old price under `widget` lies against its button, if it is wrong, one a line.
+void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
+    const bool isOldPrice = std::ranges::find(OLD_PRICES, widget.name) != std::end(OLD_PRICES);
+    if (const Button* button = isOldPrice ? ButtonAround(widget) : nullptr) {
+        const Rect price = widget.RectIn(button);
+        const Vec2 size = button->size();
+        const float faceBottom = size.y - THICKEST_LIP - EDGE_CLEARANCE;
+        const bool off = price.x + price.width <= 0 || price.x >= size.x ||
+                         price.y + price.height <= 0 || price.y >= size.y;
+        const bool onFace = price.x >= 0 && price.x + price.width <= size.x &&
+                            price.y >= EDGE_CLEARANCE && price.y + price.height <= faceBottom;
+        if (!off && !onFace) {
+            faults += Format("\n{0} lies from {1} to {2} in a button whose face is {3} to {4} high",
+                             widget.Describe(), price.y, price.y + price.height, EDGE_CLEARANCE,
+                             faceBottom);
+        }
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children()) GatherOldPriceFaults(*child, faults);
+    }
+}
+
 // A rich player in each language opens each of these windows over the home page; every text that
-// it shows, whoever wrote it, fits its box without shrinking below the smallest type.
+// it shows, whoever wrote it, fits its box without shrinking below the smallest type, and no old
+// price sits on its button's edge.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {};
 
 TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
@@ -104,8 +145,9 @@ TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
     std::string faults;
     const auto look = [&](const std::string& where) {
         driver.Wait(2);
-        for (const std::string& line :
-             Text::Split(TextFitFaultsUnder(driver.Find(""), GetParam()), '\n')) {
+        std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
+        GatherOldPriceFaults(driver.Find(""), found);
+        for (const std::string& line : Text::Split(found, '\n')) {
             if (!line.empty() && !Text::Contains(faults, line))
                 faults += Format("\n{0}: {1}", where, line);
         }
