@@ -191,6 +191,11 @@ protected:
         driver.Tap("btnConfirm");
         driver.Wait(1);
     }
+    // The reminder to sign in follows the purchase's tip and the items it brought.
+    void AwaitTheReminder(const std::string& when) {
+        driver.WaitUntil([&] { return TopWindow() == "GameTipFrame2Window"; }, 5,
+                         "the reminder to sign in, " + when);
+    }
 };
 
 // A player in purple from head to foot who loses a battle is offered the legend chest, the one
@@ -213,7 +218,8 @@ TEST_F(OffersJourneyTest,
     const int pieces = Pieces();
     driver.Tap("btnEquipChestGolden");
     PayOnTheSheet();
-    EXPECT_EQ(TopWindow(), "GameTipFrame2Window") << "the reminder to sign in, after a purchase";
+    EXPECT_EQ(TopWindow(), "StoreEquipChestOpenMultiWindow") << "the chest opens first";
+    AwaitTheReminder("after a purchase");
     driver.Tap("btnCancel");
     driver.Wait(0.5);
     EXPECT_EQ(TopWindow(), "StoreEquipChestOpenMultiWindow");
@@ -287,6 +293,10 @@ TEST_F(OffersJourneyTest,
     EXPECT_GT(Pieces(), pieces) << "it holds a piece";
     CloseUntilOffer();
     ASSERT_EQ(TopWindow(), "PurchaseThemeGiftWindow") << "it stays while its gift is open";
+    // In pixels of the 720-wide screen, as the other dialogs leave it.
+    const Json close = Do("ui btnClose").At("rect");
+    EXPECT_LE(close.items()[0].AsInt() + close.items()[2].AsInt(), 720 - 16)
+        << "the close button keeps clear of the screen's edge";
     driver.Tap("btnClose");
     driver.Wait(1);
 
@@ -710,12 +720,12 @@ TEST_F(OffersJourneyTest, EachPurchaseRemindsToSignInUntilThePlayerDoes) {
         PayOnTheSheet();
     };
     buyDiamonds();
-    ASSERT_EQ(TopWindow(), "GameTipFrame2Window");
+    AwaitTheReminder("after the first purchase");
     Look("sign-in-reminder");
     driver.Tap("btnCancel");
     CloseAll();
     buyDiamonds();
-    ASSERT_EQ(TopWindow(), "GameTipFrame2Window") << "again";
+    AwaitTheReminder("again");
     Do("service signin ok");
     driver.Tap("btnSure");
     driver.WaitUntil(
@@ -723,6 +733,7 @@ TEST_F(OffersJourneyTest, EachPurchaseRemindsToSignInUntilThePlayerDoes) {
         "the sign-in");
     CloseAll();
     buyDiamonds();
+    driver.Wait(3);
     EXPECT_FALSE(driver.windows().Contains("GameTipFrame2Window"));
     EXPECT_EQ(IAPCenter::inst()->iapPurchaseCount(), 3);
 }

@@ -1,9 +1,12 @@
+#include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
 #include "game/home/GuideModel.h"
 #include "game/home/SectionChoice.h"
+#include "game/liveops/AchievementRewardTool.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/store/StoreDefine.h"
@@ -49,11 +52,57 @@ const List<std::string> CHAIN{
     GuideKey::PUT_ON_NECKLACE_OR_RING,
 };
 
+// The screen of the control that completes each step, where the player must have seen its pointer.
+const Map<std::string, std::string> PLACE{
+    {GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE, "UIStoreFrame"},
+    {GuideKey::EQUIP_FIRST_WEAPON, "EquipInfoWindow"},
+    {GuideKey::PUT_ON_EQUIPMENT_TO_EMPTY_SLOT1, "EquipInfoWindow"},
+    {GuideKey::ENTER_BATTLE, "UIMainFrame"},
+    {GuideKey::CLICK_MAIN_QUEST, "UIMainFrame"},
+    {GuideKey::GET_MATCH_TOKEN_REWARD, "MatchTokenWindow"},
+    {GuideKey::GET_ACHIEVEMENT_REWARD, "AchievementRewardWindow"},
+    {GuideKey::ENTER_BATTLE2, "UIMainFrame"},
+    {GuideKey::TALENT_UPGRADE, "UITalentFrame"},
+    {GuideKey::ENTER_BATTLE3, "UIMainFrame"},
+    {GuideKey::RECEIVE_FAST_TIME_REWARD, "FastTimeRewardWindow"},
+    {GuideKey::UNLOCK_NEW_HERO, "HeroSelectWindow"},
+    {GuideKey::HERO_CHANGE, "HeroSelectWindow"},
+    {GuideKey::GO_TO_ACTIVITY_SECTION, "UIActivitySectionFrame"},
+    {GuideKey::SELECT_ACTIVITY_DIFFICULTY, "ActivitySectionSelectDifficultyWindow"},
+    {GuideKey::PUT_ON_EQUIPMENT_TO_EMPTY_SLOT2, "EquipInfoWindow"},
+    {GuideKey::GO_TO_HERO_MODE_SECTION, "UIMainFrame"},
+    {GuideKey::EQUIP_UPGRADE, "EquipInfoWindow"},
+    {GuideKey::EQUIP_COMPOUND, "EquipCompoundWindow"},
+    {GuideKey::HERO_UPGRADE, "HeroUpgradeWindow"},
+    {GuideKey::GO_TO_BAR, "UIMainFrame"},
+    {GuideKey::GO_TO_EXPEDITION, "UIMainFrame"},
+    {GuideKey::HERO_AWAKE, "HeroUpgradeWindow"},
+    {GuideKey::OPEN_PET_EGG_GREEN, "UIStoreFrame"},
+    {GuideKey::PET_GO_TO_BATTLE, "PetInfoWindow"},
+    {GuideKey::PET_UPGRADE, "PetInfoWindow"},
+    {GuideKey::OPEN_EQUIP_CHEST_PURPLE, "UIStoreFrame"},
+    {GuideKey::PUT_ON_NECKLACE_OR_RING, "EquipInfoWindow"},
+};
+
 // A new player who, from the hand choice on, taps wherever the tutorial's pointer points, claims
-// the main quests and otherwise does what the current quest asks, by touch alone.
+// the main quests and otherwise does what the current quest asks, by touch alone. It grows only
+// what the tutorial has shown it, and looks at another tab when it sees no pointer.
 class TutorialJourneyTest : public PlayTest {
 protected:
     static GuideModel& guide() { return *GuideModel::inst(); }
+    static bool Taught(const std::string& key) { return guide().IsGuideComplete(key); }
+
+    // Notes, after every frame, the steps that complete and whether each was the current one.
+    void FollowTheChain() {
+        driver.afterFrame = [this] {
+            for (const std::string& key : CHAIN) {
+                if (completed.Contains(key) || !guide().IsGuideComplete(key)) continue;
+                completed.Add(key);
+                if (key != _lastCurrent) outOfTurn.Add(key + " while " + _lastCurrent);
+            }
+            _lastCurrent = guide().currGuideKey();
+        };
+    }
 
     const UIGuideFrame* Pointer() const { return ShownGuidePointer(driver); }
 
@@ -73,8 +122,9 @@ protected:
     void Move() {
         const std::string current = guide().currGuideKey();
         if (const UIGuideFrame* pointer = Pointer()) {
-            if (!current.empty() && (pointed.empty() || pointed.back() != current)) {
-                pointed.Add(current);
+            if (const std::string screen = ScreenOf(*pointer);
+                !current.empty() && !seen[current].Contains(screen)) {
+                seen[current].Add(screen);
             }
             driver.TapAt(Stage::ToScreen(pointer->RectOnStage().centre()));
             driver.Wait(1);
@@ -87,11 +137,18 @@ protected:
             return;
         }
         if (!driver.windows().empty()) return Answer();
+        // A step without a pointer in sight: the player looks at another tab and comes back, which
+        // is also when the start button first points at the second battle.
+        if (!current.empty() && std::exchange(_lookedFor, current) != current &&
+            GoToTab("btnChar") && GoToTab("btnHome")) {
+            return;
+        }
         DoTheQuest();
     }
 
     void Battle() {
         _lost = Bot(driver).Fight(900).outcome != "won";
+        _lossesInARow = _lost ? _lossesInARow + 1 : 0;
         driver.WaitUntil(
             [&] {
                 if (!TapAny({"txtContinue", "btnContinue", "btnClose"})) driver.Wait(0.2);
@@ -113,8 +170,9 @@ protected:
         if (top == "AskWindow" && driver.scene() == "BarScene" && TapAny({"btnConfirm"})) return;
         // The expedition's reward button only opens its list of rewards: the player leaves.
         if (top == "ExpeditionWindow" && TapAny({"btnClose"})) return;
-        if (TapAny({"btnReward", "btnGet", "btnClaim", "txtContinue", "btnContinue", "btnClose",
-                    "btnBack", "btnConfirm", "btnAcquire", "btnOK", "btnSure"})) {
+        if (TapAny({"btnAchievementReward", "btnOnceReward", "btnReward", "btnGet", "btnClaim",
+                    "txtContinue", "btnContinue", "btnClose", "btnBack", "btnConfirm", "btnAcquire",
+                    "btnOK", "btnSure"})) {
             return;
         }
         driver.TapAt({360, 60});
@@ -151,22 +209,51 @@ protected:
         for (int tap = 0; tap < 4 && !driver.windows().empty() && TapAny(buttons); ++tap) continue;
     }
 
-    // Spends the coins at hand on the talents, the worn weapon and the hero; on the hero alone
-    // while the quest asks for a hero's level, as the talents and the weapon would take it all.
-    void Grow(bool heroFirst = false) {
-        if (!heroFirst) {
-            if (GoToTab("btnTalent")) TapAny({"btnUpgrade"});
-            CloseWindows({"btnClose", "txtContinue"});
+    // Waits for the window that an upgrade opens once its animation has run.
+    void WaitForAWindow(double seconds) {
+        for (double waited = 0; waited < seconds && driver.windows().empty(); waited += 0.5) {
+            driver.Wait(0.5);
         }
-        if (!GoToTab("btnChar")) return;
-        if (!heroFirst && TapAny({"frmSlot0"})) {
-            TapAny({"btnOnceUpgrade"});
-            TapAny({"btnClose"});
-        }
-        if (TapAny({"btnChangeHero"}) && TapAny({"btnUpgrade"})) {
-            for (int level = 0; level < (heroFirst ? 4 : 1) && TapAny({"btnUpgrade"}); ++level) {
+    }
+
+    // On the equipment page: merges three alike into a better piece while it can; the first piece
+    // picks its partners.
+    void Merge() {
+        if (!TapAny({"btnEquipCompound"})) return;
+        for (int merge = 0; merge < 6 && TapAny({"lstMyEquip.0"}) && TapAny({"btnCompound"});
+             ++merge) {
+            driver.Wait(1);
+            for (int tap = 0; tap < 4 && TopWindow() != "EquipCompoundWindow" &&
+                              TapAny({"btnClose", "txtContinue"});
+                 ++tap) {
                 continue;
             }
+        }
+        CloseWindows({"btnClose"});
+    }
+
+    // Spends the coins at hand, as a player who has lost does, on what the tutorial has shown it:
+    // the talents, the worn gear, merges and the hero; on the hero alone while the quest asks for a
+    // hero's level, as the rest would take it all.
+    void Grow(bool heroFirst = false) {
+        if (!heroFirst && Taught(GuideKey::TALENT_UPGRADE) && GoToTab("btnTalent")) {
+            for (int upgrade = 0; upgrade < 5 && TapAny({"btnUpgrade"}); ++upgrade) {
+                WaitForAWindow(8);
+                CloseWindows({"btnClose", "txtContinue"});
+            }
+        }
+        if (!GoToTab("btnChar")) return;
+        if (!heroFirst && Taught(GuideKey::EQUIP_UPGRADE)) {
+            for (const char* slot :
+                 {"frmSlot0", "frmSlot1", "frmSlot2", "frmSlot3", "frmSlot4", "frmSlot5"}) {
+                if (!TapAny({slot})) continue;
+                TapAny({"btnOnceUpgrade"});
+                CloseWindows({"btnClose"});
+            }
+        }
+        if (!heroFirst && Taught(GuideKey::EQUIP_COMPOUND)) Merge();
+        if (Taught(GuideKey::HERO_UPGRADE) && TapAny({"btnChangeHero"}) && TapAny({"btnUpgrade"})) {
+            for (int level = 0; level < 6 && TapAny({"btnUpgrade"}); ++level) continue;
         }
         CloseWindows({"btnClose"});
     }
@@ -191,6 +278,17 @@ protected:
             return false;
         }
         return GoToTab("btnShop") && ScrollTo("btnChestPurple");
+    }
+
+    // Once shown the rewards of the sections reached and of the season pass, the player comes back
+    // to claim them: they pay the keys of the chests, where the tutorial's last pieces are found.
+    bool ClaimsWhatIsDue() {
+        const bool achievements =
+            Taught(GuideKey::GET_ACHIEVEMENT_REWARD) && AchievementRewardTool::GetCanReward();
+        const bool pass = Taught(GuideKey::GET_MATCH_TOKEN_REWARD) &&
+                          MatchTokenModel::inst()->HasDrawableMatchTokenReward();
+        if (!achievements && !pass) return false;
+        return GoToTab("btnHome") && TapAny({achievements ? "btnAchievement" : "btnMatchToken"});
     }
 
     // What the current main quest asks, or else a battle.
@@ -222,8 +320,9 @@ protected:
                 case UPGRADE_EQUIP_TO_SPECIFIED_LEVEL: return Grow();
                 case UPGRADE_PET_TO_SPECIFIED_LEVEL:
                     // The pet in battle first: it is the one that the battles want grown.
-                    if (GoToTab("btnChar") && TapAny({"btnChangePet"}) &&
-                        TapAny({"frmBattlePet1", "lstUnlockedPet.0"}) && TapAny({"btnUpgrade"})) {
+                    if (Taught(GuideKey::PET_UPGRADE) && GoToTab("btnChar") &&
+                        TapAny({"btnChangePet"}) && TapAny({"frmBattlePet1", "lstUnlockedPet.0"}) &&
+                        TapAny({"btnUpgrade"})) {
                         CloseWindows({"btnClose"});
                         return;
                     }
@@ -232,26 +331,48 @@ protected:
             }
         }
         _triedQuest = false;
-        if (OpensAChest()) return;
+        if (ClaimsWhatIsDue() || OpensAChest()) return;
         if (!GoToTab("btnHome")) return;
-        if (GameManager::inst()->GetPower() < SectionChoice::Section().cosrPower) {
+        if (_lossesInARow >= 3) {
+            // Beaten again and again, the player comes back the next day, when the chests, the
+            // idle rewards and the energy have come back.
+            _lossesInARow = 0;
+            Clock::Advance(24 * 3600);
+            driver.Wait(2);
+        } else if (GameManager::inst()->GetPower() < SectionChoice::Section().cosrPower) {
             // The player comes back when the energy has come back.
             Clock::Advance(3 * 3600);
             driver.Wait(2);
         }
+        // Back from the hero mode that the tutorial showed, to the sections that the quests ask
+        // for.
+        if (GameManager::inst()->IsHeroMode() && type != ENTER_HERO_SECTION_BATTLE_TIMES) {
+            TapAny({"btnSelectSectionGroup"});
+        }
         TapAny({"btnStart"});
     }
 
-    List<std::string> pointed;
+    List<std::string> completed;
+    // The steps that completed while another was current, and the one that was.
+    List<std::string> outOfTurn;
+    // For each step, the screens where its pointer was seen while it was current.
+    Map<std::string, List<std::string>> seen;
 
 private:
+    std::string _lastCurrent;
+    std::string _lookedFor;
     bool _triedQuest = false;
     bool _lost = false;
+    int _lossesInARow = 0;
     int _heroTries = 0;
 };
 
 TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsEnd) {
     Clock::Set(DateTime::Parse("2026-03-02T09:00:00"));
+    // Other games than the first may be played by hand.
+    if (const char* seed = std::getenv("TARNWICK_TUTORIAL_SEED"); seed && *seed) {
+        driver.Seed(std::strtoull(seed, nullptr, 10));
+    }
     ASSERT_EQ(driver.Start(), "BattleScene");
     driver.Tap("btnLeft");
     driver.WaitUntil(
@@ -262,24 +383,27 @@ TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsE
         300, "the end of the tutorial battle");
     Battle();
 
-    List<std::string> completed;
+    FollowTheChain();
     // Until the chain's end, or until the player has long stopped learning anything.
     constexpr int PATIENCE = 400;
     for (int idle = 0; idle < PATIENCE && completed.Count() < CHAIN.Count(); ++idle) {
+        const int before = completed.Count();
         Move();
-        for (const std::string& key : CHAIN) {
-            if (guide().IsGuideComplete(key) && !completed.Contains(key)) {
-                completed.Add(key);
-                idle = 0;
-            }
+        if (completed.Count() > before) idle = 0;
+    }
+    driver.afterFrame = nullptr;
+    EXPECT_THAT(completed, testing::UnorderedElementsAreArray(CHAIN));
+    // The quests open some steps after later ones (the first pet before the activities), so the
+    // chain's order shows in which step is current: each completes while it is.
+    EXPECT_THAT(outOfTurn, testing::IsEmpty());
+    List<std::string> unseen;
+    for (const std::string& key : completed) {
+        if (!seen[key].Contains(PLACE.At(key))) {
+            unseen.Add(Format("{0} not on {1} but on {2}", key, PLACE.At(key),
+                              Text::Join(seen[key], ", ")));
         }
     }
-    EXPECT_THAT(completed, testing::UnorderedElementsAreArray(CHAIN));
-    // The start button shows no pointer for the second battle until the player has come back to
-    // the home tab from another, and a player who has upgraded on their own needs none.
-    EXPECT_THAT(pointed, testing::IsSupersetOf(CHAIN.Where([](const std::string& key) {
-                    return key != GuideKey::ENTER_BATTLE2 && key != GuideKey::EQUIP_UPGRADE;
-                })));
+    EXPECT_THAT(unseen, testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 

@@ -175,16 +175,26 @@ void Canvas::Draw3D(const Rect& bounds, const std::function<void(const CanvasVie
         parts.modelPixels.emplace(size, RenderTarget::Kind::FLAT);
     }
 
-    const Parts::Bounds seen = parts.BoundsOf(bounds).Within(parts.state.clip);
-    const glm::ivec2 min = glm::floor(seen.min), max = glm::ceil(seen.max);
-    const PixelRect area{min.x, min.y, max.x - min.x, max.y - min.y};
+    const PixelRect area = parts.PixelsOf(bounds);
     parts.modelSamples->Clear({0, 0, 0, 0}, area);
     draw({ToClip(parts.state.transform, size), size});
     parts.modelSamples->ResolveTo(*parts.modelPixels, area);
 
+    const glm::vec2 min(area.x, area.y), max(area.x + area.width, area.y + area.height);
     const glm::vec4 color = parts.Shade({1, 1, 1, 1});
     parts.Emit(parts.modelPixels->texture(),
                Patch(min, max, {min.x, size.y - min.y}, {max.x, size.y - max.y}, color, color), {});
+}
+
+void Canvas::DrawFlat(const Rect& bounds, const std::function<void(const CanvasView&)>& draw) {
+    Parts& parts = *_parts;
+    const Parts::State& state = parts.state;
+    if (state.color != glm::vec4(1) || state.greyed || state.additive) return Draw3D(bounds, draw);
+    if (!IsVisible(bounds)) return;
+    parts.batch.Flush();
+    parts.target->Bind(parts.PixelsOf(bounds));
+    draw({ToClip(state.transform, parts.target->size()), parts.target->size()});
+    parts.target->Bind();
 }
 
 int Canvas::rasterisedCount() const { return _parts->atlas.rasterisedCount(); }

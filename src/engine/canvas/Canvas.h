@@ -77,6 +77,11 @@ public:
     // within `bounds` on the canvas under the clip, alpha, tint and grey in force. It must blend
     // with premultiplied alpha, and leave viewport and scissor alone. Small bounds are cheaper.
     void Draw3D(const Rect& bounds, const std::function<void(const CanvasView&)>& draw);
+    // The same for what needs neither depth nor smoothed edges, such as an effect's soft-edged
+    // pictures: it draws straight onto the target, within `bounds` and the clip, and so costs only
+    // the pixels that it covers. Under alpha, tint, grey or additive light it goes by way of
+    // Draw3D, which applies them to the whole.
+    void DrawFlat(const Rect& bounds, const std::function<void(const CanvasView&)>& draw);
 
     // How many shapes, pictures and letters have been rasterised so far.
     int rasterisedCount() const;

@@ -89,6 +89,12 @@ Canvas::Parts::Bounds Canvas::Parts::BoundsOf(const Rect& rect) const {
     return {center - reach, center + reach};
 }
 
+PixelRect Canvas::Parts::PixelsOf(const Rect& rect) const {
+    const Bounds seen = BoundsOf(rect).Within(state.clip);
+    const glm::ivec2 min = glm::floor(seen.min), max = glm::ceil(seen.max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 float Canvas::Parts::RasterScale() const {
     const float relative =
         std::max(glm::length(state.transform.xAxis), glm::length(state.transform.yAxis)) /

@@ -44,6 +44,8 @@ struct Canvas::Parts {
     };
 
     Bounds BoundsOf(const Rect& rect) const;
+    // The whole pixels of the target that the rectangle touches within the clip.
+    PixelRect PixelsOf(const Rect& rect) const;
     // The pixels to a unit at which to rasterise under the transform in force. It moves in steps,
     // so that what pops or pulses is not rasterised anew in every frame.
     float RasterScale() const;

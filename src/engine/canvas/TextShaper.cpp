@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Pictures.h"
@@ -53,6 +54,32 @@ std::string FacesNamed(const std::string& name) {
 }
 
 constexpr const char* OBJECT_REPLACEMENT = "\xef\xbf\xbc";
+
+// Japanese and Chinese lines start with none of these: small kana, the long vowel mark, closing
+// brackets and punctuation. Pango already keeps most punctuation back, but not the small kana.
+constexpr std::u32string_view NO_LINE_START =
+    U"、。，．・：；？！゛゜ヽヾゝゞ々〻ー〜～‐…‥」』）〕］｝〉》】〙〗〟’”｠»"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､ｧｨｩｪｫｬｭｮｯｰ,.:;?!)]}%";
+// ...and end with none of these opening brackets.
+constexpr std::u32string_view NO_LINE_END = U"「『（〔［｛〈《【〘〖〝‘“｟«｢([{";
+
+// Whether [start, end) is one character, with nothing after it but what may not start a line.
+bool IsOneLetter(const char* start, const char* end) {
+    if (start >= end) return false;
+    for (const char* at = g_utf8_next_char(start); at < end; at = g_utf8_next_char(at)) {
+        if (NO_LINE_START.find(g_utf8_get_char(at)) == std::u32string_view::npos) return false;
+    }
+    return true;
+}
+
+// Forbids a line break anywhere inside the bytes [start, end).
+void KeepTogether(PangoAttrList* attributes, size_t start, size_t end) {
+    PangoAttribute* together = pango_attr_allow_breaks_new(false);
+    together->start_index = static_cast<guint>(start);
+    together->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, together);
+}
 
 int ToPango(float length) { return pango_units_from_double(length); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -190,10 +217,55 @@ private:
             _runEnds.push_back(static_cast<int>(whole.size()));
         }
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
+        if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
-        pango_attr_list_unref(attributes);
+        _attributes.reset(attributes);
+        _whole = std::move(whole);
+    }
+
+    // Glues each character that may not start a line to the one before it, and each that may
+    // not end a line to the one after it.
+    static void KeepLineEdges(const std::string& text, PangoAttrList* attributes) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* previous = nullptr;
+        for (const char* at = begin; at < end; previous = at, at = g_utf8_next_char(at)) {
+            const char32_t letter = g_utf8_get_char(at);
+            const char* next = g_utf8_next_char(at);
+            if (previous && NO_LINE_START.find(letter) != std::u32string_view::npos)
+                KeepTogether(attributes, previous - begin, next - begin);
+            if (next < end && NO_LINE_END.find(letter) != std::u32string_view::npos)
+                KeepTogether(attributes, at - begin, g_utf8_next_char(next) - begin);
+        }
+    }
+
+    int WidthOfLayout() const {
+        PangoRectangle logical;
+        pango_layout_get_extents(_layout.get(), nullptr, &logical);
+        return logical.width;
+    }
+
+    // A last line of one character (and its punctuation) looks lost: the character before it goes
+    // down to join it, unless the text then no longer fits its lines.
+    void KeepLastCharacterCompany() {
+        pango_layout_set_attributes(_layout.get(), _attributes.get());
+        const int count = pango_layout_get_line_count(_layout.get());
+        if (count < 2) return;
+        const PangoLayoutLine* last = pango_layout_get_line_readonly(_layout.get(), count - 1);
+        const char* const begin = _whole.data();
+        const char* const start = begin + last->start_index;
+        if (!IsOneLetter(start, start + last->length)) return;
+        const char* before = g_utf8_find_prev_char(begin, start);
+        if (!before || *before == '\n') return;
+        const int widest = std::max(WidthOfLayout(), pango_layout_get_width(_layout.get()));
+        PangoAttrList* glued = pango_attr_list_copy(_attributes.get());
+        KeepTogether(glued, before - begin, start - begin + last->length);
+        pango_layout_set_attributes(_layout.get(), glued);
+        pango_attr_list_unref(glued);
+        if (pango_layout_get_line_count(_layout.get()) != count || WidthOfLayout() > widest)
+            pango_layout_set_attributes(_layout.get(), _attributes.get());
     }
 
     // Korean is broken between any two syllables by default, as Chinese is; each word is kept
@@ -230,6 +302,8 @@ private:
         if (_format.wrap && _format.width > 0)
             pango_layout_set_width(_layout.get(),
                                    ToPango((_format.width + FIT_TOLERANCE / 2) / _text.scale));
+        if (_shaper._keepsCjkLineEdges && _format.wrap && _format.width > 0)
+            KeepLastCharacterCompany();
         _lines.clear();
         _text.size = {0, -_format.lineSpacing};
         for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
@@ -297,6 +371,10 @@ private:
     const std::vector<TextRun>& _runs;
     const TextFormat& _format;
     GObjectPtr<PangoLayout> _layout;
+    // The runs' attributes, before any glue for the last line.
+    std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
+        nullptr, pango_attr_list_unref};
+    std::string _whole;
     std::vector<int> _runEnds;
     std::vector<Line> _lines;
     ShapedText _text;
@@ -319,6 +397,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     pango_context_set_language(_context.get(), pango_language_from_string(tag.c_str()));
     _families = FamiliesFor(tag);
     _breaksAtSpacesOnly = tag.starts_with("ko");
+    _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
     _recent.clear();
     _older.clear();
 }

@@ -34,6 +34,9 @@ private:
     std::string _families;
     // Languages written with spaces between words break lines only there.
     bool _breaksAtSpacesOnly = false;
+    // Japanese and Chinese keep small kana and punctuation from starting a line, opening brackets
+    // from ending one, and a last character from standing alone.
+    bool _keepsCjkLineEdges = false;
     // Glyphs and the atlas know a face by its address, so none is ever let go.
     std::unordered_map<cairo_font_face_t*, Face> _faces;
     // When the recent texts are too many, they become the older ones and those are forgotten.

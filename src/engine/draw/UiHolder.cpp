@@ -67,9 +67,16 @@ void UiHolder::Draw(Canvas& canvas) const {
     const Extent box = list.extent().Transformed(toCanvas);
     const Vec3 corner = box.low - MARGIN_PIXELS;
     const Vec3 size = box.size() + 2 * MARGIN_PIXELS;
-    canvas.Draw3D({corner.x, corner.y, size.x, size.y}, [&](const CanvasView& view) {
+    const Rect bounds{corner.x, corner.y, size.x, size.y};
+    const auto paint = [&](const CanvasView& view) {
         GlobalState<Painter>().Paint(list, view.toClip * toCanvas);
-    });
+    };
+    // Pictures alone write no depth and have soft edges of their own: an effect of a few sparks
+    // across the screen then costs only the sparks.
+    if (list.models().empty())
+        canvas.DrawFlat(bounds, paint);
+    else
+        canvas.Draw3D(bounds, paint);
 }
 
 }  // namespace tarnwick

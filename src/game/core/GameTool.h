@@ -30,6 +30,8 @@ void EnterBattle(int section);
 // The one toast, over everything; a new text replaces the last.
 void ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle = GameTipBgStyle::Light);
 void DestroyGameTip();
+// The toast is still on screen.
+bool IsGameTipShowing();
 void ShowAdNotAvaiableTip();
 // These hang the caller's frame above a point of the frame's parent.
 void ShowToolTip(const Ref<UIToolTipFrame>& frmToolTip, Vec2 tipPos, const std::string& title,

@@ -59,6 +59,11 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
     toast->tShow->Play();
 }
 
+bool GameTool::IsGameTipShowing() {
+    const Ref<UIGameTipFrame>& toast = Toast::inst()->frame;
+    return toast && toast->tShow->playing();
+}
+
 void GameTool::DestroyGameTip() {
     if (const auto toast = Toast::inst()->frame) toast->Dispose();
 }

@@ -15,6 +15,7 @@
 #include "game/online/ThirdSDK.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/GameTipFrame2Window.h"
+#include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/UiRoot.h"
 
@@ -179,10 +180,21 @@ void IAPCenter::CountPurchase(const GoodsData& goods, const PurchaseData& purcha
     AnalysticsUtil::CollectTempTestIapCountryEvent();
 }
 
-void IAPCenter::OfferCloudSave() const {
+void IAPCenter::OfferCloudSave() {
     if (ThirdSDK::GetAuthInterface()->HasProvider(FIREBASE_PROVIDER_ID::GOOGLE)) {
         return RemoteSyncTool::AutoUploadData();
     }
+    Routines::Start(this, RemindToSignIn());
+}
+
+// The reminder waits until the purchase has had its say: the items it brought and the tip that it
+// is done would otherwise lie under it or over its text.
+Routine IAPCenter::RemindToSignIn() {
+    co_await NextFrame();
+    co_await Until([] {
+        return !WindowManager::IsOpenedOrOpening<GetItemWindow>() && !GameTool::IsGameTipShowing();
+    });
+    if (ThirdSDK::GetAuthInterface()->HasProvider(FIREBASE_PROVIDER_ID::GOOGLE)) co_return;
     const Ref<GameTipFrame2Window> suggestion = WindowManager::Open<GameTipFrame2Window>(
         GameText::SECURE_TIPS(), GameText::AUTO_UPLOAD_DATA_LOGIN_DESCRIPTION());
     if (suggestion) suggestion->onOK = &RemoteSyncTool::AutoUploadData;

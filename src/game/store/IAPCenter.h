@@ -69,7 +69,8 @@ private:
     const GoodsData* ResolveGoods(const std::string& productId) const;
     void RefuseGrant(const PurchaseData& purchase);
     void CountPurchase(const GoodsData& goods, const PurchaseData& purchase);
-    void OfferCloudSave() const;
+    void OfferCloudSave();
+    Routine RemindToSignIn();
     void UpdateSubscription(const PurchaseSubscriptData& report);
     static void GiveTouchesBack();
 

@@ -78,6 +78,8 @@ private:
 template <class Skin>
 class WindowOf : public WindowExtend {
 public:
+    using SkinType = Skin;
+
     // From InitModel on; not in the constructor.
     Skin* skin() const { return &*_skin; }
 

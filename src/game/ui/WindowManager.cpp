@@ -4,6 +4,9 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/ui/UITool.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -111,6 +114,19 @@ Ref<WindowExtend> WindowManager::Open(const std::string& windowType, const Facto
     instance->window->windowInfo = *info;
     Windows::inst()->instances.Add(instance);
     return Present(instance, onOpened);
+}
+
+void WindowManager::Prepare(const std::string& windowType,
+                            const std::function<Ref<Container>()>& build) {
+    const WindowInfo* info = GetWindowInfo(windowType);
+    if (!info || UiPackage::IsAdded(info->packageName)) return;
+    // A skin's rows may roll what they show as they are built.
+    struct KeepChance {
+        ~KeepChance() { Random::Source() = chance; }
+        RandomStream chance = Random::Source();
+    } keep;
+    UITool::LoadUIPackage(info->packageName);
+    build()->Dispose();
 }
 
 void WindowManager::Close(Ref<WindowExtend> window, bool onlyHideWhenClose) {

@@ -33,6 +33,16 @@ public:
     }
     static void CloseAllWindow();
 
+    // The first opening of a window loads its package and lays out its texts and pictures for the
+    // first time. This does that work now, out of sight, for a window whose package is not loaded
+    // yet, and leaves the game's chance as it was.
+    template <class T>
+    static void Prepare() {
+        Prepare(NameOf<T>(), [] { return Ref<Container>(T::SkinType::CreateInstance()); });
+    }
+    static void Prepare(const std::string& windowType,
+                        const std::function<Ref<Container>()>& build);
+
     // Of exactly that class; empty if there is none.
     template <class T>
     static Ref<T> GetWindow() {

@@ -119,32 +119,66 @@ TEST_F(CanvasTest, PicturesAreUprightAndAMissingOneIsReported) {
     Resources::SetRoot({});
 }
 
-TEST_F(CanvasTest, AModelLiesInDrawingOrderUnderTheTransformAndTheClip) {
-    const Shader shader(
+// A green triangle, drawn as a model is, by way of the device.
+class GreenTriangle {
+public:
+    GreenTriangle() {
+        _corners.Upload(std::array{Vec2(0, 0), Vec2(60, 0), Vec2(0, 60)});
+        _triangle.SetVertices(_corners, sizeof(Vec2), {{0, 2, 0}});
+    }
+    void Draw(const CanvasView& view) const {
+        _shader.Use();
+        _shader.Set("toClip", view.toClip);
+        _triangle.Draw(3);
+    }
+
+private:
+    Shader _shader{
         "layout(location = 0) in vec2 at; uniform mat4 toClip;"
         "void main() { gl_Position = toClip * vec4(at, 0.0, 1.0); }",
-        "out vec4 color; void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }");
-    GpuBuffer corners;
-    corners.Upload(std::array{Vec2(0, 0), Vec2(60, 0), Vec2(0, 60)});
-    VertexArray triangle;
-    triangle.SetVertices(corners, sizeof(Vec2), {{0, 2, 0}});
+        "out vec4 color; void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }"};
+    GpuBuffer _corners;
+    VertexArray _triangle;
+};
 
-    Paint([&] {
-        canvas.DrawBox(EVERYWHERE, RED_BOX);
-        canvas.Clip({0, 0, 60, 90});
-        canvas.Transform(Affine::Translation({20, 10}));
-        canvas.Draw3D({0, 0, 60, 60}, [&](const CanvasView& view) {
-            shader.Use();
-            shader.Set("toClip", view.toClip);
-            triangle.Draw(3);
+using DrawOnCanvas = void (Canvas::*)(const Rect&, const std::function<void(const CanvasView&)>&);
+
+// Drawn straight onto the target or by way of a target of its own, what the device draws lies in
+// the same place.
+TEST_F(CanvasTest, AModelLiesInDrawingOrderUnderTheTransformAndTheClip) {
+    const GreenTriangle triangle;
+    for (const DrawOnCanvas way : {&Canvas::Draw3D, &Canvas::DrawFlat}) {
+        Paint([&] {
+            canvas.DrawBox(EVERYWHERE, RED_BOX);
+            canvas.Clip({0, 0, 60, 90});
+            canvas.Transform(Affine::Translation({20, 10}));
+            (canvas.*way)({0, 0, 60, 60}, [&](const CanvasView& view) { triangle.Draw(view); });
+            canvas.DrawBox({0, 0, 5, 5}, ShapeStyle::Flat({0, 0, 1, 1}));
         });
-        canvas.DrawBox({0, 0, 5, 5}, ShapeStyle::Flat({0, 0, 1, 1}));
-    });
-    EXPECT_EQ(At(22, 12), BLUE);
-    EXPECT_EQ(At(55, 12), GREEN);
-    EXPECT_EQ(At(22, 60), GREEN);
-    EXPECT_EQ(At(55, 60), RED);
-    EXPECT_EQ(At(65, 12), RED);
+        EXPECT_EQ(At(22, 12), BLUE);
+        EXPECT_EQ(At(55, 12), GREEN);
+        EXPECT_EQ(At(22, 60), GREEN);
+        EXPECT_EQ(At(55, 60), RED);
+        EXPECT_EQ(At(65, 12), RED);
+    }
+}
+
+// What draws straight onto the target cannot fade or tint itself, so the canvas does it.
+TEST_F(CanvasTest, AFlatDrawingFadesGreysAndTintsAsAModelDoes) {
+    const GreenTriangle triangle;
+    const std::pair<std::function<void()>, glm::ivec4> cases[] = {
+        {[&] { canvas.MultiplyAlpha(0.5f); }, {128, 128, 0, 255}},
+        {[&] { canvas.Tint({0.5f, 0.5f, 0.5f, 1}); }, {0, 128, 0, 255}},
+        {[&] { canvas.SetGreyed(); }, {150, 150, 150, 255}}};
+    for (const auto& [state, expected] : cases) {
+        Paint([&] {
+            canvas.DrawBox(EVERYWHERE, RED_BOX);
+            state();
+            canvas.DrawFlat(EVERYWHERE, [&](const CanvasView& view) { triangle.Draw(view); });
+        });
+        EXPECT_THAT(At(10, 10), IsAbout(expected));
+        EXPECT_EQ(At(90, 90), RED);
+    }
 }
 
 TEST_F(CanvasTest, NewNumbersThatPulseRasteriseNothing) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/TextLayout.h"
 
 #include <cairo-ft.h>
+#include <glib.h>
 
 #include <set>
 
@@ -33,6 +34,15 @@ std::vector<std::set<std::string>> FamiliesByLine(const TextLayout& text) {
     std::vector<std::set<std::string>> families;
     for (auto& [top, line] : lines) families.push_back(std::move(line));
     return families;
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string utf8;
+    for (const char32_t letter : text) {
+        char bytes[6];
+        utf8.append(bytes, g_unichar_to_utf8(letter, bytes));
+    }
+    return utf8;
 }
 
 // The glyphs of each line.
@@ -171,6 +181,44 @@ TEST(TextLayout, KoreanBreaksLinesAtSpacesOnly) {
                 EXPECT_TRUE(left == 0 && next > first) << "line ends inside " << words[next];
             }
             EXPECT_EQ(next, words.size());
+        }
+    }
+    TextLayout::SetLanguage("en");
+}
+
+TEST(TextLayout, JapaneseAndChineseKeepPunctuationAndSmallKanaOffTheLineStart) {
+    // One glyph to a character in these, so glyph counts give each line's first character.
+    const std::pair<const char*, std::u32string> samples[] = {
+        {"ja", U"「ショップ」でチャレンジしよう！ダンジョンへ行こう。キャラクターを強くしよう。"},
+        {"zh-CN", U"“商店”里有新的挑战（限时），快去看看吧！英雄们，出发。"},
+        {"zh-TW", U"「商店」裡有新的挑戰（限時），快去看看吧！英雄們，出發。"}};
+    const std::u32string_view noStart = U"、。，！）」』”ーっゃゅょッャュョ";
+    const std::u32string_view noEnd = U"「『（“";
+    for (const auto& [language, sample] : samples) {
+        TextLayout::SetLanguage(language);
+        const std::string utf8 = ToUtf8(sample);
+        for (float width = 120; width <= 600; width += 15) {
+            for (const bool shrink : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << language << " at " << width << (shrink ? " shrinking" : ""));
+                const TextLayout text(utf8,
+                                      {.size = 40, .width = width, .wrap = true, .shrink = shrink});
+                const std::vector<int> lines = GlyphsByLine(text);
+                int start = 0;
+                for (const int count : lines) {
+                    if (start > 0) {
+                        EXPECT_EQ(noStart.find(sample[start]), std::u32string_view::npos)
+                            << "a line starts with " << ToUtf8(sample.substr(start, 1));
+                        EXPECT_EQ(noEnd.find(sample[start - 1]), std::u32string_view::npos)
+                            << "a line ends with " << ToUtf8(sample.substr(start - 1, 1));
+                    }
+                    start += count;
+                }
+                EXPECT_EQ(start, static_cast<int>(sample.size()));
+                // From three characters a line, the one before the last can always come down.
+                if (lines.size() > 1)
+                    EXPECT_GT(lines.back(), 2) << "the last line is one character and a stop";
+            }
         }
     }
     TextLayout::SetLanguage("en");

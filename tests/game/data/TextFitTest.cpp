@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/canvas/ShapedText.h"
 #include "engine/core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
@@ -10,6 +9,7 @@
 #include "game/data/LangueModel.h"
 #include "support/TestSupport.h"
 #include "support/game/Languages.h"
+#include "support/game/TextFit.h"
 #include "widgets/Container.h"
 #include "widgets/Controller.h"
 #include "widgets/TextField.h"
@@ -20,11 +20,6 @@
 
 namespace tarnwick {
 namespace {
-
-// No text is shrunk below this to fit, at the design size; a smaller one is not shrunk at all.
-constexpr float SMALLEST_TYPE = 28;
-constexpr float TOLERANCE = 1;
-constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 
 void UseLanguage(std::string_view code) {
     LangueModel::inst()->SetLangueCode(std::string(code));
@@ -82,46 +77,6 @@ struct Built {
     std::vector<Controller*> controllers;
 };
 
-// What is wrong with a label's fit, or nothing.
-// In these faces every letter of their languages is drawn by the one face, so that no word mixes
-// two.
-bool IsWhole(const LangueConfig& language) { return language.fontName == "RobotoSlab-ExtraBold"; }
-
-bool HasChinese(std::string_view text) {
-    // The first bytes of U+3000 to U+9FFF.
-    return std::ranges::any_of(text,
-                               [](unsigned char byte) { return byte >= 0xE3 && byte <= 0xE9; });
-}
-
-int FaceCount(const TextLayout& layout) {
-    std::set<const void*> faces;
-    for (const ShapedSpan& span : layout.shaped()->spans) {
-        for (const ShapedGlyph& glyph : span.glyphs) faces.insert(glyph.face);
-    }
-    return static_cast<int>(faces.size());
-}
-
-std::optional<std::string> FaultOf(const TextField& field, const LangueConfig& language) {
-    const TextLayout& layout = field.textLayout();
-    const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
-    if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
-    // Chinese captions of the developer tools stay Chinese in every language.
-    if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
-        return "mixes faces";
-    }
-    if (field.fontSize() * layout.scale() < smallest - TOLERANCE) {
-        return Format("shrinks to {0:F1}", field.fontSize() * layout.scale());
-    }
-    const Vec2 text = layout.size();
-    const Vec2 box = field.size();
-    // A single line may stand out of its box by the empty room above and below its letters.
-    const float height = text.y * (layout.lineCount() == 1 ? SINGLE_LINE_INK_SHARE : 1);
-    if (text.x > box.x + TOLERANCE || height > box.y + TOLERANCE) {
-        return Format("needs {0:F0}x{1:F0} in {2:F0}x{3:F0}", text.x, text.y, box.x, box.y);
-    }
-    return std::nullopt;
-}
-
 std::set<std::string> PackageTexts() {
     std::set<std::string> texts;
     for (const std::string& package : UiPackage::AllNames()) {
@@ -164,7 +119,7 @@ TEST_P(TextFit, EveryPackageTextFitsItsBox) {
                     const TextField& field = *built.fields[index];
                     if (!packageTexts.contains(texts[index])) continue;
                     ++checked;
-                    const auto fault = FaultOf(field, GetParam());
+                    const auto fault = TextFitFaultOf(field, GetParam());
                     // A component that others hold is named once, by its own place.
                     const std::string line = Format("\n{0} \"{1}\": {2}", field.Describe(),
                                                     field.text(), fault.value_or(""));

@@ -1,6 +1,7 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
 #include "game/items/ItemTool.h"
@@ -190,6 +191,15 @@ TEST_F(ItemScreensTest, ANewPlayerIsLedOnlyToTalents) {
     ways.Refresh();
     int asked = 0;
     Message::AddListener(MsgType::GO_TO_TALENT_PAGE, this, [&asked] { ++asked; });
+    // Its page is still locked: the player learns how it opens, and the window stays.
+    driver.Tap("btnGoTo");
+    EXPECT_EQ(driver.Find("txtTip").text(), GameText::MAIN_QUEST_UNLOCK());
+    driver.Wait(1);
+    EXPECT_THAT(driver.windows(), Contains("ImproveAbilityWayWindow"));
+    EXPECT_EQ(asked, 0);
+
+    TalentModel::inst()->UnlockTalent();
+    driver.Wait(3);
     driver.Tap("btnGoTo");
     driver.Wait(1);
     EXPECT_THAT(driver.windows(), Not(Contains("ImproveAbilityWayWindow")));

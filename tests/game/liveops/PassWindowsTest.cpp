@@ -56,6 +56,26 @@ TEST_F(PassWindows, TheFirstOpeningOfASeasonSellsThePassOnlyToThoseWithoutIt) {
     }
 }
 
+// The tip lies over the purchase it was opened from, inside it, so that the purchase still shows
+// as the window that it goes back to.
+TEST_F(PassWindows, ThePurchaseShowsAroundItsTip) {
+    pass().matchTokenInfo.openedMatchTokenWindow = false;
+    OpenPass();
+    ASSERT_EQ(TopWindow(), "BuyMatchTokenWindow");
+    const Ref<Widget> purchase = WindowManager::GetWindow<BuyMatchTokenWindow>()->skin();
+    driver.Tap("btnTip");
+    driver.Wait(1);
+    ASSERT_EQ(TopWindow(), "MatchTokenSubscribeTipWindow");
+    const Rect outer = purchase->RectOnStage();
+    const Rect inner =
+        WindowManager::GetWindow<MatchTokenSubscribeTipWindow>()->skin()->RectOnStage();
+    EXPECT_GT(inner.x, outer.x);
+    EXPECT_LT(inner.x + inner.width, outer.x + outer.width);
+    EXPECT_GT(inner.y, outer.y) << "the purchase's title shows above the tip";
+    driver.Tap("btnClose");
+    EXPECT_EQ(TopWindow(), "BuyMatchTokenWindow");
+}
+
 // From the catch-up offer the pass is bought and every reward reached is taken at once; the
 // balances hold after a restart.
 TEST_F(PassWindows, AFreeClaimAtLevelThreeOffersThePassAndBuyingItPaysAllThatWasReached) {

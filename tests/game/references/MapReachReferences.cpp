@@ -218,6 +218,17 @@ std::optional<Vec2i> BlockedAtArrival(const BattleMapData& map, Vec2i entry) {
     return std::nullopt;
 }
 
+// The lines just in front of a door lie open in its column, so that the hero who walks straight
+// up to it needs not go round anything. The first cell that is not, if any.
+std::optional<Vec2i> BlockedBeforeDoor(const BattleMapData& map, Vec2i door) {
+    constexpr int LINES_BEFORE = 3;
+    for (int line = door.y - 1; line >= std::max(door.y - LINES_BEFORE, 0); --line) {
+        const Vec2i cell{door.x, line};
+        if (!map.lstMapGridCanThrough[cell.x][cell.y]) return cell;
+    }
+    return std::nullopt;
+}
+
 // What on the map the hero cannot get to, each with its cell.
 List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
                            const List<float>& characters) {
@@ -238,6 +249,10 @@ List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
         const Vec2i cell{obstacle.gridColumn, obstacle.gridLine};
         if (StartsWith(obstacle.name, "K_Door") || StartsWith(obstacle.name, "N_FinalDoor")) {
             expect(reach.ReachesDoor(cell), "the door cannot be reached", cell);
+            if (const auto blocked = BlockedBeforeDoor(map, cell);
+                blocked && reach.ReachesDoor(cell)) {
+                expect(false, "an obstacle stands in the way to the door", *blocked);
+            }
         } else if (StartsWith(obstacle.name, "A_HealPad") ||
                    StartsWith(obstacle.name, "A_Portal") ||
                    StartsWith(obstacle.name, "A_ThiefEntry")) {
@@ -331,7 +346,7 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
          {},
          {"the door cannot be reached, column 5, line 16"}},
         {"a pair of pads carries the hero across",
-         {".....=.....", ".@.........", "###########", ".........@."},
+         {".....=.....", "", "", ".@.........", "###########", ".........@."},
          {},
          {}},
         {"a walker stands in a wall, a flyer over water",
@@ -339,13 +354,17 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
          {},
          {"enemy 1001 of wave 1 stands inside an obstacle"}},
         {"a flyer walled in on every side",
-         {".....=.....", "", "....###....", "....#F#....", "....###...."},
+         {".....=.....", "", "", "", "....###....", "....#F#....", "....###...."},
          {},
-         {"enemy 1003 of wave 1 hovers out of the hero's shots, column 5, line 13"}},
+         {"enemy 1003 of wave 1 hovers out of the hero's shots, column 5, line 11"}},
         {"blocks right in front of where the hero comes in",
          {".....=.....", "", "", "", "", "", "", "", "", "", "", "", "", "....###...."},
          {},
          {"the hero comes in against an obstacle, column 5, line 3"}},
+        {"a block two lines in front of the door",
+         {".....=.....", "", ".....#....."},
+         {},
+         {"an obstacle stands in the way to the door, column 5, line 14"}},
         {"a character in a pond",
          {".....=.....", "", "", "", "", "", "", "....~~~....", "....~~~....", "....~~~...."},
          {7.65f},

@@ -1,8 +1,11 @@
 #include "engine/core/Fault.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
+#include "game/liveops/DailyGiftModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
+#include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
@@ -110,6 +113,33 @@ TEST_F(PurchasePlayTest, APetPackAndAGoldenChestShowWhatTheyGave) {
     driver.Wait(1);
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4601"), 2);
     EXPECT_FALSE(driver.windows().Contains("NewPetWindow"));
+}
+
+// Until the player signs in, each purchase ends with the reminder to keep the save in the cloud. It
+// comes once the purchase has had its say: after the tip that it is done, and after the window of
+// what it gave.
+TEST_F(PurchasePlayTest, TheReminderToSignInWaitsForTheTipAndTheItemsOfThePurchase) {
+    const auto reminded = [&] { return driver.windows().Contains("GameTipFrame2Window"); };
+    WindowManager::CloseAllWindow();
+    driver.Wait(1);
+    Do("service purchase paid");
+    IAPCenter::inst()->BuyGoods(
+        *StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::BOUNTY_TOKEN)[0]);
+    driver.Wait(1);
+    EXPECT_TRUE(GameTool::IsGameTipShowing());
+    EXPECT_FALSE(reminded()) << "over the tip";
+    driver.Wait(2);
+    EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
+    WindowManager::CloseAllWindow();
+
+    Do("service purchase paid");
+    IAPCenter::inst()->BuyGoods(*DailyGiftModel::inst()->lstDailyGoodsData[0]);
+    driver.Wait(4);
+    EXPECT_EQ(TopWindow(), "GetItemWindow");
+    EXPECT_FALSE(reminded()) << "over the items";
+    WindowManager::GetWindow<GetItemWindow>()->Close();
+    driver.Wait(0.5);
+    EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
 }
 
 }  // namespace

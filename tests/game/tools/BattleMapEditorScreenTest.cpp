@@ -72,6 +72,9 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
     ASSERT_EQ(frame().lstMapGrid->itemCount(), 11 * 17);
     EXPECT_EQ(TextOf("lstMapGrid.0"), "177") << "the top left cell";
     EXPECT_TRUE(frame().mapHolder->object()) << "the section's ground";
+    const Rect shown = frame().mapPane->RectIn(frame().mapArea);
+    EXPECT_NEAR(shown.y, 0, 1) << "the ground reaches the top of the map's area";
+    EXPECT_NEAR(shown.height, frame().mapArea->height(), 1);
 
     // An obstacle from the tree: a folder opens, and what is chosen follows the pointer.
     driver.Tap("lstObstacle.0");

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "engine/core/Fault.h"
 #include "game/ui/UIGuideFrame.h"
 #include "playtest/Driver.h"
 #include "widgets/Stage.h"
+#include "widgets/Window.h"
 
 namespace tarnwick {
 
@@ -21,6 +23,18 @@ const UIGuideFrame* ShownGuidePointer(const Driver& driver) {
     if (!found) return nullptr;
     const Ref<Widget> taker = Stage::inst()->HitTest(found->RectOnStage().centre());
     return taker && taker->IsInside(found->parent()) ? found : nullptr;
+}
+
+std::string ScreenOf(const UIGuideFrame& pointer) {
+    std::string page;
+    for (Ref<Container> holder = pointer.parent(); holder; holder = holder->parent()) {
+        const Container& widget = *holder;
+        const std::string name = TypeName(typeid(widget));
+        if (holder.As<Window>()) return name;
+        // Pages and their parts are frames; the outermost is the page.
+        if (name.starts_with("UI") && name.ends_with("Frame")) page = name;
+    }
+    return page;
 }
 
 }  // namespace tarnwick

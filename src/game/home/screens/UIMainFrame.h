@@ -92,6 +92,7 @@ private:
     void ShowMatchTokenBtnEffect();
     void RefreshTimeRewardBtn();
     void RefreshSignInBtn();
+    void PrepareSignInHub();
     void RefreshDailyGiftBtn();
     void RefreshAchievementRewardBtn();
     void RefreshMatchTokenBtnInfo();

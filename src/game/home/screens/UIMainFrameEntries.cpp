@@ -140,7 +140,10 @@ void UIMainFrame::ListenToEntryModels() {
                 {MatchTokenEvent::UNLOCK_MATCH_TOKEN, MatchTokenEvent::MATCH_TOKEN_PROCESS_CHANGE,
                  MatchTokenEvent::BUY_MATCH_TOKEN, MatchTokenEvent::DRAW_MATCH_TOKEN_REWARD,
                  MatchTokenEvent::DIAMOND_UNLOCK_NEXT_LEVEl,
-                 MatchTokenEvent::EXTRA_REWARD_RECEIVED_TIMES_UPDATE},
+                 MatchTokenEvent::EXTRA_REWARD_RECEIVED_TIMES_UPDATE,
+                 // A season that ends while the page is up, or one closed by the catch-up after
+                 // a long absence, changes the number and the level on the button.
+                 MatchTokenEvent::ENTER_NEXT_SEASON},
                 {this, &UIMainFrame::RefreshMatchTokenBtnInfo});
     MatchTokenModel::inst()->AddListener(MatchTokenEvent::UNLOCK_MATCH_TOKEN, this,
                                          &UIMainFrame::RefreshAchievementRewardBtn);
@@ -232,6 +235,13 @@ void UIMainFrame::RefreshSignInBtn() {
         QuestTool::CanReceiveQuestRewardFromQuestGroup(QuestGroup::DAILY) ||
         QuestTool::HasCanRecivieDailyQuestPointReward() ||
         QuestTool::CanReceiveQuestRewardFromQuestGroup(QuestGroup::ACHIEVEMENT));
+}
+
+// The hub is the heaviest window behind the home page's buttons, with every quest row of its pages.
+// It is built once with the home page, in the frame that brings the page up, so that it opens at
+// once when tapped.
+void UIMainFrame::PrepareSignInHub() {
+    if (SignInModel::inst()->signInUnlocked()) WindowManager::Prepare<SignInWindow>();
 }
 
 void UIMainFrame::RefreshDailyGiftBtn() {

@@ -3,13 +3,16 @@
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
+#include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
 #include "game/heroes/screens/HeroUpgradeWindow.h"
+#include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
@@ -90,6 +93,10 @@ void ImproveAbilityWayWindow::RenderImproveAbilityWayItem(int index,
 
 void ImproveAbilityWayWindow::OnGoToBtnClick(ImproveAbilityWay way) {
     AnalysticsUtil::CollectGotoImproveAbilityWayEvent(way);
+    // The talent row is always listed, but its page opens with a growth quest: until then the
+    // player is told so, and the window stays.
+    if (way == Way::TALENT_UPGRADE && !TalentModel::inst()->talentUnlocked())
+        return GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
     switch (way) {
         case Way::EQUIP_UPGRADE: Message::Send(MsgType::GO_TO_CHAR_PAGE); break;
         case Way::HERO_UPGRADE:

@@ -307,6 +307,9 @@ void BattleMapEditorScreen::RefreshMap() {
     const MapSize size = map->size();
     _frame->mapPane->SetSize(CELL * static_cast<float>(size.columns),
                              CELL * static_cast<float>(size.lines));
+    // The area is as tall as the map, so that none of it shows without ground.
+    Container& area = *_frame->mapArea;
+    area.SetSize(area.width(), std::min(_frame->mapPane->actualHeight(), area.parent()->height()));
     if (path != _groundPath || !_frame->mapHolder->object()) {
         _groundPath = path;
         const Ref<SceneObject> copy = ground->InstantiateLooks();

@@ -113,6 +113,7 @@ public:
     Child<Button> btnChangeEnemyAttackRangeVisible{this, "btnChangeEnemyAttackRangeVisible"};
     Child<Button> btnChangeEnemyScale{this, "btnChangeEnemyScale"};
     Child<TextField> txtLog{this, "txtLog"};
+    Child<Container> mapArea{this, "mapArea"};
     Child<Container> mapPane{this, "mapPane"};
     Child<Graph> mapHolder{this, "mapHolder"};
     Child<Graph> previewHolder{this, "previewHolder"};

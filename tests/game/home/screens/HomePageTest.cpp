@@ -12,9 +12,12 @@
 #include "game/home/screens/SectionSelectWindow.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/DailyGiftModel.h"
+#include "game/liveops/MatchTokenModel.h"
+#include "game/liveops/SignInModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -118,6 +121,32 @@ TEST_F(HomePageTest, AnEntryAppearsWithItsFeatureAndAsksUntilItsRewardIsTaken) {
     EXPECT_TRUE(gift.tDot->playing());
     DailyGiftModel::inst()->GetDailyFreeGift();
     EXPECT_FALSE(gift.tDot->playing());
+}
+
+// The pass's button follows the seasons while the page stays up: after an absence of several
+// seasons they close one a second, and the button ends on the present one.
+TEST_F(HomePageTest, ThePassButtonFollowsTheSeasonsThatEndWhileItIsShown) {
+    MatchTokenModel& pass = *MatchTokenModel::inst();
+    pass.UnlockMatchToken();
+    pass.AddMatchTokenExperience(100);
+    const UIMatchTokenBtn& button = *home().btnMatchToken;
+    ASSERT_GT(pass.GetMatchTokenLevel(), 1);
+    EXPECT_EQ(button.lblMatchDesc->text(), GameText::MATCH_TOKEN_BTN_DESC(1));
+
+    Pass(3 * MatchTokenModel::MATCH_DAY * DAY + 1);
+    driver.Wait(3);
+    EXPECT_EQ(pass.GetMatchTokenCount(), 4);
+    EXPECT_EQ(button.lblMatchDesc->text(), GameText::MATCH_TOKEN_BTN_DESC(4));
+    EXPECT_EQ(button.matchLevelCom->lblLevel->text(), "1");
+}
+
+TEST_F(HomePageTest, TheSignInHubIsBuiltAheadOnlyOnceItsEntryIsOpen) {
+    EXPECT_FALSE(UiPackage::IsAdded("SignIn"));
+    SignInModel::inst()->UnlockSignIn();
+    Restart();
+    EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
+    EXPECT_TRUE(home().btnSignIn->visible());
+    EXPECT_TRUE(driver.windows().empty());
 }
 
 TEST_F(HomePageTest, AHeroGiftShowsForADayOfEachWeekUntilTheHeroIsOwned) {

@@ -1,5 +1,6 @@
 #include "game/liveops/screens/SignInWindow.h"
 
+#include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/DiamondMemberModel.h"
@@ -11,6 +12,7 @@
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/ModelTest.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -51,6 +53,22 @@ protected:
         }
     }
 };
+
+// Built ahead out of sight, the hub leaves no window behind and draws nothing from the game's
+// chance, though its rows roll the rewards that they show; and it still opens as it would have.
+TEST_F(SignInHub, APreparedHubLeavesTheStageAndChanceAloneAndStillOpens) {
+    ASSERT_FALSE(UiPackage::IsAdded("SignIn"));
+    RandomStream expected = Random::Source();
+    WindowManager::Prepare<SignInWindow>();
+    EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
+    EXPECT_FALSE(WindowManager::HasWindowInStage());
+    EXPECT_EQ(Random::Source().Next(), expected.Next());
+
+    const Ref<SignInWindow> hub = OpenHub();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->page(), Page::SIGN_IN);
+    EXPECT_TRUE(Card(*hub, 0).btnDraw->shown());
+}
 
 TEST_F(SignInHub, TheDaysCardIsClaimedOnceAndTheNextWaitsUntilMidnight) {
     const Ref<SignInWindow> hub = OpenHub();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/data/LangueDefine.h"
+
+namespace tarnwick {
+
+class TextField;
+class Widget;
+
+// What is wrong with a label's fit in its box in that language, or nothing: a letter that no face
+// draws, a word drawn in two faces, a text shrunk below the smallest type, or one that stands out
+// of its box.
+std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueConfig& language);
+
+// The fit faults of every text shown on the stage under `root`, one line each, naming the field.
+std::string TextFitFaultsUnder(const Widget& root, const LangueConfig& language);
+
+}  // namespace tarnwick
