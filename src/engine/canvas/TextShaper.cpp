@@ -10,8 +10,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr size_t RECENT_TEXT_COUNT = 2048;
-
 // In ems. Lines have one height whichever faces they use, so a layout holds in every language.
 constexpr float LINE_HEIGHT = 1.25f;
 constexpr float BASELINE_BELOW_MIDDLE = 0.34f;

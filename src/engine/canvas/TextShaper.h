@@ -17,11 +17,16 @@ namespace tarnwick {
 // is hinted, so a layout is the same at every size of the window.
 class TextShaper {
 public:
+    // More than any screen shows at once, and few enough that the numbers of a run of battles
+    // (damage, coins, seconds) do not heap up in memory: at most twice this many are kept.
+    static constexpr size_t RECENT_TEXT_COUNT = 1024;
+
     TextShaper();
 
     void SetLanguage(const std::string& tag, bool rightToLeft = false);
     std::shared_ptr<const ShapedText> Shape(const std::vector<TextRun>& runs,
                                             const TextFormat& format);
+    size_t rememberedCount() const { return _recent.size() + _older.size(); }
 
 private:
     class Paragraph;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/canvas/ShapedText.h"
+#include "engine/canvas/TextShaper.h"
+#include "engine/core/Global.h"
 #include "support/TestSupport.h"
 
 namespace tarnwick {
@@ -256,6 +258,18 @@ TEST(TextLayout, CopesWithEmptyAndDamagedText) {
     EXPECT_EQ(TextLayout("", {}).size(), Vec2(0, 45));
     EXPECT_EQ(TextLayout(std::vector<TextRun>{}, {}).lineCount(), 1);
     EXPECT_GT(TextLayout("a\xff\xfe", {}).size().x, 0);
+}
+
+// A battle shows thousands of numbers once each; the label that stays on screen keeps its shape.
+TEST(TextLayout, RemembersTheTextsInUseAndForgetsThoseThatWentBy) {
+    TextShaper& shaper = GlobalState<TextShaper>();
+    const TextFormat format{.size = 30};
+    const auto shown = shaper.Shape({{.text = "Coins"}}, format);
+    for (size_t i = 0; i < 3 * TextShaper::RECENT_TEXT_COUNT; ++i) {
+        shaper.Shape({{.text = std::to_string(i)}}, format);
+        if (i % 100 == 0) EXPECT_EQ(shaper.Shape({{.text = "Coins"}}, format), shown) << i;
+    }
+    EXPECT_LE(shaper.rememberedCount(), 2 * TextShaper::RECENT_TEXT_COUNT);
 }
 
 }  // namespace
