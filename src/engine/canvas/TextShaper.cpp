@@ -62,6 +62,15 @@ constexpr std::u32string_view NO_LINE_START =
 // ...and end with none of these opening brackets.
 constexpr std::u32string_view NO_LINE_END = U"「『（〔［｛〈《【〘〖〝‘“｟«｢([{";
 
+// A word in katakana (a loanword such as "クリア") reads as one, so it stays on one line unless it
+// is long.
+constexpr int LONGEST_WHOLE_KATAKANA_WORD = 10;
+
+bool IsKatakana(char32_t letter) {
+    return (letter >= U'\u30A1' && letter <= U'\u30FA') || letter == U'\u30FC' ||
+           (letter >= U'\uFF66' && letter <= U'\uFF9F');
+}
+
 // Whether [start, end) is one character, with nothing after it but what may not start a line.
 bool IsOneLetter(const char* start, const char* end) {
     if (start >= end) return false;
@@ -223,12 +232,20 @@ private:
         _whole = std::move(whole);
     }
 
-    // Glues each character that may not start a line to the one before it, and each that may
-    // not end a line to the one after it.
-    static void KeepLineEdges(const std::string& text, PangoAttrList* attributes) {
+    // Glues each character that may not start a line to the one before it, each that may not end
+    // a line to the one after it, and the letters of a katakana word to one another.
+    void KeepLineEdges(const std::string& text, PangoAttrList* attributes) const {
+        // A katakana word is kept whole while it takes at most half a line.
+        const int wholeWord =
+            _format.wrap && _format.width > 0
+                ? std::min(LONGEST_WHOLE_KATAKANA_WORD,
+                           static_cast<int>(_format.width / std::max(_format.size, 1.0f)) / 2)
+                : 0;
         const char* const begin = text.data();
         const char* const end = begin + text.size();
         const char* previous = nullptr;
+        const char* word = nullptr;
+        int wordLength = 0;
         for (const char* at = begin; at < end; previous = at, at = g_utf8_next_char(at)) {
             const char32_t letter = g_utf8_get_char(at);
             const char* next = g_utf8_next_char(at);
@@ -236,6 +253,19 @@ private:
                 KeepTogether(attributes, previous - begin, next - begin);
             if (next < end && NO_LINE_END.find(letter) != std::u32string_view::npos)
                 KeepTogether(attributes, at - begin, g_utf8_next_char(next) - begin);
+            if (IsKatakana(letter)) {
+                if (!word) {
+                    word = at;
+                    wordLength = 0;
+                }
+                ++wordLength;
+            }
+            if (word && (!IsKatakana(letter) || next >= end)) {
+                const char* wordEnd = IsKatakana(letter) ? next : at;
+                if (wordLength > 1 && wordLength <= wholeWord)
+                    KeepTogether(attributes, word - begin, wordEnd - begin);
+                word = nullptr;
+            }
         }
     }
 

@@ -226,6 +226,31 @@ TEST(TextLayout, JapaneseAndChineseKeepPunctuationAndSmallKanaOffTheLineStart) {
     TextLayout::SetLanguage("en");
 }
 
+TEST(TextLayout, JapaneseKeepsAShortKatakanaWordOnOneLine) {
+    TextLayout::SetLanguage("ja");
+    const std::u32string sample =
+        U"チャプター1のステージ5をクリアで受取可。ショップでダイヤを買おう。";
+    const auto katakana = [](char32_t letter) { return letter >= U'ァ' && letter <= U'ー'; };
+    for (float width = 160; width <= 600; width += 20) {
+        SCOPED_TRACE(testing::Message() << "at " << width);
+        const TextLayout text(ToUtf8(sample), {.size = 40, .width = width, .wrap = true});
+        const size_t halfLine = static_cast<size_t>(width / 40) / 2;
+        size_t start = 0;
+        for (const int count : GlyphsByLine(text)) {
+            if (start > 0 && katakana(sample[start - 1]) && katakana(sample[start])) {
+                size_t first = start - 1, last = start;
+                while (first > 0 && katakana(sample[first - 1])) --first;
+                while (last + 1 < sample.size() && katakana(sample[last + 1])) ++last;
+                EXPECT_GT(last - first + 1, halfLine)
+                    << "a line breaks inside " << ToUtf8(sample.substr(first, last - first + 1));
+            }
+            start += static_cast<size_t>(count);
+        }
+        EXPECT_EQ(start, sample.size());
+    }
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     const std::string word = "Ausrüstungsverbesserung";
     const TextLayout shrunk(word, {.width = 200, .wrap = true, .shrink = true});
