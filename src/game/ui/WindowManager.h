@@ -35,10 +35,13 @@ public:
 
     // The first opening of a window loads its package and lays out its texts and pictures for the
     // first time. This does that work now, out of sight, for a window whose package is not loaded
-    // yet, and leaves the game's chance as it was.
+    // yet, and leaves the game's chance as it was. A window that fills its skin as it opens can
+    // build it filled.
     template <class T>
-    static void Prepare() {
-        Prepare(NameOf<T>(), [] { return Ref<Container>(T::SkinType::CreateInstance()); });
+    static void Prepare(const std::function<Ref<Container>()>& build = [] {
+        return Ref<Container>(T::SkinType::CreateInstance());
+    }) {
+        Prepare(NameOf<T>(), build);
     }
     static void Prepare(const std::string& windowType,
                         const std::function<Ref<Container>()>& build);

@@ -241,7 +241,7 @@ void UIMainFrame::RefreshSignInBtn() {
 // It is built once with the home page, in the frame that brings the page up, so that it opens at
 // once when tapped.
 void UIMainFrame::PrepareSignInHub() {
-    if (SignInModel::inst()->signInUnlocked()) WindowManager::Prepare<SignInWindow>();
+    if (SignInModel::inst()->signInUnlocked()) SignInWindow::Prepare();
 }
 
 void UIMainFrame::RefreshDailyGiftBtn() {

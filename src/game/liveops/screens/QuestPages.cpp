@@ -47,9 +47,12 @@ void UIQuestPageBase::OnConstructed() {
                       [this](int) { ScheduleRefresh(); });
     lstQuest->SetItemRenderer<Container>(
         this, [this](int index, Container& row) { RenderRow(index, row); });
-    RefreshQuestList();
-    ShowMoveInTransition();
     _showingCompleteQuestTransition = false;
+}
+
+void UIQuestPageBase::Fill() {
+    if (std::exchange(_filled, true)) return;
+    RefreshQuestList();
 }
 
 void UIQuestPageBase::Dispose() {
@@ -59,7 +62,7 @@ void UIQuestPageBase::Dispose() {
 }
 
 void UIQuestPageBase::RefreshQuestList() {
-    if (_showingCompleteQuestTransition) return;
+    if (!_filled || _showingCompleteQuestTransition) return;
     _lstQuestData = QuestTool::GetSortedValidQuestDataListByGroup(group());
     lstQuest->SetItemCount(_lstQuestData.Count());
 }

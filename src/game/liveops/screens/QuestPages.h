@@ -71,6 +71,9 @@ public:
 // of a claimed row.
 class UIQuestPageBase : public Container {
 public:
+    // Builds the rows, the first time that the page is to be seen; until then the list is empty
+    // and stays so. The hub opens on one page of four, and builds only that one.
+    void Fill();
     // Scrolls back to the top and lets the rows come in one after another.
     void ShowMoveInTransition();
     bool showingCompleteQuestTransition() const { return _showingCompleteQuestTransition; }
@@ -100,6 +103,7 @@ private:
     Routine CompleteQuestTransition(int index);
     static Ref<Transition> RowTransition(const Ref<Widget>& row, std::string_view name);
 
+    bool _filled = false;
     bool _showingCompleteQuestTransition = false;
     RoutineHandle _coroutineCompleteQuestTransition;
 };

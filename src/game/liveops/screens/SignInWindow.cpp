@@ -8,6 +8,7 @@
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
 #include "game/liveops/SignInModel.h"
+#include "game/ui/WindowManager.h"
 
 namespace tarnwick {
 namespace {
@@ -27,13 +28,25 @@ SignInWindow::FramePage SignInWindow::page() const {
 
 void SignInWindow::InitModel() { _dailyQuestCountDown = SecondsToMidnight(); }
 
+void SignInWindow::Prepare() {
+    WindowManager::Prepare<SignInWindow>([] {
+        const Ref<UISignInFrame> frame = UISignInFrame::CreateInstance();
+        frame->rewardFrame->Build(Template::Load(ITEM_EFFECT));
+        frame->frmDailyQuest->Fill();
+        frame->frmAchievementQuest->Fill();
+        return Ref<Container>(frame);
+    });
+}
+
 void SignInWindow::InitView() {
     UISignInFrame& frame = *skin();
-    frame.rewardFrame->Build(Template::Load(ITEM_EFFECT));
     frame.frmAngelHolder->ShowAngel();
     frame.lstPageBtn->SetItemRenderer(this, &SignInWindow::RenderPageBtn);
     frame.lstPageBtn->SetItemCount(PAGE_BUTTON_COUNT);
     ChoosePriorityPage();
+    // The rows of the page that it opens on come in one after another.
+    if (page() == FramePage::DAILY_QUEST) frame.frmDailyQuest->ShowMoveInTransition();
+    if (page() == FramePage::ACHIEVEMENT_QUEST) frame.frmAchievementQuest->ShowMoveInTransition();
     RefreshDailyQuestCountDown();
 }
 
@@ -63,8 +76,21 @@ bool SignInWindow::DiamondMemberActive() {
     return member.isBought && !member.GetedAllReward();
 }
 
+// A page is filled when it is first shown.
 void SignInWindow::ShowPage(FramePage page) {
-    skin()->ctrlPage->SetSelectedIndex(static_cast<int>(page));
+    UISignInFrame& frame = *skin();
+    frame.ctrlPage->SetSelectedIndex(static_cast<int>(page));
+    switch (page) {
+        case FramePage::SIGN_IN:
+            if (!std::exchange(_calendarBuilt, true)) {
+                frame.rewardFrame->Build(Template::Load(ITEM_EFFECT));
+            }
+            return;
+        case FramePage::DAILY_QUEST: return frame.frmDailyQuest->Fill();
+        case FramePage::ACHIEVEMENT_QUEST: return frame.frmAchievementQuest->Fill();
+        case FramePage::DIAMOND_MEMBER_NOT_BOUGHT:
+        case FramePage::DIAMOND_MEMBER_BOUGHT: return;
+    }
 }
 
 void SignInWindow::ChoosePriorityPage() {

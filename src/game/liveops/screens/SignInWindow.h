@@ -42,6 +42,10 @@ public:
 
     FramePage page() const;
 
+    // Builds the hub once out of sight, every page filled, so that its first opening finds its
+    // package, pictures and texts ready. The game's chance is left as it was.
+    static void Prepare();
+
 private:
     void InitModel() override;
     void InitView() override;
@@ -63,6 +67,7 @@ private:
     void OnBuyDiamondMember();
     void OnGetDiamondMemberReward();
 
+    bool _calendarBuilt = false;
     bool _SignInEvent = false;
     bool _DiamondMemberEvent = false;
     uint32_t _dailyQuestCountDown = 0;

@@ -59,7 +59,7 @@ protected:
 TEST_F(SignInHub, APreparedHubLeavesTheStageAndChanceAloneAndStillOpens) {
     ASSERT_FALSE(UiPackage::IsAdded("SignIn"));
     RandomStream expected = Random::Source();
-    WindowManager::Prepare<SignInWindow>();
+    SignInWindow::Prepare();
     EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
     EXPECT_FALSE(WindowManager::HasWindowInStage());
     EXPECT_EQ(Random::Source().Next(), expected.Next());
@@ -139,6 +139,29 @@ TEST_F(SignInHub, ItOpensOnThePageThatMostNeedsThePlayer) {
     EXPECT_EQ(hub->page(), Page::SIGN_IN);  // a new day has come meanwhile
     RunFrames(50);
     EXPECT_FALSE(hub->skin()->lstPageBtn->GetChildAt(1)->visible());
+}
+
+// The hub builds only the page that it opens on; another is built when its tab is first tapped,
+// and no quest news builds it before then.
+TEST_F(SignInHub, APageIsBuiltWhenItIsFirstShown) {
+    const Ref<SignInWindow> hub = OpenHub();
+    ASSERT_EQ(hub->page(), Page::SIGN_IN);
+    UISignInFrame& frame = *hub->skin();
+    EXPECT_EQ(frame.rewardFrame->lstReward->childCount(),
+              SignInModel::inst()->lstRewardData.Count() - 1);
+    ListView& achievements = *frame.frmAchievementQuest->lstQuest;
+    EXPECT_EQ(achievements.childCount(), 0);
+    QuestModel::inst()->ChangeQuestState(FirstQuest(QuestGroup::ACHIEVEMENT).questId,
+                                         QuestState::COMPLETED);
+    RunFrames(2);
+    EXPECT_EQ(achievements.childCount(), 0);
+
+    frame.lstPageBtn->onClickItem.Send(
+        static_cast<int>(SignInWindow::PageBtnPage::ACHIEVEMENT_QUEST));
+    EXPECT_EQ(hub->page(), Page::ACHIEVEMENT_QUEST);
+    EXPECT_EQ(achievements.childCount(),
+              QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::ACHIEVEMENT).Count());
+    EXPECT_TRUE(achievements.ItemAt<UIAchievementQuestItemFrame>(0)->btnReward->visible());
 }
 
 // Until the quests are renewed, the count to midnight stays at naught.
