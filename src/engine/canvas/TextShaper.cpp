@@ -153,6 +153,28 @@ public:
         pango_layout_set_wrap(_layout.get(),
                               _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         BreakLines();
+        if (!_format.wrap) _broken = _text;
+        return Place();
+    }
+
+    // The same text in another room. The lines of a text that does not wrap are the same in any
+    // room, so only the shrinking and the alignment are done again.
+    ShapedText ShapeIn(const TextFormat& room) {
+        _format.width = room.width;
+        _format.height = room.height;
+        _format.align = room.align;
+        _text = _broken;
+        return Place();
+    }
+
+private:
+    struct Line {
+        std::vector<PangoGlyphItem*> items;
+        Vec2 size{0, 0};
+        float typeSize = 0;
+    };
+
+    ShapedText Place() {
         while (_format.shrink && !Fits() && _text.scale > SMALLEST_SCALE) {
             _text.scale *= SHRINK_STEP;
             if (_format.wrap) BreakLines();
@@ -165,13 +187,6 @@ public:
         }
         return std::move(_text);
     }
-
-private:
-    struct Line {
-        std::vector<PangoGlyphItem*> items;
-        Vec2 size{0, 0};
-        float typeSize = 0;
-    };
 
     float SizeOf(const TextRun& run) const { return run.size > 0 ? run.size : _format.size; }
 
@@ -396,8 +411,8 @@ private:
     }
 
     TextShaper& _shaper;
-    const std::vector<TextRun>& _runs;
-    const TextFormat& _format;
+    const std::vector<TextRun> _runs;
+    TextFormat _format;
     GObjectPtr<PangoLayout> _layout;
     // The runs' attributes, before any glue for the last line.
     std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
@@ -406,6 +421,8 @@ private:
     std::vector<int> _runEnds;
     std::vector<Line> _lines;
     ShapedText _text;
+    // The text as its lines were broken, before it was shrunk and aligned.
+    ShapedText _broken;
 };
 
 TextShaper::TextShaper()
@@ -419,6 +436,8 @@ TextShaper::TextShaper()
     SetLanguage("en");
 }
 
+TextShaper::~TextShaper() = default;
+
 void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     pango_context_set_base_dir(_context.get(),
                                rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
@@ -428,6 +447,8 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
     _recent.clear();
     _older.clear();
+    _recentParagraphs.clear();
+    _olderParagraphs.clear();
 }
 
 std::shared_ptr<const ShapedText> TextShaper::Shape(const std::vector<TextRun>& runs,
@@ -435,11 +456,31 @@ std::shared_ptr<const ShapedText> TextShaper::Shape(const std::vector<TextRun>& 
     const uint64_t digest = Digest(runs, format);
     if (const auto found = _recent.find(digest); found != _recent.end()) return found->second;
     const auto older = _older.find(digest);
-    auto text = older != _older.end()
-                    ? older->second
-                    : std::make_shared<const ShapedText>(Paragraph(*this, runs, format).Shape());
+    auto text = older != _older.end() ? older->second
+                                      : std::make_shared<const ShapedText>(ShapeAnew(runs, format));
     if (_recent.size() >= RECENT_TEXT_COUNT) _older = std::exchange(_recent, {});
     return _recent.emplace(digest, std::move(text)).first->second;
+}
+
+// A label is often measured in several rooms as its screen is laid out: first without one, then in
+// the room that it is given. A text that does not wrap keeps its lines, which are most of the work.
+ShapedText TextShaper::ShapeAnew(const std::vector<TextRun>& runs, const TextFormat& format) {
+    if (format.wrap) return Paragraph(*this, runs, format).Shape();
+    TextFormat anyRoom = format;
+    anyRoom.width = 0;
+    anyRoom.height = 0;
+    anyRoom.align = TextAlign::LEFT;
+    const uint64_t lines = Digest(runs, anyRoom);
+    for (Paragraphs* kept : {&_recentParagraphs, &_olderParagraphs}) {
+        if (const auto found = kept->find(lines); found != kept->end())
+            return found->second->ShapeIn(format);
+    }
+    auto paragraph = std::make_unique<Paragraph>(*this, runs, format);
+    ShapedText text = paragraph->Shape();
+    if (_recentParagraphs.size() >= RECENT_PARAGRAPH_COUNT)
+        _olderParagraphs = std::exchange(_recentParagraphs, {});
+    _recentParagraphs.emplace(lines, std::move(paragraph));
+    return text;
 }
 
 cairo_font_face_t* TextShaper::KeepFaceOf(PangoFont* font) {

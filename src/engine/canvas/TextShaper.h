@@ -21,7 +21,11 @@ public:
     // (damage, coins, seconds) do not heap up in memory: at most twice this many are kept.
     static constexpr size_t RECENT_TEXT_COUNT = 1024;
 
+    // Texts that do not wrap, of which the broken lines are kept to be placed in another room.
+    static constexpr size_t RECENT_PARAGRAPH_COUNT = 64;
+
     TextShaper();
+    ~TextShaper();
 
     void SetLanguage(const std::string& tag, bool rightToLeft = false);
     std::shared_ptr<const ShapedText> Shape(const std::vector<TextRun>& runs,
@@ -33,6 +37,9 @@ private:
     using Cache = std::unordered_map<uint64_t, std::shared_ptr<const ShapedText>>;
     using Face = std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)>;
 
+    using Paragraphs = std::unordered_map<uint64_t, std::unique_ptr<Paragraph>>;
+
+    ShapedText ShapeAnew(const std::vector<TextRun>& runs, const TextFormat& format);
     cairo_font_face_t* KeepFaceOf(PangoFont* font);
 
     GObjectPtr<PangoContext> _context;
@@ -47,6 +54,8 @@ private:
     // When the recent texts are too many, they become the older ones and those are forgotten.
     Cache _recent;
     Cache _older;
+    Paragraphs _recentParagraphs;
+    Paragraphs _olderParagraphs;
 };
 
 }  // namespace tarnwick

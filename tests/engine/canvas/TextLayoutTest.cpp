@@ -297,5 +297,33 @@ TEST(TextLayout, RemembersTheTextsInUseAndForgetsThoseThatWentBy) {
     EXPECT_LE(shaper.rememberedCount(), 2 * TextShaper::RECENT_TEXT_COUNT);
 }
 
+// A label is measured in several rooms; the lines that it keeps from one to the next place it as a
+// text shaped afresh in that room would be, shrunk, aligned and over two lines.
+TEST(TextLayout, ATextThatDoesNotWrapIsPlacedInEachRoomAsIfShapedAfresh) {
+    const std::vector<TextRun> runs{{.text = "Claim all\n"}, {.text = "x600", .size = 48}};
+    const TextFormat rooms[] = {{.size = 40},
+                                {.size = 40, .width = 1, .shrink = true},
+                                {.size = 40, .width = 120, .height = 60, .shrink = true},
+                                {.size = 40, .width = 500, .align = TextAlign::CENTER},
+                                {.size = 40, .width = 500, .align = TextAlign::RIGHT}};
+    TextShaper& kept = GlobalState<TextShaper>();
+    for (const TextFormat& room : rooms) kept.Shape(runs, room);
+    for (const TextFormat& room : rooms) {
+        const auto again = kept.Shape(runs, room);
+        const ShapedText fresh = *TextShaper().Shape(runs, room);
+        EXPECT_EQ(again->scale, fresh.scale) << room.width;
+        EXPECT_EQ(again->size, fresh.size) << room.width;
+        EXPECT_EQ(again->lineCount, 2);
+        ASSERT_EQ(again->spans.size(), fresh.spans.size());
+        for (size_t i = 0; i < fresh.spans.size(); ++i) {
+            EXPECT_EQ(again->spans[i].bounds, fresh.spans[i].bounds) << room.width << " " << i;
+            ASSERT_EQ(again->spans[i].glyphs.size(), fresh.spans[i].glyphs.size());
+            for (size_t g = 0; g < fresh.spans[i].glyphs.size(); ++g)
+                EXPECT_EQ(again->spans[i].glyphs[g].pen, fresh.spans[i].glyphs[g].pen);
+        }
+        EXPECT_EQ(again->endCaret, fresh.endCaret) << room.width;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
