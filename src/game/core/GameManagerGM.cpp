@@ -51,6 +51,8 @@ void GameManager::CreateGMBtn() {
     _btnGM->SetPosition({0, PlatformTool::hasBangs ? GM_BTN_Y_UNDER_NOTCH : GM_BTN_Y});
     _btnGM->onClick.Add(this, &GameManager::OnGMBtnClick);
     UiRoot::inst()->AddChild(_btnGM);
+    // Its first glyphs take long to draw, and the panel is wanted at once in the middle of a fight.
+    WindowManager::Prepare<InGameGMWindow>();
 }
 
 void GameManager::OnGMBtnClick() {

@@ -1,12 +1,12 @@
 #include "game/ui/WindowManager.h"
 
 #include <map>
+#include <set>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/ui/UITool.h"
-#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -90,6 +90,9 @@ Ref<WindowExtend> Present(const InstanceHandle& instance, const Action& onOpened
     return window;
 }
 
+// The window types that have been built ahead in this run.
+struct PreparedWindows : std::set<std::string> {};
+
 // Filled before main, and constant from then on.
 std::map<std::string, WindowManager::Factory>& PlainFactories() {
     static std::map<std::string, WindowManager::Factory> factories;
@@ -119,7 +122,7 @@ Ref<WindowExtend> WindowManager::Open(const std::string& windowType, const Facto
 void WindowManager::Prepare(const std::string& windowType,
                             const std::function<Ref<Container>()>& build) {
     const WindowInfo* info = GetWindowInfo(windowType);
-    if (!info || UiPackage::IsAdded(info->packageName)) return;
+    if (!info || !GlobalState<PreparedWindows>().insert(windowType).second) return;
     // A skin's rows may roll what they show as they are built.
     struct KeepChance {
         ~KeepChance() { Random::Source() = chance; }

@@ -34,9 +34,8 @@ public:
     static void CloseAllWindow();
 
     // The first opening of a window loads its package and lays out its texts and pictures for the
-    // first time. This does that work now, out of sight, for a window whose package is not loaded
-    // yet, and leaves the game's chance as it was. A window that fills its skin as it opens can
-    // build it filled.
+    // first time. This does that work now, out of sight, once in a run, and leaves the game's
+    // chance as it was. A window that fills its skin as it opens can build it filled.
     template <class T>
     static void Prepare(const std::function<Ref<Container>()>& build = [] {
         return Ref<Container>(T::SkinType::CreateInstance());
