@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
+#include "game/home/screens/Island.h"
 #include "game/ui/UITool.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/UiRoot.h"
@@ -103,6 +104,7 @@ Routine Preload::PreloadAssets() {
     co_await PreloadCommonUIPackages(packages, isNewPlayer);
     GameManager::inst()->CheckGMBtnVisible();
     co_await NextFrame();
+    LoadIslands();
     co_await PreloadBGMs(music);
     co_await NextFrame();
     if (isNewPlayer) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/draw/Template.h"
+#include "game/home/SectionChoice.h"
 #include "game/ui/UiEffect.h"
 #include "widgets/Graph.h"
 
@@ -24,6 +25,12 @@ void ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex) {
     loader.SetUrl(url);
     ShowScenery(loader.component()->Get<Graph>("effectHolder"),
                 Format(ISLAND_EFFECT_PATH, sectionIndex + 1));
+}
+
+void LoadIslands() {
+    for (int index = 0; index < SectionChoice::Sections().Count(); ++index) {
+        Template::Load(Format(ISLAND_EFFECT_PATH, index + 1));
+    }
 }
 
 }  // namespace tarnwick

@@ -19,6 +19,9 @@ void ShowScenery(const Ref<Graph>& holder, const std::string& templatePath);
 // in it. Does nothing if the loader shows this island already.
 void ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex);
 
+// Reads the models of every section's island, which the section list shows all at once.
+void LoadIslands();
+
 // A frame that bobs whatever island it is given.
 class UIIslandHolder : public Container {
 public:
