@@ -90,7 +90,7 @@ void UIMainFrame::OnConstructed() {
     InitSection();
     InitEntries();
     InitOffers();
-    PrepareSignInHub();
+    PrepareHeavyWindows();
 
     TimeManager::Add(1, {this, &UIMainFrame::OnSecondUpdate}, true);
     TimeManager::Add(GUIDE_DELAY, {this, &UIMainFrame::RefreshGuide}, false);

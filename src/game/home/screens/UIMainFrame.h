@@ -92,7 +92,7 @@ private:
     void ShowMatchTokenBtnEffect();
     void RefreshTimeRewardBtn();
     void RefreshSignInBtn();
-    void PrepareSignInHub();
+    void PrepareHeavyWindows();
     void RefreshDailyGiftBtn();
     void RefreshAchievementRewardBtn();
     void RefreshMatchTokenBtnInfo();

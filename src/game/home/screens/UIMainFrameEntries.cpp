@@ -237,11 +237,12 @@ void UIMainFrame::RefreshSignInBtn() {
         QuestTool::CanReceiveQuestRewardFromQuestGroup(QuestGroup::ACHIEVEMENT));
 }
 
-// The hub is the heaviest window behind the home page's buttons, with every quest row of its pages.
-// It is built once with the home page, in the frame that brings the page up, so that it opens at
-// once when tapped.
-void UIMainFrame::PrepareSignInHub() {
+// The sign-in hub, with every quest row of its pages, and the pass, with its ladder, are the
+// heaviest windows behind the home page's buttons. Each is built once with the home page, in the
+// frame that brings the page up, so that it opens at once when tapped.
+void UIMainFrame::PrepareHeavyWindows() {
     if (SignInModel::inst()->signInUnlocked()) SignInWindow::Prepare();
+    if (MatchTokenModel::inst()->matchTokenUnlocked()) MatchTokenWindow::Prepare();
 }
 
 void UIMainFrame::RefreshDailyGiftBtn() {

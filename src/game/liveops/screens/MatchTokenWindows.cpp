@@ -209,6 +209,21 @@ void MatchTokenWindow::GoTo() {
     WindowManager::Open<MatchTokenWindow>();
 }
 
+void MatchTokenWindow::Prepare() {
+    WindowManager::Prepare<MatchTokenWindow>([] {
+        const Ref<UIMatchTokenFrame> frame = UIMatchTokenFrame::CreateInstance();
+        const auto rows = std::make_shared<const List<MatchTokenRewardData>>(
+            Pass().GetMatchTokenRewardDataList());
+        ListView& list = *frame->rewardFrame->lstReward;
+        list.SetItemRenderer<UIMatchTokenRewardGrid>(
+            &list, [rows](int index, UIMatchTokenRewardGrid& row) {
+                row.SetReward(index, Pass().GetMatchTokenLevel(), PaidOpen(), (*rows)[index], {});
+            });
+        list.SetItemCount(rows->Count());
+        return Ref<Container>(frame);
+    });
+}
+
 void MatchTokenWindow::InitModel() {
     lstRewardData = Pass().GetMatchTokenRewardDataList();
     showCloseGuide = GuideModel::inst()->currGuideKey() == GuideKey::GET_MATCH_TOKEN_REWARD;

@@ -16,6 +16,9 @@ public:
 
     // Over nothing else: every other window closes first.
     static void GoTo();
+    // Builds the pass once out of sight, its ladder filled, so that its first opening finds its
+    // package, pictures and texts ready. The game's chance is left as it was.
+    static void Prepare();
 
 private:
     void InitModel() override;

@@ -140,12 +140,16 @@ TEST_F(HomePageTest, ThePassButtonFollowsTheSeasonsThatEndWhileItIsShown) {
     EXPECT_EQ(button.matchLevelCom->lblLevel->text(), "1");
 }
 
-TEST_F(HomePageTest, TheSignInHubIsBuiltAheadOnlyOnceItsEntryIsOpen) {
+TEST_F(HomePageTest, TheSignInHubAndThePassAreBuiltAheadOnlyOnceTheirEntriesAreOpen) {
     EXPECT_FALSE(UiPackage::IsAdded("SignIn"));
+    EXPECT_FALSE(UiPackage::IsAdded("MatchToken"));
     SignInModel::inst()->UnlockSignIn();
+    MatchTokenModel::inst()->UnlockMatchToken();
     Restart();
     EXPECT_TRUE(UiPackage::IsAdded("SignIn"));
+    EXPECT_TRUE(UiPackage::IsAdded("MatchToken"));
     EXPECT_TRUE(home().btnSignIn->visible());
+    EXPECT_TRUE(home().btnMatchToken->visible());
     EXPECT_TRUE(driver.windows().empty());
 }
 
