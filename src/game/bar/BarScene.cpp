@@ -50,6 +50,8 @@ REGISTER_COMPONENT(BarGuideArrowBehaviour);
 
 void BarManager::BuildScene() { Must(Template::Load(ROOM_PATH)).Instantiate(); }
 
+void BarManager::LoadRoom() { Template::Load(ROOM_PATH); }
+
 void BarManager::OnWake() { BecomeInstance(); }
 
 void BarManager::OnStart() {

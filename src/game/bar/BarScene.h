@@ -18,6 +18,8 @@ class BarManager : public Behaviour, public SceneSingleton<BarManager> {
 public:
     // Builds the scene "BarScene".
     static void BuildScene();
+    // Reads the room's model, which is large, so that the bar is entered in one short frame.
+    static void LoadRoom();
 
     Ref<SceneObject> hero;
     // Always shown, and two of the others.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scenes.h"
 #include "game/ads/AnalysticsUtil.h"
+#include "game/bar/BarScene.h"
 #include "game/core/AssetManager.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameAudioControl.h"
@@ -105,6 +106,7 @@ Routine Preload::PreloadAssets() {
     GameManager::inst()->CheckGMBtnVisible();
     co_await NextFrame();
     LoadIslands();
+    BarManager::LoadRoom();
     co_await PreloadBGMs(music);
     co_await NextFrame();
     if (isNewPlayer) {
