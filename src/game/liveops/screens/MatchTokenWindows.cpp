@@ -52,6 +52,11 @@ MatchTokenModel& Pass() { return *MatchTokenModel::inst(); }
 
 bool PaidOpen() { return Pass().HasBuyMatchToken(); }
 
+void ShowRow(UIMatchTokenRewardGrid& grid, int index, const MatchTokenRewardData& row,
+             UIMatchTokenRewardGrid::ShowPreview onShowPreview) {
+    grid.SetReward(index, Pass().GetMatchTokenLevel(), PaidOpen(), row, std::move(onShowPreview));
+}
+
 // What a cell gives: a gift is opened, one roll for each in the count.
 DropList DropsOf(int itemId, int count) {
     const ItemData* item = ItemModel::inst()->GetItemData(ToText(itemId));
@@ -216,8 +221,8 @@ void MatchTokenWindow::Prepare() {
             Pass().GetMatchTokenRewardDataList());
         ListView& list = *frame->rewardFrame->lstReward;
         list.SetItemRenderer<UIMatchTokenRewardGrid>(
-            &list, [rows](int index, UIMatchTokenRewardGrid& row) {
-                row.SetReward(index, Pass().GetMatchTokenLevel(), PaidOpen(), (*rows)[index], {});
+            &list, [rows](int index, UIMatchTokenRewardGrid& grid) {
+                ShowRow(grid, index, (*rows)[index], {});
             });
         list.SetItemCount(rows->Count());
         return Ref<Container>(frame);
@@ -313,8 +318,8 @@ void MatchTokenWindow::RefreshRewardList() {
 }
 
 void MatchTokenWindow::RenderRow(int index, UIMatchTokenRewardGrid& row) {
-    row.SetReward(
-        index, Pass().GetMatchTokenLevel(), PaidOpen(), lstRewardData[index],
+    ShowRow(
+        row, index, lstRewardData[index],
         [this](Vec2 point, const List<PreviewDropInfo>& drops) { ShowDropPreview(point, drops); });
 }
 

@@ -110,7 +110,8 @@ void UISignInRewardCom::OnDraw() {
     AnalysticsUtil::CollectDrawSignInRewardEvent(day);
 }
 
-void UISignInRewardListCom::Build(const Template* effect) {
+void UISignInRewardListCom::Fill(const Template* effect) {
+    if (std::exchange(_filled, true)) return;
     _effect = effect;
     const List<SignInRewardData>& rows = SignInModel::inst()->lstRewardData;
     lstReward->SetItemRenderer<UISignInRewardCom>(this, [this](int index, UISignInRewardCom& card) {

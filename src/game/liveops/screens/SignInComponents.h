@@ -55,8 +55,8 @@ class UISignInRewardListCom : public Container {
 public:
     UI_COMPONENT(UISignInRewardListCom, "SignIn/SignInRewardListCom");
 
-    // Fills both from the table.
-    void Build(const Template* effect);
+    // Fills both from the table, the first time; later calls change nothing.
+    void Fill(const Template* effect);
     // Brings the next day to claim to the top of the list.
     void ScrollToNextDay(bool animated);
 
@@ -64,6 +64,7 @@ public:
     Child<UISignInRewardCom> frmLastReward{this, "frmLastReward"};
 
 private:
+    bool _filled = false;
     const Template* _effect = nullptr;
 };
 

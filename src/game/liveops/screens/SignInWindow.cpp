@@ -31,9 +31,10 @@ void SignInWindow::InitModel() { _dailyQuestCountDown = SecondsToMidnight(); }
 void SignInWindow::Prepare() {
     WindowManager::Prepare<SignInWindow>([] {
         const Ref<UISignInFrame> frame = UISignInFrame::CreateInstance();
-        frame->rewardFrame->Build(Template::Load(ITEM_EFFECT));
-        frame->frmDailyQuest->Fill();
-        frame->frmAchievementQuest->Fill();
+        for (const FramePage page :
+             {FramePage::SIGN_IN, FramePage::DAILY_QUEST, FramePage::ACHIEVEMENT_QUEST}) {
+            FillPage(*frame, page);
+        }
         return Ref<Container>(frame);
     });
 }
@@ -76,16 +77,15 @@ bool SignInWindow::DiamondMemberActive() {
     return member.isBought && !member.GetedAllReward();
 }
 
-// A page is filled when it is first shown.
 void SignInWindow::ShowPage(FramePage page) {
-    UISignInFrame& frame = *skin();
-    frame.ctrlPage->SetSelectedIndex(static_cast<int>(page));
+    skin()->ctrlPage->SetSelectedIndex(static_cast<int>(page));
+    FillPage(*skin(), page);
+}
+
+// A page's rows are built the first time that it is shown; the diamond club's are always there.
+void SignInWindow::FillPage(UISignInFrame& frame, FramePage page) {
     switch (page) {
-        case FramePage::SIGN_IN:
-            if (!std::exchange(_calendarBuilt, true)) {
-                frame.rewardFrame->Build(Template::Load(ITEM_EFFECT));
-            }
-            return;
+        case FramePage::SIGN_IN: return frame.rewardFrame->Fill(Template::Load(ITEM_EFFECT));
         case FramePage::DAILY_QUEST: return frame.frmDailyQuest->Fill();
         case FramePage::ACHIEVEMENT_QUEST: return frame.frmAchievementQuest->Fill();
         case FramePage::DIAMOND_MEMBER_NOT_BOUGHT:

@@ -53,6 +53,7 @@ private:
 
     static bool DiamondMemberActive();
     void ShowPage(FramePage page);
+    static void FillPage(UISignInFrame& frame, FramePage page);
     void ChoosePriorityPage();
     void RenderPageBtn(int index, UISignInPageBtn& button);
     void RefreshPageBtns();
@@ -67,7 +68,6 @@ private:
     void OnBuyDiamondMember();
     void OnGetDiamondMemberReward();
 
-    bool _calendarBuilt = false;
     bool _SignInEvent = false;
     bool _DiamondMemberEvent = false;
     uint32_t _dailyQuestCountDown = 0;
