@@ -184,6 +184,25 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
     EXPECT_TRUE(BattleModel::inst()->isWin);
 }
 
+TEST_F(BattleMapEditorScreenTest, AMapIsLoadedOnlyWhenEachEnemyColourHasTheModelABattleMakes) {
+    Type("txtSectionId", "1");
+    Type("txtBattleMapGroup", "C");
+    Type("txtBattleMapIndex", "1");
+    BattleMapData drawn;
+    drawn.mapSizeIndex = 2;
+    drawn.lstMapGridCanThrough = List<List<bool>>(11, List<bool>(17, true));
+    drawn.lstEnemyData = {{{.enemyId = 1001, .enemyColor = 0, .gridColumn = 5, .gridLine = 5}}};
+    const std::filesystem::path file = desktop.path() / BattleMapEditor::FOLDER / "1_C_1.json";
+    for (const auto& [color, log] :
+         {std::pair{0, "地图已载入：1_C_1"}, {8, "怪物颜色没有模型：1001_9"}}) {
+        drawn.lstEnemyData[0][0].enemyColor = color;
+        Files::Write(file, JsonTool::ToJson(drawn));
+        driver.Tap("btnLoadData");
+        EXPECT_EQ(Log(), log);
+        EXPECT_EQ(map().lstEnemyData[0][0].enemyColor, 0);
+    }
+}
+
 TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSectionsOwn) {
     Type("txtSectionId", "2");
     Type("txtBattleMapGroup", "A");

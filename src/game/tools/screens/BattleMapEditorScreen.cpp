@@ -97,8 +97,18 @@ BattleMapEditorTables BattleMapEditorScreen::LoadTables() {
         floors.Set(id, row.battleMapTextureId);
     }
     tables.sectionGroups = BattleMapEditor::SectionGroups(floors, PackagedMaps());
-    for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData"))
+    Map<int, std::string> resources;
+    for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData")) {
         tables.enemyIds.Add(row.id);
+        resources.Set(row.id, row.resourceName);
+    }
+    // The model by which a battle makes the enemy, which the palette's variants are too.
+    tables.hasModel = [resources](int enemyId, int enemyColor) {
+        const std::string* name = resources.Find(enemyId);
+        return name && enemyColor >= 0 &&
+               Template::Exists(
+                   Format(BattleDefine::ENEMY_PREFAB_PATH, *name, *name, enemyColor + 1));
+    };
     tables.obstacles = LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData");
     tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
         const Template* prefab = ObstacleTemplate(obstacle.group, obstacle.name);
