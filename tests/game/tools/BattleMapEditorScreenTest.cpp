@@ -225,5 +225,27 @@ TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSection
     EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
 }
 
+// A designer's checkout, as the working folder: its tables are read as written, a folder's files
+// joined in order, without a build.
+TEST(BattleMapEditorTables, InACheckoutTheTablesAreTheHandWrittenOnes) {
+    TempFolder checkout;
+    const std::filesystem::path tables = checkout.path() / "assets/tables";
+    Files::Write(tables / "BattleMapSectionData.json",
+                 R"({"77": {"battleMapSectionId": "77", "battleMapTextureId": "1"}})");
+    Files::Write(tables / "EnemyData/1_first.json", R"([{"id": 9002, "resourceName": "Slime"}])");
+    Files::Write(tables / "EnemyData/2_second.json", R"([{"id": 9001, "resourceName": "Slime"}])");
+    Files::Write(tables / "ObstacleData.json", R"({"Universal": ["A_Rock_1"]})");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(checkout.path());
+    const BattleMapEditorTables read = BattleMapEditorScreen::LoadTables();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(read.sectionIds, List<std::string>{"77"});
+    EXPECT_EQ(read.enemyIds, (List<int>{9002, 9001}));
+    EXPECT_TRUE(read.hasModel(9001, 0)) << "the figures are those that the build packed";
+    EXPECT_EQ(read.obstacles.At("Universal"), List<std::string>{"A_Rock_1"});
+    EXPECT_GT(BattleMapEditorScreen::LoadTables().enemyIds.Count(), 2)
+        << "elsewhere, the packed tables";
+}
+
 }  // namespace
 }  // namespace tarnwick
