@@ -79,7 +79,8 @@ std::optional<std::string> BattleMapEditor::FaultOf(const BattleMapData& map) co
                 return Format("怪物id不存在：{0}", enemy.enemyId);
             // A battle would count such an enemy among the living, and never see it die.
             if (_tables.hasModel && !_tables.hasModel(enemy.enemyId, enemy.enemyColor))
-                return Format("怪物颜色没有模型：{0}_{1}", enemy.enemyId, enemy.enemyColor + 1);
+                return Format("怪物颜色没有模型：{0}_{1}", enemy.enemyId,
+                              static_cast<int64_t>(enemy.enemyColor) + 1);
             if (!size.Contains(enemy.gridColumn, enemy.gridLine))
                 return Format("怪物不在地图上：{0}", enemy.enemyId);
         }

@@ -126,7 +126,7 @@ BattleMapEditorTables BattleMapEditorScreen::LoadTables() {
     // The model by which a battle makes the enemy, which the palette's variants are too.
     tables.hasModel = [resources](int enemyId, int enemyColor) {
         const std::string* name = resources.Find(enemyId);
-        return name && enemyColor >= 0 &&
+        return name && enemyColor >= 0 && enemyColor < INT32_MAX &&
                Template::Exists(
                    Format(BattleDefine::ENEMY_PREFAB_PATH, *name, *name, enemyColor + 1));
     };
