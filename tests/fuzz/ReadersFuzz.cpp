@@ -103,6 +103,7 @@ void ReadMapFile(const std::string& text) {
     BattleMapEditorTables tables;
     tables.sectionIds = {"1"};
     tables.enemyIds = {1001, 1002};
+    tables.hasModel = [](int, int color) { return color >= 0 && color < 3; };
     tables.obstacles.Set("Universal", {"A_Rock_1", "C_Fence_1"});
     BattleMapEditor editor(desktop.path(), tables);
     editor.fields = {.sectionId = "1", .group = "A", .index = "1", .waveCount = "1"};

@@ -77,6 +77,10 @@ std::optional<std::string> BattleMapEditor::FaultOf(const BattleMapData& map) co
         for (const BattleMapEnemyData& enemy : wave) {
             if (!_tables.enemyIds.Contains(enemy.enemyId))
                 return Format("怪物id不存在：{0}", enemy.enemyId);
+            // A battle would count such an enemy among the living, and never see it die.
+            if (_tables.hasModel && !_tables.hasModel(enemy.enemyId, enemy.enemyColor))
+                return Format("怪物颜色没有模型：{0}_{1}", enemy.enemyId,
+                              static_cast<int64_t>(enemy.enemyColor) + 1);
             if (!size.Contains(enemy.gridColumn, enemy.gridLine))
                 return Format("怪物不在地图上：{0}", enemy.enemyId);
         }
@@ -122,6 +126,7 @@ void BattleMapEditor::OnLoadDataBtnClick() {
 
 void BattleMapEditor::OnSaveDataBtnClick() {
     if (!_battleMapData) return;
+    if (!Index()) return ShowLog("地图序号不是整数：" + fields.index);
     const std::optional<std::filesystem::path> file = MapFile();
     if (!file) return ShowLog("章节id和地图组不能含有 / 或 \\");
     BattleMapData& map = *_battleMapData;
@@ -129,6 +134,7 @@ void BattleMapEditor::OnSaveDataBtnClick() {
         if (map.lstEnemyData[wave].empty())
             return ShowLog(Format("数据保存失败：怪物组{0}怪物数量为0", wave + 1));
     }
+    if (const auto fault = FaultOf(map)) return ShowLog("数据保存失败：" + *fault);
     BattleMapData saved = map;
     const auto isDecoration = [this](const BattleMapObstacleData& obstacle) {
         return _tables.isDecoration && _tables.isDecoration(obstacle);

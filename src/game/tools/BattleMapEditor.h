@@ -32,6 +32,9 @@ struct BattleMapEditorTables {
     Map<std::string, std::string> sectionGroups;
     // Of the templates above: which are decorations, that block no cell. None is, without it.
     std::function<bool(const BattleMapObstacleData&)> isDecoration;
+    // Of the enemies above: whether a colour, counted from 0, has the model that a battle loads.
+    // Every colour has, without it.
+    std::function<bool(int enemyId, int enemyColor)> hasModel;
 };
 
 // The battle map editor's rules, apart from what draws them: it loads or starts a map, changes its
@@ -110,7 +113,7 @@ public:
     void ShowLog(std::string text) { _log = std::move(text); }
 
 private:
-    // The fault of a map read from a file, or none.
+    // The fault of a map read from a file or about to be written, or none.
     std::optional<std::string> FaultOf(const BattleMapData& map) const;
     std::optional<int> Index() const;
 

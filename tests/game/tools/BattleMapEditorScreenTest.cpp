@@ -184,6 +184,25 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
     EXPECT_TRUE(BattleModel::inst()->isWin);
 }
 
+TEST_F(BattleMapEditorScreenTest, AMapIsLoadedOnlyWhenEachEnemyColourHasTheModelABattleMakes) {
+    Type("txtSectionId", "1");
+    Type("txtBattleMapGroup", "C");
+    Type("txtBattleMapIndex", "1");
+    BattleMapData drawn;
+    drawn.mapSizeIndex = 2;
+    drawn.lstMapGridCanThrough = List<List<bool>>(11, List<bool>(17, true));
+    drawn.lstEnemyData = {{{.enemyId = 1001, .enemyColor = 0, .gridColumn = 5, .gridLine = 5}}};
+    const std::filesystem::path file = desktop.path() / BattleMapEditor::FOLDER / "1_C_1.json";
+    for (const auto& [color, log] :
+         {std::pair{0, "地图已载入：1_C_1"}, {8, "怪物颜色没有模型：1001_9"}}) {
+        drawn.lstEnemyData[0][0].enemyColor = color;
+        Files::Write(file, JsonTool::ToJson(drawn));
+        driver.Tap("btnLoadData");
+        EXPECT_EQ(Log(), log);
+        EXPECT_EQ(map().lstEnemyData[0][0].enemyColor, 0);
+    }
+}
+
 TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSectionsOwn) {
     Type("txtSectionId", "2");
     Type("txtBattleMapGroup", "A");
@@ -204,6 +223,28 @@ TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSection
         << "the second section is the desert, which has walls but no lanterns";
     ASSERT_EQ(Markers<UIBattleMapObstacleHolder>().Count(), 3);
     EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
+}
+
+// A designer's checkout, as the working folder: its tables are read as written, a folder's files
+// joined in order, without a build.
+TEST(BattleMapEditorTables, InACheckoutTheTablesAreTheHandWrittenOnes) {
+    TempFolder checkout;
+    const std::filesystem::path tables = checkout.path() / "assets/tables";
+    Files::Write(tables / "BattleMapSectionData.json",
+                 R"({"77": {"battleMapSectionId": "77", "battleMapTextureId": "1"}})");
+    Files::Write(tables / "EnemyData/1_first.json", R"([{"id": 9002, "resourceName": "Slime"}])");
+    Files::Write(tables / "EnemyData/2_second.json", R"([{"id": 9001, "resourceName": "Slime"}])");
+    Files::Write(tables / "ObstacleData.json", R"({"Universal": ["A_Rock_1"]})");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(checkout.path());
+    const BattleMapEditorTables read = BattleMapEditorScreen::LoadTables();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(read.sectionIds, List<std::string>{"77"});
+    EXPECT_EQ(read.enemyIds, (List<int>{9002, 9001}));
+    EXPECT_TRUE(read.hasModel(9001, 0)) << "the figures are those that the build packed";
+    EXPECT_EQ(read.obstacles.At("Universal"), List<std::string>{"A_Rock_1"});
+    EXPECT_GT(BattleMapEditorScreen::LoadTables().enemyIds.Count(), 2)
+        << "elsewhere, the packed tables";
 }
 
 }  // namespace

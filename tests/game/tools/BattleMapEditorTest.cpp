@@ -15,6 +15,8 @@ BattleMapEditorTables Tables() {
     tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
         return obstacle.name == "K_Flowers_1";
     };
+    // Two colours each.
+    tables.hasModel = [](int, int color) { return color == 0 || color == 1; };
     return tables;
 }
 
@@ -122,6 +124,9 @@ TEST_F(BattleMapEditorTest, BadFieldsAndBadFilesLeaveTheMapAsItWas) {
     editor.fields.index = "3.5";
     editor.OnLoadDataBtnClick();
     unchanged("地图序号不是整数：3.5");
+    editor.OnSaveDataBtnClick();
+    unchanged("地图序号不是整数：3.5");
+    EXPECT_TRUE(Files::List(folder.path()).empty());
 
     const struct {
         const char* text;
@@ -156,6 +161,23 @@ TEST_F(BattleMapEditorTest, BadFieldsAndBadFilesLeaveTheMapAsItWas) {
     editor.OnSaveDataBtnClick();
     EXPECT_THAT(editor.log(), testing::StartsWith("数据保存失败："));
     EXPECT_EQ(JsonTool::ToJson(*editor.map()), JsonTool::ToJson(before));
+}
+
+TEST_F(BattleMapEditorTest, AnEnemyColourWithoutAModelIsRefusedAtLoadAndAtSave) {
+    NewMapWithAnEnemyInEachWave();
+    BattleMapData colourless = *editor.map();
+    colourless.lstEnemyData[1][0].enemyColor = 2;
+    Files::Write(File("101_A_3.json"), JsonTool::ToJson(colourless));
+    editor.OnLoadDataBtnClick();
+    EXPECT_EQ(editor.log(), "怪物颜色没有模型：1001_3");
+    EXPECT_EQ(editor.map()->lstEnemyData[1][0].enemyColor, 0) << "the map stays as it was";
+
+    editor.ChooseEnemy(1001, -1);
+    editor.ClickCell(7, 7);
+    editor.OnSaveDataBtnClick();
+    EXPECT_EQ(editor.log(), "数据保存失败：怪物颜色没有模型：1001_0");
+    EXPECT_EQ(Files::Read(File("101_A_3.json")), JsonTool::ToJson(colourless))
+        << "the file is not replaced";
 }
 
 TEST_F(BattleMapEditorTest, ASmallerSizeDropsWhatLiesBeyondIt) {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/bar/RouletteModel.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -20,6 +21,7 @@
 #include "game/pets/PetModel.h"
 #include "game/tools/TestModel.h"
 #include "game/tools/screens/InGameGMWindow.h"
+#include "playtest/Bot.h"
 #include "support/game/HomeTest.h"
 #include "widgets/TextInput.h"
 #include "widgets/UiRoot.h"
@@ -70,6 +72,16 @@ protected:
             driver.Wait(1);
         }
         driver.Tap(path);
+    }
+    // In the first section's battle, once its opening windows are closed.
+    void OpenGMWindowInBattle() {
+        OpenGMWindow();
+        driver.Tap("btnGM");
+        driver.Tap("btnStart");
+        driver.WaitUntil([this] { return driver.scene() == "BattleScene"; }, 30, "the battle");
+        driver.Wait(3);
+        while (!driver.windows().empty() && driver.CanTap("btnClose")) driver.Tap("btnClose");
+        driver.Tap("btnGM");
     }
     void Type(const std::string& field, const std::string& text) {
         Press(field + ".txtInput");
@@ -328,13 +340,7 @@ TEST_F(GMModeTest, APassChosenWithNoBattleEndsNothing) {
 }
 
 TEST_F(GMModeTest, APassEndsTheRunningBattleWithItsReward) {
-    OpenGMWindow();
-    driver.Tap("btnGM");
-    driver.Tap("btnStart");
-    driver.WaitUntil([this] { return driver.scene() == "BattleScene"; }, 30, "the battle");
-    driver.Wait(3);
-    while (!driver.windows().empty() && driver.CanTap("btnClose")) driver.Tap("btnClose");
-    driver.Tap("btnGM");
+    OpenGMWindowInBattle();
     ASSERT_EQ(TopWindow(), "InGameGMWindow");
     EXPECT_EQ(window()->skin()->ctrlInBattle->selectedIndex(), 1);
     Type("inputSkillId", "424242");
@@ -362,6 +368,39 @@ TEST_F(GMModeTest, APassEndsTheRunningBattleWithItsReward) {
     driver.Wait(3);
     EXPECT_GT(BattleModel::inst()->getedCoin, 0);
     driver.WaitUntil([this] { return TopWindow().starts_with("Result"); }, 20, "the result");
+}
+
+TEST_F(GMModeTest, AnEnemyThatCouldNeverAppearIsNotCreatedAndOneFromElsewhereIsFought) {
+    OpenGMWindowInBattle();
+    const int living = BattleManager::inst()->liveEnemyCount;
+    const struct {
+        const char* id;
+        const char* color;
+        const char* log;
+    } refused[] = {
+        {"424242", "1", "无效的怪物id 424242"},
+        {"1001", "9", "怪物id 1001 没有颜色 9 的模型"},
+        {"1001", "0", "怪物id 1001 没有颜色 0 的模型"},
+    };
+    for (const auto& each : refused) {
+        Type("inputEnemyId", each.id);
+        Type("inputEnemyColor", each.color);
+        driver.Tap("btnCreateEnemy");
+        EXPECT_EQ(Log(), each.log);
+        driver.Wait(2);
+        EXPECT_EQ(BattleManager::inst()->liveEnemyCount, living) << each.id << " " << each.color;
+    }
+    // An enemy of another setting, which this battle did not preload, comes all the same.
+    Type("inputEnemyId", "1011");
+    Type("inputEnemyColor", "1");
+    driver.Tap("btnCreateEnemy");
+    EXPECT_EQ(Log(), "创建怪物成功，怪物id 1011 怪物颜色 1");
+    driver.Wait(3);
+    EXPECT_EQ(BattleManager::inst()->liveEnemyCount, living + 1);
+    driver.Tap("btnGM");
+    Bot bot(driver);
+    for (int turn = 0; turn < 40 && !TopWindow().starts_with("Result"); ++turn) bot.Fight(10);
+    EXPECT_TRUE(BattleModel::inst()->isWin) << "the section is cleared with all that was created";
 }
 
 }  // namespace

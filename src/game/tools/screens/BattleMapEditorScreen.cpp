@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SourceTable.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
@@ -84,22 +85,52 @@ bool HiddenInPalette(const std::string& group, const std::string& name) {
     return !std::ranges::any_of(PLACEABLE_NPCS, [&](const char* kept) { return name == kept; });
 }
 
+// One of the editor's tables, by its name under "Data/".
+template <class T>
+T EditorTable(const std::string& name) {
+    if (const auto folder = BattleMapEditorScreen::SourceTables()) {
+        if (const std::optional<Json> written = SourceTable::Read(*folder, name)) {
+            T table{};
+            ReadJson(*written, table);
+            return table;
+        }
+    }
+    return LoadTable<T>("Data/" + name);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BattleMapEditorScreen);
+
+std::optional<std::filesystem::path> BattleMapEditorScreen::SourceTables() {
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::current_path(unknown) / "assets/tables";
+    if (unknown || !std::filesystem::is_directory(folder, unknown)) return std::nullopt;
+    return folder;
+}
 
 BattleMapEditorTables BattleMapEditorScreen::LoadTables() {
     BattleMapEditorTables tables;
     Map<std::string, std::string> floors;
     for (const auto& [id, row] :
-         LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData")) {
+         EditorTable<Map<std::string, BattleMapSectionData>>("BattleMapSectionData")) {
         tables.sectionIds.Add(id);
         floors.Set(id, row.battleMapTextureId);
     }
     tables.sectionGroups = BattleMapEditor::SectionGroups(floors, PackagedMaps());
-    for (const EnemyData& row : LoadTable<List<EnemyData>>("Data/EnemyData"))
+    Map<int, std::string> resources;
+    for (const EnemyData& row : EditorTable<List<EnemyData>>("EnemyData")) {
         tables.enemyIds.Add(row.id);
-    tables.obstacles = LoadTable<Map<std::string, List<std::string>>>("Data/ObstacleData");
+        resources.Set(row.id, row.resourceName);
+    }
+    // The model by which a battle makes the enemy, which the palette's variants are too.
+    tables.hasModel = [resources](int enemyId, int enemyColor) {
+        const std::string* name = resources.Find(enemyId);
+        return name && enemyColor >= 0 && enemyColor < INT32_MAX &&
+               Template::Exists(
+                   Format(BattleDefine::ENEMY_PREFAB_PATH, *name, *name, enemyColor + 1));
+    };
+    tables.obstacles = EditorTable<Map<std::string, List<std::string>>>("ObstacleData");
     tables.isDecoration = [](const BattleMapObstacleData& obstacle) {
         const Template* prefab = ObstacleTemplate(obstacle.group, obstacle.name);
         return prefab && ObstacleBehaviour::IsDecoration(prefab->prototype());
@@ -117,14 +148,14 @@ std::filesystem::path BattleMapEditorScreen::DesktopFolder() {
 void BattleMapEditorScreen::OnStart() {
     _editor = std::make_unique<BattleMapEditor>(DesktopFolder(), LoadTables());
     _dicBattleMapSectionData =
-        LoadTable<Map<std::string, BattleMapSectionData>>("Data/BattleMapSectionData");
+        EditorTable<Map<std::string, BattleMapSectionData>>("BattleMapSectionData");
     _frame = UIBattleMapEditorFrame::CreateInstance();
     _frame->MakeFullScreen();
     UiRoot::inst()->AddChild(_frame);
     UIBattleMapEditorFrame& frame = *_frame;
     frame.txtEnemyGroupCount->SetText("1");
     frame.txtCurrEnemyGroup->SetText("1");
-    _lstEnemyData = LoadTable<List<EnemyData>>("Data/EnemyData");
+    _lstEnemyData = EditorTable<List<EnemyData>>("EnemyData");
     for (const EnemyData& row : _lstEnemyData) {
         if (_enemyTemplates.Contains(row.resourceName)) continue;
         List<const Template*>& battle = _enemyTemplates[row.resourceName];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/draw/Template.h"
 #include "engine/scene/Behaviour.h"
@@ -125,8 +126,11 @@ public:
 // The editor's screen: it fills the frame from the editor's rules and hands them each tap.
 class BattleMapEditorScreen : public Behaviour {
 public:
-    // The tables come from the resources, plain or as the game ships them.
+    // Started in a checkout, the editor reads the tables written there by hand, as they stand;
+    // elsewhere those that the build packed.
     static BattleMapEditorTables LoadTables();
+    // The folder of hand-written tables of the checkout that is the working folder, if it is one.
+    static std::optional<std::filesystem::path> SourceTables();
     // The user's desktop: the setting DESKTOP, else the XDG desktop folder.
     static std::filesystem::path DesktopFolder();
     // The maps that the game ships, which the index lists: section id, group, the group's maps.

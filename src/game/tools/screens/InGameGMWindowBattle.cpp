@@ -1,16 +1,20 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "game/bar/screens/EnterBarLoadWindow.h"
+#include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/SelectSkillInfo.h"
 #include "game/battle/hero/SkillModel.h"
+#include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleCameraBehaviour.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/BattlePaths.h"
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/core/EventCenter.h"
@@ -125,6 +129,17 @@ void InGameGMWindow::OnCreateEnemyBtnClick() {
     const std::optional<int> enemyId = TryParseInt(idText);
     const std::optional<int> color = TryParseInt(colorText);
     if (!enemyId || !color) return;
+    // A battle counts an enemy as living from the moment it is asked for, so one that could never
+    // appear would keep its map from ever being cleared.
+    const EnemyData* row = GameManager::inst()->dicEnemyData.Find(*enemyId);
+    if (!row) return ShowLog(Format("无效的怪物id {0}", idText));
+    const std::string model =
+        Format(BattleDefine::ENEMY_PREFAB_PATH, row->resourceName, row->resourceName, *color);
+    if (*color < 1 || !Template::Exists(model))
+        return ShowLog(Format("怪物id {0} 没有颜色 {1} 的模型", idText, colorText));
+    // The battle preloaded only the enemies of its own maps: one from elsewhere, with what it
+    // shoots and calls, is loaded when it is first wanted, for the rest of this run.
+    if (!BattleAssets::inst()->HasPool(model)) BattleAssets::inst()->loadsOnDemand = true;
     BattleManager::inst()->CreateEnemy({.enemyId = *enemyId,
                                         .enemyColorIndex = *color - 1,
                                         .createPos = CREATED_ENEMY_POSITION,
