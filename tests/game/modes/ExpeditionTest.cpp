@@ -77,28 +77,35 @@ TEST_F(Expedition, ADamagedRunBeginsAgainAtTheStageThatWasReached) {
     }
 }
 
-// The maps of a saved floor that name what the game has no longer are drawn anew, and a battle
-// left on them is not resumed.
-TEST_F(Expedition, SavedGridsOfAnUnknownMapAreDrawnAgainWithoutTheBattleLeftOnThem) {
+// The maps of a saved floor that name what the game has no longer, or that leave a battle grid
+// with no map or no enemies, are drawn anew, and a battle left on them is not resumed: the first
+// battle grid, and the floor's last, on a line of one grid.
+TEST_F(Expedition, SavedGridsThatCannotBeFoughtAreDrawnAgainWithoutTheBattleLeftOnThem) {
     using Damage = std::function<void(ExpeditionGridInfo&)>;
     const Damage damages[] = {
         [](ExpeditionGridInfo& grid) { grid.battleMapDataSection = "99"; },
         [](ExpeditionGridInfo& grid) { grid.battleMapDataGroup = "Nowhere"; },
         [](ExpeditionGridInfo& grid) { grid.battleMapDataIndex = 40; },
+        [](ExpeditionGridInfo& grid) { grid = {}; },
+        [](ExpeditionGridInfo& grid) { grid.lstEnemyGroupIndex = List<int>(); },
     };
-    for (const Damage& damage : damages) {
-        model().ResetExpedition();
-        model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
-        damage(model().lstExpeditionGridInfo[1][0]);
-        model().SaveExpeditionGridInfo();
-        model().LoadExpeditionInfo();
-        const ExpeditionGridInfo& drawn = model().lstExpeditionGridInfo[1][0];
-        EXPECT_TRUE(game()
-                        .dicBattleMapDataName.At(drawn.battleMapDataSection)
-                        .At(drawn.battleMapDataGroup)
-                        .HasIndex(drawn.battleMapDataIndex));
-        EXPECT_FALSE(model().expeditionBattleProgress());
-        EXPECT_FALSE(Prefs::HasKey("ExpeditionBattleProgress"));
+    const int lastLine = model().lstExpeditionGridInfo.Count() - 1;
+    for (const int line : {1, lastLine}) {
+        for (const Damage& damage : damages) {
+            model().ResetExpedition();
+            model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
+            damage(model().lstExpeditionGridInfo[line][0]);
+            model().SaveExpeditionGridInfo();
+            model().LoadExpeditionInfo();
+            const ExpeditionGridInfo& drawn = model().lstExpeditionGridInfo[line][0];
+            EXPECT_TRUE(game()
+                            .dicBattleMapDataName.At(drawn.battleMapDataSection)
+                            .At(drawn.battleMapDataGroup)
+                            .HasIndex(drawn.battleMapDataIndex));
+            EXPECT_FALSE(drawn.lstEnemyGroupIndex);
+            EXPECT_FALSE(model().expeditionBattleProgress());
+            EXPECT_FALSE(Prefs::HasKey("ExpeditionBattleProgress"));
+        }
     }
     model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
     model().LoadExpeditionInfo();
