@@ -184,12 +184,21 @@ TEST_F(Expedition2, TheWeeksCountLastsUntilMondayAndASeasonRisesByOne) {
     EXPECT_EQ(Expedition2Model::inst()->seasonInfo.season, 2);
 }
 
+// A run goes on only from whole records, on a floor of a map that the game still ships.
 TEST_F(Expedition2, OnlyAWholeRunIsContinued) {
-    const auto continues = [](int floor, int dead, const char* missingKey) {
+    using Damage = std::function<void(Json&)>;
+    const auto continues = [](int floor, int dead, const char* missingKey,
+                              const Damage& damageMap = nullptr) {
         Expedition2Model& model = *Expedition2Model::inst();
         Prefs::SetString("Expedition2BattleInitInfo", "{}");
-        Prefs::SetString("Expedition2CurrFloorMapInfo", "{}");
         model.InitBattleProgressInfo("1003");
+        model.battleProgressInfo->floorIndex = 3;
+        model.ResetCurrFloorMapInfo();
+        if (damageMap) {
+            Json map = Json::Parse(Prefs::GetString("Expedition2CurrFloorMapInfo"));
+            damageMap(map);
+            Prefs::SetString("Expedition2CurrFloorMapInfo", map.Dump());
+        }
         model.battleProgressInfo->floorIndex = floor;
         model.battleProgressInfo->deadHeroCount = dead;
         model.SaveBattleProgressInfo();
@@ -202,6 +211,16 @@ TEST_F(Expedition2, OnlyAWholeRunIsContinued) {
     EXPECT_FALSE(continues(3, 1, ""));
     EXPECT_FALSE(continues(3, 0, "Expedition2CurrFloorMapInfo"));
     EXPECT_FALSE(continues(3, 0, "Expedition2BattleProgressInfo"));
+    const Damage damages[] = {
+        [](Json& map) { map.Set("battleMapDataIndex", 999); },
+        [](Json& map) { map.Set("battleMapDataSection", "Nowhere"); },
+        [](Json& map) { map.Set("battleMapDataSection", ""); },
+        [](Json& map) { map.Set("lstEnemyGroupIndex", Json::Array()); },
+    };
+    for (const Damage& damage : damages) {
+        EXPECT_FALSE(continues(3, 0, "", damage));
+        EXPECT_FALSE(Prefs::HasKey("Expedition2CurrFloorMapInfo")) << "it is set aside";
+    }
 }
 
 using ActivitySections = ModelTest;
