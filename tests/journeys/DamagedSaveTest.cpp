@@ -136,6 +136,20 @@ List<Case> ChosenCases(const ItemKeys& itemKeys) {
     return chosen;
 }
 
+// The values that were there before and are not so after, but for the keys that may change.
+List<std::string> Lost(const Values& before, const Values& after,
+                       const std::function<bool(const std::string&)>& mayChange) {
+    List<std::string> lost;
+    for (const auto& [key, value] : before) {
+        if (mayChange(key)) continue;
+        const auto now = after.find(key);
+        if (now == after.end() || now->second != value)
+            lost.Add(Format("{0}: {1} became {2}", key, Show(value),
+                            now == after.end() ? "absent" : Show(now->second)));
+    }
+    return lost;
+}
+
 // The saved values right after a start, once the game has read and written everything.
 Values StartedRichSave(const std::optional<Case>& damaged, Driver& driver) {
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
@@ -169,15 +183,12 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         const auto file = folder.path() / "save.db";
         Driver driver(file);
         const Values started = StartedRichSave(damaged, driver);
-        List<std::string> lost;
-        for (const auto& [key, value] : undamaged) {
-            if (key == damaged.key || !saved.contains(key) || Follows(key, damaged.key)) continue;
-            const auto now = started.find(key);
-            if (now == started.end() || now->second != value)
-                lost.Add(Format("{0}: {1} became {2}", key, Show(value),
-                                now == started.end() ? "absent" : Show(now->second)));
-        }
-        EXPECT_THAT(lost, testing::IsEmpty());
+        EXPECT_THAT(Lost(undamaged, started,
+                         [&](const std::string& key) {
+                             return key == damaged.key || !saved.contains(key) ||
+                                    Follows(key, damaged.key);
+                         }),
+                    testing::IsEmpty());
         const auto kept = started.find(damaged.key);
         if (damaged.damage->unreadable && damaged.isText && !REWRITTEN.contains(damaged.key) &&
             (kept == started.end() || kept->second != damaged.Value()))
@@ -187,6 +198,90 @@ TEST(DamagedSaveTest, TheGameStartsAndPlaysAndKeepsTheOtherKeys) {
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         driver.Stop();
         // Each case answers for its own errors, which it has reported.
+        Log::Forget(Log::Level::ERROR);
+    }
+}
+
+// A record that reads well but makes nothing the game can use.
+struct UnusableRecord {
+    const char* name;
+    std::string key;
+    // The damaged value, from the saved one.
+    std::function<std::string(const std::string&)> damage;
+};
+
+std::string FirstKeyOf(const char* prefix, const ItemKeys& itemKeys) {
+    const auto found = std::ranges::find_if(
+        itemKeys, [prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+    return found == itemKeys.end() ? prefix : found->first;
+}
+
+// The values after a start, a stop and a second start, with the save damaged before the second:
+// the first start begins the expedition's run in the rich save, and draws its floor.
+Values RestartedRichSave(Driver& driver, const std::function<void()>& damage) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    driver.Start();
+    driver.Stop();
+    if (damage) damage();
+    driver.Start();
+    return AllValues();
+}
+
+// Each is set aside, what drew on it is drawn anew, and the rest of the save is kept: the first
+// battle grid of the expedition's floor with no map, a summit floor on a map that the game does
+// not ship, and equipment packs that hold nothing or an empty item.
+TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
+    ItemKeys itemKeys;
+    Values undamaged;
+    {
+        TempFolder folder;
+        Driver driver(folder.path() / "save.db");
+        undamaged = RestartedRichSave(driver, nullptr);
+        itemKeys = OneKeyOfEachItem();
+        ASSERT_THAT(driver.Errors(), testing::IsEmpty());
+    }
+    const std::string equipGift = FirstKeyOf("EquipGiftDropInfo_", itemKeys);
+    const auto fixed = [](const char* value) {
+        return [value](const std::string&) { return std::string(value); };
+    };
+    const UnusableRecord records[] = {
+        {"a battle grid without a map", "ExpeditionGridIno",
+         [](const std::string& saved) {
+             List<Json> lines = Json::Parse(saved).items();
+             List<Json> line = lines[1].items();
+             line[0].Set("battleMapDataSection", "");
+             lines[1] = Json::Array(line);
+             return Json::Array(lines).Dump();
+         }},
+        {"a summit floor on a map that is gone", "Expedition2CurrFloorMapInfo",
+         fixed(R"({"battleMapDataSection":"Nowhere","battleMapDataGroup":"M",)"
+               R"("battleMapDataIndex":0,"lstEnemyGroupIndex":[0]})")},
+        {"a pack of nothing", equipGift, fixed("[null]")},
+        {"a pack of an empty item", equipGift, fixed("[{}]")},
+    };
+    for (const UnusableRecord& record : records) {
+        SCOPED_TRACE(record.name);
+        TempFolder folder;
+        const auto file = folder.path() / "save.db";
+        Driver driver(file);
+        std::string damaged;
+        const Values started = RestartedRichSave(driver, [&] {
+            damaged = record.damage(Prefs::GetString(record.key));
+            Prefs::SetString(record.key, damaged);
+        });
+        EXPECT_THAT(Lost(undamaged, started,
+                         [&](const std::string& key) {
+                             // The grids are drawn anew from the pools.
+                             return key == record.key ||
+                                    key == "ExpeditionAlternativeBattleGridInfo";
+                         }),
+                    testing::IsEmpty());
+        EXPECT_THAT(SetAside(file), testing::Contains(record.key));
+        const auto kept = started.find(record.key);
+        EXPECT_TRUE(kept == started.end() || kept->second != Prefs::Value(damaged));
+        driver.Monkey(ACTIONS_AFTER_START);
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        driver.Stop();
         Log::Forget(Log::Level::ERROR);
     }
 }

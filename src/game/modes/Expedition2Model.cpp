@@ -25,10 +25,18 @@ void Expedition2Model::LoadSeasonRewardData(std::string_view dataPath) {
 void Expedition2Model::LoadExpedition2Info() {
     battleInitInfo =
         LoadSavedOrNew<Shared<Expedition2BattleInitInfo>>(PrefsKey::EXPEDITION2_BATTLE_INIT_INFO);
-    currFloorMapInfo =
-        LoadSavedOrNew<Shared<Expedition2FloorMapInfo>>(PrefsKey::EXPEDITION2_CURR_FLOOR_MAP_INFO);
     battleProgressInfo = LoadSavedOrNew<Shared<Expedition2BattleProgressInfo>>(
         PrefsKey::EXPEDITION2_BATTLE_PROGRESS_INFO);
+    // Maps come and go between versions; a floor drawn on one that is gone cannot be played.
+    const bool onFloor = battleProgressInfo && lstMapData.HasIndex(battleProgressInfo->floorIndex);
+    const ExpeditionGridType floorType =
+        onFloor ? lstMapData[battleProgressInfo->floorIndex].mapType : ExpeditionGridType::NONE;
+    currFloorMapInfo = LoadSaved<Shared<Expedition2FloorMapInfo>>(
+                           PrefsKey::EXPEDITION2_CURR_FLOOR_MAP_INFO,
+                           [&](const auto& map) {
+                               if (map) ExpeditionTool::CheckSavedMap(*map, floorType);
+                           })
+                           .value_or(nullptr);
     if (battleProgressInfo && !CanContinueRun()) {
         Log::Warning("The second expedition's run cannot be continued, and is dropped");
         ClearBattleProgressInfo();

@@ -1,11 +1,10 @@
 #include "engine/core/Log.h"
-#include "game/battle/runtime/BattleMapData.h"
-#include "game/core/GameManager.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
 #include "game/data/Tables.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionTool.h"
 
 namespace tarnwick {
 namespace {
@@ -136,38 +135,16 @@ void ExpeditionModel::MatchHeroesToTable() {
     }
 }
 
-namespace {
-
-// A map that names no map of the game, or an enemy group that its map does not have.
-void CheckMapExists(const ExpeditionGridInfo& grid) {
-    if (grid.battleMapDataSection.empty()) return;
-    GameManager& game = *GameManager::inst();
-    const auto* groups = game.dicBattleMapDataName.Find(grid.battleMapDataSection);
-    const auto* maps = groups ? groups->Find(grid.battleMapDataGroup) : nullptr;
-    if (!maps || !maps->HasIndex(grid.battleMapDataIndex)) {
-        Fail("a grid names a map that does not exist");
-    }
-    if (!grid.lstEnemyGroupIndex) return;
-    const BattleMapData* map = game.GetBattleMapData(
-        grid.battleMapDataSection, grid.battleMapDataGroup, grid.battleMapDataIndex);
-    if (!map) return;
-    for (const int group : *grid.lstEnemyGroupIndex) {
-        if (!map->lstEnemyData.HasIndex(group))
-            Fail("a grid names an enemy group that its map lacks");
-    }
-}
-
-}  // namespace
-
 bool ExpeditionModel::LoadGridInfo() {
     using Lines = List<List<ExpeditionGridInfo>>;
     const auto saved = LoadSaved<Lines>(PrefsKey::EXPEDITION_GRID_INFO, [&](const Lines& lines) {
+        const auto& layout = lstExpeditionMapData[currMapFloorIndex()];
         const auto sameWidth = [](const auto& a, const auto& b) { return a.size() == b.size(); };
-        if (!std::ranges::equal(lines, lstExpeditionMapData[currMapFloorIndex()], sameWidth)) {
-            Fail("the grids do not fit the floor");
-        }
-        for (const auto& line : lines) {
-            for (const ExpeditionGridInfo& grid : line) CheckMapExists(grid);
+        if (!std::ranges::equal(lines, layout, sameWidth)) Fail("the grids do not fit the floor");
+        for (int line = 0; line < lines.Count(); ++line) {
+            for (int column = 0; column < lines[line].Count(); ++column) {
+                ExpeditionTool::CheckSavedMap(lines[line][column], layout[line][column].gridType);
+            }
         }
     });
     if (saved) {

@@ -1,7 +1,9 @@
 #include "game/modes/ExpeditionTool.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "game/battle/runtime/BattleDefine.h"
+#include "game/battle/runtime/BattleMapData.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/EnterBattleLoadWindow.h"
 #include "game/core/EventCenter.h"
@@ -68,6 +70,29 @@ DateTime GetCanResetTime() {
     return model.lastResetTime().date().AddDays(
         model.resetTimes() == 0 ? ExpeditionDefine::EXPEDITION_RESET_DAYS_FIRST_TIME
                                 : ExpeditionDefine::EXPEDITION_RESET_DAYS);
+}
+
+void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type) {
+    const bool fights = IsEnemyGrid(type);
+    if (grid.battleMapDataSection.empty()) {
+        if (fights) Fail("a battle grid has no map");
+        return;
+    }
+    GameManager& game = *GameManager::inst();
+    const auto* groups = game.dicBattleMapDataName.Find(grid.battleMapDataSection);
+    const auto* maps = groups ? groups->Find(grid.battleMapDataGroup) : nullptr;
+    if (!maps || !maps->HasIndex(grid.battleMapDataIndex)) {
+        Fail("a grid names a map that does not exist");
+    }
+    if (!grid.lstEnemyGroupIndex) return;
+    if (fights && grid.lstEnemyGroupIndex->empty()) Fail("a battle grid has no enemy group");
+    const BattleMapData* map = game.GetBattleMapData(
+        grid.battleMapDataSection, grid.battleMapDataGroup, grid.battleMapDataIndex);
+    if (!map) return;
+    for (const int group : *grid.lstEnemyGroupIndex) {
+        if (!map->lstEnemyData.HasIndex(group))
+            Fail("a grid names an enemy group that its map lacks");
+    }
 }
 
 }  // namespace tarnwick::ExpeditionTool

@@ -2,6 +2,7 @@
 
 #include "engine/data/DateTime.h"
 #include "game/battle/runtime/SectionData.h"
+#include "game/modes/ExpeditionGridInfo.h"
 #include "game/modes/ExpeditionGridType.h"
 
 // The expedition's rules.
@@ -15,5 +16,8 @@ SectionMode GetGridSectionMode(ExpeditionGridType type);
 bool HasAliveHero();
 // The local midnight from which a manual reset is allowed.
 DateTime GetCanResetTime();
+// Throws unless a saved map can be played on a grid of that type: a battle needs a map that the
+// game ships and, once they are picked, at least one enemy group, each of them on that map.
+void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type);
 
 }  // namespace tarnwick::ExpeditionTool

@@ -148,7 +148,7 @@ bool AddPurchaseWindowEquipGiftHandle(const GoodsData& goods) {
     const ItemData* item = ItemModel::inst()->GetItemData(goods.itemId);
     if (!item) return false;
     GameTool::ShowGameTip(GameText::BUY_SUCCESS());
-    const auto saved = LoadSaved<DropList>(PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId));
+    const auto saved = PurchaseWindowModel::LoadEquipGiftContents(goods);
     const DropList drops = saved ? *saved : DropTool::RollDropInfos(item->itemParam, 1, false);
     GiveGift(goods, drops, {false, true, 0.1f});
     const EquipList& worn = EquipModel::inst()->lstEquippedEquipInfo;

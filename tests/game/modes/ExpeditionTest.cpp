@@ -77,28 +77,35 @@ TEST_F(Expedition, ADamagedRunBeginsAgainAtTheStageThatWasReached) {
     }
 }
 
-// The maps of a saved floor that name what the game has no longer are drawn anew, and a battle
-// left on them is not resumed.
-TEST_F(Expedition, SavedGridsOfAnUnknownMapAreDrawnAgainWithoutTheBattleLeftOnThem) {
+// The maps of a saved floor that name what the game has no longer, or that leave a battle grid
+// with no map or no enemies, are drawn anew, and a battle left on them is not resumed: the first
+// battle grid, and the floor's last, on a line of one grid.
+TEST_F(Expedition, SavedGridsThatCannotBeFoughtAreDrawnAgainWithoutTheBattleLeftOnThem) {
     using Damage = std::function<void(ExpeditionGridInfo&)>;
     const Damage damages[] = {
         [](ExpeditionGridInfo& grid) { grid.battleMapDataSection = "99"; },
         [](ExpeditionGridInfo& grid) { grid.battleMapDataGroup = "Nowhere"; },
         [](ExpeditionGridInfo& grid) { grid.battleMapDataIndex = 40; },
+        [](ExpeditionGridInfo& grid) { grid = {}; },
+        [](ExpeditionGridInfo& grid) { grid.lstEnemyGroupIndex = List<int>(); },
     };
-    for (const Damage& damage : damages) {
-        model().ResetExpedition();
-        model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
-        damage(model().lstExpeditionGridInfo[1][0]);
-        model().SaveExpeditionGridInfo();
-        model().LoadExpeditionInfo();
-        const ExpeditionGridInfo& drawn = model().lstExpeditionGridInfo[1][0];
-        EXPECT_TRUE(game()
-                        .dicBattleMapDataName.At(drawn.battleMapDataSection)
-                        .At(drawn.battleMapDataGroup)
-                        .HasIndex(drawn.battleMapDataIndex));
-        EXPECT_FALSE(model().expeditionBattleProgress());
-        EXPECT_FALSE(Prefs::HasKey("ExpeditionBattleProgress"));
+    const int lastLine = model().lstExpeditionGridInfo.Count() - 1;
+    for (const int line : {1, lastLine}) {
+        for (const Damage& damage : damages) {
+            model().ResetExpedition();
+            model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
+            damage(model().lstExpeditionGridInfo[line][0]);
+            model().SaveExpeditionGridInfo();
+            model().LoadExpeditionInfo();
+            const ExpeditionGridInfo& drawn = model().lstExpeditionGridInfo[line][0];
+            EXPECT_TRUE(game()
+                            .dicBattleMapDataName.At(drawn.battleMapDataSection)
+                            .At(drawn.battleMapDataGroup)
+                            .HasIndex(drawn.battleMapDataIndex));
+            EXPECT_FALSE(drawn.lstEnemyGroupIndex);
+            EXPECT_FALSE(model().expeditionBattleProgress());
+            EXPECT_FALSE(Prefs::HasKey("ExpeditionBattleProgress"));
+        }
     }
     model().SetExpeditionBattleProgress(MakeShared<ExpeditionBattleProgress>());
     model().LoadExpeditionInfo();
@@ -177,12 +184,21 @@ TEST_F(Expedition2, TheWeeksCountLastsUntilMondayAndASeasonRisesByOne) {
     EXPECT_EQ(Expedition2Model::inst()->seasonInfo.season, 2);
 }
 
+// A run goes on only from whole records, on a floor of a map that the game still ships.
 TEST_F(Expedition2, OnlyAWholeRunIsContinued) {
-    const auto continues = [](int floor, int dead, const char* missingKey) {
+    using Damage = std::function<void(Json&)>;
+    const auto continues = [](int floor, int dead, const char* missingKey,
+                              const Damage& damageMap = nullptr) {
         Expedition2Model& model = *Expedition2Model::inst();
         Prefs::SetString("Expedition2BattleInitInfo", "{}");
-        Prefs::SetString("Expedition2CurrFloorMapInfo", "{}");
         model.InitBattleProgressInfo("1003");
+        model.battleProgressInfo->floorIndex = 3;
+        model.ResetCurrFloorMapInfo();
+        if (damageMap) {
+            Json map = Json::Parse(Prefs::GetString("Expedition2CurrFloorMapInfo"));
+            damageMap(map);
+            Prefs::SetString("Expedition2CurrFloorMapInfo", map.Dump());
+        }
         model.battleProgressInfo->floorIndex = floor;
         model.battleProgressInfo->deadHeroCount = dead;
         model.SaveBattleProgressInfo();
@@ -195,6 +211,16 @@ TEST_F(Expedition2, OnlyAWholeRunIsContinued) {
     EXPECT_FALSE(continues(3, 1, ""));
     EXPECT_FALSE(continues(3, 0, "Expedition2CurrFloorMapInfo"));
     EXPECT_FALSE(continues(3, 0, "Expedition2BattleProgressInfo"));
+    const Damage damages[] = {
+        [](Json& map) { map.Set("battleMapDataIndex", 999); },
+        [](Json& map) { map.Set("battleMapDataSection", "Nowhere"); },
+        [](Json& map) { map.Set("battleMapDataSection", ""); },
+        [](Json& map) { map.Set("lstEnemyGroupIndex", Json::Array()); },
+    };
+    for (const Damage& damage : damages) {
+        EXPECT_FALSE(continues(3, 0, "", damage));
+        EXPECT_FALSE(Prefs::HasKey("Expedition2CurrFloorMapInfo")) << "it is set aside";
+    }
 }
 
 using ActivitySections = ModelTest;

@@ -1,8 +1,10 @@
+#include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/data/GameConfig.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/MainScreenFixture.h"
@@ -131,6 +133,34 @@ TEST_F(Offers, AnEquipmentPackFollowsADefeatReturnsAtLoginForTwoDaysAndKeepsItsC
     EXPECT_TRUE(model().CanShowEquipGiftAutoPopupWindow(pack(), true));
     Clock::Advance(DAY + 1);
     EXPECT_FALSE(model().CanShowEquipGiftAutoPopupWindow(pack(), true));
+}
+
+// Contents that parse but make no pack are set aside like unreadable ones: the window rolls the
+// pack anew, and a purchase grants the pack's drop instead of them.
+TEST_F(Offers, AnEquipmentPacksUnusableContentsAreRolledAnewAndNeverGranted) {
+    const std::string goodsId =
+        StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::PURCHASE_WINDOW_EQUIP_GIFT)[0]->goodsId;
+    const std::string contentsKey = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goodsId);
+    const auto pieces = [] { return EquipModel::inst()->GetAllEquipInfoList().Count(); };
+    for (const char* damaged : {"[null]", "[{}]", R"([{"dropItemId":"200","dropItemCount":5}])",
+                                R"([{"dropItemId":"1021","dropItemCount":0}])"}) {
+        SCOPED_TRACE(damaged);
+        Log::Forget(Log::Level::WARNING);
+        Prefs::SetString(contentsKey, damaged);
+        ASSERT_TRUE(WindowManager::Open<PurchaseWindowEquipGiftWindow>(goodsId));
+        driver.RunFrames(2);
+        EXPECT_TRUE(WasWarned(contentsKey));
+        EXPECT_THAT(Prefs::GetString(contentsKey), testing::HasSubstr("dropItemId"));
+        EXPECT_FALSE(TextOf("txtEquipName").empty());
+
+        const int before = pieces();
+        Prefs::SetString(contentsKey, damaged);
+        Do("service purchase paid");
+        driver.Tap("btnBuy");
+        driver.Wait(2);
+        EXPECT_GT(pieces(), before) << "the pack's drop is granted";
+        CloseAllOffers();
+    }
 }
 
 TEST_F(Offers, AGoldOfferBoughtThroughTheStoreIsGrantedOnceAndLeavesNoIcon) {

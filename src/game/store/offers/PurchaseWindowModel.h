@@ -2,6 +2,7 @@
 
 #include "game/core/ModelBase.h"
 #include "game/equipment/EquipPart.h"
+#include "game/items/DropInfo.h"
 #include "game/store/offers/PurchaseWindowDefine.h"
 #include "game/store/offers/PurchaseWindowInfo.h"
 
@@ -41,6 +42,11 @@ public:
     static int GetHeroGiftUnlockSection(const GoodsData& goods);
     // The pet that a pack holds, if any.
     static std::optional<int> GetPetGiftPetId(const GoodsData& goods);
+    // The contents saved for an equipment pack, when they make one: items of the catalogue, each
+    // counted at least once, and a first piece of equipment, the one shown, that the equipment
+    // table holds. Nothing when they are absent; contents that make no pack are set aside, so that
+    // the pack is rolled anew.
+    static std::optional<DropList> LoadEquipGiftContents(const GoodsData& goods);
     // The index of the last theme gift that is open, or -1.
     int GetShowThemeGiftId() const;
 

@@ -156,6 +156,23 @@ std::optional<int> PurchaseWindowModel::GetPetGiftPetId(const GoodsData& goods) 
     return std::nullopt;
 }
 
+std::optional<DropList> PurchaseWindowModel::LoadEquipGiftContents(const GoodsData& goods) {
+    return LoadSaved<DropList>(
+        PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId), [](const DropList& contents) {
+            const ItemModel& items = *ItemModel::inst();
+            const ItemData* piece = nullptr;
+            for (const Shared<DropInfo>& drop : contents) {
+                const ItemData* item = drop ? items.GetItemData(drop->dropItemId) : nullptr;
+                if (!item || drop->dropItemCount < 1)
+                    Fail("an item of the pack is empty, unknown or of no count");
+                if (!piece && item->itemType == ItemType::EQUIP) piece = item;
+            }
+            if (!piece || !EquipModel::inst()->GetEquipData(ToText(piece->itemParam))) {
+                Fail("the pack holds no piece of equipment");
+            }
+        });
+}
+
 bool PurchaseWindowModel::CanShowEquipChestGoldenAutoPopupWindow() const {
     const auto isBelowPurple = [](const Shared<EquipInfo>& piece) {
         return !piece || piece->quality() < ItemQuality::PURPLE;

@@ -79,7 +79,7 @@ void StampEquipGift(const std::string& goodsId) {
 // Empty if the pack holds no equipment.
 std::string EquipItemOf(const GoodsData& goods) {
     const ItemModel& items = *ItemModel::inst();
-    auto drops = LoadSaved<DropList>(PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId));
+    auto drops = PurchaseWindowModel::LoadEquipGiftContents(goods);
     if (!drops) drops = DropTool::RollDropInfos(Must(items.GetItemData(goods.itemId)).itemParam);
     for (const auto& drop : *drops) {
         if (drop && items.IsOfType(drop->dropItemId, ItemType::EQUIP)) return drop->dropItemId;

@@ -25,6 +25,7 @@
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowDefine.h"
+#include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/store/offers/screens/OfferLook.h"
 #include "game/ui/FGUIExtend.h"
@@ -116,12 +117,13 @@ template class GiftPackWindow<UIPurchaseWindowEquipGiftFrame>;
 template class GiftPackWindow<UIPurchaseWindowPetGiftFrame>;
 
 DropList PurchaseWindowEquipGiftWindow::LoadOrRollContents(const GoodsData& goods) {
-    const std::string key = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId);
-    if (std::optional<DropList> saved = LoadSaved<DropList>(key)) return std::move(*saved);
+    if (std::optional<DropList> saved = PurchaseWindowModel::LoadEquipGiftContents(goods)) {
+        return std::move(*saved);
+    }
     const ItemData& gift = Must(ItemModel::inst()->GetItemData(goods.itemId));
     DropList drops = DropTool::ReplaceRandomEquipToEquipedEquip(
         DropTool::RollDropInfos(gift.itemParam, 1, false));
-    SaveJson(key, drops);
+    SaveJson(PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId), drops);
     PurchaseWindowTool::InitEquipGiftEquipItemIdList();
     return drops;
 }
