@@ -156,7 +156,7 @@ void SuperRouletteWindow::RefreshSlot(int slot) {
         com.itemIcon->SetUrl(items.GetItemIcon(itemId));
         com.equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
         com.lblCount->SetText(
-            Format("x{0}", model().GetRouletteSlotItemCnt(RouletteType::SUPER, slot)));
+            GameTool::CountText(model().GetRouletteSlotItemCnt(RouletteType::SUPER, slot)));
     }
     if (!com.holderRotate->object())
         ShowInHolder(com.holderRotate, Template::Load(ROTATE_EFFECT), SLOT_EFFECT_SCALE);

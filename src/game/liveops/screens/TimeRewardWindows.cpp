@@ -163,7 +163,7 @@ void FastTimeRewardWindow::InitView() {
     frame.lstRewardItem->SetItemRenderer(this, &FastTimeRewardWindow::RenderItem);
     frame.lstRewardItem->SetItemCount(
         TimeRewardModel::inst()->lstNextFastTimeRewardDropItem.Count());
-    frame.btnDiamondBuy->lblDiamond->SetText(Format("x{0}", BUY_FAST_REWARD_DIAMOND));
+    frame.btnDiamondBuy->lblDiamond->SetText(GameTool::CountText(BUY_FAST_REWARD_DIAMOND));
     RefreshRewardState();
     RefreshGuide();
 }
