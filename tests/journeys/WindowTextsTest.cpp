@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -133,9 +135,26 @@ void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
     }
 }
 
+// Counts read one way everywhere, "x500": a shown text that begins "X500" or "×500" is named.
+void GatherCountFormFaults(const Widget& widget, std::string& faults) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
+    const std::string text = widget.text();
+    for (const std::string_view other : {"X", "×"}) {
+        if (text.starts_with(other) && text.size() > other.size() &&
+            std::isdigit(static_cast<unsigned char>(text[other.size()]))) {
+            faults += Format("\n{0} reads \"{1}\", where a count reads x{2}", widget.Describe(),
+                             text, text.substr(other.size()));
+        }
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children())
+            GatherCountFormFaults(*child, faults);
+    }
+}
+
 // A rich player in each language opens each of these windows over the home page; every text that
 // it shows, whoever wrote it, fits its box without shrinking below the smallest type, and no old
-// price sits on its button's edge.
+// price sits on its button's edge, and every count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {};
 
 TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
@@ -149,6 +168,7 @@ TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
         driver.Wait(2);
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
+        GatherCountFormFaults(driver.Find(""), found);
         for (const std::string& line : Text::Split(found, '\n')) {
             if (!line.empty() && !Text::Contains(faults, line))
                 faults += Format("\n{0}: {1}", where, line);

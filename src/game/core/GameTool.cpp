@@ -106,6 +106,12 @@ std::string GameTool::GetNumberBriefDesc(int number) {
     return std::to_string(number);
 }
 
+std::string GameTool::CountText(std::string_view least, std::string_view most) {
+    std::string text = "x" + std::string(least);
+    if (!most.empty()) text += "~" + std::string(most);
+    return text;
+}
+
 std::string GameTool::GetSystemCountryCode(bool twoLetter) {
     return OrLogged(twoLetter ? Device::Current().countryCode() : Locale::RegionNameOfDevice(),
                     "GetSystemCountryCode");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 #include "engine/core/List.h"
@@ -73,6 +75,9 @@ bool IsRemoveAdSubscribeOpen();
 int GetSweepCountMax();
 // 999, 1k, 999k, 1m: rounded down.
 std::string GetNumberBriefDesc(int number);
+// A count as every list, cell and price shows it, "x500"; with `most`, a range, "x1k~2k".
+std::string CountText(std::string_view least, std::string_view most = {});
+inline std::string CountText(int64_t count) { return CountText(std::to_string(count)); }
 // Of the device's region; empty if that is unknown. Without `twoLetter` it is the region's name.
 std::string GetSystemCountryCode(bool twoLetter = true);
 std::string GetSystemISOCurrencyCode();

@@ -1,5 +1,6 @@
 #include "game/store/IAPCenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -286,9 +287,59 @@ std::string IAPCenter::GetIapInvalidPrice(const std::string& goodsId) const {
     const PurchasePriceInfo store = ThirdSDK::GetIapPriceDetailInfo(goods->currencyId());
     if (goods->price > 0 && store.Price > 0) {
         const double ratio = store.Price / RoundedValue(goods->price);
-        return store.CurrencyCode + Rounded(ratio * RoundedValue(goods->priceInvalid));
+        const double value = RoundedValue(ratio * RoundedValue(goods->priceInvalid));
+        // Beside the store's own text, in the same form.
+        if (!store.PriceString.empty()) return PriceLike(store.PriceString, value);
+        return store.CurrencyCode + Rounded(value);
     }
     return "$" + ToText(goods->priceInvalid);
+}
+
+std::string IAPCenter::PriceLike(std::string_view storePrice, double value) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const size_t first = std::ranges::find_if(storePrice, isDigit) - storePrice.begin();
+    if (first == storePrice.size()) return Rounded(value);
+    size_t last = storePrice.size() - 1;
+    while (!isDigit(storePrice[last])) --last;
+    const std::string_view number = storePrice.substr(first, last + 1 - first);
+    // The number is runs of digits between separators: the last separator marks the fraction when
+    // one or two digits follow it, and any other one groups the thousands.
+    std::string_view decimalMark, groupMark;
+    int decimals = 0;
+    for (size_t at = 0; at < number.size();) {
+        const size_t mark =
+            std::find_if(number.begin() + at, number.end(), [&](char c) { return !isDigit(c); }) -
+            number.begin();
+        if (mark == number.size()) break;
+        const size_t digits =
+            std::find_if(number.begin() + mark, number.end(), isDigit) - number.begin();
+        const size_t next = std::find_if(number.begin() + digits, number.end(),
+                                         [&](char c) { return !isDigit(c); }) -
+                            number.begin();
+        const std::string_view separator = number.substr(mark, digits - mark);
+        if (next == number.size() && next - digits <= 2) {
+            decimalMark = separator;
+            decimals = static_cast<int>(next - digits);
+        } else if (groupMark.empty()) {
+            groupMark = separator;
+        }
+        at = digits;
+    }
+    const double scale = std::pow(10.0, decimals);
+    const auto scaled = static_cast<int64_t>(std::nearbyint(value * scale));
+    const std::string whole = std::to_string(scaled / static_cast<int64_t>(scale));
+    std::string text;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) text += groupMark;
+        text += whole[i];
+    }
+    if (decimals > 0) {
+        std::string fraction = std::to_string(scaled % static_cast<int64_t>(scale));
+        fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+        text += std::string(decimalMark) + fraction;
+    }
+    return std::string(storePrice.substr(0, first)) + text +
+           std::string(storePrice.substr(last + 1));
 }
 
 std::string IAPCenter::GetCurrencyCode() const {

@@ -3,6 +3,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Global.h"
 #include "engine/core/List.h"
@@ -50,8 +51,11 @@ public:
 
     // The store's price, or the catalogue's until the store has answered.
     std::string GetIapPrice(const std::string& goodsId, bool withCurrencyCode = true) const;
-    // The crossed-out price.
+    // The crossed-out price, written as the store writes the price beside it.
     std::string GetIapInvalidPrice(const std::string& goodsId) const;
+    // `value` in the form of a price text of the store: its symbol or code where it stands, its
+    // decimal mark and places and its thousands mark ("4,49 €" gives "17,99 €" for 17.99).
+    static std::string PriceLike(std::string_view storePrice, double value);
     std::string GetCurrencyCode() const;
 
     static GAIN_MONEY_USAGE GetGainMoneyType(int goodsGroup);

@@ -1,5 +1,6 @@
 #include "game/ui/UIItemGrid.h"
 
+#include "game/core/GameTool.h"
 #include "game/equipment/EquipModel.h"
 #include "game/items/ItemModel.h"
 
@@ -8,10 +9,10 @@ namespace {
 
 constexpr int NO_COUNT = -1;
 
-std::string CountText(int least, int most) {
+std::string RangeText(int least, int most) {
     if (least == NO_COUNT) return "";
-    if (most == NO_COUNT || most == least) return Format("x{0}", least);
-    return Format("x{0}~{1}", least, most);
+    if (most == NO_COUNT || most == least) return GameTool::CountText(least);
+    return GameTool::CountText(std::to_string(least), std::to_string(most));
 }
 
 void ShowQuality(ItemQuality quality, Widget& plainTile, Widget& qualityTile, Controller& pages) {
@@ -28,7 +29,7 @@ void UIItemGrid::SetItem(const std::string& itemId, int itemCountMin, int itemCo
     if (!item) return;
     ShowQuality(item->itemQuality, *imgBg, *frmQuality, *frmQuality->ctrlQuality);
     imgItemIcon->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
-    txtItemCount->SetText(CountText(itemCountMin, itemCountMax));
+    txtItemCount->SetText(RangeText(itemCountMin, itemCountMax));
 
     const bool isEquipment = item->itemType == ItemType::EQUIP;
     frmEquipPart->SetVisible(isEquipment);
@@ -43,7 +44,7 @@ void UIItemGrid2::SetItem(const std::string& itemId, int itemCountMin, int itemC
     if (!item) return;
     ShowQuality(item->itemQuality, *imgItemBg, *imgItemQuality, *ctrlItemQuality);
     imgItemIcon->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
-    txtItemCount->SetText(CountText(itemCountMin, itemCountMax));
+    txtItemCount->SetText(RangeText(itemCountMin, itemCountMax));
 }
 
 }  // namespace tarnwick

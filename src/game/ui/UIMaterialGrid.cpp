@@ -1,5 +1,6 @@
 #include "game/ui/UIMaterialGrid.h"
 
+#include "game/core/GameTool.h"
 #include "game/items/ItemModel.h"
 
 namespace tarnwick {
@@ -12,7 +13,7 @@ void UIMaterialGrid::UpdateMaterialInfo(const std::string& itemId, int itemCount
     if (frmQuality->visible()) frmQuality->ctrlQuality->SetSelectedIndex(item->itemQuality);
     imgMaterial->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
     ctrlShowCount->SetSelectedPage(itemCount < 1 ? "none" : "count");
-    if (itemCount >= 1) txtCount->SetText(Format("x{0}", itemCount));
+    if (itemCount >= 1) txtCount->SetText(GameTool::CountText(itemCount));
 }
 
 }  // namespace tarnwick

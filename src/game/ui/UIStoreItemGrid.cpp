@@ -1,6 +1,6 @@
 #include "game/ui/UIStoreItemGrid.h"
 
-#include "engine/core/Format.h"
+#include "game/core/GameTool.h"
 #include "game/items/ItemModel.h"
 
 namespace tarnwick {
@@ -16,7 +16,7 @@ void UIStoreItemGrid::SetItem(const std::string& itemId, int itemCnt) {
 
 void UIStoreItemGrid::SetIcon(const std::string& url, int itemCnt) {
     imgItemIcon->SetUrl(url);
-    txtItemCount->SetText(Format("x{0}", itemCnt));
+    txtItemCount->SetText(GameTool::CountText(itemCnt));
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/adscenes/AdSceneTest.h"
 #include "game/adscenes/sniper/Advertising1Enemy.h"
 #include "game/adscenes/sniper/Advertising1GameManager.h"
@@ -85,6 +86,29 @@ TEST_F(SniperSceneTest, TheScopeComesUpTurnsAndShootsAPatrollingEnemyOnce) {
     Press(Key::SPACE);
     RunSeconds(0.5);
     EXPECT_FALSE(allowShoot());
+}
+
+TEST_F(SniperSceneTest, ACrateOnTheLineTakesTheShotAndTheGruntBehindItLives) {
+    Press(Key::SPACE);
+    RunSeconds(0.5);
+    ASSERT_TRUE(allowShoot());
+    const Ref<Advertising1Enemy> enemy = World::inst()->FindAll<Advertising1Enemy>().front();
+    AimAt(*enemy);
+    const Vec3 from = rig->object().position();
+    const Ref<SceneObject> crate = SceneObject::Create("Crate");
+    crate->tag = "Obstacle";
+    crate->SetPosition(Math::Lerp(from, enemy->object().position() + Vec3(0, 1.2f, 0), 0.6f));
+    crate->Add<BoxCollider>(Vec3(1.6f));
+    Press(Key::S);
+    EXPECT_TRUE(IsShooting());
+    EXPECT_FALSE(enemy->isDead());
+    EXPECT_EQ(CountNamed(HIT_EFFECT), 0);
+
+    crate->Destroy();
+    RunSeconds(0.5);
+    AimAt(*enemy);
+    Press(Key::S);
+    EXPECT_TRUE(enemy->isDead()) << "with the crate gone the same line hits";
 }
 
 TEST_F(SniperSceneTest, NoShotBeforeTheScopeAllowsIt) {

@@ -4,6 +4,7 @@
 #include "game/bar/RouletteModel.h"
 #include "game/bar/RouletteTool.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/BarDialogWindows.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
@@ -49,6 +50,18 @@ TEST_F(BarDialogs, EachCharacterSpeaksUnderItsOwnFigure) {
     EXPECT_FALSE(window->skin()->frmDialogBox->holderNpc->object());
     // Both the missing line and the unknown type are logged.
     ExpectErrors("19");
+}
+
+// A card names its stake in chips, and the button what it costs in diamonds; a won game pays six
+// times the stake (both raises, then the pot of both sides), so the card does not say "win".
+TEST_F(BarDialogs, TheStakeCardsSayWhatIsStaked) {
+    const auto window =
+        WindowManager::Open<BarDialogPokerWindow>(BarNpcType::POKER_PLAYER1, false, false);
+    const UIBarDialogPokerFrame& frame = *window->skin();
+    EXPECT_EQ(frame.frmStart1->txtChip->text(), "Stake 300");
+    EXPECT_EQ(frame.frmStart1->btnStart->txtDiamond->text(), "x30");
+    EXPECT_EQ(frame.frmStart2->txtChip->text(), "Stake 1000");
+    EXPECT_EQ(frame.frmStart2->btnStart->txtDiamond->text(), "x100");
 }
 
 class Poker : public ModelTest {

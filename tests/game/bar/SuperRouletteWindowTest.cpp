@@ -1,5 +1,7 @@
 #include "game/bar/roulette/SuperRouletteWindow.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/JsonCodec.h"
 #include "engine/data/Prefs.h"
@@ -44,6 +46,33 @@ protected:
         for (const auto& drop : wheel().lstTempDropInfo)
             if (drop->dropItemId == ItemDefine::DIAMOND_ITEM_ID) won += drop->dropItemCount;
         return won;
+    }
+
+    static constexpr const char* TICK_1 = "Sound/Roulette/转盘01";
+    static constexpr const char* TICK_2 = "Sound/Roulette/转盘02";
+    static constexpr const char* TICK_3 = "Sound/Roulette/转盘03";
+
+    static std::string Joined(const List<std::string>& clips) {
+        std::string all;
+        for (const std::string& clip : clips) all += clip + " ";
+        return all;
+    }
+
+    // The clips started since `before` was taken; the sound device keeps only the latest.
+    static List<std::string> PlayedSince(const List<std::string>& before) {
+        const List<std::string> now = Audio::RecentlyPlayed();
+        for (int fresh = 0; fresh <= now.Count(); ++fresh) {
+            const int kept = now.Count() - fresh;
+            if (kept > before.Count()) continue;
+            bool same = true;
+            for (int i = 0; i < kept && same; ++i)
+                same = now[i] == before[before.Count() - kept + i];
+            if (!same) continue;
+            List<std::string> played;
+            for (int i = kept; i < now.Count(); ++i) played.Add(now[i]);
+            return played;
+        }
+        return now;
     }
 
     static void RunUntil(const std::function<bool()>& done, double seconds) {
@@ -227,6 +256,59 @@ TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
         EXPECT_THAT(board.At(drop->dropItemId), testing::Contains(drop->dropItemCount / 2));
         EXPECT_EQ(drop->dropItemCount % 2, 0);
     }
+}
+
+// Tick i is the file numbered i + 1: the guess clicks tick 2 six times, the upgrade tick 1 thrice.
+TEST_F(SuperRouletteScreen, TheGuessAndTheUpgradePlayTheirOwnTicks) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    frame.btnSpin->FireClick();
+    RunUntil([&] { return frame.btnGuessMin->shown(); }, 30);
+    List<std::string> heard = Audio::RecentlyPlayed();
+    frame.btnGuessMin->FireClick();
+    Ref<SuperRouletteShowItemWindow> doubled;
+    RunUntil(
+        [&] {
+            doubled = WindowManager::GetWindow<SuperRouletteShowItemWindow>();
+            return doubled && doubled->skin()->btnGetItem->shown();
+        },
+        10);
+    const List<std::string> guessed = PlayedSince(heard);
+    EXPECT_EQ(std::ranges::count(guessed, std::string(TICK_3)), 6) << Joined(guessed);
+    EXPECT_EQ(std::ranges::count(guessed, std::string(TICK_2)), 0) << Joined(guessed);
+
+    heard = Audio::RecentlyPlayed();
+    doubled->skin()->btnGetItem->FireClick();
+    RunUntil([&] { return frame.btnSpin->shown(); }, 30);
+    const List<std::string> upgraded = PlayedSince(heard);
+    EXPECT_EQ(std::ranges::count(upgraded, std::string(TICK_2)), 3) << Joined(upgraded);
+    EXPECT_EQ(std::ranges::count(upgraded, std::string(TICK_1)), 0) << Joined(upgraded);
+}
+
+// The two passes of the 2X stage burst in holders 1 and 2, one for each paid slot.
+TEST_F(SuperRouletteScreen, TheSecondPassOfTheDoubleStageBurstsInTheSecondHolder) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    // The sixth spin of a life lands on a multiplier: on 2X when its draw is above 19.
+    wheel().SetSuperTotalRouletteUseCnt(SUPER_ROLL_HIT_2X_4X_USE_COUNT);
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        Random::Seed(seed);
+        if (Random::Range(0, 100) > 19) break;
+    }
+    Random::Seed(seed);
+    frame.btnSpin->FireClick();
+    const auto& holders = frame.frmReward->holderSelectFlash;
+    std::vector<bool> burst(holders.Count(), false);
+    RunUntil(
+        [&] {
+            for (int k = 0; k < holders.Count(); ++k)
+                burst[k] = burst[k] || (holders[k]->shown() && holders[k]->object());
+            return frame.btnGetItem->shown();
+        },
+        40);
+    ASSERT_EQ(frame.lstReward2->itemCount(), SUPER_ROLL_2X_RATE) << "the 2X stage";
+    EXPECT_EQ(burst, std::vector<bool>({true, true, false, false}));
 }
 
 TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsTheHero) {

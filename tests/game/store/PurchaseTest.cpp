@@ -272,8 +272,28 @@ TEST_F(PurchaseTest, PricesAreTheCataloguesUntilTheStoreAnswersInItsCurrency) {
     OpenStore();
     EXPECT_EQ(Center().GetIapPrice(pack), "€4.49");
     EXPECT_EQ(Center().GetIapPrice(pack, false), "4.49");
-    EXPECT_EQ(Center().GetIapInvalidPrice(pack), "EUR17.99");
+    // The crossed-out price keeps the catalogue's ratio, written as the store writes its price.
+    EXPECT_EQ(Center().GetIapInvalidPrice(pack), "€17.99");
     EXPECT_EQ(Center().GetCurrencyCode(), "EUR");
+}
+
+TEST(CrossedOutPrice, TakesTheFormOfTheStoresPriceText) {
+    struct Case {
+        const char *store, *shown;
+        double value;
+    };
+    for (const Case& each : {
+             Case{"$0.99", "$3.99", 3.99},
+             Case{"US$4.99", "US$20.00", 20},
+             Case{"4,49 €", "17,99 €", 17.99},
+             Case{"¥480", "¥1920", 1920},
+             Case{"₩1,200", "₩12,000", 12000},
+             Case{"1.234,56 kr", "12.345,60 kr", 12345.6},
+             Case{"R$ 5,9", "R$ 24,0", 23.96},
+             Case{"free", "3.5", 3.5},
+         }) {
+        EXPECT_EQ(IAPCenter::PriceLike(each.store, each.value), each.shown) << each.store;
+    }
 }
 
 TEST_F(PurchaseTest, TheStoreSellsEveryRealMoneyGoodsAtItsCataloguePrice) {

@@ -127,12 +127,12 @@ void Advertising1GameManager::Shoot() {
     _shootAudioSource->Play();
     _hud->imgScope->PlayEffect("punch");
     const SceneObject& rig = object();
-    for (const RayHit& hit : Physics::RaycastAll(rig.position(), rig.forward(), shootRange)) {
-        if (hit.tag() != "Enemy") continue;
-        if (const Ref<Advertising1Enemy> enemy = hit.collider->Find<Advertising1Enemy>())
-            enemy->OnHit(hit.point);
-        break;
-    }
+    // The first thing on the line takes the shot: a crate, wall or house shields whoever stands
+    // behind it.
+    const List<RayHit> hits = Physics::RaycastAll(rig.position(), rig.forward(), shootRange);
+    if (hits.empty() || hits.front().tag() != "Enemy") return;
+    if (const Ref<Advertising1Enemy> enemy = hits.front().collider->Find<Advertising1Enemy>())
+        enemy->OnHit(hits.front().point);
 }
 
 void Advertising1GameManager::OnLateUpdate() {

@@ -52,8 +52,6 @@ Vec3 WorldCentreOf(const Widget& widget) {
     return UiHolder::StageToWorld(widget.RectOnStage().centre());
 }
 
-std::string Times(int count) { return Format("x{0}", count); }
-
 }  // namespace
 
 // --- A card ---
@@ -93,12 +91,12 @@ void TexasHoldemPokerWindow::InitView() {
     }
     const int pool = poker.cardPoolInfo.lstCardIndexPool.Count();
     frame.txtCardPoolCount->SetText(std::to_string(pool + CARD_COUNT));
-    frame.btnAddWagerOpenCard->txtDiamondCount->SetText(Times(BaseWager()));
+    frame.btnAddWagerOpenCard->txtDiamondCount->SetText(GameTool::CountText(BaseWager()));
     frame.grpFree->SetVisible(IsFirstTime());
     _currShowRewardChipCount = Pot();
-    frame.txtRewardChipCount->SetText(Times(_currShowRewardChipCount));
+    frame.txtRewardChipCount->SetText(GameTool::CountText(_currShowRewardChipCount));
     frame.txtHasChipCount->SetText(
-        Times(ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID)));
+        GameTool::CountText(ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID)));
     Routines::Start(this, StartRoutine());
 }
 
@@ -274,7 +272,7 @@ void TexasHoldemPokerWindow::OpenCardHandle() {
     sequence.Append(Tweens::Value(this, _currShowRewardChipCount, pot, COUNT_SECONDS,
                                   [this, &frame](int shown) {
                                       _currShowRewardChipCount = shown;
-                                      frame.txtRewardChipCount->SetText(Times(shown));
+                                      frame.txtRewardChipCount->SetText(GameTool::CountText(shown));
                                   }));
     const int k = poker.openedCardCount;
     poker.openedCardCount = k + 1;
@@ -401,7 +399,7 @@ void TexasHoldemPokerWindow::ShowResult() {
         sequence.AppendInterval(CHIPS_FLY);
         const int owned = ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID) + Pot();
         sequence.Append(Tweens::Value(this, owned - Pot(), owned, COUNT_SECONDS, [&frame](int n) {
-            frame.txtHasChipCount->SetText(Times(n));
+            frame.txtHasChipCount->SetText(GameTool::CountText(n));
         }));
         sequence.AppendInterval(CHIPS_FLY);
     }

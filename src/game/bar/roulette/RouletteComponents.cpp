@@ -2,6 +2,7 @@
 
 #include "engine/draw/Template.h"
 #include "game/bar/RouletteDefine.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/SoundTool.h"
 #include "game/core/TimeManager.h"
@@ -39,7 +40,7 @@ void UISuperRouletteShowItemCom::SetReward(int index, const std::string& itemId,
                              : std::string("ui://Roulette/") + "超级转盘-非装备底无光");
     itemIcon->SetUrl(items.GetItemIcon(itemId));
     equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
-    lblCount->SetText(Format("x{0}", itemCnt));
+    lblCount->SetText(GameTool::CountText(itemCnt));
     _guessRate = guessRate;
     _itemCnt = itemCnt;
     _itemQuality = item->itemQuality;
@@ -50,13 +51,13 @@ void UISuperRouletteShowItemCom::SetReward(int index, const std::string& itemId,
 
 void UISuperRouletteShowItemCom::ShowGuessRate(int guessRate) {
     _guessRate = guessRate;
-    lblCount->SetText(Format("x{0}", _itemCnt * guessRate));
+    lblCount->SetText(GameTool::CountText(_itemCnt * guessRate));
 }
 
 void UISuperRouletteShowItemCom::OnShown() {
     if (_guessRate == RouletteDefine::SUPER_GUESS_CORRECT_RATE) {
         tCntShowMax->Play({this, [this] {
-                               lblCount->SetText(Format("x{0}", _itemCnt * _guessRate));
+                               lblCount->SetText(GameTool::CountText(_itemCnt * _guessRate));
                                tCntShowMin->Play();
                            }});
     }

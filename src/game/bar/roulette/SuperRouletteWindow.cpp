@@ -156,7 +156,7 @@ void SuperRouletteWindow::RefreshSlot(int slot) {
         com.itemIcon->SetUrl(items.GetItemIcon(itemId));
         com.equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
         com.lblCount->SetText(
-            Format("x{0}", model().GetRouletteSlotItemCnt(RouletteType::SUPER, slot)));
+            GameTool::CountText(model().GetRouletteSlotItemCnt(RouletteType::SUPER, slot)));
     }
     if (!com.holderRotate->object())
         ShowInHolder(com.holderRotate, Template::Load(ROTATE_EFFECT), SLOT_EFFECT_SCALE);
@@ -373,7 +373,7 @@ void SuperRouletteWindow::Pass2XStep(bool first) {
     StopTick();
     PlayTick(4);
     if (first) return WinEffect(0, _curDropSlot, {this, [this] { Pass2X(false); }});
-    WinEffect(0, _curDropSlot, {this, [this] { ShowRouletteReward(); }});
+    WinEffect(1, _curDropSlot, {this, [this] { ShowRouletteReward(); }});
 }
 
 void SuperRouletteWindow::Start4X() {
@@ -546,7 +546,7 @@ void SuperRouletteWindow::Guess(bool high) {
          }},
         true);
     constexpr int CLICKS = 6;
-    for (int i = 0; i < CLICKS; ++i) Later(CLICKS_FROM + i * CLICK_GAP, [] { PlayTick(1); });
+    for (int i = 0; i < CLICKS; ++i) Later(CLICKS_FROM + i * CLICK_GAP, [] { PlayTick(2); });
     Later(FLICKER_END, [flicker] { TimeManager::Remove(flicker); });
     Later(FLICKER_END + SHOW_AFTER, [this] {
         skin()->guessNumber->lblNumber1->SetText(std::to_string(_guessNumber / 10));
@@ -636,7 +636,7 @@ void SuperRouletteWindow::HeroStep() {
 
 void SuperRouletteWindow::UpgradeEffect() {
     const List<int> slots = PaidSlots(_rollRate, _curDropSlot, _prevDropSlot);
-    for (int i = 0; i < 3; ++i) Later(i * 0.15f, [] { PlayTick(0); });
+    for (int i = 0; i < 3; ++i) Later(i * 0.15f, [] { PlayTick(1); });
     for (int k = 0; k < slots.Count(); ++k) {
         UIRouletteRewardCom& com = *skin()->frmReward->reward[slots[k]];
         com.selectFlashCom->SetVisible(true);

@@ -99,7 +99,7 @@ void BarDialogPokerWindow::RefreshStakes() {
         if (!frame.visible()) continue;
         const int diamonds = LST_ONE_WAGER_DIAMOND_COUNT[i] * _modelTexasHoldemPoker->wagerCount();
         frame.txtChip->SetVar("Count", std::to_string(CHIP_COUNT_ONE_DIAMOND * diamonds));
-        frame.btnStart->txtDiamond->SetText(Format("x{0}", diamonds));
+        frame.btnStart->txtDiamond->SetText(GameTool::CountText(diamonds));
     }
 }
 

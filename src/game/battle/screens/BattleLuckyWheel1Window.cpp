@@ -11,6 +11,7 @@
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/SoundTool.h"
 #include "game/core/TimeManager.h"
@@ -200,7 +201,8 @@ void BattleLuckyWheel1Window::GiveReward(bool bMulti) {
 
 void BattleLuckyWheel1Window::ShowMultiAward() {
     skin()->ctrlPage->SetSelectedIndex(PRIZE);
-    skin()->frmAward->txtCount->SetText(Format("x{0}", _awardList[_awardIndex].count * TRIPLE));
+    skin()->frmAward->txtCount->SetText(
+        GameTool::CountText(_awardList[_awardIndex].count * TRIPLE));
     skin()->tlShowAward->Play({this, [this] { CloseAfter(CLOSE_AFTER_TRIPLE); }});
     skin()->tlTrippleScale->Loop();
 }

@@ -105,14 +105,14 @@ void BattleMysteryManWindow::ShowGoods(const GoodsData* goods, UIRestoreHpPotion
     button.SetVisible(goods != nullptr);
     count.SetVisible(goods != nullptr);
     if (!goods) return;
-    grid.txtCount->SetText(Format("x{0}", goods->itemCount));
+    grid.txtCount->SetText(GameTool::CountText(goods->itemCount));
     count.SetText(countText(goods->itemCount));
     button.txtPrice->SetText(PriceOf(*goods));
 }
 
 void BattleMysteryManWindow::RefreshHasRestoreHpPotionCount() {
     const int stock = GameManager::inst()->GetRestoreHpPotionCount();
-    skin()->frmHasPotion->txtCount->SetText(Format("x{0}", stock));
+    skin()->frmHasPotion->txtCount->SetText(GameTool::CountText(stock));
     skin()->txtHasPotionCount->SetText(GameText::LEFT_RESTORE_HP_POTION_COUNT(stock));
 }
 
@@ -173,7 +173,7 @@ void BattleMysteryManWindow::BuyPotionSuccessHandle(int which) {
     const int left = goods.itemCount - (drinks ? 1 : 0);
     grid->tCountChange->Play(
         {this, [grid, count, left] {
-             grid->txtCount->SetText(Format("x{0}", left));
+             grid->txtCount->SetText(GameTool::CountText(left));
              count->SetText(left == 0 ? "" : GameText::LEFT_RESTORE_HP_POTION_COUNT(left));
          }});
     if (!(_boughtPotion1 && _boughtPotion2)) return;

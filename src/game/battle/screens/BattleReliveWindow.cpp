@@ -33,7 +33,7 @@ void BattleReliveWindow::InitModel() {
 }
 
 void BattleReliveWindow::InitView() {
-    skin()->btnDiamond->txtDiamond->SetText(Format("x{0}", DIAMOND_RELIVE_COST));
+    skin()->btnDiamond->txtDiamond->SetText(GameTool::CountText(DIAMOND_RELIVE_COST));
     skin()->txtReliveCount->SetText(
         Format(GameText::BATTLE_RELIVE_COUNT(), battle().leftReviveTimes));
     skin()->btnAd->txtFreeCount->SetText(

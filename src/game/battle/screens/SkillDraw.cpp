@@ -170,7 +170,7 @@ std::string NextDescription(const SkillData& skill) {
     return Skills().GetSkillDesc(skill.skillId, HeldCount(skill.skillId) + 1);
 }
 
-std::string ChangePriceText() { return Format("x{0}", CHANGE_SKILL_COST_DIAMOND); }
+std::string ChangePriceText() { return GameTool::CountText(CHANGE_SKILL_COST_DIAMOND); }
 
 bool PayForChange(USE_GOLD_USAGE usage) {
     if (GameManager::inst()->GetDiamant() < CHANGE_SKILL_COST_DIAMOND) {

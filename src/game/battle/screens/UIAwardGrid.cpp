@@ -5,6 +5,7 @@
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/screens/BossWheelData.h"
 #include "game/battle/screens/ChiefWheelData.h"
+#include "game/core/GameTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/TimeRewardTool.h"
 
@@ -52,7 +53,7 @@ void UIAwardGrid::InitView(const BossWheelData& prize) {
 
 void UIAwardGrid::ShowCount(int count) {
     ctrlImgBg->SetSelectedIndex(1);
-    txtCount->SetText(Format("x{0}", count));
+    txtCount->SetText(GameTool::CountText(count));
 }
 
 }  // namespace tarnwick

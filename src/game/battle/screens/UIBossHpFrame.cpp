@@ -1,6 +1,6 @@
 #include "game/battle/screens/UIBossHpFrame.h"
 
-#include "engine/core/Format.h"
+#include "game/core/GameTool.h"
 
 namespace tarnwick {
 namespace {
@@ -48,7 +48,7 @@ void UIBossHpFrame::ShowBars(int count, float topShare) {
     pgbBottom->SetVisible(count > 1);
     pgbBottom->ctrlColor->SetSelectedIndex(std::max(count - 2, 0));
     imgMiddle->SetFillAmount(topShare);
-    txtHpCount->SetText(Format("x{0}", std::max(count - 1, 0)));
+    txtHpCount->SetText(GameTool::CountText(std::max(count - 1, 0)));
 }
 
 }  // namespace tarnwick

@@ -54,7 +54,7 @@ bool IsJewelGuideFor(EquipPart part) {
 }
 
 void ShowCost(UIUpgradeBtn& button, int coinCount, bool affordable) {
-    button.txtNeedCoin->SetText(Format("x{0}", coinCount));
+    button.txtNeedCoin->SetText(GameTool::CountText(coinCount));
     button.ctrlCoinTxtColor->SetSelectedPage(affordable ? "white" : "red");
 }
 

@@ -1,5 +1,6 @@
 #include "game/equipment/screens/EquipResetWindow.h"
 
+#include "game/core/GameTool.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/home/GuideModel.h"
@@ -19,7 +20,7 @@ void EquipResetWindow::InitView() {
                EquipTool::GetEquipLevelReturnCoinCount(*_equipInfo)};
     skin()->frmEquipGrid->UpdateEquipInfo(_equipInfo);
     skin()->frmMaterialGrid->UpdateMaterialInfo(_refund.itemId, _refund.itemCount);
-    skin()->frmCoinGrid->txtCurencyCount->SetText(Format("x{0}", _refund.coinCount));
+    skin()->frmCoinGrid->txtCurencyCount->SetText(GameTool::CountText(_refund.coinCount));
 }
 
 void EquipResetWindow::InitControl() {

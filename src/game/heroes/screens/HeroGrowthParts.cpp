@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameTool.h"
 #include "game/core/TimeManager.h"
 
 namespace tarnwick {
@@ -150,7 +151,7 @@ void HeroBonusRow::PlayUnlock(float delay) {
 }
 
 void UIHeroUpgradeBtn::ShowPrice(int coinCount, int ownedCoins) {
-    txtNeedCoin->SetText(Format("x{0}", coinCount));
+    txtNeedCoin->SetText(GameTool::CountText(coinCount));
     ctrlCoinEnough->SetSelectedIndex(ownedCoins >= coinCount ? 1 : 0);
 }
 

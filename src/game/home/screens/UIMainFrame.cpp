@@ -130,7 +130,8 @@ void UIMainFrame::RefreshSelectSection() {
     ShowIsland(*islandHolder, ISLAND_FRAME_NAME, SectionChoice::Index());
     txtCurrSection->SetText(SectionChoice::TitleOf(SectionChoice::Index()));
     txtCurrCheckPoint->SetText(ProgressText());
-    btnStart->Get<TextField>("txtCost")->SetVar("count", SectionChoice::Section().cosrPower);
+    btnStart->Get<TextField>("txtCost")->SetText(
+        GameTool::CountText(SectionChoice::Section().cosrPower));
 }
 
 void UIMainFrame::RefreshSelectSectionGroup() {

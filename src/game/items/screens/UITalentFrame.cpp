@@ -117,7 +117,7 @@ void UITalentFrame::RefreshUpgradeBtn() {
     }
     ctrlCanUpgrade->SetSelectedIndex(UpgradeState::READY);
     txtCanUpgradeCount->SetText(GameText::CAN_UPGRADE_COUNT(TalentTool::GetCanUpgradeTimes(false)));
-    btnUpgrade->txtCoin->SetText(Format("x{0}", next->needCoin));
+    btnUpgrade->txtCoin->SetText(GameTool::CountText(next->needCoin));
     btnUpgrade->ctrlCoinEnough->SetSelectedIndex(GameManager::inst()->GetCoin() >= next->needCoin);
     if (!callToAction.playing() && !_purchasing) callToAction.Loop();
 }

@@ -3,6 +3,7 @@
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/PlatformTool.h"
 #include "game/core/SoundTool.h"
@@ -92,7 +93,7 @@ void AchievementRewardWindow::RenderReward(int index, UIAchievementRewardGrid& c
     const DropInfo& drop = *AchievementRewardModel::inst()->lstTotalDropData[index];
     if (!ItemModel::inst()->GetItemData(drop.dropItemId)) return;
     cell.imgAchievementIcon->SetUrl(ItemModel::inst()->GetItemIcon(drop.dropItemId));
-    cell.txtCount->SetText(Format("x{0}", drop.dropItemCount));
+    cell.txtCount->SetText(GameTool::CountText(drop.dropItemCount));
 }
 
 // The flag nearest the middle of the road stands tallest.

@@ -2,6 +2,7 @@
 
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
@@ -69,7 +70,7 @@ void UIDiamondMemberRewardListCom::OnTick() {
 void UIDiamondMemberRewardListCom::RenderItem(int index, UIDiamondMemberRewardCom& item) {
     if (!_filled) {
         item.txtDay->SetVar("Day", index + 1);
-        item.txtDiamondCount->SetText(Format("x{0}", ShareDiamonds(index)));
+        item.txtDiamondCount->SetText(GameTool::CountText(ShareDiamonds(index)));
         item.btnDraw->onClick.Set(this, [this, index] { OnDraw(index); });
     }
     RenderState(index, item);

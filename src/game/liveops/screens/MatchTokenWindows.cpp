@@ -138,7 +138,7 @@ void UIMatchTokenRewardGrid::ShowCell(UIMatchTokenRewardItem& cell, int itemId, 
     UIMatchTokenRewardCom& reward = *cell.rewardItem;
     reward.itemIcon->SetUrl(icon);
     reward.itemIcon2->SetUrl(icon);
-    reward.lblCount->SetText(Format("X{0}", count));
+    reward.lblCount->SetText(GameTool::CountText(count));
     cell.btnDraw->SetVisible(open && !claimed);
     cell.imgLock->SetVisible(!open);
     cell.ctrlGeted->SetSelectedIndex(claimed ? CLAIMED : OPEN);
@@ -503,7 +503,7 @@ void BuyMatchToken2Window::InitView() {
             cell.frmQuality->SetVisible(graded);
             if (graded) cell.frmQuality->ctrlQuality->SetSelectedIndex(int(item->itemQuality));
             cell.imgMaterial->SetUrl(ItemModel::inst()->GetItemIcon(drop.dropItemId));
-            cell.txtCount->SetText(Format("x{0}", drop.dropItemCount));
+            cell.txtCount->SetText(GameTool::CountText(drop.dropItemCount));
         });
     frame.lstItem->SetItemCount(lstItemInfo.Count());
     PassSaleWindow::InitView();
@@ -514,8 +514,8 @@ void MatchTokenSubscribeTipWindow::InitView() {
     frame.frmTipContent->ctrlPlatform->SetSelectedIndex(1);
     const bool taken = Prefs::GetInt(PrefsKey::MATCH_TOKEN_SUBSCRIBE_TIP_REWARDED) == 1;
     frame.ctrlRewarded->SetSelectedIndex(taken ? 1 : 0);
-    frame.txtDiamondCount->SetText(Format("x{0}", MATCH_TOKEN_SUBSCRIBE_TIP_REWARD_DIAMOND));
-    frame.txtCoinCount->SetText(Format("x{0}", MATCH_TOKEN_SUBSCRIBE_TIP_REWARD_COIN));
+    frame.txtDiamondCount->SetText(GameTool::CountText(MATCH_TOKEN_SUBSCRIBE_TIP_REWARD_DIAMOND));
+    frame.txtCoinCount->SetText(GameTool::CountText(MATCH_TOKEN_SUBSCRIBE_TIP_REWARD_COIN));
     RefreshScrollEnd();
 }
 

@@ -32,19 +32,19 @@ constexpr const char* VIDEO_SCENE = "scn_video_guaji";
 constexpr const char* SHOW_EVENT = "TIME_REWARD";
 constexpr int FAST_REWARD_MINUTES = FAST_REWARD_TIME / ADD_COIN_INTERVAL;
 
-// Whole seconds from `since` to now; negative while the clock stands before it.
-int64_t SecondsSince(DateTime since) {
-    return static_cast<int64_t>(std::floor((Clock::Now() - since).totalSeconds()));
-}
+// Seconds from `since` to now, with their fraction; negative while the clock stands before it.
+double SecondsSince(DateTime since) { return (Clock::Now() - since).totalSeconds(); }
 
 // A rate to one decimal place, halves to even, without a trailing zero.
 std::string RateText(float perMinute) {
     return ToText(static_cast<float>(std::nearbyint(static_cast<double>(perMinute) * 10) / 10));
 }
 
-// "In 00:12:34", for what waits `left` seconds more.
-std::string WaitText(int64_t left) {
-    return GameText::TIME_LATER(TimeTool::FormatSecondToHMS(static_cast<uint32_t>(left) + 1));
+// "In 00:12:34", for what waits `left` seconds more: the whole seconds left, and the one that is
+// running. A clock set back waits as long as it really does.
+std::string WaitText(double left) {
+    const double whole = std::clamp(std::trunc(left), 0.0, double(UINT32_MAX - 1));
+    return GameText::TIME_LATER(TimeTool::FormatSecondToHMS(static_cast<uint32_t>(whole) + 1));
 }
 
 void GrantAndShow(const DropList& drops) {
@@ -64,7 +64,8 @@ void PointGuide(UIGuideFrame& guide, const Ref<Widget>& button) {
 }  // namespace
 
 uint32_t TimeRewardWindow::IdleSeconds() {
-    const int64_t elapsed = SecondsSince(TimeRewardModel::inst()->lastRewardTime);
+    const auto elapsed =
+        static_cast<int64_t>(std::floor(SecondsSince(TimeRewardModel::inst()->lastRewardTime)));
     return static_cast<uint32_t>(std::clamp<int64_t>(elapsed, 0, REWARD_TIME_MAX));
 }
 
@@ -130,12 +131,10 @@ void TimeRewardWindow::RenderItem(int index, UITimeRewardGrid& cell) {
 }
 
 void TimeRewardWindow::RefreshRewardState() {
-    const int64_t elapsed = SecondsSince(TimeRewardModel::inst()->lastRewardTime);
+    const double elapsed = SecondsSince(TimeRewardModel::inst()->lastRewardTime);
     const bool canCollect = elapsed >= REWARD_INTERVAL_MIN;
     skin()->ctrlCanGetReward->SetSelectedIndex(canCollect ? 1 : 0);
-    if (canCollect) return;
-    // A clock set back waits no longer than a full hour from now.
-    skin()->btnCantReward->SetText(WaitText(REWARD_INTERVAL_MIN - std::max<int64_t>(elapsed, 0)));
+    if (!canCollect) skin()->btnCantReward->SetText(WaitText(REWARD_INTERVAL_MIN - elapsed));
 }
 
 void TimeRewardWindow::RefreshFastRewardBtnRedDot() {
@@ -164,7 +163,7 @@ void FastTimeRewardWindow::InitView() {
     frame.lstRewardItem->SetItemRenderer(this, &FastTimeRewardWindow::RenderItem);
     frame.lstRewardItem->SetItemCount(
         TimeRewardModel::inst()->lstNextFastTimeRewardDropItem.Count());
-    frame.btnDiamondBuy->lblDiamond->SetText(Format("x{0}", BUY_FAST_REWARD_DIAMOND));
+    frame.btnDiamondBuy->lblDiamond->SetText(GameTool::CountText(BUY_FAST_REWARD_DIAMOND));
     RefreshRewardState();
     RefreshGuide();
 }
@@ -187,12 +186,11 @@ void FastTimeRewardWindow::RenderItem(int index, UITimeRewardGrid& cell) {
 
 void FastTimeRewardWindow::RefreshRewardState() {
     const TimeRewardModel& model = *TimeRewardModel::inst();
-    const int64_t elapsed = SecondsSince(model.fastRewardLastRewardTime);
+    const double elapsed = SecondsSince(model.fastRewardLastRewardTime);
     UIFastTimeRewardFrame& frame = *skin();
     if (elapsed < FAST_REWARD_INTERVAL_MIN) {
         frame.ctrlCanGetReward->SetSelectedIndex(WAIT);
-        frame.btnCantReward->SetText(
-            WaitText(FAST_REWARD_INTERVAL_MIN - std::max<int64_t>(elapsed, 0)));
+        frame.btnCantReward->SetText(WaitText(FAST_REWARD_INTERVAL_MIN - elapsed));
         return;
     }
     const bool free = model.fastRewardReceivedTimes == 0 || AdLabor::CanRemoveAd(VIDEO_SCENE);

@@ -1,6 +1,5 @@
 #include "game/modes/screens/ActivitySectionWindows.h"
 
-#include "engine/core/Format.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
@@ -37,8 +36,6 @@ constexpr int GUIDE_ROW = 1;
 int BestSection() {
     return GameManager::inst()->GetBestSectionId(SectionGroup::NORMAL_MODE, false);
 }
-
-std::string Times(int count) { return Format("x{0}", count); }
 
 void AddKeyItem(List<PreviewDropInfo>& preview, const char* itemId, int count) {
     if (count > 0) preview.Add({itemId, count, count, true});
@@ -116,7 +113,7 @@ void ActivitySectionBuyEnterCountWindow::InitView() {
         ActivitySectionModel::inst()->GetActivitySectionInfo(sectionData.sectionGroup);
     skin()->txtLeftCount->SetVar(
         "Count", ACTIVITY_SECTION_CAN_BUY_COUNT_DAILY - info->boughtEnterCountToday);
-    skin()->btnBuy->txtDiamond->SetText(Times(sectionData.buyEnterCountCostDiamond));
+    skin()->btnBuy->txtDiamond->SetText(GameTool::CountText(sectionData.buyEnterCountCostDiamond));
 }
 
 void ActivitySectionBuyEnterCountWindow::InitControl() {
@@ -145,9 +142,10 @@ void ActivitySweepWindow::InitModel() {
 }
 
 void ActivitySweepWindow::InitView() {
-    skin()->btnEnter->txtCostPower->SetText(Times(sectionData.cosrPower));
-    skin()->btnSweep->txtCostPower->SetText(Times(sectionData.cosrPower));
-    skin()->btnBuyCount->txtDiamond->SetText(Times(sectionData.buyEnterCountCostDiamond));
+    skin()->btnEnter->txtCostPower->SetText(GameTool::CountText(sectionData.cosrPower));
+    skin()->btnSweep->txtCostPower->SetText(GameTool::CountText(sectionData.cosrPower));
+    skin()->btnBuyCount->txtDiamond->SetText(
+        GameTool::CountText(sectionData.buyEnterCountCostDiamond));
     skin()->lstRewardItem->SetItemRenderer(this, &ActivitySweepWindow::RenderRewardItemListItem);
     skin()->lstRewardItem->SetItemCount(lstPreviewDropInfo.Count());
     RefreshActivitySectionInfo();

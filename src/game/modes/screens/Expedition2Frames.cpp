@@ -1,6 +1,5 @@
 #include "game/modes/screens/Expedition2Frames.h"
 
-#include "engine/core/Format.h"
 #include "engine/data/DateTime.h"
 #include "game/ads/AnalysticsTypes.h"
 #include "game/core/GameTool.h"
@@ -106,8 +105,8 @@ void UIExpedition2SeasonRewardPreviewRewardListItem::RenderRewardItemListItem(
     const std::string least = GameTool::GetNumberBriefDesc(entry.dropItemCountMin);
     grid.txtItemCount->SetText(
         entry.dropItemCountMin == entry.dropItemCountMax
-            ? Format("x{0}", least)
-            : Format("x{0}~{1}", least, GameTool::GetNumberBriefDesc(entry.dropItemCountMax)));
+            ? GameTool::CountText(least)
+            : GameTool::CountText(least, GameTool::GetNumberBriefDesc(entry.dropItemCountMax)));
 }
 
 uint32_t Expedition2SeasonRewardPreviewWindow::SecondsToSeasonEnd() {

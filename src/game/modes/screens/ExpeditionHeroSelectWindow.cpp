@@ -4,6 +4,7 @@
 
 #include "engine/data/Prefs.h"
 #include "game/battle/hero/AttributeTool.h"
+#include "game/core/GameTool.h"
 #include "game/core/PlatformTool.h"
 #include "game/core/SoundTool.h"
 #include "game/data/GlobalDef.h"
@@ -128,7 +129,7 @@ void ExpeditionHeroSelectWindow::RenderAttribute(int index,
     const ExpeditionHeroCountAttributeData& row = expedition().lstHeroCountAttributeData[index];
     item.txtAttribute->SetText(
         AttributeTool::GetAttributeDesc(row.attributeType, row.attributeValue, false));
-    item.txtHeroCount->SetVar("HeroCount", row.heroCount);
+    item.txtHeroCount->SetText(GameTool::CountText(row.heroCount));
     item.ctrlActive->SetSelectedIndex(IsReached(row));
 }
 

@@ -59,10 +59,10 @@ void ExpeditionUseHornWindow::InitView() {
     RefreshHornCount();
     RefreshReceiveBtn();
     UIExpeditionBuyHornBtn& diamonds = *skin()->btnBuyHorn1;
-    diamonds.txtHornCount->SetText(Format("x{0}", _goodsData1->itemCount));
-    diamonds.txtPrice->SetText(Format("x{0}", _goodsData1->cost()));
+    diamonds.txtHornCount->SetText(GameTool::CountText(_goodsData1->itemCount));
+    diamonds.txtPrice->SetText(GameTool::CountText(_goodsData1->cost()));
     UIExpeditionBuyHornBtn& money = *skin()->btnBuyHorn2;
-    money.txtHornCount->SetText(Format("x{0}", _goodsData2->itemCount));
+    money.txtHornCount->SetText(GameTool::CountText(_goodsData2->itemCount));
     money.txtPrice->SetText(IAPCenter::inst()->GetIapPrice(_goodsData2->goodsId));
     money.imgDiamond->SetVisible(false);
     RefreshBuyState();

@@ -105,8 +105,8 @@ void UIActivityDailyActivityFrame::RefreshCard(int position, const std::string& 
     const SectionData& row = SelectedRowAt(position);
 
     card.txtActivityDesc->SetText(row.sectionDesc_t());
-    card.btnEnter->txtCostPower->SetText(Format("x{0}", row.cosrPower));
-    card.btnBuyCount->txtDiamond->SetText(Format("x{0}", row.buyEnterCountCostDiamond));
+    card.btnEnter->txtCostPower->SetText(GameTool::CountText(row.cosrPower));
+    card.btnBuyCount->txtDiamond->SetText(GameTool::CountText(row.buyEnterCountCostDiamond));
     card.lstRewardItem->SetItemRenderer<UIItemGrid>(
         this, [this, position](int index, UIItemGrid& grid) {
             RenderRewardItemListItem(position, index, grid);

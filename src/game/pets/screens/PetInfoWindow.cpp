@@ -51,7 +51,7 @@ std::string NeedCountText(const std::string& itemId, int needCount) {
 }
 
 void ShowCoins(UIUpgradeBtn& button, int coinCount) {
-    button.txtNeedCoin->SetText(Format("x{0}", coinCount));
+    button.txtNeedCoin->SetText(GameTool::CountText(coinCount));
     button.ctrlCoinTxtColor->SetSelectedIndex(GameManager::inst()->GetCoin() < coinCount);
 }
 

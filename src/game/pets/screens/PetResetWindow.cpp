@@ -1,5 +1,6 @@
 #include "game/pets/screens/PetResetWindow.h"
 
+#include "game/core/GameTool.h"
 #include "game/pets/PetCommonds.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
@@ -21,7 +22,7 @@ void PetResetWindow::InitView() {
                                                        refund.upgradeMaterialCount);
     skin()->frmAwakeMaterialGrid->UpdateMaterialInfo(PetDefine::PET_AWAKE_MATERIAL_ID,
                                                      refund.awakeMaterialCount);
-    skin()->frmCoinGrid->txtCurencyCount->SetText(Format("x{0}", refund.coinCount));
+    skin()->frmCoinGrid->txtCurencyCount->SetText(GameTool::CountText(refund.coinCount));
 }
 
 void PetResetWindow::InitControl() {

@@ -11,9 +11,9 @@
 namespace tarnwick {
 
 void BuyPowerWindow::InitView() {
-    skin()->txtDiamondAddPower->SetText(Format("x{0}", DIAMOND_GET_POWER));
-    skin()->txtAdAddPower->SetText(Format("x{0}", AD_GET_POWER));
-    skin()->btnDiamond->txtDiamond->SetText(Format("x{0}", BUY_POWER_COST_DIAMOND));
+    skin()->txtDiamondAddPower->SetText(GameTool::CountText(DIAMOND_GET_POWER));
+    skin()->txtAdAddPower->SetText(GameTool::CountText(AD_GET_POWER));
+    skin()->btnDiamond->txtDiamond->SetText(GameTool::CountText(BUY_POWER_COST_DIAMOND));
     RefreshAdTimes();
     RefreshRemoveAd();
     RefreshShort();

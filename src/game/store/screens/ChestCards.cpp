@@ -8,6 +8,7 @@
 #include "engine/draw/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/SoundTool.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
@@ -24,10 +25,10 @@ std::string ChestCountDown(double secondsLeft) {
     return TimeTool::FormatSecondToBestFit(seconds, GameText::DAY_HOUR(), "{0}:{1}:{2}");
 }
 
-void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern) {
+void ShowDiamondPrice(TextField& price, int cost, bool bare) {
     constexpr Color SHORT = Color::Hex(0xff8073);
     constexpr Color ENOUGH = Color::Hex(0xffffff);
-    price.SetText(Format(pattern, cost));
+    price.SetText(bare ? std::to_string(cost) : GameTool::CountText(cost));
     price.SetColor(GameManager::inst()->GetDiamant() < cost ? SHORT : ENOUGH);
 }
 

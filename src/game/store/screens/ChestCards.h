@@ -18,8 +18,8 @@ std::string ChestCountDown(double secondsLeft);
 
 class TextField;
 
-// A price in diamonds, "x60", in red while the player has fewer.
-void ShowDiamondPrice(TextField& price, int cost, std::string_view pattern = "x{0}");
+// A price in diamonds, "x60" (or only "60" when `bare`), in red while the player has fewer.
+void ShowDiamondPrice(TextField& price, int cost, bool bare = false);
 
 // "25%" for a discount of 0.25; halves go to the even neighbour.
 std::string DiscountPercent(float discount);

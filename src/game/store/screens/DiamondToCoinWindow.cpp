@@ -37,7 +37,7 @@ void DiamondToCoinWindow::InitView() {
     _rate = DiamondToCoinTool::GetDiamondToCoinRate(_needCoins);
     _consumDiamond = DiamondToCoinTool::GetConsumeDiamond(_needCoins);
     skin()->txttitle->SetVar("count", std::to_string(_needCoins));
-    skin()->btnDiamondToCoin->txtprice->SetText(Format("x{0}", _consumDiamond));
+    skin()->btnDiamondToCoin->txtprice->SetText(GameTool::CountText(_consumDiamond));
     AnalysticsUtil::CollectUIShowEvent("DIAMOND_TO_COIN");
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/AssetManager.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -204,8 +205,8 @@ void MainShopWindow::RenderGoodsListItem(int index, UIMainShopGoodsItem& item) {
                 const int balance = BalanceOf(currency);
                 button.SetEnabled(balance >= goods.cost());
                 ShowPriceIcon(button, currency);
-                button.frmPrice->txtPrice->SetText(Format("x{0}", goods.cost()));
-                button.frmInvalidPrice->txtPrice->SetText(Format("x{0}", goods.priceInvalid));
+                button.frmPrice->txtPrice->SetText(GameTool::CountText(goods.cost()));
+                button.frmInvalidPrice->txtPrice->SetText(GameTool::CountText(goods.priceInvalid));
                 break;
             }
             case SaleType::IAP:

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameTool.h"
 #include "game/core/SoundTool.h"
 #include "game/equipment/EquipInfo.h"
 #include "game/home/GuideModel.h"
@@ -137,11 +138,11 @@ void StoreEquipChestOpenOneWindow::ShowOpenButton() {
             const int discounted =
                 blue ? CHEST_BLUE_CONTINUOUS_OPEN_COST : CHEST_PURPLE_CONTINUOUS_OPEN_COST;
             again.ctrlDiscount->SetSelectedIndex(OLD_PRICE);
-            again.frmPrice->SetText(Format("x{0}", discounted));
-            again.frmPriceInvalid->SetText(Format("x{0}", price));
+            again.frmPrice->SetText(GameTool::CountText(discounted));
+            again.frmPriceInvalid->SetText(GameTool::CountText(price));
         } else {
             again.ctrlDiscount->SetSelectedIndex(NO_OLD_PRICE);
-            again.frmPrice->SetText(Format("x{0}", price));
+            again.frmPrice->SetText(GameTool::CountText(price));
         }
     }
     frame.ctrlShowOnceOpen->SetSelectedIndex(keys > 1 ? 1 : 0);
@@ -263,8 +264,8 @@ void StoreEquipChestOpenMultiWindow::ShowOpenButton() {
         }
     } else {
         again.ctrlCostType->SetSelectedIndex(DIAMOND);
-        again.frmPrice->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST));
-        again.frmPriceInvalid->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST_INVALID));
+        again.frmPrice->SetText(GameTool::CountText(CHEST_PURPLE_GOLDEN_COST));
+        again.frmPriceInvalid->SetText(GameTool::CountText(CHEST_PURPLE_GOLDEN_COST_INVALID));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameTool.h"
 #include "game/core/SoundTool.h"
 #include "game/items/ItemModel.h"
 #include "game/items/ItemTool.h"
@@ -50,7 +51,7 @@ void ShowPrice(UIStoreEquipChestOpenBtn& again, StoreChestType type, bool multiO
                           ? (green ? PET_EGG_GREEN_MULTI_OPEN_COST : PET_EGG_PURPLE_MULTI_OPEN_COST)
                           : (green ? PET_EGG_GREEN_COST : PET_EGG_PURPLE_COST);
     if (green || type == StoreChestType::PET_EGG_PURPLE)
-        again.frmPrice->SetText(Format("x{0}", price));
+        again.frmPrice->SetText(GameTool::CountText(price));
 }
 
 void ShowConvertedMaterial(int count, Controller& shown, TextField& text) {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Template.h"
 #include "game/core/EventCenter.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
@@ -165,7 +166,8 @@ void UIStoreEquipChestFrame::RefreshShortage() {
 
 void UIStoreEquipChestFrame::RefreshCost() {
     RefreshShortage();
-    btnChestPurpleGolden->txtCostInvalid->SetText(Format("x{0}", CHEST_PURPLE_GOLDEN_COST_INVALID));
+    btnChestPurpleGolden->txtCostInvalid->SetText(
+        GameTool::CountText(CHEST_PURPLE_GOLDEN_COST_INVALID));
     if (!equipChestGoldenGoodsData) return;
     const GoodsData& golden = *equipChestGoldenGoodsData;
     btnChestGolden->txtPrice->SetText(StoreCards::IapPrice(golden));

@@ -48,7 +48,7 @@ void UIThemeGiftBtn::RefreshView(int themeIndex) {
     if (!info.isOpen) return SetVisible(false);
 
     SetVisible(true);
-    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, "{0}");
+    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, true);
     if (!tChest->playing()) tChest->Loop();
     const double elapsed = (Clock::Now() - info.lastOpenTime).totalSeconds();
     txtLeftTime->SetVar("LeftTime", ChestCountDown(THEME_GIFT_OPEN_DURATION - elapsed));
@@ -70,7 +70,7 @@ void UIThemeGiftBtn::InitOnce() {
     frmItemGridWeapon->SetItem(row.equipId, -1, -1);
     frmItemGridChip->SetItem(EquipModel::inst()->GetEquipUpgradeMaterialId(EquipPart::WEAPON), -1,
                              -1);
-    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, "{0}");
+    ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, true);
     AssetManager::LoadResource<Template>(
         WEAPON_EFFECT,
         {this,

@@ -1,6 +1,8 @@
 #include "game/liveops/screens/TimeRewardWindows.h"
 
+#include "engine/core/Format.h"
 #include "game/core/GameManager.h"
+#include "game/data/GameText.h"
 #include "game/home/GuideModel.h"
 #include "game/items/ItemDefine.h"
 #include "game/liveops/MatchTokenModel.h"
@@ -62,13 +64,53 @@ TEST_F(IdleRewardWindows, LessThanAWholeCoinOrPointShowsNoRow) {
     }
 }
 
-TEST_F(IdleRewardWindows, AClockSetBackShowsNoIdleTimeAndWaitsAnHour) {
-    model().SaveLastRewardTime(START().AddHours(5));
-    const Ref<TimeRewardWindow> window = WindowManager::Open<TimeRewardWindow>();
-    EXPECT_EQ(TimeRewardWindow::IdleSeconds(), 0u);
-    EXPECT_NE(window->skin()->txtTime->text().find("00:00:00"), std::string::npos);
-    EXPECT_EQ(window->skin()->ctrlCanGetReward->selectedIndex(), 0);
-    EXPECT_NE(window->skin()->btnCantReward->text().find("01:00:01"), std::string::npos);
+// The countdown shows the whole seconds left and the one that runs, so it reads 00:00:01 in the
+// last second; a clock set before the last collect waits as long as the collect really does.
+TEST_F(IdleRewardWindows, TheCountdownsShowTheRealWait) {
+    struct Case {
+        bool fast;
+        double collectedAt, now;  // hours after noon
+        const char* shown;        // the countdown, or null once the reward can be had
+    };
+    constexpr double SECOND = 1.0 / 3600;
+    for (const Case& each : {
+             Case{false, 0, 1 - 0.6 * SECOND, "00:00:01"},
+             Case{false, 0, 1 - 1.6 * SECOND, "00:00:02"},
+             Case{false, 0, 0.5, "00:30:01"},
+             Case{false, 0, 1, nullptr},
+             Case{false, 3, 0, "04:00:01"},
+             Case{false, 3, 13.0 / 12 /* 13:05 */, "02:55:01"},
+             Case{false, 3, 4, nullptr},
+             Case{true, 0, 8 - 0.6 * SECOND, "00:00:01"},
+             Case{true, 3, 0, "11:00:01"},
+             Case{true, 0, 8, nullptr},
+         }) {
+        SCOPED_TRACE(Format("{0} window, collected at {1} h, now {2} h",
+                            each.fast ? "fast" : "idle", each.collectedAt, each.now));
+        Clock::Set(START());
+        model().SaveLastRewardTime(START().AddHours(each.collectedAt));
+        model().SaveFastRewardLastRewardTime(START().AddHours(each.collectedAt));
+        Clock::Set(START().AddHours(each.now));
+        const auto check = [&](const auto& frame) {
+            EXPECT_EQ(frame.ctrlCanGetReward->selectedIndex() == 0, each.shown != nullptr);
+            if (each.shown)
+                EXPECT_EQ(frame.btnCantReward->text(), GameText::TIME_LATER(each.shown));
+        };
+        if (each.fast) {
+            const Ref<FastTimeRewardWindow> window = WindowManager::Open<FastTimeRewardWindow>();
+            check(*window->skin());
+            window->Close();
+        } else {
+            const Ref<TimeRewardWindow> window = WindowManager::Open<TimeRewardWindow>();
+            check(*window->skin());
+            if (each.collectedAt > each.now) {
+                EXPECT_EQ(TimeRewardWindow::IdleSeconds(), 0u);
+                EXPECT_NE(window->skin()->txtTime->text().find("00:00:00"), std::string::npos);
+            }
+            window->Close();
+        }
+        RunFrames(30);
+    }
 }
 
 TEST_F(IdleRewardWindows, TheFirstFastRewardIsFreeAndLaterOnesCostDiamondsOrAVideo) {

@@ -66,7 +66,7 @@ void ShowDropOn(Loader& icon, TextField& count, const DropList& drops, int index
     }
     const DropInfo& drop = *drops[index];
     icon.SetUrl(ItemModel::inst()->GetItemIcon(drop.dropItemId));
-    count.SetText(Format("x{0}", drop.dropItemCount));
+    count.SetText(GameTool::CountText(drop.dropItemCount));
 }
 
 void CloseInto(WindowExtend& window, const Ref<Widget>& skin, Vec2 stagePoint) {

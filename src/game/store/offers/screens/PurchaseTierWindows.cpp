@@ -84,7 +84,7 @@ void PurchaseWindowGoldWindow::InitModel() {
 
 void PurchaseWindowGoldWindow::InitView() {
     if (const GoodsData* goods = _goldGoodsData) {
-        skin()->lblGold->SetText(Format("x{0}", goods->itemCount));
+        skin()->lblGold->SetText(GameTool::CountText(goods->itemCount));
         OfferLook::ShowPrices(*skin()->btnBuy, *goods);
         skin()->lblDiscount->SetText(OfferLook::ValueMultipleUnrounded(goods->discount));
     }
@@ -153,7 +153,7 @@ void PurchaseMaterialWindowBase::ShowAllMaterialDropInfo() {
         if (!known) continue;
         slot.itemIcon->SetUrl(items.GetItemIcon(drop->dropItemId));
         slot.lblName->SetText(items.GetItemName(drop->dropItemId));
-        slot.lblCount->SetText(Format("x{0}", drop->dropItemCount));
+        slot.lblCount->SetText(GameTool::CountText(drop->dropItemCount));
     }
     if (!_materialGoods) return;
     OfferLook::ShowPrices(*skin()->btnBuy, *_materialGoods);
