@@ -2,6 +2,8 @@
 #include <map>
 
 #include "engine/core/Text.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Xml.h"
 #include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
@@ -155,6 +157,31 @@ TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
             }
         }
     }
+}
+
+// Every text whose English speaks of energy, the currency that battles cost, uses the language's
+// one word for it, and never the word for health.
+TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
+    const std::map<std::string_view, const char*> energy{
+        {LangueCode::en_US, "energy"}, {LangueCode::zh_CN, "体力"}, {LangueCode::zh_TW, "體力"},
+        {LangueCode::pt, "nergia"},    {LangueCode::es, "nergía"},  {LangueCode::ja, "スタミナ"},
+        {LangueCode::ko, "에너지"},    {LangueCode::de, "nergie"},  {LangueCode::fr, "nergie"},
+        {LangueCode::ru, "нерги"},     {LangueCode::vi, "thể lực"}, {LangueCode::th, "พลังงาน"}};
+    const char* word = energy.at(GetParam().langueCode);
+    int found = 0;
+    for (const std::string_view table :
+         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+        const std::string path = Format(table, GetParam().langueCode);
+        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+        for (const XmlNode& entry : root.children) {
+            const std::string source = entry.GetText("original");
+            if (!Text::Contains(Text::ToLower(source), "energy")) continue;
+            ++found;
+            EXPECT_TRUE(Text::Contains(Text::ToLower(entry.text), word))
+                << '"' << source << "\" is \"" << entry.text << '"';
+        }
+    }
+    EXPECT_GT(found, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Terms, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
