@@ -1,7 +1,9 @@
+#include "engine/core/Text.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/data/JsonTool.h"
+#include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
@@ -59,6 +61,15 @@ TEST_F(References, Bar) {
         for (const int dropId : {shop.dropId1, shop.dropId2, shop.dropId3}) ExpectDrop(dropId);
     }
     for (const auto& [id, slot] : RouletteModel::inst()->dicRouletteData) ExpectDrop(slot.dropId);
+    // The card counter says how many of what he gives, in the catalogue's words.
+    const BarNpcDialogData& counter = bar.dicNpcDialogData.At("1004102");
+    ExpectFixedDrop(counter.dropId);
+    const DropList gift = DropTool::RollDropInfos(counter.dropId);
+    ASSERT_EQ(gift.Count(), 1);
+    const ItemData& item = *ItemModel::inst()->GetItemData(gift[0]->dropItemId);
+    EXPECT_THAT(counter.dialogContent_t(),
+                testing::HasSubstr(
+                    Format("{0} {1}", gift[0]->dropItemCount, Text::ToLower(item.itemName_t()))));
 }
 
 }  // namespace

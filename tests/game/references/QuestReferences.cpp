@@ -38,12 +38,22 @@ TEST_F(References, Quests) {
         ExpectFixedDrop(tier.dropId);
         EXPECT_LE(tier.questPoint, dailyPoints);
     }
+    // The bounty's page tabs read "Chapters 1–10", "Chapters 11–20" and so on: each page holds the
+    // bosses of its ten chapters of normal mode, in order.
+    constexpr int CHAPTERS_A_PAGE = 10;
+    int chapter = 0;
     for (const GoodsData* bounty :
          StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::BOUNTY_TOKEN)) {
-        EXPECT_FALSE(
-            QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup{bounty->unlockQuestGroup})
-                .empty());
+        SCOPED_TRACE(bounty->goodsId);
+        const List<const QuestData*> page =
+            QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup{bounty->unlockQuestGroup});
+        EXPECT_EQ(page.Count(), CHAPTERS_A_PAGE);
+        for (const QuestData* quest : page) {
+            EXPECT_EQ(quest->conditionType, PASS_SPECIFIED_SECTION);
+            EXPECT_EQ(quest->conditionValue2, ++chapter);
+        }
     }
+    EXPECT_LE(chapter, 4 * CHAPTERS_A_PAGE) << "the tabs name four pages";
 }
 
 TEST_F(References, QuestsThatOpenFeatures) {

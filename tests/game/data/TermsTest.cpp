@@ -1,0 +1,191 @@
+#include <functional>
+#include <map>
+
+#include "engine/core/Text.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Xml.h"
+#include "game/data/GameText.h"
+#include "game/data/LangueDefine.h"
+#include "game/data/LangueModel.h"
+#include "support/TestSupport.h"
+#include "support/game/Languages.h"
+#include "widgets/Container.h"
+#include "widgets/TextField.h"
+#include "widgets/UiSettings.h"
+#include "widgets/package/ComponentBuilder.h"
+#include "widgets/package/UiPackage.h"
+
+namespace tarnwick {
+namespace {
+
+// The text of a package's element, as the package writes it in the current language: the
+// component, then the names down to the text.
+std::string PackageText(std::string_view package, std::string_view component,
+                        std::initializer_list<std::string_view> path) {
+    Ref<Container> root =
+        ComponentBuilder::BuildAsWritten(UiPackage::Resolve(package, "component", component));
+    Ref<Widget> at = root;
+    for (const std::string_view name : path) {
+        at = at.As<Container>()->FindChild(name);
+        if (!at) return Format("(nothing named {0} in {1}/{2})", name, package, component);
+    }
+    std::string text = at.As<TextField>()->text();
+    root->Dispose();
+    return text;
+}
+
+std::string Translated(const std::string& source) { return UiSettings::inst()->translate(source); }
+
+// One thing that the player meets on several screens, the texts that name it there, and the word
+// that each of them holds in each language, whatever the grammar does to the rest: letters A to Z
+// are compared in lower case.
+struct Term {
+    const char* thing;
+    std::vector<std::function<std::string()>> texts;
+    std::map<std::string_view, std::vector<const char*>> words;
+};
+
+const Term TERMS[] = {
+    {"the roulette",
+     {[] { return PackageText("Main", "SuperRouletteBtn", {"title"}); },
+      [] { return PackageText("Roulette", "SuperRouletteFrame", {"txtTitle"}); },
+      [] { return GameText::SUPER_ROLL_UNLOCK(); }, [] { return GameText::QUEST28_DESC(1); },
+      [] { return GameText::_("The roulette is warm tonight. Give it a spin?"); },
+      [] { return Translated("Leave the roulette? Your slots start afresh next time."); }},
+     {{LangueCode::en_US, {"roulette"}},
+      {LangueCode::zh_CN, {"超级转盘"}},
+      {LangueCode::zh_TW, {"超級轉盤"}},
+      {LangueCode::pt, {"roleta"}},
+      {LangueCode::es, {"ruleta"}},
+      {LangueCode::ja, {"ルーレット"}},
+      {LangueCode::ko, {"룰렛"}},
+      {LangueCode::de, {"roulette"}},
+      {LangueCode::fr, {"roulette"}},
+      {LangueCode::ru, {"улетк"}},
+      {LangueCode::vi, {"vòng quay"}},
+      {LangueCode::th, {"รูเล็ต"}}}},
+    {"the fast reward",
+     {[] { return PackageText("TimeReward", "TimeRewardFrame", {"btnFastReward", "title"}); },
+      [] { return PackageText("TimeReward", "FastTimeRewardFrame", {"frame", "title"}); },
+      [] { return GameText::QUEST13_DESC(1); }},
+     {{LangueCode::en_US, {"fast reward"}},
+      {LangueCode::zh_CN, {"快速收益"}},
+      {LangueCode::zh_TW, {"快速收益"}},
+      {LangueCode::pt, {"recompensa", "rápida"}},
+      {LangueCode::es, {"recompensa", "rápida"}},
+      {LangueCode::ja, {"クイック報酬"}},
+      {LangueCode::ko, {"빠른 보상"}},
+      {LangueCode::de, {"schnellbelohnung"}},
+      {LangueCode::fr, {"récompense", "rapide"}},
+      {LangueCode::ru, {"ыстр", "наград"}},
+      {LangueCode::vi, {"thưởng nhanh"}},
+      {LangueCode::th, {"รางวัลด่วน"}}}},
+    {"the chapter ladder",
+     {[] { return PackageText("AchievementReward", "AchievementRewardFrame", {"txtTitle"}); },
+      [] { return GameText::QUEST37_DESC(1); }},
+     {{LangueCode::en_US, {"chapter reward"}},
+      {LangueCode::zh_CN, {"通关奖励"}},
+      {LangueCode::zh_TW, {"通關獎勵"}},
+      {LangueCode::pt, {"prêmio", "capítulo"}},
+      {LangueCode::es, {"premio", "capítulo"}},
+      {LangueCode::ja, {"章クリア報酬"}},
+      {LangueCode::ko, {"챕터 보상"}},
+      {LangueCode::de, {"kapitelbelohnung"}},
+      {LangueCode::fr, {"récompense", "chapitre"}},
+      {LangueCode::ru, {"аград", "глав"}},
+      {LangueCode::vi, {"thưởng chương"}},
+      {LangueCode::th, {"รางวัลบท"}}}},
+    // A season of the summit is a calendar month, and its best floor counts for it.
+    {"the summit's season",
+     {[] {
+          return PackageText("ActivitySection", "ActivityExpedition2Frame", {"txtActivityDesc"});
+      },
+      [] { return Translated("Best floor this season"); },
+      [] { return Translated("Pass a floor this season to earn a reward."); }},
+     {{LangueCode::en_US, {"season"}},
+      {LangueCode::zh_CN, {"赛季"}},
+      {LangueCode::zh_TW, {"賽季"}},
+      {LangueCode::pt, {"temporada"}},
+      {LangueCode::es, {"temporada"}},
+      {LangueCode::ja, {"シーズン"}},
+      {LangueCode::ko, {"시즌"}},
+      {LangueCode::de, {"saison"}},
+      {LangueCode::fr, {"saison"}},
+      {LangueCode::ru, {"сезон"}},
+      {LangueCode::vi, {"mùa"}},
+      {LangueCode::th, {"ฤดูกาล"}}}},
+    // Its runs are counted by the calendar week.
+    {"the summit's week",
+     {[] { return Translated("Runs left this week"); }},
+     {{LangueCode::en_US, {"week"}},
+      {LangueCode::zh_CN, {"本周"}},
+      {LangueCode::zh_TW, {"本週"}},
+      {LangueCode::pt, {"semana"}},
+      {LangueCode::es, {"semana"}},
+      {LangueCode::ja, {"今週"}},
+      {LangueCode::ko, {"이번 주"}},
+      {LangueCode::de, {"woche"}},
+      {LangueCode::fr, {"semaine"}},
+      {LangueCode::ru, {"недел"}},
+      {LangueCode::vi, {"tuần"}},
+      {LangueCode::th, {"สัปดาห์"}}}},
+};
+
+class Terms : public testing::TestWithParam<LangueConfig> {
+protected:
+    void SetUp() override {
+        LangueModel::inst()->SetLangueCode(std::string(GetParam().langueCode));
+        LangueModel::inst()->Init();
+    }
+    void TearDown() override {
+        EXPECT_THAT(LangueModel::inst()->untranslated(), testing::IsEmpty());
+        LangueModel::inst()->SetLangueCode(std::string(LangueCode::en_US));
+        LangueModel::inst()->Init();
+    }
+};
+
+TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
+    const std::string_view language = GetParam().langueCode;
+    for (const Term& term : TERMS) {
+        SCOPED_TRACE(term.thing);
+        ASSERT_TRUE(term.words.contains(language));
+        for (const auto& text : term.texts) {
+            const std::string shown = Text::ToLower(text());
+            for (const char* word : term.words.at(language)) {
+                EXPECT_TRUE(Text::Contains(shown, Text::ToLower(word)))
+                    << '"' << shown << "\" does not say " << word;
+            }
+        }
+    }
+}
+
+// Every text whose English speaks of energy, the currency that battles cost, uses the language's
+// one word for it, and never the word for health.
+TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
+    const std::map<std::string_view, const char*> energy{
+        {LangueCode::en_US, "energy"}, {LangueCode::zh_CN, "体力"}, {LangueCode::zh_TW, "體力"},
+        {LangueCode::pt, "nergia"},    {LangueCode::es, "nergía"},  {LangueCode::ja, "スタミナ"},
+        {LangueCode::ko, "에너지"},    {LangueCode::de, "nergie"},  {LangueCode::fr, "nergie"},
+        {LangueCode::ru, "нерги"},     {LangueCode::vi, "thể lực"}, {LangueCode::th, "พลังงาน"}};
+    const char* word = energy.at(GetParam().langueCode);
+    int found = 0;
+    for (const std::string_view table :
+         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+        const std::string path = Format(table, GetParam().langueCode);
+        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+        for (const XmlNode& entry : root.children) {
+            const std::string source = entry.GetText("original");
+            if (!Text::Contains(Text::ToLower(source), "energy")) continue;
+            ++found;
+            EXPECT_TRUE(Text::Contains(Text::ToLower(entry.text), word))
+                << '"' << source << "\" is \"" << entry.text << '"';
+        }
+    }
+    EXPECT_GT(found, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Terms, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
+
+}  // namespace
+}  // namespace tarnwick
