@@ -11,7 +11,9 @@
 #include "game/bar/BarScene.h"
 #include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
+#include "game/bar/TexasHoldemPokerDefine.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
 #include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/core/GameManager.h"
@@ -348,6 +350,68 @@ TEST_F(BarJourneyTest, WalksAmongTheFurnitureTalksAndLeaves) {
     driver.Tap("btnClose");
     driver.Tap("btnConfirm");
     driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+}
+
+// A newcomer's first visit, by touch from the door: the arrow's marks lead to a ring on the
+// lesson's spot and the hint says to follow them; walking into the ring turns the hint to the
+// bubble under the arrow, a tap on that bubble ends the lesson, and back home the poker button is
+// there.
+TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
+    Prefs::DeleteKey(PrefsKey::BAR_GUIDE_COMPLETE);
+    EnterBar();
+    ASSERT_EQ(BarModel::inst()->barGuideStep(), BarGuideStep::MOVE);
+    const auto arrows = World::inst()->FindAll<BarGuideArrowBehaviour>();
+    ASSERT_EQ(arrows.Count(), 1);
+    const SceneObject& arrow = arrows[0]->object();
+    const Vec3 spot = BarGuideArrowBehaviour::TARGET_POS;
+    const auto along = [&](const SceneObject& mark) {
+        const Vec3 to = mark.position() - spot;
+        return Math::Length(Vec2(to.x, to.z));
+    };
+    const Ref<SceneObject> ring = arrow.FindChild("Ring");
+    ASSERT_TRUE(ring);
+    EXPECT_LT(along(*ring), 0.01f) << "the ring lies on the spot";
+    // Each mark lies nearer the spot than the one before, between the arrow and the ring.
+    float last = along(arrow);
+    for (int i = 0;; ++i) {
+        const Ref<SceneObject> mark = arrow.FindChild(Format("Mark{0}", i));
+        if (!mark) {
+            EXPECT_GE(i, 2) << "a way of marks";
+            break;
+        }
+        EXPECT_LT(along(*mark), last) << i;
+        EXPECT_GT(along(*mark), 1.f) << i;
+        last = along(*mark);
+    }
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(),
+              "Hold and drag to walk. Follow the arrows into the ring.");
+
+    ASSERT_TRUE(WalkTo(spot, [] {
+        return BarModel::inst()->barGuideStep() == BarGuideStep::CLICK_NPC_DIALOG_BUBBLE;
+    }));
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(), "Tap the bubble under the arrow.");
+    Ref<BarNpcBehaviour> dealer;
+    for (const auto& npc : World::inst()->FindAll<BarNpcBehaviour>())
+        if (npc->barNpcType == BarNpcType::POKER_PLAYER1) dealer = npc;
+    ASSERT_TRUE(dealer);
+    ASSERT_TRUE(WalkTo(dealer->object().position(), [&] { return dealer->dialogBubbleShow(); }));
+    driver.Wait(0.5);
+    driver.TapAt(BubblePoint(BarNpcType::POKER_PLAYER1));
+    driver.Wait(0.6);
+    EXPECT_EQ(TopWindow(), "BarDialogPokerWindow");
+    EXPECT_EQ(BarModel::inst()->barGuideStep(), BarGuideStep::NONE);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::BAR_GUIDE_COMPLETE), 1);
+    driver.Tap("btnClose");
+    driver.Wait(0.6);
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(),
+              "Hold and drag to walk. Tap a bubble to talk.");
+
+    driver.Tap("btnClose");
+    driver.Tap("btnConfirm");
+    driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+    driver.Wait(1);
+    EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    EXPECT_TRUE(driver.CanTap("btnPoker"));
 }
 
 // The room, its regulars and their bubbles stay within a battle's budget of triangles, at the door,

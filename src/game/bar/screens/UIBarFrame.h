@@ -2,6 +2,8 @@
 
 #include "game/ui/UIMoveControlBubbleFrame.h"
 #include "widgets/Button.h"
+#include "widgets/Controller.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 
@@ -14,8 +16,10 @@ public:
     // On the stage, between where the touch began and where the finger is now.
     static float touchMoveDistance();
 
+    Child<Controller> ctrlGuide{this, "ctrlGuide"};
     Child<UIMoveControlBubbleFrame> frmMoveControlBubble{this, "frmMoveControlBubble"};
     Child<Button> btnClose{this, "btnClose"};
+    Child<TextField> txtHint{this, "txtHint"};
 
 protected:
     void OnConstructed() override;
@@ -24,6 +28,8 @@ private:
     void OnFrameTouchBegin(UiEvent& event);
     void OnFrameTouchMove(UiEvent& event);
     void OnFrameTouchEnd(UiEvent& event);
+    // The hint follows the first visit's lesson.
+    void RefreshHint();
     // The bubble under the touch, when one is shown there.
     bool TapBubble(Vec2 stagePoint);
 
