@@ -24,6 +24,7 @@
 #include "game/items/ItemModel.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
+#include "support/Rects.h"
 #include "support/game/PlayTest.h"
 
 namespace tarnwick {
@@ -412,6 +413,97 @@ TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
     driver.Wait(1);
     EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     EXPECT_TRUE(driver.CanTap("btnPoker"));
+}
+
+// The first hand is free, and its raise says so instead of a price; the guide's arrow points at
+// the raise, which deals the next card. At the result the versus sign stands between the lined-up
+// hands, and each side's name and hand stand by its cards. The next hand's raise shows its price
+// and takes it.
+TEST_F(BarJourneyTest, ThePokerTableSaysWhatARaiseCostsAndShowsTheResultBetweenTheHands) {
+    TexasHoldemPokerModel& poker = *TexasHoldemPokerModel::inst();
+    driver.Tap("btnPoker");
+    driver.Tap("frmStart1.btnStart");
+    const auto waiting = [&] {
+        driver.WaitUntil(
+            [&] {
+                if (driver.CanTap("txtContinue")) driver.Tap("txtContinue");
+                return driver.CanTap("btnAddWagerOpenCard");
+            },
+            30, "the raise");
+    };
+    waiting();
+    const auto table = WindowManager::GetWindow<TexasHoldemPokerWindow>();
+    ASSERT_TRUE(table);
+    UITexasHoldemPokerFrame& frame = *table->skin();
+    UIAddWagerOpenCardBtn& raise = *frame.btnAddWagerOpenCard;
+    EXPECT_TRUE(frame.grpFree->IsShownOnStage());
+    EXPECT_FALSE(raise.txtDiamondCount->IsShownOnStage()) << "a free raise shows no price";
+    const UIGuideFrame& guide = *frame.frmOpenCardTip->frmGuide;
+    ASSERT_TRUE(guide.IsShownOnStage());
+    const Rect arrow = guide.grpArrow->RectOnStage(), button = raise.RectOnStage();
+    EXPECT_TRUE(arrow.centre().x > button.x && arrow.centre().x < button.right() &&
+                arrow.bottom() > button.y - 40 && arrow.y < button.y)
+        << "the arrow at " << Describe(arrow) << ", the raise at " << Describe(button);
+
+    const int diamonds = GameManager::inst()->GetDiamond();
+    driver.Tap("btnAddWagerOpenCard");
+    waiting();
+    driver.Tap("btnAddWagerOpenCard");
+    EXPECT_EQ(GameManager::inst()->GetDiamond(), diamonds);
+
+    // The versus sign, while it shows alone between the hands.
+    driver.WaitUntil([&] { return frame.imgVS->alpha() > 0.99f; }, 20, "the versus sign");
+    const auto lineUp = [&](const List<int>& sorted, int valid) {
+        Rect cards = frame.frmPokerCard[sorted[0]]->RectOnStage();
+        for (int i = 1; i < valid; ++i) {
+            const Rect card = frame.frmPokerCard[sorted[i]]->RectOnStage();
+            const float right = std::max(cards.right(), card.right());
+            cards.x = std::min(cards.x, card.x);
+            cards.width = right - cards.x;
+        }
+        return cards;
+    };
+    const Rect dealer =
+        lineUp(poker.lstAdverseSortedPokerCardIndex, poker.currAdverseValidCardCount);
+    const Rect self = lineUp(poker.lstSelfSortedPokerCardIndex, poker.currSelfValidCardCount);
+    const Rect versus = frame.imgVS->RectOnStage();
+    EXPECT_TRUE(versus.y >= dealer.bottom() && versus.bottom() <= self.y)
+        << "the sign at " << Describe(versus) << ", the hands at " << Describe(dealer) << " and "
+        << Describe(self);
+    EXPECT_NEAR(versus.centre().x, frame.RectOnStage().centre().x, 1);
+
+    // The names, once they have come.
+    driver.WaitUntil([&] { return frame.frmSelfCardType->alpha() > 0.99f; }, 5, "the names");
+    const auto drawn = [](const Widget& widget) {
+        Rect rect = widget.RectOnStage();
+        rect.x += widget.overlay.shift.x;
+        rect.y += widget.overlay.shift.y;
+        return rect;
+    };
+    constexpr float BESIDE = 120;
+    for (const auto& [name, cards, above] :
+         {std::tuple(frame.GetChild("txtDealer"), dealer, true),
+          std::tuple(Ref<Widget>(frame.frmAdverseCardType), dealer, true),
+          std::tuple(frame.GetChild("txtYou"), self, false),
+          std::tuple(Ref<Widget>(frame.frmSelfCardType), self, false)}) {
+        const Rect label = drawn(*name);
+        const float gap = above ? cards.y - label.bottom() : label.y - cards.bottom();
+        EXPECT_TRUE(gap >= 0 && gap < BESIDE)
+            << name->name << " at " << Describe(label) << ", its cards at " << Describe(cards);
+    }
+    driver.WaitUntil([&] { return TopWindow() == "BarDialogPokerWindow"; }, 30, "the dialog");
+
+    // Now a raise is paid, and says so.
+    driver.Tap("frmStart1.btnStart");
+    waiting();
+    const auto next = WindowManager::GetWindow<TexasHoldemPokerWindow>();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->skin()->grpFree->IsShownOnStage());
+    EXPECT_TRUE(next->skin()->btnAddWagerOpenCard->txtDiamondCount->IsShownOnStage());
+    const int before = GameManager::inst()->GetDiamond();
+    driver.Tap("btnAddWagerOpenCard");
+    EXPECT_EQ(GameManager::inst()->GetDiamond(),
+              before - TexasHoldemPokerDefine::LST_ONE_WAGER_DIAMOND_COUNT[0]);
 }
 
 // The room, its regulars and their bubbles stay within a battle's budget of triangles, at the door,
