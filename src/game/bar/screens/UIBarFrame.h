@@ -3,7 +3,6 @@
 #include "game/ui/UIMoveControlBubbleFrame.h"
 #include "widgets/Button.h"
 #include "widgets/Controller.h"
-#include "widgets/TextField.h"
 
 namespace tarnwick {
 
@@ -19,7 +18,6 @@ public:
     Child<Controller> ctrlGuide{this, "ctrlGuide"};
     Child<UIMoveControlBubbleFrame> frmMoveControlBubble{this, "frmMoveControlBubble"};
     Child<Button> btnClose{this, "btnClose"};
-    Child<TextField> txtHint{this, "txtHint"};
 
 protected:
     void OnConstructed() override;
