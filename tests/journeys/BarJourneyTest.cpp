@@ -359,6 +359,10 @@ TEST_F(BarJourneyTest, WalksAmongTheFurnitureTalksAndLeaves) {
 // there.
 TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
     Prefs::DeleteKey(PrefsKey::BAR_GUIDE_COMPLETE);
+    Do("stop");
+    Do("start");
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    EXPECT_FALSE(driver.CanTap("btnPoker")) << "poker waits for the lesson";
     EnterBar();
     ASSERT_EQ(BarModel::inst()->barGuideStep(), BarGuideStep::MOVE);
     const auto arrows = World::inst()->FindAll<BarGuideArrowBehaviour>();
