@@ -36,6 +36,16 @@ void Graph::PlaceHolder() {
     _holder->Place(centre, Vec2(unit > 0 ? unit : 1));
 }
 
+std::optional<Rect> Graph::ObjectRectOnStage() const {
+    if (!_holder || !_object) return std::nullopt;
+    const std::optional<Rect> drawn = _holder->DrawnBounds();
+    if (!drawn) return std::nullopt;
+    const Vec2 from = LocalToStage(size() / 2.f + Vec2(drawn->x, drawn->y));
+    const Vec2 to = LocalToStage(size() / 2.f + Vec2(drawn->right(), drawn->bottom()));
+    const Vec2 low = glm::min(from, to), high = glm::max(from, to);
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void Graph::DrawContent(Canvas& canvas) const {
     if (!_holder || !_object) return;
     canvas.Transform(Affine::Translation(size() / 2.f));

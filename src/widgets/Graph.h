@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/Widget.h"
 
 namespace tarnwick {
@@ -18,6 +20,8 @@ public:
     // graph destroys the object that it held before, and this one when it is disposed.
     void SetObject(const Ref<SceneObject>& object);
     Ref<SceneObject> object() const { return _object; }
+    // Where on the stage the object is drawn; empty when there is none, or it draws nothing.
+    std::optional<Rect> ObjectRectOnStage() const;
 
 protected:
     void DrawContent(Canvas& canvas) const override;

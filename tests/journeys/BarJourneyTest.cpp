@@ -11,7 +11,9 @@
 #include "game/bar/BarScene.h"
 #include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
+#include "game/bar/TexasHoldemPokerDefine.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
 #include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/core/GameManager.h"
@@ -22,6 +24,7 @@
 #include "game/items/ItemModel.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
+#include "support/Rects.h"
 #include "support/game/PlayTest.h"
 
 namespace tarnwick {
@@ -348,6 +351,163 @@ TEST_F(BarJourneyTest, WalksAmongTheFurnitureTalksAndLeaves) {
     driver.Tap("btnClose");
     driver.Tap("btnConfirm");
     driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+}
+
+// A newcomer's first visit, by touch from the door: the arrow's marks lead to a ring on the
+// lesson's spot and the hint says to follow them; walking into the ring turns the hint to the
+// bubble under the arrow, a tap on that bubble ends the lesson, and back home the poker button is
+// there.
+TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
+    Prefs::DeleteKey(PrefsKey::BAR_GUIDE_COMPLETE);
+    Do("stop");
+    Do("start");
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    EXPECT_FALSE(driver.CanTap("btnPoker")) << "poker waits for the lesson";
+    EnterBar();
+    ASSERT_EQ(BarModel::inst()->barGuideStep(), BarGuideStep::MOVE);
+    const auto arrows = World::inst()->FindAll<BarGuideArrowBehaviour>();
+    ASSERT_EQ(arrows.Count(), 1);
+    const SceneObject& arrow = arrows[0]->object();
+    const Vec3 spot = BarGuideArrowBehaviour::TARGET_POS;
+    const auto along = [&](const SceneObject& mark) {
+        const Vec3 to = mark.position() - spot;
+        return Math::Length(Vec2(to.x, to.z));
+    };
+    const Ref<SceneObject> ring = arrow.FindChild("Ring");
+    ASSERT_TRUE(ring);
+    EXPECT_LT(along(*ring), 0.01f) << "the ring lies on the spot";
+    // Each mark lies nearer the spot than the one before, between the arrow and the ring.
+    float last = along(arrow);
+    for (int i = 0;; ++i) {
+        const Ref<SceneObject> mark = arrow.FindChild(Format("Mark{0}", i));
+        if (!mark) {
+            EXPECT_GE(i, 2) << "a way of marks";
+            break;
+        }
+        EXPECT_LT(along(*mark), last) << i;
+        EXPECT_GT(along(*mark), 1.f) << i;
+        last = along(*mark);
+    }
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(),
+              "Hold and drag to walk. Follow the arrows into the ring.");
+
+    ASSERT_TRUE(WalkTo(spot, [] {
+        return BarModel::inst()->barGuideStep() == BarGuideStep::CLICK_NPC_DIALOG_BUBBLE;
+    }));
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(), "Tap the bubble under the arrow.");
+    Ref<BarNpcBehaviour> dealer;
+    for (const auto& npc : World::inst()->FindAll<BarNpcBehaviour>())
+        if (npc->barNpcType == BarNpcType::POKER_PLAYER1) dealer = npc;
+    ASSERT_TRUE(dealer);
+    ASSERT_TRUE(WalkTo(dealer->object().position(), [&] { return dealer->dialogBubbleShow(); }));
+    driver.Wait(0.5);
+    driver.TapAt(BubblePoint(BarNpcType::POKER_PLAYER1));
+    driver.Wait(0.6);
+    EXPECT_EQ(TopWindow(), "BarDialogPokerWindow");
+    EXPECT_EQ(BarModel::inst()->barGuideStep(), BarGuideStep::NONE);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::BAR_GUIDE_COMPLETE), 1);
+    driver.Tap("btnClose");
+    driver.Wait(0.6);
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(),
+              "Hold and drag to walk. Tap a bubble to talk.");
+
+    driver.Tap("btnClose");
+    driver.Tap("btnConfirm");
+    driver.WaitUntil([&] { return driver.scene() == "MainScene"; }, 10, "the main screen");
+    driver.Wait(1);
+    EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    EXPECT_TRUE(driver.CanTap("btnPoker"));
+}
+
+// The first hand is free, and its raise says so instead of a price; the guide's arrow points at
+// the raise, which deals the next card. At the result the versus sign stands between the lined-up
+// hands, and each side's name and hand stand by its cards. The next hand's raise shows its price
+// and takes it.
+TEST_F(BarJourneyTest, ThePokerTableSaysWhatARaiseCostsAndShowsTheResultBetweenTheHands) {
+    TexasHoldemPokerModel& poker = *TexasHoldemPokerModel::inst();
+    driver.Tap("btnPoker");
+    driver.Tap("frmStart1.btnStart");
+    const auto waiting = [&] {
+        driver.WaitUntil(
+            [&] {
+                if (driver.CanTap("txtContinue")) driver.Tap("txtContinue");
+                return driver.CanTap("btnAddWagerOpenCard");
+            },
+            30, "the raise");
+    };
+    waiting();
+    const auto table = WindowManager::GetWindow<TexasHoldemPokerWindow>();
+    ASSERT_TRUE(table);
+    UITexasHoldemPokerFrame& frame = *table->skin();
+    UIAddWagerOpenCardBtn& raise = *frame.btnAddWagerOpenCard;
+    EXPECT_TRUE(frame.grpFree->IsShownOnStage());
+    EXPECT_FALSE(raise.txtDiamondCount->IsShownOnStage()) << "a free raise shows no price";
+    const UIGuideFrame& guide = *frame.frmOpenCardTip->frmGuide;
+    ASSERT_TRUE(guide.IsShownOnStage());
+    const Rect arrow = guide.grpArrow->RectOnStage(), button = raise.RectOnStage();
+    EXPECT_TRUE(arrow.centre().x > button.x && arrow.centre().x < button.right() &&
+                arrow.bottom() > button.y - 40 && arrow.y < button.y)
+        << "the arrow at " << Describe(arrow) << ", the raise at " << Describe(button);
+
+    const int diamonds = GameManager::inst()->GetDiamond();
+    driver.Tap("btnAddWagerOpenCard");
+    waiting();
+    driver.Tap("btnAddWagerOpenCard");
+    EXPECT_EQ(GameManager::inst()->GetDiamond(), diamonds);
+
+    // The versus sign, while it shows alone between the hands.
+    driver.WaitUntil([&] { return frame.imgVS->alpha() > 0.99f; }, 20, "the versus sign");
+    const auto lineUp = [&](const List<int>& sorted, int valid) {
+        Rect cards = frame.frmPokerCard[sorted[0]]->RectOnStage();
+        for (int i = 1; i < valid; ++i) {
+            const Rect card = frame.frmPokerCard[sorted[i]]->RectOnStage();
+            const float right = std::max(cards.right(), card.right());
+            cards.x = std::min(cards.x, card.x);
+            cards.width = right - cards.x;
+        }
+        return cards;
+    };
+    const Rect dealer =
+        lineUp(poker.lstAdverseSortedPokerCardIndex, poker.currAdverseValidCardCount);
+    const Rect self = lineUp(poker.lstSelfSortedPokerCardIndex, poker.currSelfValidCardCount);
+    const Rect versus = frame.imgVS->RectOnStage();
+    EXPECT_TRUE(versus.y >= dealer.bottom() && versus.bottom() <= self.y)
+        << "the sign at " << Describe(versus) << ", the hands at " << Describe(dealer) << " and "
+        << Describe(self);
+    EXPECT_NEAR(versus.centre().x, frame.RectOnStage().centre().x, 1);
+
+    // The names, once they have come.
+    driver.WaitUntil([&] { return frame.frmSelfCardType->alpha() > 0.99f; }, 5, "the names");
+    const auto drawn = [](const Widget& widget) {
+        Rect rect = widget.RectOnStage();
+        rect.x += widget.overlay.shift.x;
+        rect.y += widget.overlay.shift.y;
+        return rect;
+    };
+    constexpr float BESIDE = 120;
+    for (const auto& [name, cards, above] :
+         {std::tuple(frame.GetChild("txtDealer"), dealer, true),
+          std::tuple(Ref<Widget>(frame.frmAdverseCardType), dealer, true),
+          std::tuple(frame.GetChild("txtYou"), self, false),
+          std::tuple(Ref<Widget>(frame.frmSelfCardType), self, false)}) {
+        const Rect label = drawn(*name);
+        const float gap = above ? cards.y - label.bottom() : label.y - cards.bottom();
+        EXPECT_TRUE(gap >= 0 && gap < BESIDE)
+            << name->name << " at " << Describe(label) << ", its cards at " << Describe(cards);
+    }
+    driver.WaitUntil([&] { return TopWindow() == "BarDialogPokerWindow"; }, 30, "the dialog");
+
+    // Now a raise is paid, and says so.
+    driver.Tap("frmStart1.btnStart");
+    waiting();
+    const auto next = WindowManager::GetWindow<TexasHoldemPokerWindow>();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->skin()->grpFree->IsShownOnStage());
+    EXPECT_TRUE(next->skin()->btnAddWagerOpenCard->txtDiamondCount->IsShownOnStage());
+    const int before = GameManager::inst()->GetDiamond();
+    driver.Tap("btnAddWagerOpenCard");
+    EXPECT_EQ(GameManager::inst()->GetDiamond(),
+              before - TexasHoldemPokerDefine::LST_ONE_WAGER_DIAMOND_COUNT[0]);
 }
 
 // The room, its regulars and their bubbles stay within a battle's budget of triangles, at the door,

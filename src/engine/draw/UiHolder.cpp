@@ -56,18 +56,33 @@ void UiHolder::Place(Vec2 stagePoint, Vec2 scale) {
     object().SetLocalScale(Vec3(size, size.x) * UNITS_PER_PIXEL);
 }
 
+Mat4 UiHolder::ToCanvas() const {
+    return glm::scale(Mat4(1), Vec3(1, -1, 1)) * glm::inverse(object().WorldMatrix());
+}
+
+Rect UiHolder::BoundsOf(const DrawList& list) const {
+    const Extent box = list.extent().Transformed(ToCanvas());
+    const Vec3 corner = box.low - MARGIN_PIXELS;
+    const Vec3 size = box.size() + 2 * MARGIN_PIXELS;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+std::optional<Rect> UiHolder::DrawnBounds() const {
+    DrawList list(
+        {.inkWidth = INK_PIXELS * object().localScale().x, .closeUp = true, .hasGround = false});
+    GatherRenderers(object(), list);
+    if (list.extent().empty()) return std::nullopt;
+    return BoundsOf(list);
+}
+
 void UiHolder::Draw(Canvas& canvas) const {
     DrawList list(
         {.inkWidth = INK_PIXELS * object().localScale().x, .closeUp = true, .hasGround = false});
     GatherRenderers(object(), list);
     if (list.extent().empty()) return;
 
-    const Mat4 toCanvas =
-        glm::scale(Mat4(1), Vec3(1, -1, 1)) * glm::inverse(object().WorldMatrix());
-    const Extent box = list.extent().Transformed(toCanvas);
-    const Vec3 corner = box.low - MARGIN_PIXELS;
-    const Vec3 size = box.size() + 2 * MARGIN_PIXELS;
-    const Rect bounds{corner.x, corner.y, size.x, size.y};
+    const Mat4 toCanvas = ToCanvas();
+    const Rect bounds = BoundsOf(list);
     const auto paint = [&](const CanvasView& view) {
         GlobalState<Painter>().Paint(list, view.toClip * toCanvas);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -7,6 +8,7 @@
 namespace tarnwick {
 
 class Canvas;
+class DrawList;
 
 // Shows scene objects inside the UI: a hero on a page, an effect on a button. The main camera does
 // not see what it holds. Within it a unit is a design pixel, y is up and z is away from the viewer.
@@ -28,12 +30,18 @@ public:
     void Place(Vec2 stagePoint, Vec2 scale = Vec2(1));
     // With the holder at the canvas's origin, under its transform, clip and alpha.
     void Draw(Canvas& canvas) const;
+    // What it draws, in the canvas's units about the holder's origin, its ink included; empty
+    // when it draws nothing.
+    std::optional<Rect> DrawnBounds() const;
 
 protected:
     void OnWake() override;
     void OnDestroy() override;
 
 private:
+    Mat4 ToCanvas() const;
+    Rect BoundsOf(const DrawList& list) const;
+
     // The objects that holders sit on: only a few, and asked about by every effect each frame.
     static std::vector<const SceneObject*>& HolderObjects();
 };

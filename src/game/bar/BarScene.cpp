@@ -39,7 +39,12 @@ constexpr Vec3 SHOW_EFFECT_PLACE{0, 0, -7};
 constexpr Vec3 SHOW_EFFECT_TURN{55, 0, 0};
 constexpr Vec3 GUIDE_ARROW_PLACE{0, 0, -7};
 constexpr Vec3 GUIDE_ARROW_TURN{90, 30, 0};
-constexpr float GUIDE_REACHED_SQR_DISTANCE = 4;
+// Along the arrow's own +y: where its second head ends, and the ring's radius, as its template
+// draws them. The marks and the ring lie just above the floor.
+constexpr float GUIDE_ARROW_LENGTH = 2.9f;
+constexpr float GUIDE_RING_RADIUS = 1.4f;
+constexpr int GUIDE_MARK_COUNT = 3;
+constexpr float GUIDE_FLOOR_LIFT = 0.04f;
 
 }  // namespace
 
@@ -153,12 +158,31 @@ void BarDoorBehaviour::OnTriggerEnter(Collider& other) {
     AskToLeave();
 }
 
+void BarGuideArrowBehaviour::OnStart() { LayTheWay(); }
+
+void BarGuideArrowBehaviour::LayTheWay() {
+    const Vec3 lift{0, GUIDE_FLOOR_LIFT, 0};
+    const Vec3 spot = TARGET_POS + lift;
+    if (const auto ring = object().FindChild("Ring")) ring->SetPosition(spot);
+    const Vec3 head = object().TransformPoint({0, GUIDE_ARROW_LENGTH, 0});
+    Vec3 way = spot - head;
+    way.y = 0;
+    const float length = Math::Length(way) - GUIDE_RING_RADIUS;
+    if (length <= 0) return;
+    way = Math::Normalized(way);
+    // Evenly spaced between the arrow's head and the ring's edge.
+    for (int i = 0; i < GUIDE_MARK_COUNT; ++i) {
+        const auto mark = object().FindChild(Format("Mark{0}", i));
+        if (!mark) continue;
+        const float along = length * static_cast<float>(i + 1) / (GUIDE_MARK_COUNT + 1);
+        mark->SetPosition(Vec3(head.x, 0, head.z) + lift + way * along);
+    }
+}
+
 void BarGuideArrowBehaviour::OnUpdate() {
     const auto manager = BarManager::inst();
     if (!manager || !manager->hero || !manager->hero->IsActiveInHierarchy()) return;
-    if (Math::SqrLength(manager->hero->position() - TARGET_POS) >= GUIDE_REACHED_SQR_DISTANCE) {
-        return;
-    }
+    if (Math::SqrLength(manager->hero->position() - TARGET_POS) >= REACH * REACH) return;
     BarModel::inst()->SetBarGuideStep(BarGuideStep::CLICK_NPC_DIALOG_BUBBLE);
     object().Destroy();
 }

@@ -71,13 +71,20 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 };
 
-// The arrow of the first visit's walk lesson; the hero reaching its point ends the step.
+// The arrow of the first visit's walk lesson, with the marks and the ring that lead from it to the
+// lesson's spot; the hero reaching the spot ends the step.
 class BarGuideArrowBehaviour : public Behaviour {
 public:
     static constexpr Vec3 TARGET_POS{3, 0, -1.5f};
+    // The hero is there once this near the spot; the ring's edge lies a little inside.
+    static constexpr float REACH = 2;
 
 protected:
+    void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void LayTheWay();
 };
 
 }  // namespace tarnwick

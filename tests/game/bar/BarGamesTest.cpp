@@ -6,10 +6,13 @@
 #include "game/bar/TexasHoldemPokerModel.h"
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/BarDialogWindows.h"
+#include "game/bar/screens/UIBarFrame.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/Frames.h"
+#include "support/Rects.h"
 #include "support/game/ModelTest.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -62,6 +65,32 @@ TEST_F(BarDialogs, TheStakeCardsSayWhatIsStaked) {
     EXPECT_EQ(frame.frmStart1->btnStart->txtDiamond->text(), "x30");
     EXPECT_EQ(frame.frmStart2->txtChip->text(), "Stake 1000");
     EXPECT_EQ(frame.frmStart2->btnStart->txtDiamond->text(), "x100");
+}
+
+// Each dialog's close button stands clear of the bar's sign, which stays in sight above it.
+TEST_F(BarDialogs, TheirCloseButtonsKeepClearOfTheBarsSign) {
+    const Ref<UIBarFrame> bar = UIBarFrame::CreateInstance();
+    bar->MakeFullScreen();
+    UiRoot::inst()->AddChildAt(bar, 0);
+    RunFrames();
+    const Rect sign = bar->GetChild("frmSign")->RectOnStage();
+    const auto closeOf = [](const auto& window) { return window->skin()->btnClose->RectOnStage(); };
+    const auto clear = [&](const char* name, const auto& window) {
+        ASSERT_TRUE(window) << name;
+        RunFrames();
+        EXPECT_FALSE(Overlap(closeOf(window), sign))
+            << name << "'s close button at " << Describe(closeOf(window)) << ", the sign at "
+            << Describe(sign);
+        window->Close();
+        RunFrames();
+    };
+    clear("the mystery shop",
+          WindowManager::Open<BarDialogMysteryShopWindow>(BarNpcType::MYSTERY_MAN));
+    clear("the roulette player",
+          WindowManager::Open<BarDialogRouletteWindow>(BarNpcType::ROULETTE_PLAYER));
+    clear("the poker player",
+          WindowManager::Open<BarDialogPokerWindow>(BarNpcType::POKER_PLAYER1, false, false));
+    bar->Dispose();
 }
 
 class Poker : public ModelTest {

@@ -24,6 +24,7 @@
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/Frames.h"
+#include "support/Rects.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -309,6 +310,39 @@ TEST_F(SuperRouletteScreen, TheSecondPassOfTheDoubleStageBurstsInTheSecondHolder
         40);
     ASSERT_EQ(frame.lstReward2->itemCount(), SUPER_ROLL_2X_RATE) << "the 2X stage";
     EXPECT_EQ(burst, std::vector<bool>({true, true, false, false}));
+}
+
+// The first guess's angel stands clear of the bar of buttons at the top, and the confetti of the
+// right guess is gone when the question of leaving comes.
+TEST_F(SuperRouletteScreen, TheGuessGuideAndItsConfettiKeepClearOfTheWayOut) {
+    constexpr int ANGEL_ENTRANCE_FRAMES = 60;
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    RunFrames();
+    const Rect topBar = frame.GetChild("grpTopBar")->RectOnStage();
+    frame.btnSpin->FireClick();
+    RunUntil([&] { return frame.guessTipCom->shown(); }, 30);
+    RunFrames(ANGEL_ENTRANCE_FRAMES);
+    const std::optional<Rect> angel = frame.guessTipCom->angelHolder->ObjectRectOnStage();
+    ASSERT_TRUE(angel);
+    EXPECT_FALSE(Overlap(*angel, topBar))
+        << "the angel at " << Describe(*angel) << ", the buttons at " << Describe(topBar);
+
+    frame.btnGuessMin->FireClick();
+    RunUntil([&] { return frame.leftEffectHolder->shown(); }, 10);
+    RunUntil(
+        [&] {
+            if (const auto doubled = WindowManager::GetWindow<SuperRouletteShowItemWindow>();
+                doubled && doubled->skin()->btnGetItem->shown()) {
+                doubled->skin()->btnGetItem->FireClick();
+            }
+            return frame.btnClose->shown();
+        },
+        30);
+    frame.btnClose->FireClick();
+    ASSERT_TRUE(WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>());
+    EXPECT_FALSE(frame.leftEffectHolder->shown());
+    EXPECT_FALSE(frame.rightEffectHolder->shown());
 }
 
 TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsTheHero) {

@@ -92,6 +92,8 @@ void TexasHoldemPokerWindow::InitView() {
     const int pool = poker.cardPoolInfo.lstCardIndexPool.Count();
     frame.txtCardPoolCount->SetText(std::to_string(pool + CARD_COUNT));
     frame.btnAddWagerOpenCard->txtDiamondCount->SetText(GameTool::CountText(BaseWager()));
+    // The raise says what it costs: nothing in a free game.
+    frame.btnAddWagerOpenCard->ctrlFree->SetSelectedIndex(IsFirstTime() ? 1 : 0);
     frame.grpFree->SetVisible(IsFirstTime());
     _currShowRewardChipCount = Pot();
     frame.txtRewardChipCount->SetText(GameTool::CountText(_currShowRewardChipCount));
@@ -239,9 +241,10 @@ void TexasHoldemPokerWindow::ShowWaitOpenCard() {
         tip.tTip->Loop();
         const bool showGuide =
             Prefs::GetInt(PrefsKey::TEXAS_HOLDEM_POKER_SHOWED_OPEN_CARD_GUIDE) == 0;
-        tip.frmGuide->SetVisible(showGuide);
-        if (!showGuide) return;
-        tip.frmGuide->tArrow->Loop();
+        if (!showGuide) return tip.frmGuide->SetVisible(false);
+        // The card is dealt by the raise, not by a tap on its place.
+        tip.frmGuide->PointAt(frame.btnAddWagerOpenCard, tip.frmGuide->tArrow,
+                              UIGuideFrame::ArrowAt::TOP_EDGE);
         Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_SHOWED_OPEN_CARD_GUIDE, 1);
     });
 }

@@ -53,6 +53,7 @@ class UIAddWagerOpenCardBtn : public Button {
 public:
     UI_COMPONENT(UIAddWagerOpenCardBtn, "TexasHoldemPoker/AddWagerOpenCardBtn");
 
+    Child<Controller> ctrlFree{this, "ctrlFree"};
     Child<TextField> txtDiamondCount{this, "txtDiamondCount"};
 };
 

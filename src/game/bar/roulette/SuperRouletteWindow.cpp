@@ -709,6 +709,9 @@ void SuperRouletteWindow::UpgradeEffect() {
 
 void SuperRouletteWindow::OnCloseBtnClick() {
     if (!_spun) return Close();
+    // A right guess's confetti is over by the time the question comes.
+    skin()->leftEffectHolder->SetVisible(false);
+    skin()->rightEffectHolder->SetVisible(false);
     WindowManager::Open<SuperRouletteConfirmCloseWindow>();
 }
 

@@ -33,6 +33,12 @@ void UIBarFrame::OnConstructed() {
     onTouchEnd.Add(this, &UIBarFrame::OnFrameTouchEnd);
     btnClose->onTouchBegin.Add(this, [](UiEvent& event) { event.StopPropagation(); });
     btnClose->onClick.Add(this, [] { BarDoorBehaviour::AskToLeave(); });
+    BarModel::inst()->AddListener(BarEvent::BAR_GUIDE_STEP_CHANGE, this, [this] { RefreshHint(); });
+    RefreshHint();
+}
+
+void UIBarFrame::RefreshHint() {
+    ctrlGuide->SetSelectedIndex(static_cast<int>(BarModel::inst()->barGuideStep()));
 }
 
 bool UIBarFrame::TapBubble(Vec2 stagePoint) {

@@ -2,6 +2,7 @@
 
 #include "game/ui/UIMoveControlBubbleFrame.h"
 #include "widgets/Button.h"
+#include "widgets/Controller.h"
 
 namespace tarnwick {
 
@@ -14,6 +15,7 @@ public:
     // On the stage, between where the touch began and where the finger is now.
     static float touchMoveDistance();
 
+    Child<Controller> ctrlGuide{this, "ctrlGuide"};
     Child<UIMoveControlBubbleFrame> frmMoveControlBubble{this, "frmMoveControlBubble"};
     Child<Button> btnClose{this, "btnClose"};
 
@@ -24,6 +26,8 @@ private:
     void OnFrameTouchBegin(UiEvent& event);
     void OnFrameTouchMove(UiEvent& event);
     void OnFrameTouchEnd(UiEvent& event);
+    // The hint follows the first visit's lesson.
+    void RefreshHint();
     // The bubble under the touch, when one is shown there.
     bool TapBubble(Vec2 stagePoint);
 
