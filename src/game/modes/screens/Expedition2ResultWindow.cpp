@@ -34,6 +34,12 @@ ResultWindowBase::Tally Expedition2ResultWindow::tally() const {
     return {banner().txtGrade, _battleResult.passMapCount, FloorCount()};
 }
 
+// The medal comes in with the count; a run names no chapter.
+void Expedition2ResultWindow::RevealCounter() {
+    ScaleIn(banner().imgStageLevel);
+    ScaleIn(banner().txtGrade);
+}
+
 void Expedition2ResultWindow::InitView() {
     ResultWindowBase::InitView();
     banner().txtSection->SetText("");
