@@ -4,6 +4,7 @@
 #include "game/data/JsonTool.h"
 #include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
+#include "game/modes/ExpeditionDefine.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/modes/RemoteExpeditionRankData.h"
@@ -11,6 +12,9 @@
 
 namespace tarnwick {
 namespace {
+
+// A brisk team's battle time up a floor of the tower.
+constexpr int BRISK_SECONDS_A_FLOOR = 60;
 
 TEST_F(References, Expeditions) {
     const ExpeditionModel& model = *ExpeditionModel::inst();
@@ -31,14 +35,22 @@ TEST_F(References, Expeditions) {
     for (const auto& [group, rows] : model.dicExpeditionRewardData) {
         for (const auto& row : rows) ExpectFixedDrop(row.dropId);
     }
-    // Every robot of the ranking shows a face, and its frame when it has one.
-    for (const auto& robot :
-         LoadTable<List<ExpeditionRobotRankData>>("Data/ExpeditionRankRobotData")) {
-        EXPECT_NE(ItemModel::inst()->GetItemData(std::to_string(robot.head)), nullptr)
-            << robot.name;
-        EXPECT_TRUE(robot.frm == 0 || ItemModel::inst()->GetItemData(std::to_string(robot.frm)))
-            << robot.name;
+    // Every robot of the ranking shows a face, and its frame when it has one. It stands on a
+    // floor of the tower, with a stage's time that a brisk team beats (a record counts the time
+    // of its stage only); and some stand on the top floor, so that the ranking's top goes
+    // to those who clear the tower.
+    const auto robots = LoadTable<List<ExpeditionRobotRankData>>("Data/ExpeditionRankRobotData");
+    const int floors = model.lstExpeditionData.Count();
+    for (const auto& robot : robots) {
+        SCOPED_TRACE(robot.name);
+        EXPECT_NE(ItemModel::inst()->GetItemData(std::to_string(robot.head)), nullptr);
+        EXPECT_TRUE(robot.frm == 0 || ItemModel::inst()->GetItemData(std::to_string(robot.frm)));
+        EXPECT_THAT(robot.floor, testing::AllOf(testing::Ge(1), testing::Le(floors)));
+        const int floorsOfStage =
+            (robot.floor - 1) % ExpeditionDefine::EXPEDITION_STAGE_FLOOR_COUNT + 1;
+        EXPECT_GE(robot.passTime, floorsOfStage * BRISK_SECONDS_A_FLOOR);
     }
+    EXPECT_TRUE(robots.Any([&](const auto& robot) { return robot.floor == floors; }));
     for (const auto& row : Expedition2Model::inst()->lstMapData) ExpectDrop(row.dropId);
     for (const auto& row : Expedition2Model::inst()->lstSeasonRewardData) {
         ExpectFixedDrop(row.dropId);
