@@ -6,6 +6,9 @@
 namespace tarnwick {
 namespace {
 
+// Of the banner's controller "ctrlCount": the medal counts floors.
+constexpr int FLOORS_PAGE = 1;
+
 int FloorCount() { return Expedition2Model::inst()->lstMapData.Count(); }
 
 BattleResult RunResult(int passFloorCount, bool success, bool newRecord, DropList drops) {
@@ -42,6 +45,7 @@ void Expedition2ResultWindow::RevealCounter() {
 
 void Expedition2ResultWindow::InitView() {
     ResultWindowBase::InitView();
+    banner().ctrlCount->SetSelectedIndex(FLOORS_PAGE);
     banner().txtSection->SetText("");
     banner().txtRank->SetText(
         Format(GameText::RESULT_RANK(), PercentOfFloors(_battleResult.passMapCount)));

@@ -91,7 +91,8 @@ TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills)
     EXPECT_EQ(MainModel::inst()->openMainSource, OpenMainSource::LEAVE_BATTLE);
 }
 
-// The summit's medal grows in with its floor count, half a second after the window opens.
+// The summit's medal, which counts floors, grows in with its count half a second after the window
+// opens.
 TEST_F(ResultWindows, TheSummitsResultBringsInItsMedalWithTheFloorCount) {
     StartSection(1);
     const auto window = WindowManager::Open<Expedition2ResultWindow>(3, false, false, DropList{});
@@ -107,6 +108,8 @@ TEST_F(ResultWindows, TheSummitsResultBringsInItsMedalWithTheFloorCount) {
     RunSeconds(0.4);
     EXPECT_EQ(banner.imgStageLevel->scale().x, 1);
     EXPECT_EQ(banner.txtGrade->scale().x, 1);
+    EXPECT_EQ(banner.imgStageLevel->GetChildAt(0)->Expect<TextField>().text(), "Floor")
+        << "the medal counts floors";
 }
 
 TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {
