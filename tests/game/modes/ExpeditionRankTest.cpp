@@ -10,6 +10,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/modes/ExpeditionDefine.h"
+#include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionRankTool.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
 #include "game/online/ThirdSDK.h"
@@ -156,7 +157,7 @@ TEST_F(ExpeditionRankTest, ABetterRecordSavedDuringAWriteWaitsForItsOwnUpload) {
 TEST_F(ExpeditionRankTest, TheListComesWithRobotsAndIsKept) {
     GoOnline();
     EXPECT_EQ(Query().first, 0) << "no list before the first upload";
-    Pass(37, 100);
+    Pass(12, 420);
     Owner listener;
     int announced = 0;
     ranking().AddListener(
@@ -168,8 +169,8 @@ TEST_F(ExpeditionRankTest, TheListComesWithRobotsAndIsKept) {
     const auto self = std::ranges::find_if(rows, &ExpeditionRankPlayerInfo::isSelf);
     ASSERT_NE(self, rows.end());
     EXPECT_EQ(self->rank, rank);
-    EXPECT_EQ(self->floor, 37);
-    // Two robots climbed higher.
+    EXPECT_EQ(self->floor, 12);
+    // Two robots cleared the tower faster.
     EXPECT_EQ(rank, 3);
 
     conditions->networkUp = false;
@@ -216,11 +217,29 @@ TEST_F(ExpeditionRankTest, RobotsFillTheListAndEachRowShowsOnce) {
     }
 
     // A robot with the same floor and time comes first, and from it the rows count on.
-    RankList tied{Player("me", 1, 40, 2500, true)};
+    RankList tied{Player("me", 1, 12, 330, true)};
     const RankList shown = ExpeditionRankTool::GetPlayerRankListWithRobot(&tied, selfRank);
     EXPECT_EQ(shown[0].playerName, "Bramble");
     EXPECT_EQ(shown[1].playerName, "me");
     EXPECT_EQ(selfRank, 2);
+}
+
+// The robots stand on floors that the tower has, so that a player who clears all of it quickly
+// tops them, and one who clears it slowly still ranks among the paid places.
+TEST_F(ExpeditionRankTest, APlayerWhoClearsTheTowerCanTopTheRobots) {
+    const int top = ExpeditionModel::inst()->lstExpeditionData.Count();
+    const struct {
+        int floor;
+        uint32_t seconds;
+        int rank;
+    } cases[] = {{top, 4 * 60, 1}, {top, 10 * 60, 4}, {top - 1, 350, 5}, {1, 60, 19}};
+    for (const auto& each : cases) {
+        // The best of the zone's players, by the service.
+        RankList self{Player("me", 1, each.floor, each.seconds, true)};
+        int selfRank = -1;
+        ExpeditionRankTool::GetPlayerRankListWithRobot(&self, selfRank);
+        EXPECT_EQ(selfRank, each.rank) << "floor " << each.floor << " in " << each.seconds << " s";
+    }
 }
 
 TEST_F(ExpeditionRankTest, TheFunctionsCheckTheSignatureAndKeepIds) {
@@ -264,7 +283,7 @@ TEST_F(ExpeditionRankTest, WithAHostTheSameRequestsGoOverHttp) {
     std::thread listening([&] { http.listen_after_bind(); });
     Service<CloudFunctions>::Install<HttpCloudFunctions>(Format("http://127.0.0.1:{0}", port));
 
-    ExpeditionRankTool::UploadExpeditionPassData(37, 100);
+    ExpeditionRankTool::UploadExpeditionPassData(12, 420);
     for (int i = 0; i < 500 && Record().upTime == 0; ++i) {
         RunFrames();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -2,6 +2,7 @@
 
 #include "game/items/DropInfo.h"
 #include "widgets/Container.h"
+#include "widgets/Controller.h"
 #include "widgets/Graph.h"
 #include "widgets/Image.h"
 #include "widgets/ListView.h"
@@ -38,6 +39,7 @@ class UIResultInfoFrame : public UIResultInfoBase {
 public:
     UI_COMPONENT(UIResultInfoFrame, "Result/ResultInfoFrame");
 
+    Child<Controller> ctrlCount{this, "ctrlCount"};
     Child<Image> imgStageLevel{this, "imgStageLevel"};
     Child<Image> imgSection{this, "imgSection"};
     Child<TextField> txtSection{this, "txtSection"};

@@ -6,6 +6,9 @@
 namespace tarnwick {
 namespace {
 
+// Of the banner's controller "ctrlCount": the medal counts floors.
+constexpr int FLOORS_PAGE = 1;
+
 int FloorCount() { return Expedition2Model::inst()->lstMapData.Count(); }
 
 BattleResult RunResult(int passFloorCount, bool success, bool newRecord, DropList drops) {
@@ -34,8 +37,15 @@ ResultWindowBase::Tally Expedition2ResultWindow::tally() const {
     return {banner().txtGrade, _battleResult.passMapCount, FloorCount()};
 }
 
+// The medal comes in with the count; a run names no chapter.
+void Expedition2ResultWindow::RevealCounter() {
+    ScaleIn(banner().imgStageLevel);
+    ScaleIn(banner().txtGrade);
+}
+
 void Expedition2ResultWindow::InitView() {
     ResultWindowBase::InitView();
+    banner().ctrlCount->SetSelectedIndex(FLOORS_PAGE);
     banner().txtSection->SetText("");
     banner().txtRank->SetText(
         Format(GameText::RESULT_RANK(), PercentOfFloors(_battleResult.passMapCount)));

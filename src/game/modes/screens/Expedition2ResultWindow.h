@@ -19,6 +19,7 @@ private:
     UIResultInfoFrame& banner() const override { return *_frmResult->frmResultInfo; }
     Tally tally() const override;
     void ShowCount(const std::string& count) override { banner().txtGrade->SetText(count); }
+    void RevealCounter() override;
     void InitView() override;
 
     Ref<UIResultFrame> _frmResult;

@@ -13,6 +13,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/home/MainModel.h"
 #include "game/items/ItemTool.h"
+#include "game/modes/screens/Expedition2ResultWindow.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "services/local/LocalServices.h"
@@ -88,6 +89,27 @@ TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills)
     Tap(skills.btnContinue);
     EXPECT_TRUE(IsLeaving());
     EXPECT_EQ(MainModel::inst()->openMainSource, OpenMainSource::LEAVE_BATTLE);
+}
+
+// The summit's medal, which counts floors, grows in with its count half a second after the window
+// opens.
+TEST_F(ResultWindows, TheSummitsResultBringsInItsMedalWithTheFloorCount) {
+    StartSection(1);
+    const auto window = WindowManager::Open<Expedition2ResultWindow>(3, false, false, DropList{});
+    const UIResultInfoFrame& banner = *window->contentAs<UIResultFrame>()->frmResultInfo;
+    RunSeconds(0.45);
+    EXPECT_FALSE(banner.imgStageLevel->visible());
+    RunSeconds(0.1);
+    for (const Ref<Widget>& grown :
+         {Ref<Widget>(banner.imgStageLevel), Ref<Widget>(banner.txtGrade)}) {
+        EXPECT_TRUE(grown->visible()) << grown->name;
+        EXPECT_GT(grown->scale().x, 1) << grown->name;
+    }
+    RunSeconds(0.4);
+    EXPECT_EQ(banner.imgStageLevel->scale().x, 1);
+    EXPECT_EQ(banner.txtGrade->scale().x, 1);
+    EXPECT_EQ(banner.imgStageLevel->GetChildAt(0)->Expect<TextField>().text(), "Floor")
+        << "the medal counts floors";
 }
 
 TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {

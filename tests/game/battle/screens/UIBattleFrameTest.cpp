@@ -7,6 +7,8 @@
 #include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
 #include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
+#include "game/modes/ExpeditionModel.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/BattleScreenTest.h"
 
@@ -299,6 +301,28 @@ TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {
         return bar.txtBattleLevel->text() == "Lv.2" && widest > 1 && badge.overlay.zoom.x == 1;
     });
     EXPECT_GT(widest, 1.2f);
+}
+
+// The expedition's clock keeps to the row of the pause button, and leaves the field to the foes.
+TEST_F(BattleFrame, TheExpeditionsClockStandsInTheTopRowClearOfTheField) {
+    ExpeditionModel& run = *ExpeditionModel::inst();
+    run.SetExpeditionOpened(true);
+    run.ResetExpedition();
+    run.lstHeroOrder = {HeroModel::inst()->selctedHeroId()};
+    run.nextGridColumnIndex = 0;
+    run.lstExpeditionGridInfo[1][0] = {"1", "A", 0};
+    battle().EnterExpedition();
+    battle().waitSelectSkillTimes = 0;
+    StartBattle();
+    // Into the grid's fight, through the way in.
+    const Widget& clock = *screen().frmExpeditionBattleTime;
+    battle().playerMoveDirection = Math::FORWARD;
+    battle().isPlayerMoving = true;
+    RunUntil([&] { return clock.visible(); });
+    const Rect shown = clock.RectOnStage(), pause = screen().btnPause->RectOnStage();
+    EXPECT_LE(shown.bottom(), pause.bottom() + 10);
+    EXPECT_GE(shown.x, pause.right());
+    EXPECT_LE(shown.right(), screen().width());
 }
 
 TEST_F(BattleFrame, OwedPicksComeOneAfterAnotherBeforeTheDoorOpens) {

@@ -1,14 +1,20 @@
 #include "engine/data/Prefs.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Template.h"
+#include "game/battle/enemies/EnemyData.h"
 #include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
+#include "game/data/GlobalDef.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/ExpeditionTool.h"
 #include "game/modes/RemoteExpeditionRankModel.h"
+#include "game/modes/screens/ExpeditionEntryWindows.h"
 #include "game/modes/screens/ExpeditionEventWindows.h"
 #include "game/modes/screens/ExpeditionHeroSelectWindow.h"
 #include "game/modes/screens/ExpeditionHornWindows.h"
@@ -88,6 +94,59 @@ TEST_F(ExpeditionScreens, OnlyTheGridsBesideTheTeamOnTheNextLineLeadOn) {
     run().nextGridColumnIndex = 1;
     EXPECT_THAT((List<bool>{Clickable(2, 0), Clickable(2, 1), Clickable(2, 2)}),
                 ElementsAre(false, true, false));
+}
+
+// Where the figure that a graph holds is drawn, on the stage.
+Rect FigureOnStage(const Graph& holder) {
+    DrawList drawn({.closeUp = true, .hasGround = false});
+    GatherRenderers(*holder.object(), drawn);
+    const Mat4 toHolder = glm::scale(Mat4(1), Vec3(1, -1, 1)) *
+                          glm::inverse(holder.object()->parent()->WorldMatrix());
+    const Extent box = drawn.extent().Transformed(toHolder);
+    const Vec2 centre = holder.LocalToStage(holder.size() / 2.f);
+    return {centre.x + box.low.x, centre.y + box.low.y, box.size().x, box.size().y};
+}
+
+// Every foe that a battle grid can preview stands whole inside its place in the list, flyers
+// and bosses too, so that the list's edges cut none of them; a wide one may reach into the gap
+// beside it. A row holds four foes, or three beside a boss.
+TEST_F(ExpeditionScreens, EveryFoeOfABattlePreviewStandsWholeInItsPlace) {
+    StandOn({0});
+    const Ref<ExpeditionGoToBattleWindow> window = Open<ExpeditionGoToBattleWindow>(0);
+    List<BattleEnemyInfo> foes, bosses;
+    for (const auto& [id, enemy] : GameManager::inst()->dicEnemyData) {
+        const std::string figure =
+            Format(GlobalDef::ENEMY_UI_PREFAB_PATH, enemy.resourceName, enemy.resourceName, 1);
+        if (!Template::Exists(figure)) continue;
+        (enemy.enemyType == EnemyType::BOSS ? bosses : foes)
+            .Add({.enemyId = id, .enemyHpRatio = 1});
+    }
+    ASSERT_GT(foes.Count(), 20);
+    ASSERT_GT(bosses.Count(), 4);
+    // A boss's grid shows it among its followers.
+    List<BattleEnemyInfo> bossAmongFoes = bosses;
+    for (int follower = 0; follower < 6; ++follower) bossAmongFoes.Insert(1, foes[follower]);
+
+    UIExpeditionEnemyList& list = *window->skin()->frmEnemyList;
+    for (const List<BattleEnemyInfo>* shownFoes : {&foes, &bosses, &bossAmongFoes}) {
+        list.ShowEnemies(*shownFoes);
+        driver.Wait(0.5);
+        const Rect shown = list.lstEnemy->RectOnStage();
+        const int perRow = shownFoes == &foes ? 4 : 3;
+        EXPECT_EQ(list.lstEnemy->ItemAt(perRow - 1)->y(), list.lstEnemy->ItemAt(0)->y());
+        EXPECT_GT(list.lstEnemy->ItemAt(perRow)->y(), list.lstEnemy->ItemAt(0)->y());
+        for (int index = 0; index < shownFoes->Count(); ++index) {
+            const Ref<Container> place = list.lstEnemy->ItemAt<Container>(index);
+            const Rect figure = FigureOnStage(*place->Get<Graph>("enemyHolder"));
+            const Rect room = place->RectOnStage();
+            EXPECT_TRUE(figure.y >= room.y && figure.bottom() <= room.bottom() &&
+                        figure.x >= shown.x && figure.right() <= shown.right())
+                << GameManager::inst()->dicEnemyData.At((*shownFoes)[index].enemyId).resourceName
+                << ": " << figure.y - room.y << " below its place's top, "
+                << room.bottom() - figure.bottom() << " above its bottom, " << figure.x - shown.x
+                << " and " << shown.right() - figure.right() << " in from the list's sides";
+        }
+    }
 }
 
 TEST_F(ExpeditionScreens, AfterAWonBattleTheTeamWalksOntoItsGridAndTheOthersBreakUp) {
