@@ -203,7 +203,8 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
     EXPECT_GT(found, 3);
 }
 
-// The words of a text: its runs of letters of the Latin and Cyrillic alphabets, in lower case.
+// The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
+// Cyrillic capitals made small.
 List<std::string> LowerWords(std::string_view text) {
     List<std::string> words(1);
     for (size_t at = 0; at < text.size();) {
