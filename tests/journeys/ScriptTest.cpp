@@ -1,4 +1,6 @@
+#include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
@@ -121,6 +123,27 @@ TEST_F(ScriptTest, DrawsTheWholeThemeInAFewCalls) {
     EXPECT_LT(stats.drawCalls, 10);
     EXPECT_GT(std::filesystem::file_size(file), 100'000u);
     EXPECT_THAT(Refusal("shot /dev/null/shot.png"), HasSubstr("cannot write"));
+}
+
+// The width and height that a PNG file's header gives.
+std::pair<int, int> PictureSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto at = [&](int offset) {
+        return header[offset] << 24 | header[offset + 1] << 16 | header[offset + 2] << 8 |
+               header[offset + 3];
+    };
+    return {at(16), at(20)};
+}
+
+TEST_F(ScriptTest, DrawsAShotAtAGivenWidthInTheScreensShape) {
+    const std::filesystem::path file = folder.path() / "small.png";
+    Do(Format("shot {0} 360", file.string()));
+    EXPECT_EQ(PictureSize(file), std::make_pair(360, 640));
+    Do(Format("shot {0}", file.string()));
+    EXPECT_EQ(PictureSize(file), std::make_pair(720, 1280));
+    EXPECT_THAT(Refusal(Format("shot {0} 1440", file.string())), HasSubstr("pixels wide"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/data/Json.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "services/local/LocalConditions.h"
 
 namespace tarnwick {
@@ -80,8 +81,9 @@ public:
     // The home page's buttons that lead to its modes, offers and daily windows.
     static const List<std::string>& ModeButtons();
 
-    // These write a PNG file, and tell what the picture cost.
-    FrameStats Shot(const std::string& file);
+    // These write a PNG file, and tell what the picture cost. A shot may be drawn narrower than the
+    // screen, in its shape.
+    FrameStats Shot(const std::string& file, int width = Screen::WIDTH);
     FrameStats ShowTemplate(const std::string& path, const std::string& file);
     FrameStats ShowComponent(const std::string& name, const std::string& file);
     // Plays on for so long, drawing every frame to the end; the mean milliseconds a frame.

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "app/Compositor.h"
+#include "engine/core/Fault.h"
 #include "engine/draw/SceneDrawing.h"
 #include "engine/draw/Template.h"
 #include "engine/platform/Screen.h"
@@ -24,9 +25,11 @@ FrameStats Save(const RenderTarget& picture, const std::string& file) {
 
 }  // namespace
 
-FrameStats Driver::Shot(const std::string& file) {
+FrameStats Driver::Shot(const std::string& file, int width) {
+    if (width < 1 || width > Screen::WIDTH) Fail("a shot is 1 to {0} pixels wide", Screen::WIDTH);
     OpenDisplay();
-    return Save(Compositor::inst()->DrawFrame(PICTURE_SIZE), file);
+    const Vec2i size{width, (width * Screen::HEIGHT + Screen::WIDTH / 2) / Screen::WIDTH};
+    return Save(Compositor::inst()->DrawFrame(size), file);
 }
 
 double Driver::FrameTime(double seconds) {

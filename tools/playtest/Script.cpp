@@ -128,7 +128,10 @@ const List<Command>& Commands() {
         {"remote KEY VALUE", [](Driver& d, Line l) { d.SetRemoteValue(l.Text(0), l.Text(1)); }},
         {"service NAME OUTCOME",
          [](Driver& d, Line l) { SetService(d.conditions(), l.Text(0), l.Text(1)); }},
-        {"shot FILE", [](Driver& d, Line l) { return ToJson(d.Shot(l.Text(0))); }},
+        {"shot FILE [WIDTH]",
+         [](Driver& d, Line l) {
+             return ToJson(l.count() > 1 ? d.Shot(l.Text(0), l.Integer(1)) : d.Shot(l.Text(0)));
+         }},
         {"frametime SECONDS",
          [](Driver& d, Line l) { return Json::Object({{"ms", d.FrameTime(l.Number(0))}}); }},
         {"show TEMPLATE FILE",

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/core/Text.h"
 #include "engine/data/Resources.h"
@@ -114,6 +117,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"сезон"}},
       {LangueCode::vi, {"mùa"}},
       {LangueCode::th, {"ฤดูกาล"}}}},
+    // A quest names one of the events' difficulties as their window does.
+    {"the events' difficulty",
+     {[] { return Translated("Difficulty"); },
+      [] { return GameText::QUEST34_DESC(GameText::ACTIVITY_DIFFICULTY_2(), 3); }},
+     {{LangueCode::en_US, {"difficulty"}},
+      {LangueCode::zh_CN, {"难度"}},
+      {LangueCode::zh_TW, {"難度"}},
+      {LangueCode::pt, {"dificuldade"}},
+      {LangueCode::es, {"dificultad"}},
+      {LangueCode::ja, {"難易度"}},
+      {LangueCode::ko, {"난이도"}},
+      {LangueCode::de, {"schwierigkeit"}},
+      {LangueCode::fr, {"difficulté"}},
+      {LangueCode::ru, {"ложност"}},
+      {LangueCode::vi, {"ộ khó"}},
+      {LangueCode::th, {"ระดับความยาก"}}}},
     // Its runs are counted by the calendar week.
     {"the summit's week",
      {[] { return Translated("Runs left this week"); }},
@@ -182,6 +201,89 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
         }
     }
     EXPECT_GT(found, 3);
+}
+
+// The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
+// Cyrillic capitals made small.
+List<std::string> LowerWords(std::string_view text) {
+    List<std::string> words(1);
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::string letter(text.substr(at, length));
+        at += length;
+        // Two bytes from C3 to D4 are the letters from À to the end of Cyrillic, but × and ÷.
+        const bool isLetter = length == 1 ? std::isalpha(lead) != 0
+                                          : length == 2 && lead >= 0xC3 && lead <= 0xD4 &&
+                                                letter != "×" && letter != "÷";
+        if (!isLetter) {
+            if (!words.back().empty()) words.emplace_back();
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(letter.back());
+        if (lead == 0xD0 && second >= 0x90 && second <= 0x9F)
+            letter = {'\xD0', char(second + 0x20)};
+        if (lead == 0xD0 && second >= 0xA0 && second <= 0xAF)
+            letter = {'\xD1', char(second - 0x20)};
+        if (letter == "Ё") letter = "ё";
+        words.back() += Text::ToLower(letter);
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// A language that has a familiar and a polite "you" speaks to the player in one of them
+// throughout: Russian in the polite вы, French in the familiar tu. The other form shows in its
+// pronouns and in the endings of its verbs.
+TEST(Address, TheGameSpeaksToThePlayerInOneFormOfYou) {
+    struct OtherForm {
+        std::string_view language;
+        std::set<std::string, std::less<>> words;
+        std::vector<std::string_view> endings;
+        // Words with those endings that are no verbs.
+        std::set<std::string, std::less<>> except;
+    };
+    const OtherForm OTHER_FORMS[] = {
+        {LangueCode::ru,
+         {"ты", "тебя", "тебе", "тобой", "тобою", "твой", "твоя", "твоё", "твое", "твои", "твоего",
+          "твоей", "твоему", "твоим", "твоих", "твоими", "твою"},
+         {"ешь", "ёшь", "ишь", "ешься", "ёшься", "ишься"},
+         {"лишь", "тишь"}},
+        {LangueCode::fr,
+         {"vous", "votre", "vos", "vôtre", "vôtres"},
+         {"ez"},
+         {"assez", "chez", "nez"}},
+    };
+    for (const OtherForm& other : OTHER_FORMS) {
+        // Each translation once, though several sources share it.
+        std::map<std::string, std::string> sources;
+        for (const std::string_view table :
+             {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+            const std::string path = Format(table, other.language);
+            const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+            for (const XmlNode& entry : root.children) {
+                sources.try_emplace(entry.text, entry.GetText("original"));
+            }
+        }
+        EXPECT_GT(sources.size(), 1000u) << other.language;
+        for (const auto& [text, source] : sources) {
+            for (const std::string& word : LowerWords(text)) {
+                const bool hasEnding = std::ranges::any_of(
+                    other.endings, [&](std::string_view end) { return word.ends_with(end); });
+                EXPECT_FALSE(other.words.contains(word) ||
+                             (hasEnding && !other.except.contains(word)))
+                    << other.language << ": \"" << source << "\" is \"" << text << "\", which says "
+                    << word;
+            }
+        }
+    }
+}
+
+TEST(Address, WordsAreTheRunsOfLetters) {
+    EXPECT_THAT(LowerWords("Ты прошёл — «Твой» рекорд!"),
+                testing::ElementsAre("ты", "прошёл", "твой", "рекорд"));
+    EXPECT_THAT(LowerWords("Débloquez-le ×2 [color=#fff]Vos[/color]"),
+                testing::ElementsAre("débloquez", "le", "color", "fff", "vos", "color"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Terms, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
