@@ -1,6 +1,8 @@
 #include "engine/data/Prefs.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/screens/MainScreenFixture.h"
+#include "game/items/ItemDefine.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/screens/BountyTokenWindow.h"
@@ -16,6 +18,7 @@ using testing::ElementsAre;
 
 constexpr int SEASON_DAYS = 14;
 constexpr int DAY = 86400;
+constexpr int AWAY = 10;
 
 class PassWindows : public MainScreenFixture {
 protected:
@@ -34,6 +37,18 @@ protected:
     void OpenPass() {
         WindowManager::Open<MatchTokenWindow>();
         driver.Wait(4);
+    }
+    // Starts again after AWAY seasons and a day, and opens the purchase while the old seasons are
+    // still closing.
+    void ComeBackToThePurchase() {
+        const int season = pass().GetMatchTokenCount();
+        Clock::Advance(AWAY * SEASON_DAYS * DAY + DAY);
+        Restart();
+        ASSERT_LT(pass().GetMatchTokenCount(), season + AWAY - 3) << "seasons are still to close";
+        WindowManager::CloseAllWindow();
+        driver.RunFrames(2);
+        WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
+        driver.RunFrames(2);
     }
     void CloseAllBut(const char* window) {
         while (!driver.windows().empty() && TopWindow() != window) {
@@ -136,15 +151,8 @@ TEST_F(PassWindows, ANewSeasonHidesTheClaimAllOfTheOld) {
 // Back after twenty weeks, the seasons close one a second; a pass bought before they have all
 // closed belongs to the season of today and is not closed with the old ones.
 TEST_F(PassWindows, APassBoughtWhileTheSeasonsCatchUpIsKept) {
-    constexpr int AWAY = 10;
     const int season = pass().GetMatchTokenCount();
-    Clock::Advance(AWAY * SEASON_DAYS * DAY + DAY);
-    Restart();
-    ASSERT_LT(pass().GetMatchTokenCount(), season + AWAY - 3) << "seasons are still to close";
-    WindowManager::CloseAllWindow();
-    driver.RunFrames(2);
-    WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
-    driver.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(ComeBackToThePurchase());
     Do("service purchase paid");
     driver.Tap("btnBuy");
     driver.Wait(AWAY + 2);
@@ -152,6 +160,25 @@ TEST_F(PassWindows, APassBoughtWhileTheSeasonsCatchUpIsKept) {
     EXPECT_TRUE(pass().HasBuyMatchToken());
     Restart();
     EXPECT_TRUE(pass().HasBuyMatchToken());
+}
+
+// Each season spent away pays its first level's free reward as it closes. While the old seasons
+// close the purchase reads no time left, since the season it holds is over; then the time of
+// today's season.
+TEST_F(PassWindows, BackAfterSeasonsAwayEachPaysItsFirstLevelAndTheClockReadsToday) {
+    const int season = pass().GetMatchTokenCount();
+    const uint32_t began = pass().GetMatchBeginTime();
+    const int coins = game().GetCoin();
+    ASSERT_NO_FATAL_FAILURE(ComeBackToThePurchase());
+    EXPECT_THAT(TextOf("lblRemainTime"), testing::HasSubstr("00:00:00"));
+    driver.Wait(AWAY);
+    EXPECT_EQ(pass().GetMatchTokenCount(), season + AWAY);
+    EXPECT_EQ(pass().GetMatchBeginTime(), began + uint32_t{AWAY * SEASON_DAYS * DAY});
+    const MatchTokenRewardData& first = pass().GetMatchTokenRewardDataList()[0];
+    ASSERT_EQ(ToText(first.item1Id), ItemDefine::COIN_ITEM_ID);
+    EXPECT_EQ(game().GetCoin(), coins + AWAY * first.item1Cnt);
+    EXPECT_EQ(TextOf("lblRemainTime"),
+              GameText::MATCH_TOKEN_REMAIN_TIME_DESC(GameText::DAY_HOUR(SEASON_DAYS - 2, 23)));
 }
 
 class Bounty : public MainScreenFixture {
