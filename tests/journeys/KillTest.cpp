@@ -350,7 +350,8 @@ protected:
                 go(VISITS[visit++ % std::size(VISITS)]);
             }
         }
-        Files::Write(_script, script);
+        // Last, the errors that the game logged, of which there should be none.
+        Files::Write(_script, script + "errors\n");
     }
 
     static fs::path Save(const TempFolder& home) { return home.path() / "tarnwick/save.db"; }
@@ -563,7 +564,8 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     TempFolder reference;
     const fs::path referenceLog = _scripts.path() / "reference.log";
     const Answers played = Play(reference, std::nullopt, referenceLog);
-    ASSERT_EQ(played.answers.Count(), _ends.back() + 1);
+    ASSERT_EQ(played.answers.Count(), _ends.back() + 2);
+    EXPECT_EQ(played.answers.back(), Json::Array()) << TroublesIn(referenceLog);
     // Before the first action, and after each.
     Sessions sessions(_cloudSession);
     List<Values> states;
