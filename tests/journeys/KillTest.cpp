@@ -124,10 +124,13 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnClose\n"},
      {Step::PLAY, "tap btnOK\nwait 1\n"}},
     // One step on the expedition's floor map, whose team is chosen by now: a grid of the next line,
-    // its entry, and the battle or the stop there.
+    // its entry, and the battle or the stop there. The entry is saved at once, and the battle is
+    // entered, and counted by the quests, when the hero has walked there a second later; each is
+    // whole without the other, as a start after a kill between them takes the grid up again.
     {{Step::PLAY, "tap btnExpedition\nwait 1\n"},
      {Step::PLAY, "tap frmGrid1\nwait 0.5\n"},
-     {Step::PLAY, "tap btnGo\nwait 3\n"},
+     {Step::PLAY, "tap btnGo\n"},
+     {Step::PLAY, "wait 3\n"},
      {Step::PLAY, "fight 1\n"}},
     // A sweep of an activity won three times, and back to the home page.
     {{Step::PLAY, "tap btnActivity\nwait 1\n"},
