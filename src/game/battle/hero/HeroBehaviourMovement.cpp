@@ -83,7 +83,7 @@ void HeroBehaviour::Move() {
     const Vec3 forward{0, 0, step.z * Z_SPEED_FACTOR};
     Vec3 sideways{step.x, 0, 0};
     if (!TryTranslate(forward) && std::abs(direction.x) < SLIDE_SHARE) {
-        float opening = OpeningBeside(forward);
+        float opening = OpeningBeside(forward, direction.x);
         if (opening == 0) opening = DoorwayBeside(forward);
         if (opening != 0) {
             sideways.x = std::copysign(std::min(std::abs(opening), Math::Length(step)), opening);
@@ -112,9 +112,10 @@ const SceneObject* HeroBehaviour::BlockerOf(Vec3 from, Vec3 translation) const {
 }
 
 // How far to the side the hero could make the forward step that is blocked where it stands: the
-// nearer way round, or 0 when none is in reach, or when both are as near, as they are for something
-// met squarely.
-float HeroBehaviour::OpeningBeside(Vec3 forward) const {
+// nearer way round, or 0 when none is in reach. Something met squarely is as near to go round
+// either way, and is gone round the way the stick leans, or to the right when it does not lean at
+// all, as a drag straight up with a mouse does not.
+float HeroBehaviour::OpeningBeside(Vec3 forward, float lean) const {
     const Vec3 position = object().position();
     const auto clearAt = [&](float offset) {
         const Vec3 aside = Math::RIGHT * offset;
@@ -125,7 +126,7 @@ float HeroBehaviour::OpeningBeside(Vec3 forward) const {
         const bool right = clearAt(offset);
         const bool left = clearAt(-offset);
         if (right != left) return right ? offset : -offset;
-        if (right) return 0;
+        if (right) return lean < 0 ? -offset : offset;
     }
     return 0;
 }

@@ -64,7 +64,7 @@ TEST_F(HeroMovement, SteeredRoughlyAtADoorItSlidesOffThePostIntoTheDoorway) {
 }
 
 // Such as the thorns of the wood, three cells wide, or a pillar: met off its middle the hero goes
-// round the nearer end, and met squarely the end that the stick leans to.
+// round the nearer end, and met squarely the end that the stick leans to, or the right one.
 TEST_F(HeroMovement, PushedAtABlockItGoesRoundItsNearerEndOrTheOneItLeansTo) {
     const struct {
         int cells;
@@ -72,9 +72,9 @@ TEST_F(HeroMovement, PushedAtABlockItGoesRoundItsNearerEndOrTheOneItLeansTo) {
         float lean;
         bool through;
     } cases[] = {
-        {3, 0.2f, 0, true},  {3, -0.2f, 0, true},  {3, 0.8f, 0, true},
-        {3, 0, 0.05f, true}, {3, 0, -0.05f, true}, {3, 0, 0, false},
-        {1, 0, 0.05f, true}, {1, 0, -0.05f, true}, {5, 0.2f, 0.05f, false},
+        {3, 0.2f, 0, true},   {3, -0.2f, 0, true},     {3, 0.8f, 0, true},  {3, 0, 0.05f, true},
+        {3, 0, -0.05f, true}, {3, 0, 0, true},         {1, 0, 0.05f, true}, {1, 0, -0.05f, true},
+        {1, 0, 0, true},      {5, 0.2f, 0.05f, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(Format("{0} cells from {1} leaning {2}", row.cells, row.startX, row.lean));
@@ -107,7 +107,8 @@ TEST_F(HeroMovement, NeverGetsOutOfAPenHoweverLongTheFrames) {
 }
 
 TEST_F(HeroMovement, ASkillLetsItCrossWater) {
-    Wall({0, 0, 1.8f}, ObstacleType::WATER);
+    // Too wide a pond to go round.
+    for (int cell = -3; cell <= 3; ++cell) Wall({cell * 0.9f, 0, 1.8f}, ObstacleType::WATER);
     Steer(Math::FORWARD);
     RunSeconds(0.6);
     EXPECT_LT(body().position().z, 1.35);
