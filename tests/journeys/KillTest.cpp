@@ -124,10 +124,13 @@ const Steps VISITS[] = {
      {Step::PLAY, "tap btnClose\n"},
      {Step::PLAY, "tap btnOK\nwait 1\n"}},
     // One step on the expedition's floor map, whose team is chosen by now: a grid of the next line,
-    // its entry, and the battle or the stop there.
+    // its entry, and the battle or the stop there. The entry is saved at once, and the battle is
+    // entered, and counted by the quests, when the hero has walked there a second later; each is
+    // whole without the other, as a start after a kill between them takes the grid up again.
     {{Step::PLAY, "tap btnExpedition\nwait 1\n"},
      {Step::PLAY, "tap frmGrid1\nwait 0.5\n"},
-     {Step::PLAY, "tap btnGo\nwait 3\n"},
+     {Step::PLAY, "tap btnGo\n"},
+     {Step::PLAY, "wait 3\n"},
      {Step::PLAY, "fight 1\n"}},
     // A sweep of an activity won three times, and back to the home page.
     {{Step::PLAY, "tap btnActivity\nwait 1\n"},
@@ -350,7 +353,8 @@ protected:
                 go(VISITS[visit++ % std::size(VISITS)]);
             }
         }
-        Files::Write(_script, script);
+        // Last, the errors that the game logged, of which there should be none.
+        Files::Write(_script, script + "errors\n");
     }
 
     static fs::path Save(const TempFolder& home) { return home.path() / "tarnwick/save.db"; }
@@ -378,9 +382,9 @@ protected:
     }
 
     // Runs the game on the script, with its save and server in `home`, and reads its answers as
-    // they come; a kill stops it midway.
+    // they come; a kill stops it midway. Its log goes to `log`, if given.
     static Answers Spawn(const fs::path& home, const fs::path& server, const fs::path& script,
-                         std::optional<Kill> kill) {
+                         std::optional<Kill> kill, const fs::path& log = "/dev/null") {
         const std::string playtest =
             (fs::canonical("/proc/self/exe").parent_path() / "playtest").string();
         List<std::string> variables{"XDG_DATA_HOME=" + home.string(),
@@ -399,7 +403,7 @@ protected:
         int ends[2];
         if (pipe(ends) != 0) Fail("no pipe for the game's answers");
         const int input = open(script.c_str(), O_RDONLY | O_CLOEXEC);
-        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int quiet = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const Clock::time_point began = Clock::now();
         const pid_t child = fork();
         if (child == 0) {
@@ -463,9 +467,22 @@ protected:
         return run;
     }
 
-    Answers Play(const TempFolder& home, std::optional<Kill> kill) {
+    Answers Play(const TempFolder& home, std::optional<Kill> kill,
+                 const fs::path& log = "/dev/null") {
         fs::copy(_start.path(), home.path(), fs::copy_options::recursive);
-        return Spawn(home.path(), ServerOf(home.path()), _script, kill);
+        return Spawn(home.path(), ServerOf(home.path()), _script, kill, log);
+    }
+
+    // What a run logged as going wrong, the latest last.
+    static std::string TroublesIn(const fs::path& log) {
+        constexpr int SHOWN = 30;
+        List<std::string> troubles;
+        for (const std::string& line : Text::Split(Files::Read(log).value_or(""), '\n'))
+            if (line.find(" error: ") != std::string::npos ||
+                line.find(" warning: ") != std::string::npos)
+                troubles.Add(line);
+        while (troubles.Count() > SHOWN) troubles.RemoveAt(0);
+        return Text::Join(troubles, "\n");
     }
 
     static Values Opened(const TempFolder& home) {
@@ -548,8 +565,10 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     const uint64_t seed = FaultPlay::Seed();
     SCOPED_TRACE(Format("seed {0}", seed));
     TempFolder reference;
-    const Answers played = Play(reference, std::nullopt);
-    ASSERT_EQ(played.answers.Count(), _ends.back() + 1);
+    const fs::path referenceLog = _scripts.path() / "reference.log";
+    const Answers played = Play(reference, std::nullopt, referenceLog);
+    ASSERT_EQ(played.answers.Count(), _ends.back() + 2);
+    EXPECT_EQ(played.answers.back(), Json::Array()) << TroublesIn(referenceLog);
     // Before the first action, and after each.
     Sessions sessions(_cloudSession);
     List<Values> states;
@@ -573,7 +592,8 @@ TEST_F(KillTest, TheSaveHoldsTheStateBeforeOrAfterEachAction) {
     for (const Deed deed : {Deed::RESTORING, Deed::PAYING, Deed::EXPEDITION_STEP, Deed::SWEEPING,
                             Deed::SPINNING, Deed::POKER_HAND, Deed::PASS_CLAIM})
         if (!done.contains(deed)) missing.Add(std::string(NameOf(deed)));
-    ASSERT_THAT(missing, testing::IsEmpty()) << "no action did these";
+    ASSERT_THAT(missing, testing::IsEmpty()) << "no action did these; the reference run logged:\n"
+                                             << TroublesIn(referenceLog);
 
     RandomStream dice(seed);
     // How many kills found the state before the action, and how many the state after it.

@@ -8,6 +8,15 @@ namespace {
 
 using testing::HasSubstr;
 
+// Runs the script given it on a display of its own. The server takes the first number that no
+// other server holds and says which, so that nothing can take it in between, however many start
+// at once; it ends with the script.
+constexpr const char* WITH_DISPLAY = R"(
+    coproc server { exec Xvfb -displayfd 1 -nolisten tcp -screen 0 800x680x24 2>/dev/null; }
+    trap 'kill $server_PID 2>/dev/null; wait' EXIT
+    read -r -t 30 number <&"${server[0]}" || { echo "the display did not start"; exit 1; }
+    DISPLAY=:$number timeout 120 bash -c "$1")";
+
 class ProgramTest : public testing::Test {
 protected:
     // The script finds the game in $GAME, and a folder of its own in $XDG_DATA_HOME.
@@ -25,9 +34,11 @@ protected:
                                          "SDL_AUDIODRIVER=dummy",
                                          "GAME=" + game.string(),
                                          "XDG_DATA_HOME=" + folder.path().string()};
-        if (withDisplay)
-            command.insert(command.end(), {"xvfb-run", "-a", "-s", "-screen 0 800x680x24"});
-        command.insert(command.end(), {"timeout", "120", "bash", "-c", script});
+        if (withDisplay) {
+            command.insert(command.end(), {"bash", "-c", WITH_DISPLAY, "bash", script});
+        } else {
+            command.insert(command.end(), {"timeout", "120", "bash", "-c", script});
+        }
         return Process::Run(command);
     }
 

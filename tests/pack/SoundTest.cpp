@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
@@ -110,6 +111,25 @@ TEST_P(SoundTimingTest, ASourceKeepsRealTimeThroughPausesAndLoops) {
     source->SetEnabled(false);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(Audio::RecentlyPlayed().Count(), 3);
+}
+
+// As the start-up screen decodes its music: pieces at once, each on a thread of its own, from a
+// device just opened, as it is at every start of the game.
+TEST_F(SoundTest, PiecesDecodedAtOnceOnThreadsAllArriveWhole) {
+    constexpr int STARTS = 40;
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    ASSERT_THAT(Pack("Tune.abc", TWO_SECONDS), IsEmpty());
+    for (int start = 0; start < STARTS; ++start) {
+        Resources::SetRoot(At("out"));
+        Audio::OpenDevice();
+        ASSERT_TRUE(Audio::HasDevice());
+        std::array pieces{AudioClip::StartLoad("Sound/Tune"), AudioClip::StartLoad("Sound/Tune")};
+        for (AudioClip::Loading& piece : pieces) {
+            EXPECT_NEAR(Must(piece.Take()).length(), 2, 0.001);
+        }
+        EXPECT_FALSE(WasWarned("cannot be decoded"));
+        TearDownGlobals();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, SoundTimingTest, testing::Values("dummy", "none"));

@@ -35,6 +35,7 @@ struct Device {
 
     ~Device() {
         if (!open) return;
+        const std::lock_guard decoding(Audio::DecodingLock());
         channels = {};
         Mix_CloseAudio();
         Mix_Quit();
@@ -91,6 +92,12 @@ void Audio::OpenDevice() {
 }
 
 bool Audio::HasDevice() { return TheDevice().open; }
+
+std::mutex& Audio::DecodingLock() {
+    // Never destroyed, for a worker may still be decoding as the program ends.
+    static auto* const lock = new std::mutex;
+    return *lock;
+}
 
 void Audio::PlayOneShot(const std::string& path, float volume) {
     if (const AudioClip* clip = AudioClip::Load(path)) {

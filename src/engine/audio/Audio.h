@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "engine/core/List.h"
@@ -11,6 +12,9 @@ namespace tarnwick::Audio {
 // Call it before any clip is loaded. The device closes with the other globals.
 void OpenDevice();
 bool HasDevice();
+// The sound library decodes one clip at a time, and not while the device closes, on whatever
+// thread: whoever does either holds this.
+std::mutex& DecodingLock();
 
 // For sounds that nobody will stop or mute; others go through an `AudioSource`.
 void PlayOneShot(const std::string& path, float volume = 1);

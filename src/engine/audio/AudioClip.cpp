@@ -41,9 +41,10 @@ float LengthOf(std::string_view bytes) {
 
 using Decoded = AudioClip::Loading::Decoded;
 
-// Touches nothing shared, so that it may run on a worker thread.
+// May run on a worker thread, one at a time.
 Decoded Decode(std::string_view bytes, bool hasDevice) {
     if (!hasDevice) return {};
+    const std::lock_guard decoding(Audio::DecodingLock());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* samples = Mix_LoadWAV_RW(stream, SDL_TRUE);
     if (!samples) return {nullptr, Mix_GetError()};

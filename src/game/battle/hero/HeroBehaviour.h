@@ -121,7 +121,10 @@ private:
     void Move();
     bool TryTranslate(Vec3 translation);
     bool IsBlocked(Vec3 from, Vec3 translation) const;
-    float OpeningBeside(Vec3 forward) const;
+    // The nearest thing that stops that translation, if any.
+    const SceneObject* BlockerOf(Vec3 from, Vec3 translation) const;
+    float OpeningBeside(Vec3 forward, float lean) const;
+    float DoorwayBeside(Vec3 forward) const;
     void UpdateMoveTag();
     void OnRollStart();
 

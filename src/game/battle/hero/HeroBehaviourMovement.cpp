@@ -10,6 +10,8 @@
 #include "game/battle/hero/SuperSkillData.h"
 #include "game/battle/hero/Walls.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/DoorBehaviour.h"
+#include "game/battle/runtime/FinalDoorBehaviour.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/data/GameConfig.h"
 
@@ -25,10 +27,20 @@ constexpr float FULL_DRAG = 250;
 constexpr float MOVE_TAG_HEIGHT = 0.01f;
 // Steered within 30 degrees of straight ahead or back into the edge of a gap, such as a door
 // post, the hero slides sideways into the gap when it lies this near, in steps of the probe: as
-// far as a cell and more beyond the edge, so that a rough aim at a door takes it through.
+// far as a cell and a half and more beyond the edge, so that a rough aim at a door takes it
+// through, and the middle of a block three cells wide is no dead end.
 constexpr float SLIDE_SHARE = 0.5f;
-constexpr float SLIDE_REACH = 1.05f;
+constexpr float SLIDE_REACH = 1.45f;
 constexpr float SLIDE_PROBE = 0.05f;
+
+// The door whose wing this is, the line to one side of its doorway, when the door stands open.
+const SceneObject* OpenDoorOfWing(const SceneObject& thing) {
+    const SceneObject* door = thing.parent().Get();
+    if (!door) return nullptr;
+    if (const auto gate = door->Find<DoorBehaviour>()) return gate->IsOpen() ? door : nullptr;
+    if (const auto arch = door->Find<FinalDoorBehaviour>()) return arch->IsOpen() ? door : nullptr;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -71,7 +83,8 @@ void HeroBehaviour::Move() {
     const Vec3 forward{0, 0, step.z * Z_SPEED_FACTOR};
     Vec3 sideways{step.x, 0, 0};
     if (!TryTranslate(forward) && std::abs(direction.x) < SLIDE_SHARE) {
-        const float opening = OpeningBeside(forward);
+        float opening = OpeningBeside(forward, direction.x);
+        if (opening == 0) opening = DoorwayBeside(forward);
         if (opening != 0) {
             sideways.x = std::copysign(std::min(std::abs(opening), Math::Length(step)), opening);
         }
@@ -80,19 +93,29 @@ void HeroBehaviour::Move() {
 }
 
 bool HeroBehaviour::IsBlocked(Vec3 from, Vec3 translation) const {
+    return BlockerOf(from, translation) != nullptr;
+}
+
+const SceneObject* HeroBehaviour::BlockerOf(Vec3 from, Vec3 translation) const {
     const Vec3 origin = from + Math::UP * Walls::RAY_HEIGHT;
     const float reach =
         Math::Length(translation) + _capsuleCollider->center().z + _capsuleCollider->radius();
+    const SceneObject* nearest = nullptr;
+    float nearestDistance = reach;
     for (const RayHit& hit : Physics::RaycastAll(origin, translation, reach)) {
-        if (Walls::BlocksHero(hit.object(), *battleHeroInfo)) return true;
+        if (hit.distance <= nearestDistance && Walls::BlocksHero(hit.object(), *battleHeroInfo)) {
+            nearest = &hit.object();
+            nearestDistance = hit.distance;
+        }
     }
-    return false;
+    return nearest;
 }
 
 // How far to the side the hero could make the forward step that is blocked where it stands: the
-// nearer way round, or 0 when none is in reach, or when both are as near, as they are for something
-// met squarely.
-float HeroBehaviour::OpeningBeside(Vec3 forward) const {
+// nearer way round, or 0 when none is in reach. Something met squarely is as near to go round
+// either way, and is gone round the way the stick leans, or to the right when it does not lean at
+// all, as a drag straight up with a mouse does not.
+float HeroBehaviour::OpeningBeside(Vec3 forward, float lean) const {
     const Vec3 position = object().position();
     const auto clearAt = [&](float offset) {
         const Vec3 aside = Math::RIGHT * offset;
@@ -103,9 +126,20 @@ float HeroBehaviour::OpeningBeside(Vec3 forward) const {
         const bool right = clearAt(offset);
         const bool left = clearAt(-offset);
         if (right != left) return right ? offset : -offset;
-        if (right) return 0;
+        if (right) return lean < 0 ? -offset : offset;
     }
     return 0;
+}
+
+// Pressed against the line beside an open door, the hero makes for the doorway however far along
+// the line it is, as long as nothing stands between: how far to the side the doorway is, or 0.
+float HeroBehaviour::DoorwayBeside(Vec3 forward) const {
+    const Vec3 position = object().position();
+    const SceneObject* wing = BlockerOf(position, forward);
+    const SceneObject* door = wing ? OpenDoorOfWing(*wing) : nullptr;
+    if (!door) return 0;
+    const Vec3 aside = Math::RIGHT * (door->position().x - position.x);
+    return IsBlocked(position, aside) ? 0 : aside.x;
 }
 
 bool HeroBehaviour::TryTranslate(Vec3 translation) {

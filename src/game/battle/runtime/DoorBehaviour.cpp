@@ -31,6 +31,8 @@ void DoorBehaviour::OnEnterMap() {
     if (IsWithHero()) SetOpen(false);
 }
 
+bool DoorBehaviour::IsOpen() const { return object().Get<Animator>()->GetBool("IsOpen"); }
+
 void DoorBehaviour::SetOpen(bool open) { object().Get<Animator>()->SetBool("IsOpen", open); }
 
 }  // namespace tarnwick

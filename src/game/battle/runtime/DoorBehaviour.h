@@ -8,6 +8,7 @@ namespace tarnwick {
 class DoorBehaviour : public ObstacleBehaviour {
 public:
     void Init(const std::string& path, bool onSurpriseMap, int index) override;
+    bool IsOpen() const;
 
 protected:
     void OnEnable() override;

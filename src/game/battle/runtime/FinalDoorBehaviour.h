@@ -8,6 +8,7 @@ namespace tarnwick {
 class FinalDoorBehaviour : public ObstacleBehaviour {
 public:
     void Init(const std::string& path, bool onSurpriseMap, int index) override;
+    bool IsOpen() const { return _isOpened; }
 
     Ref<SceneObject> portal;
 

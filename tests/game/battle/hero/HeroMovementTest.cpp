@@ -42,13 +42,14 @@ TEST_F(HeroMovement, SteeredRoughlyAtADoorItSlidesOffThePostIntoTheDoorway) {
     } cases[] = {
         {1.2f, Math::FORWARD, true}, {-1.2f, Math::FORWARD, true}, {1.2f, {-0.5f, 0, 1}, true},
         {1.2f, {0.5f, 0, 1}, true},  {1.5f, Math::FORWARD, true},  {-1.9f, Math::FORWARD, true},
-        {1.9f, {0.4f, 0, 1}, true},  {2.2f, Math::FORWARD, false},
+        {1.9f, {0.4f, 0, 1}, true},  {2.3f, Math::FORWARD, true},  {-2.3f, {-0.3f, 0, 1}, true},
+        {2.3f, {0.6f, 0, 1}, false}, {2.5f, Math::FORWARD, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(Format("from {0} steering {1} {2}", row.startX, row.stick.x, row.stick.z));
         // A gap 1.9 wide in a hedge across the way.
         List<Ref<SceneObject>> hedge;
-        for (int cell = 0; cell < 3; ++cell) {
+        for (int cell = 0; cell < 5; ++cell) {
             for (const float side : {-1.f, 1.f}) {
                 hedge.Add(Wall({side * (1.4f + cell * 0.9f), 0, 2}));
             }
@@ -58,6 +59,34 @@ TEST_F(HeroMovement, SteeredRoughlyAtADoorItSlidesOffThePostIntoTheDoorway) {
         RunSeconds(1.2);
         EXPECT_EQ(body().position().z > 2.5f, row.through);
         for (const auto& wall : hedge) wall->Destroy();
+        RunFrames();
+    }
+}
+
+// Such as the thorns of the wood, three cells wide, or a pillar: met off its middle the hero goes
+// round the nearer end, and met squarely the end that the stick leans to, or the right one.
+TEST_F(HeroMovement, PushedAtABlockItGoesRoundItsNearerEndOrTheOneItLeansTo) {
+    const struct {
+        int cells;
+        float startX;
+        float lean;
+        bool through;
+    } cases[] = {
+        {3, 0.2f, 0, true},   {3, -0.2f, 0, true},     {3, 0.8f, 0, true},  {3, 0, 0.05f, true},
+        {3, 0, -0.05f, true}, {3, 0, 0, true},         {1, 0, 0.05f, true}, {1, 0, -0.05f, true},
+        {1, 0, 0, true},      {5, 0.2f, 0.05f, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("{0} cells from {1} leaning {2}", row.cells, row.startX, row.lean));
+        List<Ref<SceneObject>> block;
+        for (int cell = 0; cell < row.cells; ++cell) {
+            block.Add(Wall({(cell - (row.cells - 1) / 2.f) * 0.9f, 0, 2}, ObstacleType::GROUND));
+        }
+        body().SetPosition({row.startX, 0, 1.2f});
+        Steer({row.lean, 0, 1});
+        RunSeconds(1.2);
+        EXPECT_EQ(body().position().z > 2.5f, row.through);
+        for (const auto& cell : block) cell->Destroy();
         RunFrames();
     }
 }
@@ -78,7 +107,8 @@ TEST_F(HeroMovement, NeverGetsOutOfAPenHoweverLongTheFrames) {
 }
 
 TEST_F(HeroMovement, ASkillLetsItCrossWater) {
-    Wall({0, 0, 1.8f}, ObstacleType::WATER);
+    // Too wide a pond to go round.
+    for (int cell = -3; cell <= 3; ++cell) Wall({cell * 0.9f, 0, 1.8f}, ObstacleType::WATER);
     Steer(Math::FORWARD);
     RunSeconds(0.6);
     EXPECT_LT(body().position().z, 1.35);

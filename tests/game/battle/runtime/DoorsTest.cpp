@@ -6,9 +6,13 @@
 #include "game/battle/runtime/MapTransferBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/battle/runtime/PlayerView.h"
+#include "game/battle/runtime/SectionData.h"
+#include "game/battle/runtime/SectionMapBriefData.h"
 #include "game/battle/screens/UILandmarkFrame.h"
 #include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/data/GameConfig.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/MapObjectTest.h"
 #include "widgets/WorldPanel.h"
@@ -25,21 +29,127 @@ protected:
     }
 };
 
-TEST_F(DoorsTest, AGateStopsTheHeroUntilItOpensAndItsWingsAlways) {
+TEST_F(DoorsTest, AGateStopsTheHeroUntilItOpens) {
     Place("K_Door_1", {0, 0, 2});
     WalkForward(1);
     EXPECT_LT(HeroPosition().z, 2);
-
     Message::Send(MsgType::OPEN_MAP_DOOR);
-    // Nearer the gap than this, the hero slides off the post and in.
-    for (const float x : {-4.5f, 2.2f}) {
-        StepTo({x, 0, 0});
-        WalkForward(1);
-        EXPECT_LT(HeroPosition().z, 2) << x;
-    }
-    StepTo({0, 0, 0});
     WalkForward(1);
     EXPECT_GT(HeroPosition().z, 3);
+}
+
+// Pressed against the line of an open gate from anywhere along it, within 30 degrees of straight
+// at it, the hero makes for the doorway, unless something stands between; it never gets through
+// but by the doorway.
+TEST_F(DoorsTest, AnOpenGateTakesTheHeroInFromAlongItsLine) {
+    const struct {
+        const char* what;
+        float startX;
+        Vec3 stick;
+        bool through;
+        const char* beside = nullptr;
+        float speed = 0;
+    } cases[] = {
+        {"beside a post", 1.3f, Math::FORWARD, true},
+        {"a cell and more from the doorway", 2.3f, Math::FORWARD, true},
+        {"at the far end of the line", 4.4f, Math::FORWARD, true},
+        {"at the other end", -4.4f, Math::FORWARD, true},
+        {"leaning away", 3.5f, {0.3f, 0, 1}, true},
+        {"leaning toward", -3.5f, {0.3f, 0, 1}, true},
+        {"steered along the line", 3.5f, {1, 0, 1}, false},
+        {"running fast", 3.5f, Math::FORWARD, true, nullptr, 9},
+        {"with thorns in front of the post", 3.5f, Math::FORWARD, false, "Wood/A_Ground_1"},
+        {"with a wall in front of the post", 3.5f, Math::FORWARD, false, "Wood/A_Wall_1"},
+        {"with spikes in front of the post", 3.5f, Math::FORWARD, true, "Universal/A_Spikes_1"},
+    };
+    const float walkSpeed = GameConfig::inst()->heroMoveSpeed;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const auto door = Place("K_Door_1", {0, 0, 2});
+        Ref<SceneObject> obstacle;
+        if (row.beside) {
+            obstacle =
+                manager().PlaceObstacle(Format("Perfabs/Obstacles/{0}", row.beside),
+                                        {1.8f, 0, 1.1f}, BattleDefine::FACING_HERO, 0, false);
+        }
+        Message::Send(MsgType::OPEN_MAP_DOOR);
+        GameConfig::inst()->heroMoveSpeed = row.speed > 0 ? row.speed : walkSpeed;
+        StepTo({row.startX, 0, 0});
+        battle().isPlayerMoving = true;
+        battle().playerMoveDirection = Math::Normalized(row.stick);
+        std::optional<float> crossedAt;
+        for (int frame = 0; frame < 3 * 45 && !crossedAt; ++frame) {
+            RunFrames();
+            if (HeroPosition().z > 2) crossedAt = HeroPosition().x;
+        }
+        battle().isPlayerMoving = false;
+        EXPECT_EQ(crossedAt.has_value(), row.through);
+        if (crossedAt) EXPECT_LT(std::abs(*crossedAt), 0.95f);
+        door->Destroy();
+        if (obstacle) obstacle->Destroy();
+        RunFrames();
+    }
+    GameConfig::inst()->heroMoveSpeed = walkSpeed;
+}
+
+// Wherever the hero stands in the lines before a gate of the first section, with its way up and
+// along the line to the doorway clear, walking straight at the line takes it through, leaning a
+// little either way or not at all.
+TEST_F(DoorsTest, EveryGateOfTheFirstSectionTakesInAHeroWalkingAtItsLine) {
+    constexpr int LINES_BEFORE = 3;
+    GameManager& game = *GameManager::inst();
+    const SectionData& section = game.dicSectionData.At(1);
+    const std::string& mapSet = section.lstBattleMapDataSectionId[0];
+    List<std::string> groups;
+    for (const int strip : section.lstMapBriefDataId) {
+        for (const SectionMapBriefData& slot : game.dicSectionMapBriefData.At(strip)) {
+            if (!groups.Contains(slot.battleMapGroup)) groups.Add(slot.battleMapGroup);
+        }
+    }
+    int walks = 0;
+    for (const std::string& group : groups) {
+        for (int index = 0; index < game.dicBattleMapDataName.At(mapSet).At(group).Count();
+             ++index) {
+            BattleMapData map = Must(game.GetBattleMapData(mapSet, group, index));
+            const auto* door = map.lstObstacleData.Find(
+                [](const BattleMapObstacleData& each) { return each.name.starts_with("K_Door"); });
+            if (!door) continue;
+            const Vec2i doorway{door->gridColumn, door->gridLine};
+            // The way, without the waves and the traps that shoot or hurt.
+            map.lstEnemyData = {{}};
+            map.lstObstacleData.RemoveIf([](const BattleMapObstacleData& each) {
+                return each.name.starts_with("A_Spinner") || each.name.starts_with("A_Cannon") ||
+                       each.name.starts_with("A_Mortar") || each.name.starts_with("A_Spikes");
+            });
+            StartArena(map);
+            Message::Send(MsgType::OPEN_MAP_DOOR);
+            const PlacedMap placed = PlacedMap::Current();
+            const float doorZ = placed.CellCenter(doorway.x, doorway.y).z;
+            const auto clear = [&](int column, int line) { return placed.CanWalk(column, line); };
+            for (int column = 0; column < map.size().columns; ++column) {
+                const int step = column < doorway.x ? 1 : -1;
+                bool along = true;
+                for (int x = column; x != doorway.x; x += step) along &= clear(x, doorway.y - 1);
+                for (int back = 1; along && back <= LINES_BEFORE && clear(column, doorway.y - back);
+                     ++back) {
+                    for (const float lean : {-0.1f, 0.f, 0.1f}) {
+                        SCOPED_TRACE(Format("{0}, column {1}, {2} lines before, leaning {3}",
+                                            map.name, column, back, lean));
+                        StepTo(placed.CellCenter(column, doorway.y - back));
+                        battle().isPlayerMoving = true;
+                        battle().playerMoveDirection = Math::Normalized(Vec3(lean, 0, 1));
+                        for (int frame = 0; frame < 4 * 45 && HeroPosition().z <= doorZ; ++frame) {
+                            RunFrames();
+                        }
+                        battle().isPlayerMoving = false;
+                        EXPECT_GT(HeroPosition().z, doorZ);
+                        ++walks;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(walks, 300);
 }
 
 // A character of a cleared map keeps its door shut; a bubble over it shows the player whom to
@@ -97,8 +207,9 @@ TEST_F(DoorsTest, TheFinalDoorOfTheNextMapLeavesARoomOrWinsTheBattle) {
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(wins, 0);
 
-    StepTo({0, 0, -1});
-    WalkForward(1);
+    // From along its line, as from in front of it.
+    StepTo({3.5f, 0, -1});
+    WalkForward(2);
     EXPECT_EQ(wins, 1);
 }
 
