@@ -7,7 +7,11 @@
 namespace tarnwick {
 namespace {
 
-constexpr Color MODAL_DIM = Color::Hex(0x121124, 0.72f);
+constexpr Color MODAL_DIM = Color::Hex(0x121124);
+// Over the screen alone; deeper where another window lies under it, so that the one beneath does
+// not read as a second window in play.
+constexpr float DIM_OVER_SCREEN = 0.72f;
+constexpr float DIM_OVER_WINDOW = 0.86f;
 
 }  // namespace
 
@@ -40,7 +44,21 @@ void UiRoot::PlaceModalLayer() {
         _modalLayer->SetSortingOrder(window->sortingOrder());
         AddChildAt(_modalLayer, GetChildIndex(window));
     }
+    CoverWindowsUnderModalLayer();
     _placingModalLayer = false;
+}
+
+void UiRoot::CoverWindowsUnderModalLayer() {
+    const int layer = GetChildIndex(_modalLayer);
+    bool anyCovered = false;
+    for (int index = 0; index < childCount(); ++index) {
+        const Ref<Window> window = GetChildAt(index).As<Window>();
+        if (!window) continue;
+        const bool covered = index < layer && window->visible();
+        anyCovered = anyCovered || covered;
+        window->SetCovered(covered);
+    }
+    _modalLayer->SetAlpha(anyCovered ? DIM_OVER_WINDOW : DIM_OVER_SCREEN);
 }
 
 }  // namespace tarnwick

@@ -33,6 +33,7 @@ private:
 
     Ref<Window> TopWindow(bool modalOnly) const;
     void PlaceModalLayer();
+    void CoverWindowsUnderModalLayer();
 
     Ref<Widget> _modalLayer;
     bool _placingModalLayer = false;

@@ -18,6 +18,10 @@ void Window::SetModal(bool modal) {
     if (isShowing()) UiRoot::inst()->PlaceModalLayer();
 }
 
+void Window::SetCovered(bool covered) {
+    if (std::exchange(_covered, covered) != covered) OnCoveredChanged();
+}
+
 void Window::SetContent(const Ref<Container>& content) {
     if (_content) _content->Dispose();
     _content = content;
@@ -46,6 +50,7 @@ void Window::OnStageChanged() {
         InitAndShow();
     } else {
         Stage::inst()->onUpdate.Remove(this, &Window::OnUpdate);
+        SetCovered(false);
         OnHide();
     }
 }

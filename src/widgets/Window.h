@@ -26,6 +26,8 @@ public:
     // A modal window has a dimmed layer under it that takes every touch.
     bool modal() const { return _modal; }
     void SetModal(bool modal);
+    // A modal window above it, and its dimmed layer, lie over it.
+    bool covered() const { return _covered; }
 
     Ref<Container> content() const { return _content; }
     template <class T>
@@ -51,17 +53,23 @@ protected:
     virtual void OnHide() {}
     // Every frame while it is on stage.
     virtual void OnUpdate() {}
+    // Another window has come over it, or has left it uncovered.
+    virtual void OnCoveredChanged() {}
 
     void OnStageChanged() override;
 
 private:
+    friend class UiRoot;
+
     void InitAndShow();
+    void SetCovered(bool covered);
 
     Ref<Container> _content;
     List<std::unique_ptr<WindowSource>> _sources;
     // How many sources have been asked to load.
     int _sourcesAsked = 0;
     bool _modal = false;
+    bool _covered = false;
     bool _fullScreen = false;
     bool _initialised = false;
 };

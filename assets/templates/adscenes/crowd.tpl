@@ -94,11 +94,14 @@ template Perfabs/AdScenes/Crowd/Blast tag=Player
   use ring color=$gold size=5 time=0.6
   use glow color=$gold size=5 time=0.5
 
-# A gate panel across half the road; the sign is made when the gate starts.
-define crowdNumberGate at= map= opt= count=
+# A gate panel across half the road; the sign is made when the gate starts. It stands towards
+# the road's middle (`inward`, along x): the camera follows the squad, and from the middle of the
+# road it keeps both numbers whole until the squad is there, and from a gate's middle that gate's.
+define crowdNumberGate at= map= opt= count= inward=0
   node Gate at=$at tag=Obstacle
     BoxCollider center=0,1.5,0 size=10.6,3,0.6
-    Advertising2Door2 mapId=$map opt=$opt varyCount=$count meshRenderer=@Panel instPos=@Sign
+    Advertising2Door2 mapId=$map opt=$opt varyCount=$count meshRenderer=@Panel
+      instPos=@SignPlace/Sign
       optList=[AdScenes/Operator0 AdScenes/Operator1 AdScenes/Operator2 AdScenes/Operator3]
       numList=[AdScenes/Digit0 AdScenes/Digit1 AdScenes/Digit2 AdScenes/Digit3 AdScenes/Digit4 AdScenes/Digit5 AdScenes/Digit6 AdScenes/Digit7 AdScenes/Digit8 AdScenes/Digit9]
       numberSprt=Perfabs/AdScenes/Crowd/Glyph
@@ -107,7 +110,8 @@ define crowdNumberGate at= map= opt= count=
       box $white size=10.4,2.8,0.12 round=0.1 ink=false
     mirror
       box $white size=0.35,3.6,0.35 round=0.1 at=5.3,1.8,0
-    node Sign at=0,1.7,-0.2 scale=1.8
+    node SignPlace at=$inward,0,0
+      node Sign at=0,1.7,-0.2 scale=1.8
 
 # One gate alone, for a course that code lays.
 template Perfabs/AdScenes/Crowd/NumberGate
@@ -207,8 +211,8 @@ template Perfabs/AdScenes/Crowd/Scene
       shootIntervalRandomRange=0.08 playerBulletMoveSpeed=26
       lstWeaponConfig=[{weaponId=1 weaponModel=Perfabs/AdScenes/Crowd/Rifle shootInterval=0.5 shootAudio=Sound/AdScenes/CrowdShot bullet=Perfabs/AdScenes/Crowd/Bullet dartleCount=2 slantingCount=0} {weaponId=2 weaponModel=Perfabs/AdScenes/Crowd/Blaster weaponParentLocalPosition=0.3,0.8,0.25 shootInterval=0.8 shootAudio=Sound/AdScenes/BigShot bullet=Perfabs/AdScenes/Crowd/Pellet dartleCount=0 slantingCount=2}]
   use crowdWeaponGate at=0,0,12 map=1 weapon=1 tint=$gold
-  use crowdNumberGate at=-5.4,0,28 map=2 opt=0 count=6
-  use crowdNumberGate at=5.4,0,28 map=2 opt=2 count=2
+  use crowdNumberGate at=-5.4,0,28 map=2 opt=0 count=6 inward=2.6
+  use crowdNumberGate at=5.4,0,28 map=2 opt=2 count=2 inward=-2.6
   use crowdTrigger z=36 map=2
   use crowdEnemy at=-3,0,56 map=2
   use crowdEnemy at=0,0,58 map=2 hide=$orange
@@ -220,8 +224,8 @@ template Perfabs/AdScenes/Crowd/Scene
   repeat i=3
     use crowdEnemy at=$(i*4-5),0,$(100+noise(i)*4) map=3 hp=4
     use crowdEnemy at=$(i*4-3),0,$(106+noise(i+4)*4) map=3 hp=4 hide=$orange
-  use crowdNumberGate at=-5.4,0,118 map=4 opt=0 count=4
-  use crowdNumberGate at=5.4,0,118 map=4 opt=1 count=2
+  use crowdNumberGate at=-5.4,0,118 map=4 opt=0 count=4 inward=2.6
+  use crowdNumberGate at=5.4,0,118 map=4 opt=1 count=2 inward=-2.6
   use crowdTrigger z=126 map=4
   use crowdEnemy at=0,0,148 map=4 hp=20 size=2 hide=$purple speed=2.2
   repeat i=4

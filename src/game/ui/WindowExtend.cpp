@@ -41,6 +41,7 @@ void WindowExtend::OnInit() {
     SetContent(CreateSkin());
     InitLayout();
     InitWindowBaseFrame();
+    if (covered()) OnCoveredChanged();
     InitModel();
     InitView();
     InitControl();
@@ -62,6 +63,15 @@ void WindowExtend::InitWindowBaseFrame() {
     if (fitType != FitScreen::FullScreen) return;
     if (const auto imgBangs = frame()->FindChild("imgBangs")) {
         imgBangs->SetHeight(PlatformTool::hasBangs ? PlatformTool::BANGS_HEIGHT : 0);
+    }
+}
+
+void WindowExtend::OnCoveredChanged() {
+    if (!content()) return;
+    const float alpha = covered() ? 0.f : 1.f;
+    for (const Ref<Container>& holder : {content(), frame()}) {
+        if (!holder) continue;
+        if (const auto btnClose = holder->FindChild("btnClose")) btnClose->SetAlpha(alpha);
     }
 }
 

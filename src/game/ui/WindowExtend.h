@@ -19,7 +19,8 @@ struct WindowStyle {
 
 // The base of every window; derive from WindowOf<Skin>, and open with WindowManager::Open. It
 // builds and lays out its skin, wires the "btnClose" inside the skin's child "frame", and disposes
-// itself when it has closed, which ends its listeners, timers, tweens and routines.
+// itself when it has closed, which ends its listeners, timers, tweens and routines. Under another
+// window its close buttons fade away, so that only the top one's can be taken for the way out.
 class WindowExtend : public Window {
 public:
     // The usual styles: centred or full screen over a dimmed layer. A tap outside closes a POPUP.
@@ -66,6 +67,7 @@ protected:
     void OnHide() override;
     void DoShowAnimation() override;
     void DoHideAnimation() override;
+    void OnCoveredChanged() override;
 
 private:
     void InitLayout();

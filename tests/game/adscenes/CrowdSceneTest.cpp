@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Template.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "game/adscenes/AdSceneTest.h"
 #include "game/adscenes/crowd/Advertising2Enemy2.h"
 #include "game/adscenes/crowd/Advertising2Player2.h"
@@ -89,6 +92,51 @@ TEST_F(CrowdSceneTest, GatesMakeArmAndGrowTheCrowd) {
     ASSERT_TRUE(leader->lstEnemy.empty());
     RunSeconds(1.2);
     EXPECT_TRUE(chest->enabled());
+}
+
+// The signs of a pair of gates stand whole between the screen's sides until the squad is at the
+// gates: both of them while it comes up the middle of the road, and that of the gate it has
+// turned to while it keeps to that gate's middle.
+TEST_F(CrowdSceneTest, TheGatesNumbersStayWithinTheScreensSides) {
+    constexpr float AT_THE_GATES = 2;
+    const struct {
+        float lane;
+        bool bothGates;
+    } runs[] = {{0, true}, {-5.4f, false}, {5.4f, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.lane);
+        if (&run != &runs[0]) {
+            Frame({Touch(InputEvent::Type::TOUCH_END, PRESS)});
+            Start("AdCrowdScene");
+            leader = Only<Advertising2Player2>();
+            Frame({Touch(InputEvent::Type::TOUCH_BEGIN, PRESS)});
+        }
+        int seen = 0;
+        RunTo(124, run.lane, [&] {
+            const Ref<Camera> camera = Camera::main();
+            List<Ref<SpriteRenderer>> glyphs;
+            for (const Ref<Advertising2Door2>& gate : World::inst()->FindAll<Advertising2Door2>())
+                glyphs.AddRange(gate->instPos->FindAllInChildren<SpriteRenderer>());
+            for (const Ref<SpriteRenderer>& glyph : glyphs) {
+                const Vec3 centre = glyph->object().position();
+                const float half = glyph->size.x * glyph->object().worldScale().x / 2;
+                const Vec3 left = camera->WorldToScreenPoint(centre - Vec3(half, 0, 0));
+                const Vec3 right = camera->WorldToScreenPoint(centre + Vec3(half, 0, 0));
+                const bool ownGate = centre.x * run.lane > 0;
+                if ((!run.bothGates && !ownGate) || centre.z - at().z < AT_THE_GATES ||
+                    left.z <= 0 || left.y < 0 || left.y > Screen::HEIGHT) {
+                    continue;
+                }
+                ++seen;
+                ASSERT_GE(left.x, 0) << "leader at " << at().x << ", " << at().z << "; a sign at "
+                                     << centre.x << ", " << centre.z;
+                ASSERT_LE(right.x, Screen::WIDTH)
+                    << "leader at " << at().x << ", " << at().z << "; a sign at " << centre.x
+                    << ", " << centre.z << " seen at " << right.x << ", " << left.y;
+            }
+        });
+        EXPECT_GT(seen, 0);
+    }
 }
 
 TEST_F(CrowdSceneTest, TheSquadShootsInBurstsAndAnEnemyIsPushedBackAndDiesWithCoins) {

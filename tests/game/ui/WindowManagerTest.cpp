@@ -21,7 +21,10 @@ private:
     std::function<void(ProbeWindow&)> _setUp;
 };
 
-class ManyProbeWindow : public ProbeWindow {};
+class ManyProbeWindow : public ProbeWindow {
+public:
+    using ProbeWindow::ProbeWindow;
+};
 
 namespace {
 
@@ -62,6 +65,32 @@ TEST_F(WindowManagerTest, AMultiOpenClassGetsANewWindowEachTimeAndClosesByExactC
     ExpectErrors("must be dispose");
     WindowManager::Close<ManyProbeWindow>();
     EXPECT_TRUE(single && !first && !second);
+}
+
+// Two windows at once: the lower one lies under the deeper dim, and only the top one shows a way
+// out; when the top one goes, the lower is in play again.
+TEST_F(WindowManagerTest, AWindowUnderAnotherIsDimmedAndHidesItsCloseButtonUntilItIsOnTop) {
+    const auto modal = [](ProbeWindow& window) { window.SetModal(true); };
+    const auto closeOf = [](const Ref<ProbeWindow>& window) {
+        return window->frame()->FindChild("btnClose");
+    };
+    const Ref<Widget> dim = UiRoot::inst()->modalLayer();
+    const auto lower = WindowManager::Open<ProbeWindow>(modal);
+    EXPECT_FALSE(lower->covered());
+    const float overScreen = dim->alpha();
+    EXPECT_EQ(closeOf(lower)->alpha(), 1);
+
+    const auto upper = WindowManager::Open<ManyProbeWindow>(modal);
+    EXPECT_TRUE(lower->covered());
+    EXPECT_FALSE(upper->covered());
+    EXPECT_GT(dim->alpha(), overScreen);
+    EXPECT_EQ(closeOf(lower)->alpha(), 0);
+    EXPECT_EQ(closeOf(upper)->alpha(), 1);
+
+    upper->Close();
+    EXPECT_FALSE(lower->covered());
+    EXPECT_EQ(dim->alpha(), overScreen);
+    EXPECT_EQ(closeOf(lower)->alpha(), 1);
 }
 
 TEST_F(WindowManagerTest, RefusesAClassThatIsOpeningClosingOrUnknown) {

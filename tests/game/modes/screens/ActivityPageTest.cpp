@@ -131,6 +131,13 @@ TEST_F(ActivityPage, ThreeWinsOpenTheSweepWhichPaysMembersMoreAndKeepsToTheDaysL
     Won(row(0).section, 3);
     driver.Wait(1.1);
     EXPECT_TRUE(card().btnEnter->imgSweep->visible());
+    // The mark stands inside the button, before its word, and over neither its edge nor the word.
+    const Rect button = card().btnEnter->RectOnStage();
+    const Rect mark = card().btnEnter->imgSweep->RectOnStage();
+    const Rect word = card().btnEnter->GetChild("title")->RectOnStage();
+    EXPECT_TRUE(mark.x >= button.x && mark.y >= button.y && mark.right() <= button.right() &&
+                mark.bottom() <= button.bottom());
+    EXPECT_LE(mark.right(), word.x);
     GameModel::inst()->SetSweepedCountToday(3);
     Count(2, 0);
     driver.Tap(Tap("btnBuyCount"));
