@@ -62,6 +62,8 @@ public:
 
     // Empty unless it scrolls.
     Ref<ScrollPane> scrollPane() const { return _scrollPane.get(); }
+    // Whether its children are drawn only within its rectangle.
+    bool clips() const { return _clip || _scrollPane; }
     const Layout& layout() const { return _layout; }
     void SetLayout(const Layout& layout);
     // Whether the size or place of a hidden child counts in its layout.
@@ -102,7 +104,6 @@ private:
     // Where it went: as near the index as its sorting order allows.
     int Insert(const Ref<Widget>& child, int index);
     void SetScrolling(const Attribute& attribute);
-    bool clips() const { return _clip || _scrollPane; }
 
     std::string _componentUrl;
     Layout _layout;

@@ -142,6 +142,12 @@ Vec2 TextField::textOrigin() const {
            (size() - _padding.total() - Vec2(_layoutWidth, textHeight())) * _alignment;
 }
 
+Rect TextField::lettersRect() const {
+    const Vec2 letters = textLayout().size();
+    const Vec2 origin = textOrigin() + Vec2((_layoutWidth - letters.x) * _alignment.x, 0);
+    return {origin.x, origin.y, letters.x, letters.y};
+}
+
 void TextField::DrawContent(Canvas& canvas) const {
     TextPaint paint = _paint;
     if (paint.outline.a > 0) {

@@ -32,6 +32,8 @@ public:
     // Of the letters, whatever the size of the field.
     float textWidth() const { return textLayout().size().x; }
     float textHeight() const { return textLayout().size().y; }
+    // Where its letters lie in the field: the box of its lines, aligned as they are drawn.
+    Rect lettersRect() const;
     const TextLayout& textLayout() const {
         Settle();
         return _layout;

@@ -161,6 +161,18 @@ TEST_P(TextFit, TheChapterNamesKeepTheHomePagesTitleSize) {
     EXPECT_EQ(faults, "");
 }
 
+// A player who has no place on the expedition's ranking reads so in their own row, in one line
+// like the places of the others.
+TEST_P(TextFit, TheUnrankedOwnRowReadsOnOneLine) {
+    UseLanguage(GetParam().langueCode);
+    const Built row("Expedition", "ExpeditionRankPlayerFrame");
+    ASSERT_TRUE(row.root);
+    TextField& rank = *row.root->Get<TextField>("txtRank");
+    rank.SetText(GameText::EXPEDITION_RANK_NOTIN_RANK());
+    EXPECT_EQ(rank.textLayout().lineCount(), 1) << rank.text();
+    EXPECT_EQ(TextFitFaultOf(rank, GetParam()), std::nullopt) << rank.text();
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 

@@ -26,6 +26,7 @@
 #include "game/ui/WindowManager.h"
 #include "services/Service.h"
 #include "services/local/LocalServer.h"
+#include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 
 namespace tarnwick {
@@ -297,6 +298,20 @@ TEST_F(ExpeditionScreens, TheBackButtonLeavesTheMapForTheHomePage) {
     driver.Tap("btnClose");
     driver.Wait(0.5);
     EXPECT_TRUE(driver.windows().empty());
+}
+
+// The map's banner, clock and back button stand clear of the islands wherever the floor is
+// scrolled, from the portal at the top to the entry at the bottom.
+TEST_F(ExpeditionScreens, TheHeaderStandsClearOfTheIslandsWhereverTheFloorIsScrolled) {
+    StandOn({0});
+    const Ref<ExpeditionWindow> map = Open<ExpeditionWindow>();
+    driver.Wait(1);
+    ScrollPane& strip = *map->skin()->frmGrids->scrollPane();
+    for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+        strip.SetPercY(share);
+        driver.RunFrames(1);
+        EXPECT_EQ(LayoutFaultsOf(*map), "") << "scrolled " << share;
+    }
 }
 
 TEST_F(ExpeditionScreens, TheTeamJoinsInTheOrderTappedAndIsSavedOnlyOnConfirm) {
