@@ -1,5 +1,6 @@
 #include "game/liveops/screens/DailyGiftWindow.h"
 
+#include "game/core/GameManager.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
@@ -92,6 +93,37 @@ TEST_F(DailyGiftPlay, TheFreeGiftIsTakenForAVideoAndAPackBoughtOnTheStoreSheet) 
     EXPECT_TRUE(DailyGiftModel::inst()->getedDaityFreeGift());
     EXPECT_TRUE(DailyGiftModel::inst()->IsDailyGiftGoodsBought(pack));
     EXPECT_TRUE(IAPCenter::inst()->hasIAP());
+}
+
+// No outcome is forced: the house advert's card plays, as it does for every free video, and the
+// gift comes only once the card has run out.
+TEST_F(DailyGiftPlay, TheFreeGiftPlaysTheAdvertCardAndThenShowsTheGift) {
+    driver.Start();
+    driver.Open("DailyGiftWindow");
+    const DailyGiftModel& model = *DailyGiftModel::inst();
+    const int diamonds = GameManager::inst()->GetDiamond();
+
+    driver.Tap("btnWatchAd");
+    driver.RunFrames(2);
+    ASSERT_TRUE(driver.CanTap("btnSkip")) << "no advert card after the first tap";
+    EXPECT_FALSE(driver.CanTap("btnWatchAd"));
+    driver.Tap("btnSkip");
+    driver.Wait(1);
+    EXPECT_FALSE(model.getedDaityFreeGift());
+    EXPECT_EQ(TopWindow(), "DailyGiftWindow");
+    EXPECT_TRUE(driver.CanTap("btnWatchAd"));
+
+    driver.Tap("btnWatchAd");
+    driver.RunFrames(2);
+    ASSERT_TRUE(driver.CanTap("btnSkip")) << "no advert card after a skipped one";
+    EXPECT_EQ(TextOf("txtSeconds"), "5");
+    driver.Wait(3);
+    EXPECT_FALSE(model.getedDaityFreeGift()) << "the gift came before the advert ended";
+    driver.WaitUntil([&] { return TopWindow() == "GetItemWindow"; }, 5, "the gift shown");
+    EXPECT_FALSE(driver.CanTap("btnSkip"));
+    EXPECT_TRUE(model.getedDaityFreeGift());
+    EXPECT_GT(GameManager::inst()->GetDiamond(), diamonds);
+    EXPECT_GT(driver.Describe("lstItem").At("children").items().Count(), 0);
 }
 
 }  // namespace
