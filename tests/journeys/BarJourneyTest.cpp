@@ -355,8 +355,8 @@ TEST_F(BarJourneyTest, WalksAmongTheFurnitureTalksAndLeaves) {
 
 // A newcomer's first visit, by touch from the door: the arrow's marks lead to a ring on the
 // lesson's spot and the hint says to follow them; walking into the ring turns the hint to the
-// bubble under the arrow, a tap on that bubble ends the lesson, and back home the poker button is
-// there.
+// arrow and the bubble under it, a tap on that bubble ends the lesson, and back home the poker
+// button is there.
 TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
     Prefs::DeleteKey(PrefsKey::BAR_GUIDE_COMPLETE);
     Do("stop");
@@ -394,7 +394,10 @@ TEST_F(BarJourneyTest, TheFirstVisitShowsTheWayToTheSpotAndThenToPoker) {
     ASSERT_TRUE(WalkTo(spot, [] {
         return BarModel::inst()->barGuideStep() == BarGuideStep::CLICK_NPC_DIALOG_BUBBLE;
     }));
-    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(), "Tap the bubble under the arrow.");
+    // The lesson moves on at the ring's edge, where the dealer may still be too far away to show
+    // his bubble, so the hint sends the player on to the arrow before the tap.
+    EXPECT_EQ(driver.Describe("txtHint").At("text").AsText(),
+              "Walk up to the arrow, then tap the bubble under it.");
     Ref<BarNpcBehaviour> dealer;
     for (const auto& npc : World::inst()->FindAll<BarNpcBehaviour>())
         if (npc->barNpcType == BarNpcType::POKER_PLAYER1) dealer = npc;

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "engine/data/Prefs.h"
 #include "game/bar/BarModel.h"
 #include "game/bar/RouletteDefine.h"
 #include "game/bar/RouletteModel.h"
@@ -7,6 +8,7 @@
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/BarDialogWindows.h"
 #include "game/bar/screens/UIBarFrame.h"
+#include "game/data/PrefsKey.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
 #include "support/Frames.h"
@@ -65,6 +67,27 @@ TEST_F(BarDialogs, TheStakeCardsSayWhatIsStaked) {
     EXPECT_EQ(frame.frmStart1->btnStart->txtDiamond->text(), "x30");
     EXPECT_EQ(frame.frmStart2->txtChip->text(), "Stake 1000");
     EXPECT_EQ(frame.frmStart2->btnStart->txtDiamond->text(), "x100");
+}
+
+// The first game at the small stake is free: its button says so instead of a price, and the other
+// stake waits. Once that game is played both buttons show what they cost.
+TEST_F(BarDialogs, TheFreeFirstGameShowsNoPrice) {
+    const auto shown = [](const UIPokerStartFrame& stake) {
+        return stake.btnStart->txtDiamond->IsShownOnStage();
+    };
+    auto window =
+        WindowManager::Open<BarDialogPokerWindow>(BarNpcType::POKER_PLAYER1, false, false);
+    RunFrames();
+    EXPECT_FALSE(shown(*window->skin()->frmStart1)) << "the free game shows a price";
+    EXPECT_TRUE(shown(*window->skin()->frmStart2));
+    EXPECT_FALSE(window->skin()->frmStart2->btnStart->enabled());
+    window->Close();
+    RunFrames();
+    Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_FIRST_TIME, 0);
+    window = WindowManager::Open<BarDialogPokerWindow>(BarNpcType::POKER_PLAYER1, false, false);
+    RunFrames();
+    EXPECT_TRUE(shown(*window->skin()->frmStart1));
+    EXPECT_TRUE(shown(*window->skin()->frmStart2));
 }
 
 // Each dialog's close button stands clear of the bar's sign, which stays in sight above it.

@@ -7,6 +7,7 @@
 #include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
+#include "support/Rects.h"
 #include "support/TestSupport.h"
 #include "support/game/Languages.h"
 #include "support/game/TextFit.h"
@@ -171,6 +172,24 @@ TEST_P(TextFit, TheUnrankedOwnRowReadsOnOneLine) {
     rank.SetText(GameText::EXPEDITION_RANK_NOTIN_RANK());
     EXPECT_EQ(rank.textLayout().lineCount(), 1) << rank.text();
     EXPECT_EQ(TextFitFaultOf(rank, GetParam()), std::nullopt) << rank.text();
+}
+
+// The roulette's guess buttons carry their words on their face, clear of the top edge, whose ink
+// would cut the tall letters of some scripts, and of the lip below.
+TEST_P(TextFit, TheGuessButtonsWordsStandOnTheirFace) {
+    constexpr float EDGE = 10, LIP = 14;
+    UseLanguage(GetParam().langueCode);
+    for (const char* component : {"SuperRouletteMinBtn", "SuperRouletteMaxBtn"}) {
+        const Built built("Roulette", component);
+        ASSERT_TRUE(built.root) << component;
+        const Rect button = built.root->RectOnStage();
+        for (const TextField* field : built.fields) {
+            const Rect words = field->RectOnStage();
+            EXPECT_TRUE(words.y >= button.y + EDGE && words.bottom() <= button.bottom() - LIP)
+                << field->Describe() << " \"" << field->text() << "\" at " << Describe(words)
+                << " in " << Describe(button);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
