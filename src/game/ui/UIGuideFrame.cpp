@@ -77,9 +77,9 @@ float Cost(const Rect& drawn, const List<Rect>& words) {
 
 // Which way the hand hangs from the fingertip, as the package draws it: down, a little rightwards.
 constexpr Vec2 HANGING{0.37f, 0.93f};
-// How far the fingertip may slide from the target's centre towards the hand, and in what steps:
-// on a wide button it can so point from beside the button's word, and stays off its edges by a
-// quarter of the button's smaller side, so that it plainly points at the button.
+// How far the fingertip may slide from the target's centre, and in what steps: on a wide button it
+// can so point from beside the button's word, and stays off its edges by a quarter of the
+// button's smaller side, so that it plainly points at the button.
 constexpr float TIP_INSET = 0.25f;
 constexpr float SLIDE_STEP = 12;
 
@@ -108,26 +108,32 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
         holder.SetScale(pose.turn->mirror, 1);
         holder.SetPosition(pose.shift);
     };
+    const float inset = TIP_INSET * std::min(target.width, target.height);
+    // How far the fingertip may slide along each axis, in the holder's parent's units.
+    const Vec2 room{std::max(target.width / 2 - inset, 0.f) * toLocal,
+                    std::max(target.height / 2 - inset, 0.f) * toLocal};
     for (const Turn& turn : turns) {
-        // The fingertip slides straight towards the side that the hand hangs to.
+        // The fingertip slides straight towards the side that the hand hangs to, or across it.
         const Vec2 hanging = Outward(turn);
         const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
         const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
                                       : Vec2{0, std::copysign(1.f, hanging.y)};
-        const float inset = TIP_INSET * std::min(target.width, target.height);
-        const float room =
-            std::max((sideways ? target.width : target.height) / 2 - inset, 0.f) * toLocal;
-        const int slides =
-            slideStep > 0 ? 1 + static_cast<int>(std::max(room, 0.f) / slideStep) : 1;
-        for (int step = 0; step < slides; ++step) {
-            const Pose pose{&turn, outward * (slideStep * static_cast<float>(step))};
-            lay(pose);
-            const float cost = Cost(Grown(picture.RectOnStage(), BOB_MARGIN), words);
-            if (leastCost < 0 || cost < leastCost) {
-                best = pose;
-                leastCost = cost;
+        const Vec2 across{outward.y, outward.x};
+        const Vec2 ways[] = {outward, across, -across};
+        const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
+        for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
+            for (const Vec2& way : ways) {
+                if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
+                const Pose pose{&turn, way * slide};
+                lay(pose);
+                const float cost = Cost(Grown(picture.RectOnStage(), BOB_MARGIN), words);
+                if (leastCost < 0 || cost < leastCost) {
+                    best = pose;
+                    leastCost = cost;
+                }
+                if (cost == 0) return;
+                if (slide == 0) break;
             }
-            if (cost == 0) return;
         }
     }
     lay(best);
