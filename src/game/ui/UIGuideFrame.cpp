@@ -101,7 +101,8 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
         Vec2 shift;
     } best{&turns[0], {0, 0}};
     // The holder slides in its parent's units, which the stage may scale.
-    const float toLocal = holder.parent()->width() / holder.parent()->RectOnStage().width;
+    const float onStage = holder.parent()->RectOnStage().width;
+    const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
     float leastCost = -1;
     const auto lay = [&holder](const Pose& pose) {
         holder.SetRotation(pose.turn->degrees);
