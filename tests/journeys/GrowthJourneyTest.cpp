@@ -29,7 +29,7 @@ protected:
         const UIGuideFrame* pointer = Pointer();
         if (pointer == nullptr) return "";
         const std::string step = GuideModel::inst()->currGuideKey();
-        driver.TapAt(Stage::ToScreen(pointer->RectOnStage().centre()));
+        driver.TapAt(Stage::ToScreen(PointedAt(*pointer)));
         driver.Wait(1);
         return step;
     }

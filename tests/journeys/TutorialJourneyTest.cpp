@@ -126,7 +126,7 @@ protected:
                 !current.empty() && !seen[current].Contains(screen)) {
                 seen[current].Add(screen);
             }
-            driver.TapAt(Stage::ToScreen(pointer->RectOnStage().centre()));
+            driver.TapAt(Stage::ToScreen(PointedAt(*pointer)));
             driver.Wait(1);
             return;
         }

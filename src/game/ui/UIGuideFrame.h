@@ -8,27 +8,22 @@
 namespace tarnwick {
 
 // The tutorial's pointer: a finger, an arrow and a halo round its own centre, of which the
-// transition that plays shows some. It takes no touch.
+// transition that plays shows some. It takes no touch. The finger and the arrow come to the
+// target from a side where they cover no words, its own or its neighbours'.
 class UIGuideFrame : public Container {
 public:
     UI_COMPONENT(UIGuideFrame, "Common/GuideFrame");
 
     void StopAllTransition() { StopTransitions(); }
 
-    // Where the arrow stands: where the package puts it, above the centre; or with its tip on the
-    // target's top edge, for a target with little room above it, such as a tab under a page.
+    // Where the arrow stands: where the package puts it, above the centre, unless words lie there;
+    // or with its tip on the target's top edge, for a target with little room above it, such as a
+    // tab under a page.
     enum class ArrowAt { PACKAGE, TOP_EDGE };
 
     // Shows it on the target, playing one of its transitions for ever.
     void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
-                 ArrowAt arrowAt = ArrowAt::PACKAGE) {
-        SetVisible(true);
-        MoveCenterTo(target);
-        PlaceArrow(target, arrowAt);
-        if (pointer->playing()) return;
-        StopAllTransition();
-        pointer->Loop();
-    }
+                 ArrowAt arrowAt = ArrowAt::PACKAGE);
     void Hide() {
         StopAllTransition();
         SetVisible(false);
@@ -37,7 +32,10 @@ public:
     // Of the arrow's picture, the share of its height above its tip.
     static constexpr float ARROW_TIP = 0.93f;
 
+    Child<Widget> grpArrowTurn{this, "grpArrowTurn"};
     Child<Widget> grpArrow{this, "grpArrow"};
+    Child<Widget> grpFinger{this, "grpFinger"};
+    Child<Widget> imgFinger{this, "imgFinger"};
     Child<Transition> tFinger{this, "tFinger"};
     Child<Transition> tLight{this, "tLight"};
     Child<Transition> tArrow{this, "tArrow"};
@@ -45,6 +43,9 @@ public:
     Child<Transition> tArrowAndLight{this, "tArrowAndLight"};
 
 private:
+    // Turns the finger, or the arrow, to the side where it covers the least of the words on the
+    // screen; the fingertip may slide from the target's centre towards its edge.
+    void StandAside(const Ref<const Widget>& target, bool finger, bool arrow);
     void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
         if (!_arrowHome) _arrowHome = grpArrow->position();
         if (arrowAt == ArrowAt::PACKAGE) return grpArrow->SetPosition(*_arrowHome);

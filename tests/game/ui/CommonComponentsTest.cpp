@@ -9,6 +9,7 @@
 #include "game/ui/GameStartAnimationWindow.h"
 #include "game/ui/ParticleTarget.h"
 #include "game/ui/UIEquipGrid.h"
+#include "game/ui/UIGuideFrame.h"
 #include "game/ui/UIHeroHeadGrid.h"
 #include "game/ui/UIHeroHolder.h"
 #include "game/ui/UIItemListTipFrame.h"
@@ -16,8 +17,10 @@
 #include "game/ui/UIParticleTool.h"
 #include "game/ui/UIPassiveSkillIconGrid.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -86,6 +89,59 @@ TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
     }
     EXPECT_EQ(tip->lstItem->ItemAt<UIItemListTipItemGrid>(0)->frmItenGrid->txtItemCount->text(),
               "x1~3");
+}
+
+// The finger and the arrow keep to the package's pose where no words are near, and otherwise come
+// from a side where they cover none: not the word under a button, nor a line over it.
+TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWords) {
+    const Ref<Container> screen = Widget::Make<Container>();
+    screen->MakeFullScreen();
+    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> button = Widget::Make<Container>();
+    button->SetPosition({465, 800});
+    button->SetSize(150, 150);
+    screen->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    const auto words = [&](Vec2 at) {
+        const Ref<TextField> line = Widget::Make<TextField>();
+        line->SetPosition(at);
+        line->SetText("Quests");
+        line->SetFontSize(48);
+        line->SetSize(line->textWidth(), line->textHeight());
+        screen->AddChild(line);
+        return line->RectOnStage();
+    };
+
+    guide->PointAt(button, guide->tFingerAndLight);
+    EXPECT_EQ(guide->grpFinger->rotation(), 0);
+    EXPECT_EQ(guide->grpFinger->scale(), Vec2(1));
+    const Rect under = words({410, 960});
+    const Rect over = words({410, 730});
+    guide->PointAt(button, guide->tFingerAndLight);
+    EXPECT_NEAR(Math::Length(guide->RectOnStage().centre() - button->RectOnStage().centre()), 0, 1);
+    const Rect hand = guide->imgFinger->RectOnStage();
+    EXPECT_FALSE(Overlap(hand, under) || Overlap(hand, over));
+    EXPECT_TRUE(button->RectOnStage().Contains(guide->grpFinger->RectOnStage().centre()));
+
+    guide->PointAt(button, guide->tArrowAndLight);
+    const Rect arrow = guide->grpArrow->RectOnStage();
+    EXPECT_FALSE(Overlap(arrow, under) || Overlap(arrow, over));
+
+    // On a wide button between lines of words the fingertip slides off the button's word, and
+    // stays well inside the button, not on its edge.
+    const Ref<Container> wide = Widget::Make<Container>();
+    wide->SetPosition({200, 1300});
+    wide->SetSize(600, 140);
+    screen->AddChild(wide);
+    const Rect word = words({370, 1342}), below = words({330, 1450}), above = words({330, 1240});
+    guide->PointAt(wide, guide->tFingerAndLight);
+    EXPECT_NEAR(Math::Length(guide->RectOnStage().centre() - wide->RectOnStage().centre()), 0, 1);
+    const Rect wideHand = guide->imgFinger->RectOnStage();
+    EXPECT_FALSE(Overlap(wideHand, word) || Overlap(wideHand, below) || Overlap(wideHand, above));
+    const Rect inner{wide->RectOnStage().x + 20, wide->RectOnStage().y + 20, 560, 100};
+    EXPECT_TRUE(inner.Contains(guide->grpFinger->RectOnStage().centre()))
+        << Describe(guide->grpFinger->RectOnStage());
 }
 
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {

@@ -25,6 +25,11 @@ const UIGuideFrame* ShownGuidePointer(const Driver& driver) {
     return taker && taker->IsInside(found->parent()) ? found : nullptr;
 }
 
+Vec2 PointedAt(const UIGuideFrame& pointer) {
+    if (pointer.imgFinger->visible()) return pointer.grpFinger->RectOnStage().centre();
+    return pointer.RectOnStage().centre();
+}
+
 std::string ScreenOf(const UIGuideFrame& pointer) {
     std::string page;
     for (Ref<Container> holder = pointer.parent(); holder; holder = holder->parent()) {

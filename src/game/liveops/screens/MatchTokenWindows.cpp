@@ -363,12 +363,6 @@ void MatchTokenWindow::ScrollToTarget() {
 void MatchTokenWindow::RefreshGuide() {
     UIMatchTokenFrame& frame = *skin();
     UIGuideFrame& guide = *frame.frmGuide;
-    const auto pointAt = [&](const Widget& target, const char* transition) {
-        guide.SetVisible(true);
-        guide.MoveCenterTo(target);
-        guide.StopAllTransition();
-        guide.GetTransition(transition)->Loop();
-    };
     if (GuideModel::inst()->currGuideKey() == GuideKey::GET_MATCH_TOKEN_REWARD) {
         const MatchTokenModel& pass = Pass();
         ListView& list = *frame.rewardFrame->lstReward;
@@ -378,15 +372,15 @@ void MatchTokenWindow::RefreshGuide() {
             const auto row = list.ItemAt<UIMatchTokenRewardGrid>(i);
             if (!row) continue;
             if (!pass.IsRewardDrawed(level, false))
-                return pointAt(*row->rewardItem1, "tFingerAndLight");
+                return guide.PointAt(row->rewardItem1, guide.tFingerAndLight);
             if (PaidOpen() && !pass.IsRewardDrawed(level, true)) {
-                return pointAt(*row->rewardItem2, "tFingerAndLight");
+                return guide.PointAt(row->rewardItem2, guide.tFingerAndLight);
             }
         }
         guide.SetVisible(false);
         return;
     }
-    if (showCloseGuide) return pointAt(*frame.bottomFrame->btnBack, "tArrowAndLight");
+    if (showCloseGuide) return guide.PointAt(frame.bottomFrame->btnBack, guide.tArrowAndLight);
     guide.SetVisible(false);
 }
 

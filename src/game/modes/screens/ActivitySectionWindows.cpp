@@ -101,11 +101,9 @@ void ActivitySectionSelectDifficultyWindow::RefreshGuide() {
         list.itemCount() <= GUIDE_ROW) {
         return guide.Hide();
     }
-    guide.SetVisible(true);
-    guide.MoveCenterTo(
-        list.ItemAt<UIActivitySectionSelectDifficultyItem>(GUIDE_ROW)->btnSelectDifficulty);
-    guide.StopAllTransition();
-    guide.tFingerAndLight->Loop();
+    guide.PointAt(
+        list.ItemAt<UIActivitySectionSelectDifficultyItem>(GUIDE_ROW)->btnSelectDifficulty,
+        guide.tFingerAndLight);
 }
 
 void ActivitySectionBuyEnterCountWindow::InitView() {

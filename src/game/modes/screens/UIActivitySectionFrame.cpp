@@ -206,13 +206,10 @@ void UIActivityDailyActivityFrame::RefreshGuide() {
     const Ref<UIActivitySectionItem>& card = _lstActivityItem[target];
     const Ref<Widget> control =
         toEnter ? Ref<Widget>(card->btnEnter) : Ref<Widget>(card->btnSelectDifficulty);
-    frmGuide->SetVisible(true);
-    frmGuide->MoveCenterTo(control);
+    frmGuide->PointAt(control, frmGuide->tFingerAndLight);
     frmGuide->ClearRelations();
     frmGuide->AddRelation(card, Relation::CENTER);
     frmGuide->AddRelation(card, Relation::MIDDLE);
-    frmGuide->StopAllTransition();
-    frmGuide->tFingerAndLight->Loop();
     ScrollToCard(target, true);
 }
 

@@ -1,0 +1,172 @@
+#include "game/ui/UIGuideFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
+#include "widgets/Window.h"
+
+namespace tarnwick {
+namespace {
+
+// A way for a holder to lie about the pointer's centre: turned clockwise, and mirrored left to
+// right when its x scale is -1.
+struct Turn {
+    float degrees;
+    float mirror;
+};
+
+// In the order they are preferred. The hand: below to the right, as the package draws it, below
+// to the left, out to the right, out to the left, above to the right, above to the left.
+constexpr Turn FINGER_TURNS[] = {{0, 1}, {0, -1}, {-90, 1}, {90, 1}, {180, -1}, {180, 1}};
+// The arrow: above, below, to the left, to the right.
+constexpr Turn ARROW_TURNS[] = {{0, 1}, {180, 1}, {-90, 1}, {90, 1}};
+
+// What a finger or an arrow sweeps as it bobs, round its picture at rest.
+constexpr float BOB_MARGIN = 16;
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const float width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const float height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Rect LettersOnStage(const TextField& text) {
+    const Rect letters = text.lettersRect();
+    const Vec2 from = text.LocalToStage({letters.x, letters.y});
+    const Vec2 to = text.LocalToStage({letters.right(), letters.bottom()});
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+            std::abs(to.y - from.y)};
+}
+
+// The words shown by the window or screen that holds the pointer, and by the bars that stand on
+// the screen whatever is open; those of other windows are either out of sight under it, or over
+// it and hiding the pointer too.
+List<Rect> WordsShown(const Widget& pointer) {
+    List<Rect> words;
+    const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
+        if (!widget.visible() || &widget == &pointer) return;
+        if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
+            if (!text->text().empty() && text->IsShownOnStage()) words.Add(LettersOnStage(*text));
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+            for (const Ref<Widget>& child : container->children()) visit(*child);
+        }
+    };
+    Ref<const Widget> screen = &pointer;
+    while (screen->parent() && screen->parent() != UiRoot::inst()) screen = screen->parent();
+    for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
+        if (layer == screen || !layer.As<Window>()) visit(*layer);
+    }
+    return words;
+}
+
+// How much of the words the drawn picture covers, and of itself lies off the screen.
+float Cost(const Rect& drawn, const List<Rect>& words) {
+    const Rect screen{0, 0, UiRoot::inst()->width(), UiRoot::inst()->height()};
+    float cost = drawn.width * drawn.height - SharedArea(drawn, screen);
+    for (const Rect& word : words) cost += SharedArea(drawn, word);
+    return cost;
+}
+
+// Which way the hand hangs from the fingertip, as the package draws it: down, a little rightwards.
+constexpr Vec2 HANGING{0.37f, 0.93f};
+// How far the fingertip may slide from the target's centre, and in what steps: on a wide button it
+// can so point from beside the button's word, and stays off its edges by a quarter of the
+// button's smaller side, so that it plainly points at the button.
+constexpr float TIP_INSET = 0.25f;
+constexpr float SLIDE_STEP = 12;
+
+Vec2 Outward(const Turn& turn) {
+    const Vec2 hanging{HANGING.x * turn.mirror, HANGING.y};
+    const float radians = turn.degrees * Math::DEG_TO_RAD;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    return {hanging.x * cos - hanging.y * sin, hanging.x * sin + hanging.y * cos};
+}
+
+// Lays the holder in the first of its turns, and slides it the least, that covers no words, or
+// else where it covers the least of them.
+template <size_t N>
+void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&turns)[N],
+                          const Rect& target, float slideStep, const List<Rect>& words) {
+    struct Pose {
+        const Turn* turn;
+        Vec2 shift;
+    } best{&turns[0], {0, 0}};
+    // The holder slides in its parent's units, which the stage may scale.
+    const float onStage = holder.parent()->RectOnStage().width;
+    const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
+    float leastCost = -1;
+    const auto lay = [&holder](const Pose& pose) {
+        holder.SetRotation(pose.turn->degrees);
+        holder.SetScale(pose.turn->mirror, 1);
+        holder.SetPosition(pose.shift);
+    };
+    const float inset = TIP_INSET * std::min(target.width, target.height);
+    // How far the fingertip may slide along each axis, in the holder's parent's units.
+    const Vec2 room{std::max(target.width / 2 - inset, 0.f) * toLocal,
+                    std::max(target.height / 2 - inset, 0.f) * toLocal};
+    for (const Turn& turn : turns) {
+        // The fingertip slides straight towards the side that the hand hangs to, or across it.
+        const Vec2 hanging = Outward(turn);
+        const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
+        const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
+                                      : Vec2{0, std::copysign(1.f, hanging.y)};
+        const Vec2 across{outward.y, outward.x};
+        const Vec2 ways[] = {outward, across, -across};
+        const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
+        for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
+            for (const Vec2& way : ways) {
+                if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
+                const Pose pose{&turn, way * slide};
+                lay(pose);
+                const float cost = Cost(Grown(picture.RectOnStage(), BOB_MARGIN), words);
+                if (leastCost < 0 || cost < leastCost) {
+                    best = pose;
+                    leastCost = cost;
+                }
+                if (cost == 0) return;
+                if (slide == 0) break;
+            }
+        }
+    }
+    lay(best);
+}
+
+}  // namespace
+
+void UIGuideFrame::PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
+                           ArrowAt arrowAt) {
+    SetVisible(true);
+    MoveCenterTo(target);
+    PlaceArrow(target, arrowAt);
+    const bool finger = pointer == tFinger || pointer == tFingerAndLight;
+    // An arrow on the target's edge stands where it must.
+    const bool arrow =
+        arrowAt == ArrowAt::PACKAGE && (pointer == tArrow || pointer == tArrowAndLight);
+    StandAside(target, finger, arrow);
+    if (pointer->playing()) return;
+    StopAllTransition();
+    pointer->Loop();
+}
+
+void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool arrow) {
+    grpArrowTurn->SetRotation(0);
+    grpArrowTurn->SetScale(1);
+    if (!finger && !arrow) return;
+    const List<Rect> words = WordsShown(*this);
+    const Rect place = target->RectOnStage();
+    if (finger)
+        TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words);
+    // The arrow stands off the target already.
+    if (arrow) TurnTheLeastCovering(*grpArrowTurn, *grpArrow, ARROW_TURNS, place, 0, words);
+}
+
+}  // namespace tarnwick
