@@ -46,6 +46,8 @@ std::optional<Rect> Graph::ObjectRectOnStage() const {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+bool Graph::ObjectDrawsModels() const { return _holder && _object && _holder->DrawsModels(); }
+
 void Graph::DrawContent(Canvas& canvas) const {
     if (!_holder || !_object) return;
     canvas.Transform(Affine::Translation(size() / 2.f));

@@ -22,6 +22,8 @@ public:
     Ref<SceneObject> object() const { return _object; }
     // Where on the stage the object is drawn; empty when there is none, or it draws nothing.
     std::optional<Rect> ObjectRectOnStage() const;
+    // Whether the object draws models, which hide what lies beneath, and not only soft pictures.
+    bool ObjectDrawsModels() const;
 
 protected:
     void DrawContent(Canvas& canvas) const override;

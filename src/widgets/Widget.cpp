@@ -111,6 +111,12 @@ Affine Widget::toStage() const {
     return above.toStage() * Affine::Translation(-above.contentOffset()) * ToParent({});
 }
 
+Affine Widget::drawnToStage() const {
+    if (!_parent) return ToParent(overlay);
+    const Widget& above = *_parent;
+    return above.drawnToStage() * Affine::Translation(-above.contentOffset()) * ToParent(overlay);
+}
+
 Vec2 Widget::StageToLocal(Vec2 point) const {
     const Affine transform = toStage();
     return IsInvertible(transform) ? transform.Inverse().Apply(point) : Vec2(0);
@@ -159,6 +165,8 @@ void Widget::SetEnabled(bool enabled) {
     _touchable = enabled;
     _greyed = !enabled;
 }
+
+bool Widget::HasSolidShape() const { return _backdrop && _backdrop->IsSolid(); }
 
 Backdrop& Widget::backdrop() {
     if (!_backdrop) _backdrop = std::make_unique<Backdrop>();

@@ -120,6 +120,8 @@ public:
     Vec2 LocalToStage(Vec2 point = {0, 0}) const { return toStage().Apply(point); }
     Vec2 StageToLocal(Vec2 point) const;
     Rect RectOnStage() const;
+    // Where a point of it is drawn on the stage, with the overlays of it and its parents.
+    Vec2 LocalToDrawn(Vec2 point) const { return drawnToStage().Apply(point); }
     // Where it appears among the children of `other`: scaled, and scrolled as they are.
     Rect RectIn(const Ref<const Widget>& other) const;
     Vec2 CenterIn(const Ref<const Widget>& other) const { return RectIn(other).centre(); }
@@ -153,6 +155,8 @@ public:
 
     // The shape behind it.
     void SetShape(const ShapeStyle& style);
+    // Whether a shape that hides what lies beneath is drawn behind it.
+    bool HasSolidShape() const;
     // The share of its shape and its picture that is drawn, held within 0 and 1.
     float fillAmount() const { return _fill.amount; }
     void SetFillAmount(float amount) { _fill.amount = Math::Clamp01(amount); }
@@ -258,6 +262,7 @@ private:
     void AnnounceBounds();
     Affine ToParent(const Overlay& extra) const;
     Affine toStage() const;
+    Affine drawnToStage() const;
     Backdrop& backdrop();
     Transition& StartEffect(const std::string& effect);
 

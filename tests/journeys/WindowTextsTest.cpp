@@ -9,6 +9,7 @@
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "support/game/Languages.h"
+#include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
@@ -153,11 +154,12 @@ void GatherCountFormFaults(const Widget& widget, std::string& faults) {
 }
 
 // A rich player in each language opens each of these windows over the home page; every text that
-// it shows, whoever wrote it, fits its box without shrinking below the smallest type, and no old
-// price sits on its button's edge, and every count is written as the others are.
+// it shows, whoever wrote it, fits its box without shrinking below the smallest type; nothing lies
+// off the screen, over a close button or over the items of a list; no old price sits on its
+// button's edge, and every count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {};
 
-TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
+TEST_P(WindowTextsTest, EveryShownTextFitsItsBoxAndStandsClear) {
     FaultPlay::Fill(FaultPlay::SaveKind::RICH);
     Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
     driver.Start();
@@ -169,6 +171,7 @@ TEST_P(WindowTextsTest, EveryShownTextFitsItsBox) {
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
+        found += LayoutFaultsUnder(driver.Find(""));
         for (const std::string& line : Text::Split(found, '\n')) {
             if (!line.empty() && !Text::Contains(faults, line))
                 faults += Format("\n{0}: {1}", where, line);

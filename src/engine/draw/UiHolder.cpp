@@ -67,17 +67,25 @@ Rect UiHolder::BoundsOf(const DrawList& list) const {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+Viewpoint UiHolder::viewpoint() const {
+    return {.inkWidth = INK_PIXELS * object().localScale().x, .closeUp = true, .hasGround = false};
+}
+
 std::optional<Rect> UiHolder::DrawnBounds() const {
-    DrawList list(
-        {.inkWidth = INK_PIXELS * object().localScale().x, .closeUp = true, .hasGround = false});
+    DrawList list(viewpoint());
     GatherRenderers(object(), list);
     if (list.extent().empty()) return std::nullopt;
     return BoundsOf(list);
 }
 
+bool UiHolder::DrawsModels() const {
+    DrawList list(viewpoint());
+    GatherRenderers(object(), list);
+    return !list.models().empty();
+}
+
 void UiHolder::Draw(Canvas& canvas) const {
-    DrawList list(
-        {.inkWidth = INK_PIXELS * object().localScale().x, .closeUp = true, .hasGround = false});
+    DrawList list(viewpoint());
     GatherRenderers(object(), list);
     if (list.extent().empty()) return;
 

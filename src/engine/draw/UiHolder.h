@@ -9,6 +9,7 @@ namespace tarnwick {
 
 class Canvas;
 class DrawList;
+struct Viewpoint;
 
 // Shows scene objects inside the UI: a hero on a page, an effect on a button. The main camera does
 // not see what it holds. Within it a unit is a design pixel, y is up and z is away from the viewer.
@@ -33,12 +34,16 @@ public:
     // What it draws, in the canvas's units about the holder's origin, its ink included; empty
     // when it draws nothing.
     std::optional<Rect> DrawnBounds() const;
+    // Whether it draws models, and not only pictures (sparks, glows), whose soft edges let what
+    // lies beneath show through.
+    bool DrawsModels() const;
 
 protected:
     void OnWake() override;
     void OnDestroy() override;
 
 private:
+    Viewpoint viewpoint() const;
     Mat4 ToCanvas() const;
     Rect BoundsOf(const DrawList& list) const;
 

@@ -8,6 +8,8 @@
 #include "support/Rects.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
+#include "widgets/Graph.h"
+#include "widgets/Image.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
@@ -16,6 +18,12 @@ namespace {
 
 // Ink and rounding: what lies this far over an edge is on it.
 constexpr float TOLERANCE = 2;
+
+// More than ink and rounding.
+bool SharesArea(const Rect& a, const Rect& b) {
+    const Rect shared = Intersection(a, b);
+    return shared.width > TOLERANCE && shared.height > TOLERANCE;
+}
 
 // The buttons that close or leave a window, by their names and by the components they are.
 bool IsCloseButton(const Widget& widget) {
@@ -39,72 +47,89 @@ struct Drawn {
     int last;
 
     bool Holds(const Drawn& other) const { return other.first > first && other.first <= last; }
+    bool DrawnAfter(const Drawn& other) const { return first > other.last; }
 };
 
 struct Layer {
+    Rect screen;
     std::vector<Drawn> texts;
+    // Pictures, and the models that graphs hold.
     std::vector<Drawn> pictures;
     std::vector<Drawn> buttons;
     std::vector<Drawn> closeButtons;
     std::vector<Drawn> scrolled;
+    // What hides whatever lies beneath it: solid shapes and pictures, drawn at full opacity.
+    std::vector<Drawn> covers;
 };
 
-Rect StageRectOf(const Widget& widget, const Rect& local) {
-    Rect bounds{};
-    bool first = true;
+// The bounds of a rectangle of the widget as it is drawn, overlays and all.
+Rect DrawnRectOf(const Widget& widget, const Rect& local) {
+    Vec2 low{INFINITY, INFINITY};
+    Vec2 high{-INFINITY, -INFINITY};
     for (const Vec2& corner : std::array<Vec2, 4>{{{local.x, local.y},
                                                    {local.right(), local.y},
                                                    {local.x, local.bottom()},
                                                    {local.right(), local.bottom()}}}) {
-        const Vec2 point = widget.LocalToStage(corner);
-        if (first) {
-            bounds = {point.x, point.y, 0, 0};
-            first = false;
-            continue;
-        }
-        const float right = std::max(bounds.right(), point.x);
-        const float bottom = std::max(bounds.bottom(), point.y);
-        bounds.x = std::min(bounds.x, point.x);
-        bounds.y = std::min(bounds.y, point.y);
-        bounds.width = right - bounds.x;
-        bounds.height = bottom - bounds.y;
+        const Vec2 point = widget.LocalToDrawn(corner);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
-    return bounds;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Rect ClippedByContainers(const Widget& widget, Rect rect) {
+Rect DrawnRectOf(const Widget& widget) {
+    return DrawnRectOf(widget, {0, 0, widget.width(), widget.height()});
+}
+
+// What a list has scrolled out of its view is not drawn. Any other container that clips at the
+// screen's edges, or beyond them, hides nothing that the screen shows: what it cuts off there is
+// off the screen.
+Rect ClippedByContainers(const Widget& widget, Rect rect, const Rect& screen) {
     for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
-        if (up->clips()) rect = Intersection(rect, up->RectOnStage());
+        const Rect edges = DrawnRectOf(*up);
+        if (up->scrollPane() || (up->clips() && !Within(screen, edges, TOLERANCE)))
+            rect = Intersection(rect, edges);
     }
     return rect;
 }
 
-// Its parents have been seen to be shown.
-void Gather(const Widget& widget, Layer& layer, int& order) {
+// Its parents have been seen to be shown, and drawn at `opacity`.
+void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0 || widget.overlay.fade <= 0) return;
+    opacity *= widget.alpha() * widget.overlay.fade;
     const int first = order++;
-    const Rect local{0, 0, widget.width(), widget.height()};
     const auto* field = dynamic_cast<const TextField*>(&widget);
-    const Rect shape = field ? field->lettersRect() : local;
-    const Drawn drawn{&widget, ClippedByContainers(widget, StageRectOf(widget, shape)), first,
-                      first};
+    const Rect shape = field ? field->lettersRect() : Rect{0, 0, widget.width(), widget.height()};
+    const Rect rect = ClippedByContainers(widget, DrawnRectOf(widget, shape), layer.screen);
     const auto* container = dynamic_cast<const Container*>(&widget);
     if (container) {
-        for (const Ref<Widget>& child : container->children()) Gather(*child, layer, order);
+        for (const Ref<Widget>& child : container->children())
+            Gather(*child, layer, order, opacity);
     }
-    Drawn whole = drawn;
-    whole.last = order - 1;
+    const Drawn drawn{&widget, rect, first, order - 1};
+    if (const auto* graph = dynamic_cast<const Graph*>(&widget)) {
+        // Sparks and glows, of pictures alone, are soft at their edges and hide nothing.
+        const std::optional<Rect> model =
+            graph->ObjectDrawsModels() ? graph->ObjectRectOnStage() : std::nullopt;
+        if (model) {
+            const Rect held = ClippedByContainers(widget, *model, layer.screen);
+            if (!IsEmpty(held)) layer.pictures.push_back({&widget, held, first, order - 1});
+        }
+    }
     if (IsEmpty(drawn.rect)) return;
+    const bool picture = dynamic_cast<const Image*>(&widget) && !widget.icon().empty();
     if (field) {
-        if (!field->text().empty()) layer.texts.push_back(whole);
-    } else if (!widget.icon().empty() && !container) {
-        layer.pictures.push_back(whole);
+        if (!field->text().empty()) layer.texts.push_back(drawn);
+    } else if (picture) {
+        layer.pictures.push_back(drawn);
     }
+    if (opacity >= 1 && (picture || widget.HasSolidShape())) layer.covers.push_back(drawn);
     if (dynamic_cast<const Button*>(&widget)) {
-        layer.buttons.push_back(whole);
-        if (IsCloseButton(widget)) layer.closeButtons.push_back(whole);
+        layer.buttons.push_back(drawn);
+        if (IsCloseButton(widget)) layer.closeButtons.push_back(drawn);
     }
-    if (container && container->scrollPane()) layer.scrolled.push_back(whole);
+    // A pane that takes no touch is scenery that the code scrolls, such as a sky behind a map.
+    if (container && container->scrollPane() && widget.touchable()) layer.scrolled.push_back(drawn);
 }
 
 std::string NameOf(const Drawn& drawn) {
@@ -118,40 +143,89 @@ void Add(std::string& faults, const std::string& line) {
     if (!Text::Contains(faults, "\n" + line)) faults += "\n" + line;
 }
 
-void CheckLayer(const Layer& layer, const Rect& screen, std::string& faults) {
+// A list's item that passes beneath a button drawn over the list is the list's to answer for.
+bool UnderList(const Layer& layer, const Drawn& item, const Drawn& over) {
+    return std::ranges::any_of(layer.scrolled, [&](const Drawn& list) {
+        return list.Holds(item) && over.DrawnAfter(list);
+    });
+}
+
+// Whether it lies across the whole width of the list's view, as the ground of its items or a band
+// over them does, and no item of a list does.
+bool SpansList(const Drawn& list, const Drawn& other) {
+    return other.rect.x <= list.rect.x + TOLERANCE &&
+           other.rect.right() >= list.rect.right() - TOLERANCE;
+}
+
+// Where a list's item can be seen: within the list's view, short of any cover drawn after it
+// across the list's whole width at the view's top or bottom edge. Such a band, a bar of buttons
+// or an awning, ends the view there as the list's own edge would: what passes beneath it is
+// hidden, and what stands on it stands over nothing of the list's.
+Rect SeenRect(const Layer& layer, const Drawn& list, const Drawn& item) {
+    Rect view = list.rect;
+    for (const Drawn& band : layer.covers) {
+        const Rect& cover = band.rect;
+        if (!band.DrawnAfter(item) || !SpansList(list, band)) continue;
+        if (cover.y <= view.y + TOLERANCE && cover.bottom() > view.y) {
+            const float top = std::min(cover.bottom(), view.bottom());
+            view = {view.x, top, view.width, view.bottom() - top};
+        } else if (cover.bottom() >= view.bottom() - TOLERANCE && cover.y < view.bottom()) {
+            view.height = std::max(0.f, cover.y - view.y);
+        }
+    }
+    return Intersection(item.rect, view);
+}
+
+void CheckTextsOnScreen(const Layer& layer, std::string& faults) {
     for (const Drawn& text : layer.texts) {
-        if (!Within(text.rect, screen, TOLERANCE)) {
+        if (!Within(text.rect, layer.screen, TOLERANCE)) {
             Add(faults,
                 Format("{0} lies at {1}, off the screen", NameOf(text), Describe(text.rect)));
         }
     }
+}
+
+// A close button hides no text of its window, and nothing is drawn over it.
+void CheckCloseButtons(const Layer& layer, std::string& faults) {
     for (const Drawn& button : layer.closeButtons) {
         for (const Drawn& text : layer.texts) {
-            if (button.Holds(text)) continue;
-            const Rect shared = Intersection(button.rect, text.rect);
-            if (shared.width > TOLERANCE && shared.height > TOLERANCE) {
+            if (button.Holds(text) || UnderList(layer, text, button)) continue;
+            if (!text.DrawnAfter(button) && SharesArea(button.rect, text.rect)) {
                 Add(faults, Format("{0} at {1} covers {2} at {3}", button.widget->Describe(),
                                    Describe(button.rect), NameOf(text), Describe(text.rect)));
             }
         }
+        for (const auto* kind : {&layer.texts, &layer.pictures, &layer.buttons}) {
+            for (const Drawn& over : *kind) {
+                if (over.DrawnAfter(button) && SharesArea(over.rect, button.rect)) {
+                    Add(faults, Format("{0} at {1} stands over {2} at {3}", NameOf(over),
+                                       Describe(over.rect), button.widget->Describe(),
+                                       Describe(button.rect)));
+                }
+            }
+        }
     }
+}
+
+// Nothing of a window floats over the items of its lists where they can be seen.
+void CheckLists(const Layer& layer, std::string& faults) {
     for (const Drawn& list : layer.scrolled) {
         std::vector<const Drawn*> items;
         for (const auto* kind : {&layer.texts, &layer.pictures}) {
             for (const Drawn& item : *kind) {
-                if (list.Holds(item)) items.push_back(&item);
+                if (list.Holds(item) && !SpansList(list, item)) items.push_back(&item);
             }
         }
         for (const auto* kind : {&layer.texts, &layer.buttons}) {
             for (const Drawn& over : *kind) {
                 // Drawn before the list, it lies beneath.
-                if (over.first <= list.last) continue;
+                if (!over.DrawnAfter(list)) continue;
                 for (const Drawn* item : items) {
-                    const Rect shared = Intersection(over.rect, item->rect);
-                    if (shared.width > TOLERANCE && shared.height > TOLERANCE) {
+                    const Rect seen = SeenRect(layer, list, *item);
+                    if (SharesArea(over.rect, seen)) {
                         Add(faults, Format("{0} at {1} stands over {2} at {3}, in {4}",
                                            NameOf(over), Describe(over.rect), NameOf(*item),
-                                           Describe(item->rect), list.widget->Describe()));
+                                           Describe(seen), list.widget->Describe()));
                     }
                 }
             }
@@ -163,10 +237,12 @@ void CheckLayer(const Layer& layer, const Rect& screen, std::string& faults) {
 
 std::string LayoutFaultsOf(const Widget& layer) {
     std::string faults;
-    Layer drawn;
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
     int order = 0;
-    Gather(layer, drawn, order);
-    CheckLayer(drawn, UiRoot::inst()->RectOnStage(), faults);
+    Gather(layer, drawn, order, 1);
+    CheckTextsOnScreen(drawn, faults);
+    CheckCloseButtons(drawn, faults);
+    CheckLists(drawn, faults);
     return faults;
 }
 
