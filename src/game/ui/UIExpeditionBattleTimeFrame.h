@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "widgets/Image.h"
 #include "widgets/TextField.h"
@@ -12,9 +14,11 @@ class UIExpeditionBattleTimeFrame : public Container {
 public:
     UI_COMPONENT(UIExpeditionBattleTimeFrame, "Common/ExpeditionBattleTimeFrame");
 
+    // More time than the bar holds, as a run saved under older tables may have, fills it.
     void SetHasBattleTime(float hasBattleTime, float timeLimit) {
-        imgBar->SetFillAmount(hasBattleTime / timeLimit);
-        imgHasBattleTime->SetX(MarkAt(hasBattleTime / timeLimit));
+        const float share = std::min(hasBattleTime / timeLimit, 1.f);
+        imgBar->SetFillAmount(share);
+        imgHasBattleTime->SetX(MarkAt(share));
     }
 
     void SetUsedBattleTime(float usedBattleTime, float timeLimit) {

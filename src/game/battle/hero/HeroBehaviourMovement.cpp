@@ -117,9 +117,13 @@ const SceneObject* HeroBehaviour::BlockerOf(Vec3 from, Vec3 translation) const {
 // all, as a drag straight up with a mouse does not.
 float HeroBehaviour::OpeningBeside(Vec3 forward, float lean) const {
     const Vec3 position = object().position();
+    // Clear a little to either side too: the seam between two blocks that meet lets a single ray
+    // through, and is no way round.
     const auto clearAt = [&](float offset) {
         const Vec3 aside = Math::RIGHT * offset;
-        return !IsBlocked(position + aside, forward) && !IsBlocked(position, aside);
+        const Vec3 margin = Math::RIGHT * (SLIDE_PROBE / 2);
+        return !IsBlocked(position + aside - margin, forward) &&
+               !IsBlocked(position + aside + margin, forward) && !IsBlocked(position, aside);
     };
     for (float offset = SLIDE_PROBE; offset <= SLIDE_REACH + SLIDE_PROBE / 2;
          offset += SLIDE_PROBE) {

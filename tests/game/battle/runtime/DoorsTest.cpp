@@ -152,6 +152,64 @@ TEST_F(DoorsTest, EveryGateOfTheFirstSectionTakesInAHeroWalkingAtItsLine) {
     EXPECT_GT(walks, 300);
 }
 
+// Whether a cell up, or up from one of the two cells to either side along a clear line, is free: as
+// far as the hero goes round what it meets.
+bool WayUpWithinReach(const PlacedMap& placed, int column, int line) {
+    constexpr int REACH = 2;
+    for (const int step : {1, -1}) {
+        for (int x = column; std::abs(x - column) <= REACH && x >= 0 && x < placed.size().columns &&
+                             placed.CanWalk(x, line);
+             x += step) {
+            if (placed.CanWalk(x, line + 1)) return true;
+        }
+    }
+    return false;
+}
+
+// A drag straight up takes the hero a cell on from every free cell of every map of the first
+// section, in a field of spikes as anywhere: what stands ahead is gone round, and spikes hurt but
+// never hold.
+TEST_F(DoorsTest, ADragUpMovesTheHeroFromEveryFreeCellOfTheFirstSection) {
+    GameManager& game = *GameManager::inst();
+    const SectionData& section = game.dicSectionData.At(1);
+    const std::string& mapSet = section.lstBattleMapDataSectionId[0];
+    int drags = 0;
+    for (const auto& [group, names] : game.dicBattleMapDataName.At(mapSet)) {
+        for (int index = 0; index < names.Count(); ++index) {
+            BattleMapData map = Must(game.GetBattleMapData(mapSet, group, index));
+            // The ground, without the waves, the traps that shoot and what carries the hero off.
+            map.lstEnemyData = {{}};
+            map.lstObstacleData.RemoveIf([](const BattleMapObstacleData& each) {
+                return !each.name.starts_with("A_Spikes") && !each.name.starts_with("A_Wall") &&
+                       !each.name.starts_with("A_Water") && !each.name.starts_with("A_Ground") &&
+                       !each.name.starts_with("K_Door");
+            });
+            StartArena(map);
+            const PlacedMap placed = PlacedMap::Current();
+            for (int column = 0; column < map.size().columns; ++column) {
+                for (int line = 0; line + 1 < map.size().lines; ++line) {
+                    if (!placed.CanWalk(column, line) || !WayUpWithinReach(placed, column, line))
+                        continue;
+                    SCOPED_TRACE(Format("{0}, column {1}, line {2}", map.name, column, line));
+                    hero().battleHeroInfo->currHp = hero().battleHeroInfo->hpMax;
+                    const Vec3 start = placed.CellCenter(column, line);
+                    StepTo(start);
+                    battle().isPlayerMoving = true;
+                    battle().playerMoveDirection = Math::FORWARD;
+                    RunSeconds(1.5);
+                    battle().isPlayerMoving = false;
+                    // A cell on, unless the shut door at the far end stops it first.
+                    const float ahead = placed.farEdge() - 2 * BattleDefine::MAP_GRID_SIZE;
+                    EXPECT_GT(HeroPosition().z,
+                              std::min(start.z + BattleDefine::MAP_GRID_SIZE, ahead));
+                    ++drags;
+                }
+            }
+        }
+    }
+    EXPECT_GT(drags, 1000);
+}
+
 // A character of a cleared map keeps its door shut; a bubble over it shows the player whom to
 // visit, and goes with it.
 TEST_F(DoorsTest, TheCharacterThatHoldsTheDoorShutIsPointedOut) {

@@ -6,10 +6,13 @@
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
 #include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
 #include "game/core/Message.h"
+#include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
+#include "game/ui/UIExpeditionBattleTimeFrame.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/BattleScreenTest.h"
 
 namespace tarnwick {
@@ -323,6 +326,40 @@ TEST_F(BattleFrame, TheExpeditionsClockStandsInTheTopRowClearOfTheField) {
     EXPECT_LE(shown.bottom(), pause.bottom() + 10);
     EXPECT_GE(shown.x, pause.right());
     EXPECT_LE(shown.right(), screen().width());
+}
+
+// The clock's marks stay on its bar, and the bar on the screen, whatever time the run holds: the
+// time a stage can give at most, or more, as a run saved under older tables may hold.
+TEST_F(BattleFrame, TheExpeditionsClockKeepsItsMarksOnItsBar) {
+    const float limit = static_cast<float>(GameConfig::inst()->expeditionTimeLimit);
+    ExpeditionModel& run = *ExpeditionModel::inst();
+    run.SetExpeditionOpened(true);
+    for (const float held : {limit, 1.35f * limit}) {
+        SCOPED_TRACE(held);
+        run.ResetExpedition();
+        run.lstHeroOrder = {HeroModel::inst()->selctedHeroId()};
+        run.nextGridColumnIndex = 0;
+        run.lstExpeditionGridInfo[1][0] = {"1", "A", 0};
+        run.hasExpeditionBattleTime = held;
+        run.usedExpeditionBattleTime = held - 1;
+        battle().EnterExpedition();
+        battle().waitSelectSkillTimes = 0;
+        StartBattle();
+        const auto& clock = *screen().frmExpeditionBattleTime;
+        battle().playerMoveDirection = Math::FORWARD;
+        battle().isPlayerMoving = true;
+        RunUntil([&] { return clock.visible(); });
+        battle().isPlayerMoving = false;
+        const Rect bar = clock.imgBar->RectOnStage();
+        for (const Image* mark : {clock.imgHasBattleTime.Get(), clock.imgUsedBattleTime.Get()}) {
+            const Rect at = mark->RectOnStage();
+            SCOPED_TRACE(Describe(at));
+            EXPECT_GE(at.centre().x, bar.x - 1);
+            EXPECT_LE(at.centre().x, bar.right() + 1);
+        }
+        EXPECT_LE(bar.right(), screen().width());
+        LeaveBattle();
+    }
 }
 
 TEST_F(BattleFrame, OwedPicksComeOneAfterAnotherBeforeTheDoorOpens) {
