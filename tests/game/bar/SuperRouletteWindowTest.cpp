@@ -25,6 +25,7 @@
 #include "game/ui/WindowManager.h"
 #include "support/Frames.h"
 #include "support/Rects.h"
+#include "support/game/LayoutRects.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -343,6 +344,36 @@ TEST_F(SuperRouletteScreen, TheGuessGuideAndItsConfettiKeepClearOfTheWayOut) {
     ASSERT_TRUE(WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>());
     EXPECT_FALSE(frame.leftEffectHolder->shown());
     EXPECT_FALSE(frame.rightEffectHolder->shown());
+}
+
+// The hand on the spin button, and the two on the guess buttons, point from beside the words of
+// every button they lie near.
+TEST_F(SuperRouletteScreen, TheGuidesHandsCoverNoWordsOfTheButtons) {
+    constexpr int SETTLED_FRAMES = 60;
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    RunFrames(SETTLED_FRAMES);
+    const auto covered = [](const UIGuideFrame& guide, const List<Ref<Widget>>& buttons) {
+        const Rect hand = guide.imgFinger->RectOnStage();
+        std::string faults;
+        for (const Ref<Widget>& button : buttons) {
+            for (const Rect& word : WordsOnStage(*button)) {
+                if (Overlap(hand, word)) faults += " " + Describe(word);
+            }
+        }
+        return faults.empty() ? faults : "the hand at " + Describe(hand) + " covers" + faults;
+    };
+    ASSERT_TRUE(frame.frmGuide->shown());
+    EXPECT_EQ(covered(*frame.frmGuide, {frame.btnSpin, frame.btnAdSpin}), "");
+
+    frame.btnSpin->FireClick();
+    RunUntil([&] { return frame.guessTipCom->shown(); }, 30);
+    RunFrames(SETTLED_FRAMES);
+    const List<Ref<Widget>> guesses{frame.btnGuessMin, frame.btnGuessMax};
+    for (const UIGuideFrame* guide : {&*frame.frmGuide1, &*frame.frmGuide2}) {
+        ASSERT_TRUE(guide->shown());
+        EXPECT_EQ(covered(*guide, guesses), "") << guide->name;
+    }
 }
 
 TEST_F(SuperRouletteScreen, TheThirtiethSpinOfAVisitRunsTheFourfoldStageAndWinsTheHero) {

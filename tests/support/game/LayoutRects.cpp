@@ -258,4 +258,13 @@ std::string LayoutFaultsUnder(const Widget& root) {
     return faults;
 }
 
+std::vector<Rect> WordsOnStage(const Widget& widget) {
+    Layer drawn;
+    int order = 0;
+    Gather(widget, drawn, order);
+    std::vector<Rect> words;
+    for (const Drawn& text : drawn.texts) words.push_back(text.rect);
+    return words;
+}
+
 }  // namespace tarnwick

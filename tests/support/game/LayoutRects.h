@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace tarnwick {
 
@@ -17,5 +20,8 @@ std::string LayoutFaultsOf(const Widget& layer);
 
 // Those of each screen and window that is a child of `root`, each checked by itself.
 std::string LayoutFaultsUnder(const Widget& root);
+
+// Where the letters of each text shown in `widget`, or in what it holds, are drawn on the stage.
+std::vector<Rect> WordsOnStage(const Widget& widget);
 
 }  // namespace tarnwick

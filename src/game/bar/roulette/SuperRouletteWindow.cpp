@@ -199,8 +199,7 @@ void SuperRouletteWindow::RefreshGuide() {
     const bool done = GuideModel::inst()->IsGuideComplete(GuideKey::GO_TO_SUPER_ROULETTE);
     guide.SetVisible(!done);
     if (done) return;
-    guide.StopAllTransition();
-    guide.tFingerAndLight->Loop();
+    guide.PointAt(skin()->btnSpin, guide.tFingerAndLight);
 }
 
 void SuperRouletteWindow::HideGuessElements() {
