@@ -259,9 +259,9 @@ std::string LayoutFaultsUnder(const Widget& root) {
 }
 
 std::vector<Rect> WordsOnStage(const Widget& widget) {
-    Layer drawn;
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
     int order = 0;
-    Gather(widget, drawn, order);
+    Gather(widget, drawn, order, 1);
     std::vector<Rect> words;
     for (const Drawn& text : drawn.texts) words.push_back(text.rect);
     return words;
