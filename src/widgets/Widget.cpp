@@ -22,15 +22,18 @@ bool IsInvertible(const Affine& transform) {
     return std::abs(transform.determinant()) > SMALLEST_AREA_SCALE;
 }
 
-Rect BoundsOf(const Affine& transform, Vec2 size) {
-    Vec2 low = transform.origin;
+Rect BoundsOf(const Affine& transform, const Rect& local) {
+    Vec2 low = transform.Apply({local.x, local.y});
     Vec2 high = low;
-    for (const Vec2& corner : {Vec2(size.x, 0), Vec2(0, size.y), size}) {
+    for (const Vec2& corner : {Vec2(local.right(), local.y), Vec2(local.x, local.bottom()),
+                               Vec2(local.right(), local.bottom())}) {
         low = glm::min(low, transform.Apply(corner));
         high = glm::max(high, transform.Apply(corner));
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
+
+Rect Whole(Vec2 size) { return {0, 0, size.x, size.y}; }
 
 }  // namespace
 
@@ -122,11 +125,15 @@ Vec2 Widget::StageToLocal(Vec2 point) const {
     return IsInvertible(transform) ? transform.Inverse().Apply(point) : Vec2(0);
 }
 
-Rect Widget::RectOnStage() const { return BoundsOf(toStage(), _size); }
+Rect Widget::RectOnStage() const { return BoundsOf(toStage(), Whole(_size)); }
+
+Rect Widget::LocalRectToStage(const Rect& local) const { return BoundsOf(toStage(), local); }
+
+Rect Widget::LocalRectToDrawn(const Rect& local) const { return BoundsOf(drawnToStage(), local); }
 
 Rect Widget::RectIn(const Ref<const Widget>& other) const {
     const Affine content = other->toStage() * Affine::Translation(-other->contentOffset());
-    return IsInvertible(content) ? BoundsOf(content.Inverse() * toStage(), _size) : Rect{};
+    return IsInvertible(content) ? BoundsOf(content.Inverse() * toStage(), Whole(_size)) : Rect{};
 }
 
 void Widget::MoveCenterTo(const Ref<const Widget>& other) {

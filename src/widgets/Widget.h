@@ -120,8 +120,10 @@ public:
     Vec2 LocalToStage(Vec2 point = {0, 0}) const { return toStage().Apply(point); }
     Vec2 StageToLocal(Vec2 point) const;
     Rect RectOnStage() const;
-    // Where a point of it is drawn on the stage, with the overlays of it and its parents.
-    Vec2 LocalToDrawn(Vec2 point) const { return drawnToStage().Apply(point); }
+    // The bounds on the stage of a rectangle in its own coordinates: as laid out, or as drawn, with
+    // the overlays of it and its parents.
+    Rect LocalRectToStage(const Rect& local) const;
+    Rect LocalRectToDrawn(const Rect& local) const;
     // Where it appears among the children of `other`: scaled, and scrolled as they are.
     Rect RectIn(const Ref<const Widget>& other) const;
     Vec2 CenterIn(const Ref<const Widget>& other) const { return RectIn(other).centre(); }

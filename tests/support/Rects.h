@@ -13,13 +13,6 @@ inline bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// The area that two rectangles share; empty (zero wide or high) where they share none.
-inline Rect Intersection(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x),
-            std::max(0.f, std::min(a.bottom(), b.bottom()) - y)};
-}
-
 inline bool IsEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 // Whether `inner` lies wholly within `outer`, give or take `tolerance` at each edge.

@@ -45,6 +45,13 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// The area that two rectangles share; empty (zero wide or high) where they share none.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.f, std::min(a.right(), b.right()) - x),
+            std::max(0.f, std::min(a.bottom(), b.bottom()) - y)};
+}
+
 namespace Math {
 
 inline constexpr float PI = 3.14159265358979f;

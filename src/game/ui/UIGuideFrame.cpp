@@ -28,21 +28,12 @@ constexpr Turn ARROW_TURNS[] = {{0, 1}, {180, 1}, {-90, 1}, {90, 1}};
 constexpr float BOB_MARGIN = 16;
 
 float SharedArea(const Rect& a, const Rect& b) {
-    const float width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
-    const float height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
-    return width > 0 && height > 0 ? width * height : 0;
+    const Rect shared = Intersection(a, b);
+    return shared.width * shared.height;
 }
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-}
-
-Rect LettersOnStage(const TextField& text) {
-    const Rect letters = text.lettersRect();
-    const Vec2 from = text.LocalToStage({letters.x, letters.y});
-    const Vec2 to = text.LocalToStage({letters.right(), letters.bottom()});
-    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
-            std::abs(to.y - from.y)};
 }
 
 // The words shown by the window or screen that holds the pointer, and by the bars that stand on
@@ -53,7 +44,8 @@ List<Rect> WordsShown(const Widget& pointer) {
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
         if (!widget.visible() || &widget == &pointer) return;
         if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
-            if (!text->text().empty() && text->IsShownOnStage()) words.Add(LettersOnStage(*text));
+            if (!text->text().empty() && text->IsShownOnStage())
+                words.Add(text->LocalRectToStage(text->lettersRect()));
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
             for (const Ref<Widget>& child : container->children()) visit(*child);

@@ -1,7 +1,6 @@
 #include "support/game/LayoutRects.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -62,23 +61,8 @@ struct Layer {
     std::vector<Drawn> covers;
 };
 
-// The bounds of a rectangle of the widget as it is drawn, overlays and all.
-Rect DrawnRectOf(const Widget& widget, const Rect& local) {
-    Vec2 low{INFINITY, INFINITY};
-    Vec2 high{-INFINITY, -INFINITY};
-    for (const Vec2& corner : std::array<Vec2, 4>{{{local.x, local.y},
-                                                   {local.right(), local.y},
-                                                   {local.x, local.bottom()},
-                                                   {local.right(), local.bottom()}}}) {
-        const Vec2 point = widget.LocalToDrawn(corner);
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 Rect DrawnRectOf(const Widget& widget) {
-    return DrawnRectOf(widget, {0, 0, widget.width(), widget.height()});
+    return widget.LocalRectToDrawn({0, 0, widget.width(), widget.height()});
 }
 
 // What a list has scrolled out of its view is not drawn. Any other container that clips at the
@@ -100,7 +84,7 @@ void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
     const int first = order++;
     const auto* field = dynamic_cast<const TextField*>(&widget);
     const Rect shape = field ? field->lettersRect() : Rect{0, 0, widget.width(), widget.height()};
-    const Rect rect = ClippedByContainers(widget, DrawnRectOf(widget, shape), layer.screen);
+    const Rect rect = ClippedByContainers(widget, widget.LocalRectToDrawn(shape), layer.screen);
     const auto* container = dynamic_cast<const Container*>(&widget);
     if (container) {
         for (const Ref<Widget>& child : container->children())
