@@ -208,14 +208,21 @@ TEST_F(Bounty, APrizeIsPaidOnlyOnceThePassIsBought) {
             ->frmQuestList->lstQuest->ItemAt<UIBountyTokenListQuestItem>(0)
             ->btnReward;
     };
+    // Until then the claim looks locked, and says why.
+    EXPECT_EQ(rewardButton()->ctrlBuyFirst->selectedIndex(), 1);
+    EXPECT_TRUE(rewardButton()->greyed());
     rewardButton()->FireClick();
     EXPECT_EQ(StateOf(questId), QuestState::COMPLETED);
+    EXPECT_EQ(driver.Find("txtTip").text(),
+              GameText::PLEASE_PURCHASE_FIRST_AND_THEN_RECEIVE_THE_REWARD());
 
     Do("service purchase paid");
     driver.Tap("btnBuy");
     driver.Wait(2);
     const Ref<BountyTokenWindow> window = WindowManager::GetWindow<BountyTokenWindow>();
     EXPECT_EQ(window->skin()->ctrlBought->selectedIndex(), 1);
+    EXPECT_EQ(rewardButton()->ctrlBuyFirst->selectedIndex(), 0);
+    EXPECT_FALSE(rewardButton()->greyed());
     rewardButton()->FireClick();
     EXPECT_EQ(StateOf(questId), QuestState::REWARDED);
     EXPECT_FALSE(window->skin()->touchable()) << "the row moves away";
