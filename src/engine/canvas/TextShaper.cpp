@@ -245,6 +245,7 @@ private:
         }
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
+        if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
@@ -287,6 +288,52 @@ private:
                 word = nullptr;
             }
         }
+    }
+
+    // Glues the characters of each phrase that fits on a line to one another, and in a longer
+    // one those of each of its words; it breaks between them.
+    void KeepPhrasesWhole(const std::string& text, PangoAttrList* attributes) {
+        _lineStarts = _shaper._phrases->Of(text);
+        if (!_format.wrap || _format.width <= 0) return;
+        const long lineLength = static_cast<long>(_format.width / std::max(_format.size, 1.0f));
+        const auto glue = [&](size_t start, size_t end) {
+            const long length = g_utf8_strlen(text.data() + start, static_cast<long>(end - start));
+            if (length > 1 && length <= lineLength) KeepTogether(attributes, start, end);
+            return length <= lineLength;
+        };
+        std::vector<size_t> words;
+        const size_t phraseCount = _lineStarts.size();
+        size_t start = 0;
+        for (size_t index = 0; index <= phraseCount; ++index) {
+            const size_t end = index < phraseCount ? _lineStarts[index] : text.size();
+            if (!glue(start, end)) {
+                if (words.empty()) words = _shaper._phrases->WordsOf(text);
+                size_t wordStart = start;
+                for (auto word = std::ranges::upper_bound(words, start);
+                     word != words.end() && *word < end; ++word) {
+                    glue(wordStart, *word);
+                    _lineStarts.push_back(wordStart = *word);
+                }
+                glue(wordStart, end);
+            }
+            start = end;
+        }
+        std::ranges::sort(_lineStarts);
+    }
+
+    // How many lines begin inside a phrase, or inside a word of a phrase too long for its line.
+    int BrokenPhraseCount() const {
+        if (!_shaper._phrases) return 0;
+        int broken = 0;
+        for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
+             node = node->next) {
+            const auto start =
+                static_cast<size_t>(static_cast<PangoLayoutLine*>(node->data)->start_index);
+            const bool afterNewLine = start > 0 && _whole[start - 1] == '\n';
+            if (start > 0 && !afterNewLine && !std::ranges::binary_search(_lineStarts, start))
+                ++broken;
+        }
+        return broken;
     }
 
     int WidthOfLayout() const {
@@ -362,6 +409,7 @@ private:
             _text.size.y += line.size.y + _format.lineSpacing;
         }
         _text.lineCount = static_cast<int>(_lines.size());
+        _text.brokenPhraseCount = BrokenPhraseCount();
     }
 
     bool Fits() const {
@@ -424,6 +472,8 @@ private:
     std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
         nullptr, pango_attr_list_unref};
     std::string _whole;
+    // Where a line may begin in `_whole`, in a language that keeps its phrases whole.
+    std::vector<size_t> _lineStarts;
     std::vector<int> _runEnds;
     std::vector<Line> _lines;
     ShapedText _text;
@@ -451,6 +501,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _families = FamiliesFor(tag);
     _breaksAtSpacesOnly = tag.starts_with("ko");
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
+    _phrases = PhraseBreaks::For(tag);
     _recent.clear();
     _older.clear();
     _recentParagraphs.clear();

@@ -251,6 +251,58 @@ TEST(TextLayout, JapaneseKeepsAShortKatakanaWordOnOneLine) {
     TextLayout::SetLanguage("en");
 }
 
+// The phrases of a Japanese text stay whole on their lines, in every width where they fit, and
+// a compound of kanji counts as one word; a phrase longer than a line breaks between its words.
+// Chinese still breaks between any two characters.
+TEST(TextLayout, JapaneseKeepsEachPhraseWholeOnItsLine) {
+    TextLayout::SetLanguage("ja");
+    const std::vector<std::string> phrases = {
+        "命中した", "敵を",   "燃やす。",   "倒した",   "敵が",
+        "爆発",     "する。", "2つの",      "オーブが", "周りを",
+        "回り、",   "敵を",   "凍らせる。", "HPが",     "減るほど",
+        "攻撃力",   "アップ", "ボスを",     "倒すと",   "カウントされます"};
+    std::string sentence;
+    std::set<int> boundaries;
+    int glyphs = 0;
+    for (const std::string& phrase : phrases) {
+        sentence += phrase;
+        glyphs += GlyphsByLine(TextLayout(phrase, {.size = 40}))[0];
+        boundaries.insert(glyphs);
+    }
+    for (float width = 360; width <= 720; width += 40) {
+        for (const bool shrink : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "at " << width << (shrink ? " shrinking" : ""));
+            const TextLayout text(sentence,
+                                  {.size = 40, .width = width, .wrap = true, .shrink = shrink});
+            EXPECT_GT(text.lineCount(), 1);
+            int end = 0;
+            for (const int count : GlyphsByLine(text)) {
+                end += count;
+                EXPECT_TRUE(boundaries.contains(end))
+                    << "a line ends inside a phrase at glyph " << end;
+            }
+            EXPECT_EQ(end, glyphs);
+            EXPECT_EQ(text.brokenPhraseCount(), 0);
+        }
+    }
+    // Five characters a line: "カウントされます" cannot stay whole, but "カウント" does.
+    const TextLayout narrow("ボスを倒すとカウントされます",
+                            {.size = 40, .width = 200, .wrap = true});
+    int end = 0;
+    for (const int count : GlyphsByLine(narrow)) {
+        end += count;
+        EXPECT_FALSE(end > 6 && end < 10) << "a line ends inside カウント at glyph " << end;
+    }
+    EXPECT_GT(narrow.lineCount(), 3);
+    EXPECT_EQ(narrow.brokenPhraseCount(), 0);
+    TextLayout::SetLanguage("zh-CN");
+    const TextLayout chinese("命中的敌人会燃烧起来并且持续受到伤害",
+                             {.size = 40, .width = 200, .wrap = true});
+    EXPECT_THAT(GlyphsByLine(chinese), testing::ElementsAre(5, 5, 5, 3));
+    EXPECT_EQ(chinese.brokenPhraseCount(), 0);
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     const std::string word = "Ausrüstungsverbesserung";
     const TextLayout shrunk(word, {.width = 200, .wrap = true, .shrink = true});
