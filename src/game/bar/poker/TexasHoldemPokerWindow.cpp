@@ -371,7 +371,8 @@ void TexasHoldemPokerWindow::ShowResult() {
         Play(VS_SOUND_PATH);
     });
     sequence.AppendInterval(BEFORE_NAMES);
-    sequence.AppendCallback([&frame, &poker] {
+    sequence.AppendCallback([this, &frame, &poker] {
+        frame.frmWinEffect->txtWonChipCount->SetText(GameTool::CountText(Pot()));
         frame.frmSelfCardType->SetText(
             TexasHoldemPokerModel::GetCardTypeDesc(poker.currSelfCardType));
         frame.frmAdverseCardType->SetText(

@@ -62,6 +62,7 @@ public:
     UI_COMPONENT(UIWinEffectFrame, "TexasHoldemPoker/WinEffectFrame");
 
     Child<Controller> ctrlWin{this, "ctrlWin"};
+    Child<TextField> txtWonChipCount{this, "txtWonChipCount"};
     Child<Transition> tWin{this, "tWin"};
 };
 
