@@ -45,6 +45,9 @@ public:
     // Copies the drops, turning the first random piece of a part into the line that is worn there.
     static DropList ReplaceRandomEquipToEquipedEquip(const DropList& lstDropInfo);
     static std::string GetSameAsEquipedEquipItemId(ItemQuality itemQuality, EquipPart equipPart);
+    // Whether one draw of the drop or its children, adapted to what is worn as above, can give so
+    // many of that item.
+    static bool CanRollAdapted(int dropId, const DropInfo& drop);
 };
 
 }  // namespace tarnwick

@@ -84,8 +84,9 @@ TEST_F(PassWindows, ThePurchaseShowsAroundItsTip) {
     driver.Wait(1);
     ASSERT_EQ(TopWindow(), "MatchTokenSubscribeTipWindow");
     const Rect outer = purchase->RectOnStage();
-    const Rect inner =
-        WindowManager::GetWindow<MatchTokenSubscribeTipWindow>()->skin()->RectOnStage();
+    const auto& tip = *WindowManager::GetWindow<MatchTokenSubscribeTipWindow>()->skin();
+    const Rect inner = tip.RectOnStage();
+    EXPECT_EQ(tip.frmTipContent->txtContent->linkColor(), Color::Hex(0xffffff)) << "white links";
     EXPECT_GT(inner.x, outer.x);
     EXPECT_LT(inner.x + inner.width, outer.x + outer.width);
     EXPECT_GT(inner.y, outer.y) << "the purchase's title shows above the tip";

@@ -57,6 +57,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     const TextLayout& layout = field.textLayout();
     const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
+    if (layout.brokenPhraseCount() > 0) return "breaks a word across two lines";
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";

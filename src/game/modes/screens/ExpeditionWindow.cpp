@@ -317,9 +317,8 @@ void ExpeditionWindow::PlaceCurrGrid() {
 void ExpeditionWindow::ScrollToCurrGrid() {
     ScrollPane& strip = *grids().scrollPane();
     const UIExpeditionCurrGridFrame& head = *grids().frmCurrGrid;
-    strip.SetPosY(head.y() + head.height() / 2 - strip.viewHeight() / 2);
+    strip.SetPosY(head.y() - strip.viewHeight() / 2);
     skin()->frmBg->scrollPane()->ScrollToBottom();
-    skin()->frmBg->scrollPane()->SetPercY(strip.percY());
 }
 
 void ExpeditionWindow::FollowTeamTo(const UIExpeditionGrid& grid) {

@@ -7,12 +7,14 @@
 #include "game/battle/runtime/EnemyDropBehaviour.h"
 #include "game/battle/runtime/FlyMoneyEffect.h"
 #include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/UIDamageTextFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
 #include "widgets/Container.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -138,6 +140,25 @@ TEST_F(PickupsTest, DamageTextsAreReusedAndEndWithTheBattle) {
     texts.ShowDamageText({0, 0, 0}, "-7", DamageTextType::CRIT);
     LeaveBattle();
     EXPECT_EQ(texts.idleCount() + texts.layer().childCount(), 0);
+}
+
+// A text goes back to the pool after its flight, so the next one from it may have been a heavy hit.
+TEST_F(PickupsTest, OnlyCriticalAndHeadShotNumbersAreBold) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    const std::pair<DamageTextType, bool> cases[] = {
+        {DamageTextType::CRIT, true},      {DamageTextType::NORMAL, false},
+        {DamageTextType::HEAD_SHOT, true}, {DamageTextType::DODGE, false},
+        {DamageTextType::CRIT, true},      {DamageTextType::ADD_HP, false},
+        {DamageTextType::SKILL, false},    {DamageTextType::IMMUNE, false},
+    };
+    for (const auto& [type, bold] : cases) {
+        texts.ShowDamageText({0, 0, 0}, "-7", type);
+        ASSERT_EQ(texts.layer().childCount(), 1);
+        const auto& text = static_cast<const UIDamageTextFrame&>(*texts.layer().GetChildAt(0));
+        EXPECT_EQ(text.titleField()->bold(), bold) << static_cast<int>(type);
+        RunSeconds(1.2);
+    }
 }
 
 // The numbers are made before the battle screen, yet they must not cover its banners and buttons.

@@ -107,6 +107,8 @@ TEST_F(BattleFrame, TheSuperSkillFillsFiresOnceAndSpendsAllItsEnergy) {
 
     Message::Send(MsgType::ADD_ENERGY, 90.f);
     RunSeconds(0.5);
+    const UISuperSkillBtn& button = *screen().btnSuperSkill;
+    EXPECT_GT(button.imgFullEffect1->overlay.fade, 0.2f) << "a full gauge glows";
     battle().currMapPassed = true;
     Tap(screen().btnSuperSkill);
     EXPECT_EQ(*uses, 0);
@@ -116,6 +118,7 @@ TEST_F(BattleFrame, TheSuperSkillFillsFiresOnceAndSpendsAllItsEnergy) {
     Tap(screen().btnSuperSkill);
     EXPECT_EQ(*uses, 1);
     EXPECT_EQ(heroInfo().currEnergyRatio, 0);
+    EXPECT_EQ(button.imgFullEffect1->overlay.fade + button.imgFullEffect2->overlay.fade, 0);
 }
 
 TEST_F(BattleFrame, AnAssistantHasAButtonAndACutInOfItsOwn) {
@@ -198,6 +201,7 @@ TEST_F(BattleFrame, TheBossBarDrainsOneBarAtATime) {
     screen().InitBossHpFrame();
     EXPECT_EQ(boss.txtHpCount->text(), "x9");
     EXPECT_EQ(boss.pgbBottom->ctrlColor->selectedIndex(), 8);
+    EXPECT_FALSE(boss.txtHp->visible()) << "the bars alone tell the hit points";
 
     battle().bossHp *= 0.62f;
     RunSeconds(1.5);

@@ -71,6 +71,25 @@ TEST_F(MainQuestScreen, WithoutAQuestItPaysNothingAndStillCloses) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(MainQuestScreen, ARouteToAWindowClosesTheOthersFirst) {
+    using enum QuestConditionType;
+    const std::pair<QuestConditionType, const char*> routes[] = {
+        {GET_FAST_TIME_REWARD_TIMES, "TimeRewardWindow"},
+        {WATCH_AD_TIMES, "DailyGiftWindow"},
+        {SPIN_SUPER_ROULETTE_TIMES, "SuperRouletteWindow"},
+        {START_TEXAS_HOLDEM_POKER_TIMES, "BarDialogPokerWindow"},
+        {RECEVIE_SECTION_PASS_REWARD_TIMES, "AchievementRewardWindow"},
+    };
+    for (const auto& [condition, window] : routes) {
+        WindowManager::Open<MainQuestWindow>();
+        QuestTool::GoToQuest(QuestData{.conditionType = condition});
+        RunFrames(2);
+        EXPECT_TRUE(WindowManager::IsOpenedOrOpening(window)) << window;
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening("MainQuestWindow")) << window;
+        WindowManager::CloseAllWindow();
+    }
+}
+
 TEST_F(MainQuestScreen, GoingToHeroModeWaitsUntilItIsOpen) {
     const QuestData& quest = QuestModel::inst()->GetQuestData(QuestId::HERO_MODE);
     QuestTool::GoToQuest(quest);

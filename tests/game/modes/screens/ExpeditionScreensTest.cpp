@@ -178,6 +178,23 @@ TEST_F(ExpeditionScreens, TheLastFloorShowsNoWayOn) {
     EXPECT_FALSE(pass->skin()->btnEnterNextFloor->shown());
 }
 
+TEST_F(ExpeditionScreens, TheFloorPassCountsTheFloorsTimeUpForASecondAndTakesNoTapMeanwhile) {
+    StandOn({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    run().usedExpeditionBattleTime = 100;
+    const Ref<ExpeditionFloorPassWindow> pass = Open<ExpeditionFloorPassWindow>();
+    const std::string all = GameText::MINUTE_SECOND("01", "40");
+    driver.Wait(0.8);
+    EXPECT_THAT(pass->skin()->txtUsedTime->text(), testing::Not(testing::HasSubstr(all)));
+    driver.TapAt({360, 640});
+    EXPECT_TRUE(WindowManager::IsOpened("ExpeditionFloorPassWindow")) << "a tap at 0.8 s";
+    driver.Wait(0.3);
+    EXPECT_THAT(pass->skin()->txtUsedTime->text(), testing::HasSubstr(all));
+    EXPECT_TRUE(pass->skin()->btnEnterNextFloor->shown());
+    driver.TapAt({360, 640});
+    driver.Wait(0.5);
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionFloorPassWindow"));
+}
+
 TEST_F(ExpeditionScreens, TheAngelWithNothingLeftOffersOnlyTimeWhichItAddsAndMovesOn) {
     for (const auto& pool : {run().lstAngelSkill, run().lstPriorityAngelSkill}) {
         for (const SkillGroupData& row : pool) {
