@@ -445,7 +445,9 @@ TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrant
                 Prefs::SetString(reshape.key,
                                  Reshaped(*record, reshape.key, reshape.how->cutLists).Dump());
         });
-        EXPECT_LE(LongestFrameOf(driver, ACTIONS_AFTER_START), 1.0) << "seconds of a frame";
+        const double longest = LongestFrameOf(driver, ACTIONS_AFTER_START);
+        std::cout << "  longest frame " << longest << " s\n";
+        EXPECT_LE(longest, 1.0) << "seconds of a frame";
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         EXPECT_THAT(Unrolled(started, AllValues(), reshape.key), testing::IsEmpty());
         driver.Stop();
