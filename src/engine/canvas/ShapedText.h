@@ -39,6 +39,8 @@ struct ShapedText {
     float scale = 1;
     int lineCount = 0;
     int missingGlyphCount = 0;
+    // Lines that begin inside a phrase of a language written without spaces.
+    int brokenPhraseCount = 0;
     Rect endCaret;
 };
 

@@ -23,6 +23,8 @@ float TextLayout::scale() const { return _shaped ? _shaped->scale : 1; }
 
 int TextLayout::missingGlyphCount() const { return _shaped ? _shaped->missingGlyphCount : 0; }
 
+int TextLayout::brokenPhraseCount() const { return _shaped ? _shaped->brokenPhraseCount : 0; }
+
 std::string TextLayout::LinkAt(Vec2 point) const {
     if (!_shaped) return {};
     for (const ShapedSpan& span : _shaped->spans)

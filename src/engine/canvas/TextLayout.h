@@ -46,6 +46,8 @@ struct TextFormat {
     bool shrink = false;
     float lineSpacing = 0;
     float letterSpacing = 0;
+    // Heavier than the ordinary face, which is already bold, for a word that has to stand out.
+    bool bold = false;
 };
 
 // How a layout is coloured. Changing it never lays the text out again.
@@ -78,6 +80,8 @@ public:
     float scale() const;
     // Letters for which no installed face has a shape.
     int missingGlyphCount() const;
+    // Lines that begin inside a phrase of a language written without spaces, such as Japanese.
+    int brokenPhraseCount() const;
     // Empty where there is no link.
     std::string LinkAt(Vec2 point) const;
     // Where the next letter would go; it has no width.

@@ -23,6 +23,9 @@ constexpr float SMALLEST_SCALE = 0.25f;
 constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
+// No face of the languages comes heavier than bold, which every text is, so a bold text swells its
+// letters by this many ems on every side, and spaces them by twice that so that they keep apart.
+constexpr float BOLD_SWELL = 0.035f;
 
 constexpr const char* OWN_FAMILY = TextFormat::OWN_FONT;
 
@@ -114,7 +117,7 @@ float SwellOf(PangoFont* font) {
 uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
     RasterKey key(format.size, format.font, format.width, format.height,
                   static_cast<int>(format.align), format.wrap, format.shrink, format.lineSpacing,
-                  format.letterSpacing);
+                  format.letterSpacing, format.bold);
     constexpr Color UNSET{-1, -1, -1, -1};
     for (const TextRun& run : runs) {
         key.Add(RasterKey(run.text, run.color.value_or(UNSET), run.bottomColor.value_or(UNSET),
@@ -208,7 +211,8 @@ private:
             (_format.font.empty() ? "" : FacesNamed(_format.font) + ",") + _shaper._families;
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, families.c_str());
-        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(font,
+                                          _format.bold ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font, ToPango(std::max(_format.size, 1.0f)));
         pango_layout_set_font_description(_layout.get(), font);
         pango_font_description_free(font);
@@ -218,9 +222,10 @@ private:
         std::string whole;
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-        if (_format.letterSpacing != 0)
-            pango_attr_list_insert(attributes,
-                                   pango_attr_letter_spacing_new(ToPango(_format.letterSpacing)));
+        const float spacing =
+            _format.letterSpacing + (_format.bold ? 2 * BOLD_SWELL * _format.size : 0);
+        if (spacing != 0)
+            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(spacing)));
         for (const TextRun& run : _runs) {
             const auto start = static_cast<guint>(whole.size());
             whole += run.picture.empty() ? ValidUtf8(run.text) : OBJECT_REPLACEMENT;
@@ -240,6 +245,7 @@ private:
         }
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
+        if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
@@ -282,6 +288,52 @@ private:
                 word = nullptr;
             }
         }
+    }
+
+    // Glues the characters of each phrase that fits on a line to one another, and in a longer
+    // one those of each of its words; it breaks between them.
+    void KeepPhrasesWhole(const std::string& text, PangoAttrList* attributes) {
+        _lineStarts = _shaper._phrases->Of(text);
+        if (!_format.wrap || _format.width <= 0) return;
+        const long lineLength = static_cast<long>(_format.width / std::max(_format.size, 1.0f));
+        const auto glue = [&](size_t start, size_t end) {
+            const long length = g_utf8_strlen(text.data() + start, static_cast<long>(end - start));
+            if (length > 1 && length <= lineLength) KeepTogether(attributes, start, end);
+            return length <= lineLength;
+        };
+        std::vector<size_t> words;
+        const size_t phraseCount = _lineStarts.size();
+        size_t start = 0;
+        for (size_t index = 0; index <= phraseCount; ++index) {
+            const size_t end = index < phraseCount ? _lineStarts[index] : text.size();
+            if (!glue(start, end)) {
+                if (words.empty()) words = _shaper._phrases->WordsOf(text);
+                size_t wordStart = start;
+                for (auto word = std::ranges::upper_bound(words, start);
+                     word != words.end() && *word < end; ++word) {
+                    glue(wordStart, *word);
+                    _lineStarts.push_back(wordStart = *word);
+                }
+                glue(wordStart, end);
+            }
+            start = end;
+        }
+        std::ranges::sort(_lineStarts);
+    }
+
+    // How many lines begin inside a phrase, or inside a word of a phrase too long for its line.
+    int BrokenPhraseCount() const {
+        if (!_shaper._phrases) return 0;
+        int broken = 0;
+        for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
+             node = node->next) {
+            const auto start =
+                static_cast<size_t>(static_cast<PangoLayoutLine*>(node->data)->start_index);
+            const bool afterNewLine = start > 0 && _whole[start - 1] == '\n';
+            if (start > 0 && !afterNewLine && !std::ranges::binary_search(_lineStarts, start))
+                ++broken;
+        }
+        return broken;
     }
 
     int WidthOfLayout() const {
@@ -357,6 +409,7 @@ private:
             _text.size.y += line.size.y + _format.lineSpacing;
         }
         _text.lineCount = static_cast<int>(_lines.size());
+        _text.brokenPhraseCount = BrokenPhraseCount();
     }
 
     bool Fits() const {
@@ -396,7 +449,8 @@ private:
 
     std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
         cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
-        const float swell = face ? size * SwellOf(item.item->analysis.font) : 0;
+        const float bold = _format.bold ? BOLD_SWELL : 0;
+        const float swell = face ? size * (SwellOf(item.item->analysis.font) + bold) : 0;
         std::vector<ShapedGlyph> glyphs;
         for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
             const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));
@@ -418,6 +472,8 @@ private:
     std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
         nullptr, pango_attr_list_unref};
     std::string _whole;
+    // Where a line may begin in `_whole`, in a language that keeps its phrases whole.
+    std::vector<size_t> _lineStarts;
     std::vector<int> _runEnds;
     std::vector<Line> _lines;
     ShapedText _text;
@@ -445,6 +501,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _families = FamiliesFor(tag);
     _breaksAtSpacesOnly = tag.starts_with("ko");
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
+    _phrases = PhraseBreaks::For(tag);
     _recent.clear();
     _older.clear();
     _recentParagraphs.clear();

@@ -10,6 +10,7 @@
 #include "engine/canvas/GObjectPtr.h"
 #include "engine/canvas/ShapedText.h"
 #include "engine/canvas/TextLayout.h"
+#include "engine/phrases/PhraseBreaks.h"
 
 namespace tarnwick {
 
@@ -49,6 +50,8 @@ private:
     // Japanese and Chinese keep small kana and punctuation from starting a line, opening brackets
     // from ending one, and a last character from standing alone.
     bool _keepsCjkLineEdges = false;
+    // Empty in a language whose lines may break between any two of its characters.
+    std::unique_ptr<PhraseBreaks> _phrases;
     // Glyphs and the atlas know a face by its address, so none is ever let go.
     std::unordered_map<cairo_font_face_t*, Face> _faces;
     // When the recent texts are too many, they become the older ones and those are forgotten.

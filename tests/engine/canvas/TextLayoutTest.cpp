@@ -251,6 +251,58 @@ TEST(TextLayout, JapaneseKeepsAShortKatakanaWordOnOneLine) {
     TextLayout::SetLanguage("en");
 }
 
+// The phrases of a Japanese text stay whole on their lines, in every width where they fit, and
+// a compound of kanji counts as one word; a phrase longer than a line breaks between its words.
+// Chinese still breaks between any two characters.
+TEST(TextLayout, JapaneseKeepsEachPhraseWholeOnItsLine) {
+    TextLayout::SetLanguage("ja");
+    const std::vector<std::string> phrases = {
+        "命中した", "敵を",   "燃やす。",   "倒した",   "敵が",
+        "爆発",     "する。", "2つの",      "オーブが", "周りを",
+        "回り、",   "敵を",   "凍らせる。", "HPが",     "減るほど",
+        "攻撃力",   "アップ", "ボスを",     "倒すと",   "カウントされます"};
+    std::string sentence;
+    std::set<int> boundaries;
+    int glyphs = 0;
+    for (const std::string& phrase : phrases) {
+        sentence += phrase;
+        glyphs += GlyphsByLine(TextLayout(phrase, {.size = 40}))[0];
+        boundaries.insert(glyphs);
+    }
+    for (float width = 360; width <= 720; width += 40) {
+        for (const bool shrink : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "at " << width << (shrink ? " shrinking" : ""));
+            const TextLayout text(sentence,
+                                  {.size = 40, .width = width, .wrap = true, .shrink = shrink});
+            EXPECT_GT(text.lineCount(), 1);
+            int end = 0;
+            for (const int count : GlyphsByLine(text)) {
+                end += count;
+                EXPECT_TRUE(boundaries.contains(end))
+                    << "a line ends inside a phrase at glyph " << end;
+            }
+            EXPECT_EQ(end, glyphs);
+            EXPECT_EQ(text.brokenPhraseCount(), 0);
+        }
+    }
+    // Five characters a line: "カウントされます" cannot stay whole, but "カウント" does.
+    const TextLayout narrow("ボスを倒すとカウントされます",
+                            {.size = 40, .width = 200, .wrap = true});
+    int end = 0;
+    for (const int count : GlyphsByLine(narrow)) {
+        end += count;
+        EXPECT_FALSE(end > 6 && end < 10) << "a line ends inside カウント at glyph " << end;
+    }
+    EXPECT_GT(narrow.lineCount(), 3);
+    EXPECT_EQ(narrow.brokenPhraseCount(), 0);
+    TextLayout::SetLanguage("zh-CN");
+    const TextLayout chinese("命中的敌人会燃烧起来并且持续受到伤害",
+                             {.size = 40, .width = 200, .wrap = true});
+    EXPECT_THAT(GlyphsByLine(chinese), testing::ElementsAre(5, 5, 5, 3));
+    EXPECT_EQ(chinese.brokenPhraseCount(), 0);
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     const std::string word = "Ausrüstungsverbesserung";
     const TextLayout shrunk(word, {.width = 200, .wrap = true, .shrink = true});
@@ -283,6 +335,25 @@ TEST(TextLayout, CopesWithEmptyAndDamagedText) {
     EXPECT_EQ(TextLayout("", {}).size(), Vec2(0, 45));
     EXPECT_EQ(TextLayout(std::vector<TextRun>{}, {}).lineCount(), 1);
     EXPECT_GT(TextLayout("a\xff\xfe", {}).size().x, 0);
+}
+
+// Every face is bold already, and none comes heavier, so a bold text has to be drawn heavier
+// still, with its letters no nearer each other; a plain text of the same words keeps its own shape.
+TEST(TextLayout, BoldLettersAreHeavierAndKeepApart) {
+    for (const char* words : {"-1250!", "クリティカル", "Kopfschuss"}) {
+        const TextLayout plain(words, {.size = 40});
+        const TextLayout bold(words, {.size = 40, .bold = true});
+        const auto heaviest = [](const TextLayout& text) {
+            float swell = 0;
+            for (const ShapedSpan& span : text.shaped()->spans) {
+                for (const ShapedGlyph& glyph : span.glyphs) swell = std::max(swell, glyph.swell);
+            }
+            return swell;
+        };
+        EXPECT_GT(heaviest(bold), heaviest(plain) + 1) << words;
+        EXPECT_GT(bold.size().x, plain.size().x + 2) << words;
+        EXPECT_EQ(bold.lineCount(), 1) << words;
+    }
 }
 
 // A battle shows thousands of numbers once each; the label that stays on screen keeps its shape.

@@ -11,7 +11,8 @@ class TextField;
 class Widget;
 
 // What is wrong with a label's fit in its box in that language, or nothing: a letter that no face
-// draws, a word drawn in two faces, a text shrunk below the smallest type, or one that stands out
+// draws, a word broken across two lines where the language keeps it whole, a word drawn in two
+// faces, a text shrunk below the smallest type, or one that stands out
 // of its box.
 std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueConfig& language);
 
