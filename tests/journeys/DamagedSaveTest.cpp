@@ -232,7 +232,7 @@ Values RestartedRichSave(Driver& driver, const std::function<void()>& damage) {
 
 // Each is set aside, what drew on it is drawn anew, and the rest of the save is kept: the first
 // battle grid of the expedition's floor with no map, a summit floor on a map that the game does
-// not ship, and equipment packs that hold nothing or an empty item.
+// not ship, and equipment packs that hold nothing, an empty item or more than their drop gives.
 TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
     ItemKeys itemKeys;
     Values undamaged;
@@ -261,6 +261,8 @@ TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
                R"("battleMapDataIndex":0,"lstEnemyGroupIndex":[0]})")},
         {"a pack of nothing", equipGift, fixed("[null]")},
         {"a pack of an empty item", equipGift, fixed("[{}]")},
+        {"a pack of a million pieces", equipGift,
+         fixed(R"([{"dropItemId":"1021","dropItemCount":1000000}])")},
     };
     for (const UnusableRecord& record : records) {
         SCOPED_TRACE(record.name);
@@ -443,7 +445,9 @@ TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrant
                 Prefs::SetString(reshape.key,
                                  Reshaped(*record, reshape.key, reshape.how->cutLists).Dump());
         });
-        EXPECT_LE(LongestFrameOf(driver, ACTIONS_AFTER_START), 1.0) << "seconds of a frame";
+        const double longest = LongestFrameOf(driver, ACTIONS_AFTER_START);
+        std::cout << "  longest frame " << longest << " s\n";
+        EXPECT_LE(longest, 1.0) << "seconds of a frame";
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
         EXPECT_THAT(Unrolled(started, AllValues(), reshape.key), testing::IsEmpty());
         driver.Stop();
