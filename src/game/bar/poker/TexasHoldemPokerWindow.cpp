@@ -213,6 +213,7 @@ Sequence TexasHoldemPokerWindow::AppendCurrResultTweener(Sequence sequence) {
     sequence.AppendInterval(SIDE_GAP);
     sequence.AppendCallback([this, &poker] {
         HopHandCards(poker.lstAdverseSortedPokerCardIndex, poker.currAdverseCardTypeCardCount);
+        Play(SHOW_CURR_CARD_TYPE_SOUND_PATH);
     });
     return sequence.AppendInterval(SIDE_GAP);
 }

@@ -139,7 +139,7 @@ private:
 // Shows the full rules of the poker game.
 class TexasHoldemPokerRulesWindow : public WindowOf<UITexasHoldemPokerRulesFrame> {
 public:
-    TexasHoldemPokerRulesWindow() : WindowOf(DIALOG) {}
+    TexasHoldemPokerRulesWindow() : WindowOf(FULL_SCREEN) {}
 };
 
 // The first game's one-line rule, said by the guide, who leaves by a tap or after a while.

@@ -117,7 +117,7 @@ void SuperRouletteShowItemWindow::InitView() {
 }
 
 SuperRouletteItemPackageWindow::SuperRouletteItemPackageWindow(const DropList& lstDropInfo)
-    : WindowOf(DIALOG) {
+    : WindowOf(FULL_SCREEN) {
     for (const auto& drop : lstDropInfo) _lstDropInfo.Add(drop->Clone());
 }
 
