@@ -2,8 +2,11 @@
 
 #include "app/Scenes.h"
 #include "engine/core/Fault.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
+#include "game/battle/enemies/ObstacleBehaviour.h"
 #include "game/battle/hero/FlyTriggerSkillManager.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/runtime/BattleTool.h"
@@ -111,6 +114,17 @@ List<Ref<SceneObject>> BattleStage::Spawn(const List<EnemySpawn>& spawns) {
 
 Ref<SceneObject> BattleStage::Spawn(EnemySpawn spawn) {
     return Spawn(List<EnemySpawn>{std::move(spawn)})[0];
+}
+
+Ref<SceneObject> BattleStage::RoundWall(Vec3 position) {
+    constexpr float RADIUS = 0.45f;
+    const Ref<SceneObject> pillar = SceneObject::Create("Pillar");
+    pillar->tag = "Obstacle";
+    pillar->SetPosition(Math::WithY(position, RADIUS));
+    pillar->Add<RigidBody>();
+    pillar->Add<SphereCollider>(RADIUS);
+    pillar->Add<ObstacleBehaviour>()->obstacleType = ObstacleType::WALL;
+    return pillar;
 }
 
 Ref<SceneObject> BattleStage::Spawn(int enemyId, Vec3 position) {

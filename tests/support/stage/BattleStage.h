@@ -40,6 +40,9 @@ public:
     static List<Ref<SceneObject>> Spawn(const List<EnemySpawn>& spawns);
     static Ref<SceneObject> Spawn(EnemySpawn spawn);
     static Ref<SceneObject> Spawn(int enemyId, Vec3 position = {0, 0, 4});
+    // A wall that stops bullets but has no box to bounce them off: a pillar on the ground, one cell
+    // wide.
+    static Ref<SceneObject> RoundWall(Vec3 position);
     // To the main hero, as a level-up would.
     static void GiveSkill(int skillId);
     // Walks on into the next map, and kills whatever comes there until the map is passed. Every

@@ -110,9 +110,11 @@ int AttackAlarm6Effect::LayStretches() {
         stretch.SetPosition(origin + direction * wall->distance / 2.f);
         stretch.SetRotation(Math::LookRotation(-Math::UP, -direction));
 
+        // Only a box has faces to bounce off; the preview ends at any other shape.
+        const auto* box = dynamic_cast<const BoxCollider*>(wall->collider);
+        if (!box) return index + 1;
         start = wall->point;
-        const auto& box = dynamic_cast<const BoxCollider&>(*wall->collider);
-        direction = Math::Normalized(BattleTool::GetWallBounceDirection(direction, start, box));
+        direction = Math::Normalized(BattleTool::GetWallBounceDirection(direction, start, *box));
     }
     return wanted;
 }

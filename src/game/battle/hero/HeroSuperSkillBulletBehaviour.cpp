@@ -135,6 +135,8 @@ void HeroSuperSkillBulletBehaviour::TryDamageToEnemy(SceneObject& enemy) {
 
 bool HeroSuperSkillBulletBehaviour::CanBounceOff(const Collider& wall) const {
     if (_wallBouncing || !Walls::BlocksBullet(wall.object())) return false;
+    // Only a box has faces to bounce off; the bullet passes any other shape.
+    if (!wall.object().Find<BoxCollider>()) return false;
     if (_wallBouncedCount >= Math::TruncateToInt(Upgrade(WALL_BOUNCE).value_or(0))) return false;
     // Put on a wall's face, it also touches the blocks beside, which must not turn it back in.
     return !_lastFace ||
@@ -153,7 +155,7 @@ void HeroSuperSkillBulletBehaviour::ExcuteWallBounce(Collider& wall) {
     const Vec3 hitPoint = HitPointOn(wall);
     const Vec3 before = Math::OnGround(object().forward());
     const Vec3 after =
-        BattleTool::GetWallBounceDirection(before, hitPoint, *wall.object().Get<BoxCollider>());
+        BattleTool::GetWallBounceDirection(before, hitPoint, *wall.object().Find<BoxCollider>());
     object().SetPosition(hitPoint);
     object().SetRotation(Math::LookRotation(after));
     _lastFace = {hitPoint, Math::Normalized(Math::Normalized(after) - Math::Normalized(before))};

@@ -352,5 +352,17 @@ TEST_F(EnemyTasksTest, ABouncePreviewRunsFromWallToWallAndIsForgotten) {
     EXPECT_EQ(line.ChildAt(0)->localPosition(), designed);
 }
 
+TEST_F(EnemyTasksTest, ABouncePreviewEndsAtARoundWall) {
+    Start();
+    RoundWall({0, 0, 3});
+    SceneObject& line = EnemyAttackAlarmBehaviour::Create(BOUNCE_ALARM)->object();
+    line.SetPosition(Vec3(0));
+    line.SetEulerAngles(Vec3(0));
+    line.Get<AttackAlarm6Effect>()->wallBounceCount = 2;
+    RunFrames();
+    EXPECT_EQ(CountShown(line), 1);
+    EXPECT_NEAR(line.ChildAt(0)->localScale().y * 6.17f, 2.45f, 0.1f);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -287,12 +287,7 @@ TEST_F(HeroBullet, ABeamEndsAtAnEnemyOrPiercesAndBounces) {
 // A round wall ends a beam, and a bullet flies on from it as it came.
 TEST_F(HeroBullet, OnlyABoxBouncesABulletOrABeam) {
     heroInfo().wallBounceCount = 1;
-    const Ref<SceneObject> pillar = SceneObject::Create("Pillar");
-    pillar->tag = "Obstacle";
-    pillar->SetPosition({0, 0.45f, 3});
-    pillar->Add<RigidBody>();
-    pillar->Add<SphereCollider>(0.45f);
-    pillar->Add<ObstacleBehaviour>()->obstacleType = ObstacleType::WALL;
+    RoundWall({0, 0, 3});
     EXPECT_THAT(Stretches(Fire(0, "Prism")), ElementsAre(About(2.05f)));
 
     battle().bulletSpeed = 10;

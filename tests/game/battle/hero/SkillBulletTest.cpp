@@ -300,6 +300,16 @@ TEST_F(SuperBulletTest, BouncesAsOftenAsItsUpgradeSaysAndThenPasses) {
     }
 }
 
+TEST_F(SuperBulletTest, PassesARoundWallThatItCannotBounceOff) {
+    RoundWall({0, 0, 2});
+    row().moveType = Move::NORMAL;
+    row().moveSpeed = 10;
+    upgrades()[Upgrade::WALL_BOUNCE] = 1;
+    const auto bullet = FireSuper({0, 0.5f, 0});
+    RunSeconds(0.5);
+    EXPECT_GT(bullet->position().z, 3);
+}
+
 TEST_F(SuperBulletTest, FollowsTheHeroOrItsTargetAndPullsEnemiesAlongTheGround) {
     const auto enemy = Spawn(DUMMY, {0, 0, 5});
     row().adsorbSpeed = 2;
