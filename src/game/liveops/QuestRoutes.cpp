@@ -16,6 +16,7 @@
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/pets/PetTool.h"
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
@@ -58,6 +59,13 @@ template <class W>
 void ToWindow() {
     WindowManager::CloseAllWindow();
     WindowManager::Open<W>();
+}
+
+// A pet is unlocked on the pet page from its shards, and those come from the store's eggs: the pet
+// page only while it has a pet to summon, else the eggs.
+void ToUnlockPet() {
+    if (PetTool::HasCanSummonPet()) return ToWindow<SelectPetWindow>();
+    ToStore(GO_TO_STORE_PET_EGG);
 }
 
 void ToBuyPower() {
@@ -122,8 +130,8 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case UNLOCK_HERO_SPECIFIED_COUNT: return ToWindow<HeroSelectWindow>();
         case UPGRADE_PET_TIMES:
         case UPGRADE_PET_TO_SPECIFIED_LEVEL:
-        case AWAKE_PET_TO_SPECIFIED_STAR:
-        case UNLOCK_PET_SPECIFIED_COUNT: return ToWindow<SelectPetWindow>();
+        case AWAKE_PET_TO_SPECIFIED_STAR: return ToWindow<SelectPetWindow>();
+        case UNLOCK_PET_SPECIFIED_COUNT: return ToUnlockPet();
 
         case PURCHASE_TIMES: return ToPage(GO_TO_STORE);
         case OPEN_EQUIP_CHEST_TIMES:

@@ -6,6 +6,8 @@
 #include "engine/canvas/ShapedText.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "support/Rects.h"
+#include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/TextField.h"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr float SMALLEST_TYPE = 28;
 constexpr float TOLERANCE = 1;
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
+// At the design size: the ink of a button's top edge and a little air, and its lip below, where
+// its words would be cut or lost.
+constexpr float BUTTON_EDGE = 6;
+constexpr float BUTTON_LIP = 10;
 
 // In these faces every letter of their languages is drawn by the one face, so that no word mixes
 // two.
@@ -33,6 +39,60 @@ int FaceCount(const TextLayout& layout) {
         for (const ShapedGlyph& glyph : span.glyphs) faces.insert(glyph.face);
     }
     return static_cast<int>(faces.size());
+}
+
+const Button* ButtonAround(const Widget& widget) {
+    for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(up.Get())) return button;
+    }
+    return nullptr;
+}
+
+// The words of a text with the empty room above and below its lines taken away, on the stage.
+Rect WordsOf(const TextField& field) {
+    Rect letters = field.lettersRect();
+    const float room = letters.height / std::max(field.textLayout().lineCount(), 1) *
+                       (1 - SINGLE_LINE_INK_SHARE) / 2;
+    letters.y += room;
+    letters.height -= 2 * room;
+    return field.LocalRectToStage(letters);
+}
+
+// Where the title of a button drawn on a shape stands against its face, if partly off it.
+std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {
+    const Button* button = ButtonAround(field);
+    if (!button || !button->HasSolidShape() || field.name != "title") return std::nullopt;
+    const Rect words = WordsOf(field);
+    const Rect shape = button->RectOnStage();
+    const Rect face = {shape.x, shape.y + BUTTON_EDGE, shape.width,
+                       shape.height - BUTTON_EDGE - BUTTON_LIP};
+    if (!face.Contains(words.centre())) return std::nullopt;
+    if (words.x >= face.x - TOLERANCE && words.right() <= face.right() + TOLERANCE &&
+        words.y >= face.y - TOLERANCE && words.bottom() <= face.bottom() + TOLERANCE)
+        return std::nullopt;
+    return Format("stands from {0:F0} to {1:F0} over a button's face from {2:F0} to {3:F0}",
+                  words.y - shape.y, words.bottom() - shape.y, BUTTON_EDGE,
+                  face.bottom() - shape.y);
+}
+
+// A shape drawn after a text of a button, on the button too, that covers some of its words: the
+// knob of a switch over its "On", a badge over a title.
+std::optional<std::string> CoverFaultOf(const TextField& field) {
+    const Ref<Container> parent = field.parent();
+    if (!parent || !dynamic_cast<const Button*>(parent.Get())) return std::nullopt;
+    const Rect words = WordsOf(field);
+    bool after = false;
+    for (const Ref<Widget>& sibling : parent->children()) {
+        if (sibling.Get() == &field) {
+            after = true;
+        } else if (after && sibling->IsShownOnStage() && sibling->alpha() > 0 &&
+                   sibling->HasSolidShape()) {
+            const Rect covered = Intersection(words, sibling->RectOnStage());
+            if (covered.width > TOLERANCE && covered.height > TOLERANCE)
+                return Format("lies {0:F0} wide under {1}", covered.width, sibling->Describe());
+        }
+    }
+    return std::nullopt;
 }
 
 // Its parents have been seen to be shown.
@@ -72,7 +132,8 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (text.x > box.x + TOLERANCE || height > box.y + TOLERANCE) {
         return Format("needs {0:F0}x{1:F0} in {2:F0}x{3:F0}", text.x, text.y, box.x, box.y);
     }
-    return std::nullopt;
+    if (const auto fault = ButtonFaceFaultOf(field)) return fault;
+    return CoverFaultOf(field);
 }
 
 std::string TextFitFaultsUnder(const Widget& root, const LangueConfig& language) {

@@ -191,6 +191,7 @@ void ExpeditionWindow::InitView() {
     if (reachedColumn == ExpeditionRun::NO_GRID) return;
     model.lstSelectGridIndex.Add(reachedColumn);
     model.nextGridColumnIndex = ExpeditionRun::NO_GRID;
+    _teamMoving = true;
     skin()->SetTouchable(false);
     TimeManager::Add(AUTO_MOVE_DELAY,
                      {this,
@@ -383,6 +384,7 @@ void ExpeditionWindow::RedrawFloor() {
 }
 
 void ExpeditionWindow::OnGridClick(int line, int column) {
+    if (_teamMoving) return;
     const ExpeditionModel& model = expedition();
     const int reached = ReachedLines();
     if (line == reached - 1 && column == model.lstSelectGridIndex.back()) {
@@ -437,6 +439,7 @@ void ExpeditionWindow::GoToCurrGrid() {
     const int line = ReachedLines() - 1;
     const Ref<UIExpeditionGrid> target = _lstGrid[line][expedition().lstSelectGridIndex.back()];
     UIExpeditionCurrGridFrame& head = *grids().frmCurrGrid;
+    _teamMoving = true;
     target->SetClickable(false);
     target->tIdle->Stop();
     head.tGoToNextGrid->SetHook("MoveEnd", {this, &ExpeditionWindow::ArriveAtCurrGrid});
@@ -455,6 +458,7 @@ void ExpeditionWindow::ArriveAtCurrGrid() {
     const int line = ReachedLines() - 1;
     const int column = model.lstSelectGridIndex.back();
     UIExpeditionGrid& target = *_lstGrid[line][column];
+    _teamMoving = false;
     target.tArriveGrid->Play();
     ShowEffect(_arriveGridEffect, target);
     SoundTool::inst()->PlaySoundEffect(ExpeditionDefine::ARRIVE_GRID_SOUND_PATH);

@@ -161,6 +161,25 @@ TEST_F(PickupsTest, OnlyCriticalAndHeadShotNumbersAreBold) {
     }
 }
 
+// A foe that has come up to the hero from below has its bar at the hero's feet.
+TEST_F(PickupsTest, AHeavyHitsNumberKeepsToTheFoesBar) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    for (const DamageTextType type : {DamageTextType::CRIT, DamageTextType::HEAD_SHOT}) {
+        texts.ShowDamageText({0, 0, 0}, "-1250!", type);
+        const auto& text = static_cast<const UIDamageTextFrame&>(*texts.layer().GetChildAt(0));
+        const float bar = text.RectOnStage().centre().y;
+        float highest = bar;
+        for (int frame = 0; frame < 45 && text.parent(); ++frame) {
+            const TextField& title = *text.titleField();
+            const float top = title.LocalRectToDrawn(title.lettersRect()).y;
+            if (title.overlay.fade > 0.05f) highest = std::min(highest, top);
+            RunSeconds(1.0 / 45);
+        }
+        EXPECT_GT(highest, bar - 50) << static_cast<int>(type) << " " << bar - highest;
+    }
+}
+
 // The numbers are made before the battle screen, yet they must not cover its banners and buttons.
 TEST_F(PickupsTest, DamageTextsFloatUnderTheBattleScreen) {
     StartArena();

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
+#include "engine/scene/World.h"
 #include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/runtime/DoorBehaviour.h"
 #include "game/battle/screens/BattleGuideDialogWindow.h"
 #include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
@@ -14,6 +16,7 @@
 #include "game/ui/WindowManager.h"
 #include "support/Rects.h"
 #include "support/game/BattleScreenTest.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
@@ -286,6 +289,23 @@ TEST_F(BattleFrame, ExperienceWaitsForTheSuperSkillThenFillsTheBarAndOpensTheDoo
     RunSeconds(2);
     EXPECT_THAT(bar.txtBattleLevel->text(), testing::ContainsRegex("MAX|Max"));
     EXPECT_EQ(bar.value(), 1);
+}
+
+// The doors of a map, and the portal of its last one, stand in the middle of its top edge,
+// between posts some 300 wide; the strip of maps must leave them in sight.
+TEST_F(BattleFrame, TheStripOfMapsStandsAsideFromTheDoorways) {
+    constexpr float DOORWAY_HALF_WIDTH = 150;
+    StartSection(1);
+    ASSERT_TRUE(screen().lstBattleProgress->IsShownOnStage());
+    const Rect strip = screen().lstBattleProgress->RectOnStage();
+    const auto doors = World::inst()->FindAll<DoorBehaviour>();
+    ASSERT_FALSE(doors.empty());
+    for (const Ref<DoorBehaviour>& door : doors) {
+        const float middle = Stage::FromWorld(door->object().position()).x;
+        EXPECT_GE(strip.x, middle + DOORWAY_HALF_WIDTH) << Describe(strip) << " door at " << middle;
+    }
+    EXPECT_LE(strip.right(), screen().width());
+    EXPECT_GE(strip.y, screen().btnPause->RectOnStage().bottom()) << "below the top row";
 }
 
 TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {

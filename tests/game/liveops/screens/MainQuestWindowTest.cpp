@@ -6,9 +6,11 @@
 #include "game/core/Message.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
+#include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -97,6 +99,24 @@ TEST_F(MainQuestScreen, GoingToHeroModeWaitsUntilItIsOpen) {
     GameModel::inst()->UnlockHeroMode();
     QuestTool::GoToQuest(quest);
     EXPECT_TRUE(game().IsHeroMode());
+}
+
+// Pets are summoned from their shards, which the store's eggs give: the way to the quest that
+// unlocks one is the pet page only while a pet there can be summoned.
+TEST_F(MainQuestScreen, UnlockingAPetLeadsToTheEggsUntilAPetCanBeSummoned) {
+    const QuestData& quest = QuestModel::inst()->GetQuestData(QuestId::PET);
+    ASSERT_EQ(quest.conditionType, QuestConditionType::UNLOCK_PET_SPECIFIED_COUNT);
+    bool sentToEggs = false;
+    Message::AddListener(MsgType::GO_TO_STORE_PET_EGG, GameLifetime(), [&] { sentToEggs = true; });
+    QuestTool::GoToQuest(quest);
+    EXPECT_TRUE(sentToEggs);
+    EXPECT_FALSE(WindowManager::GetWindow<SelectPetWindow>());
+
+    sentToEggs = false;
+    Give("13003x10");
+    QuestTool::GoToQuest(quest);
+    EXPECT_FALSE(sentToEggs);
+    EXPECT_TRUE(WindowManager::GetWindow<SelectPetWindow>());
 }
 
 }  // namespace
