@@ -77,6 +77,10 @@ void TextField::SetFont(const std::string& font) {
     if (std::exchange(_format.font, font) != font) InvalidateLayout();
 }
 
+void TextField::SetBold(bool bold) {
+    if (std::exchange(_format.bold, bold) != bold) InvalidateLayout();
+}
+
 bool TextField::SetAttribute(const Attribute& attribute) {
     if (attribute.Is("color")) {
         const Palette palette = attribute.AsPalette();
@@ -109,6 +113,8 @@ bool TextField::SetFormatAttribute(const Attribute& attribute) {
         _padding = attribute.AsPadding();
     } else if (attribute.Is("wrap")) {
         _format.wrap = attribute.AsFlag();
+    } else if (attribute.Is("bold")) {
+        _format.bold = attribute.AsFlag();
     } else if (attribute.Is("lineSpacing")) {
         _format.lineSpacing = attribute.AsNumber();
     } else if (attribute.Is("letterSpacing")) {

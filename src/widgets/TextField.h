@@ -28,6 +28,9 @@ public:
     void SetFontSize(float size);
     // Empty is UiSettings::defaultFont.
     void SetFont(const std::string& font);
+    // Heavier letters than the ordinary face, for a text that has to stand out.
+    bool bold() const { return _format.bold; }
+    void SetBold(bool bold);
 
     // Of the letters, whatever the size of the field.
     float textWidth() const { return textLayout().size().x; }

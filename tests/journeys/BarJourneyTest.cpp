@@ -17,6 +17,7 @@
 #include "game/bar/roulette/SuperRouletteWindow.h"
 #include "game/battle/hero/HeroWeaponHolder.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
@@ -498,7 +499,22 @@ TEST_F(BarJourneyTest, ThePokerTableSaysWhatARaiseCostsAndShowsTheResultBetweenT
         EXPECT_TRUE(gap >= 0 && gap < BESIDE)
             << name->name << " at " << Describe(label) << ", its cards at " << Describe(cards);
     }
-    driver.WaitUntil([&] { return TopWindow() == "BarDialogPokerWindow"; }, 30, "the dialog");
+    // The first hand is won: the verdict says so with what it pays, and stands a while before
+    // the dealer speaks again.
+    ASSERT_TRUE(poker.currIsWin);
+    const int pot = TexasHoldemPokerDefine::CHIP_COUNT_ONE_DIAMOND *
+                    TexasHoldemPokerDefine::LST_ONE_WAGER_DIAMOND_COUNT[0] * poker.wagerCount() * 2;
+    UIWinEffectFrame& verdict = *frame.frmWinEffect;
+    driver.WaitUntil([&] { return verdict.IsShownOnStage(); }, 5, "the verdict");
+    EXPECT_EQ(verdict.txtWonChipCount->text(), GameTool::CountText(pot));
+    double shown = 0;
+    while (TopWindow() != "BarDialogPokerWindow" && shown < 30) {
+        EXPECT_TRUE(verdict.txtWonChipCount->IsShownOnStage()) << "after " << shown << " s";
+        driver.Wait(0.5);
+        shown += 0.5;
+    }
+    EXPECT_GE(shown, 5);
+    EXPECT_EQ(TopWindow(), "BarDialogPokerWindow");
 
     // Now a raise is paid, and says so.
     driver.Tap("frmStart1.btnStart");

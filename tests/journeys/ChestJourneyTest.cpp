@@ -7,7 +7,9 @@
 #include "game/store/StoreModel.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/UIGuideFrame.h"
+#include "support/Rects.h"
 #include "support/game/HomeTest.h"
+#include "support/game/LayoutRects.h"
 
 namespace tarnwick {
 namespace {
@@ -71,6 +73,12 @@ TEST_F(ChestJourneyTest, FollowsTheTutorialToTheBlueChestAndOpensEveryChestItCan
     ASSERT_TRUE(PointsAt("frmBottomBar.frmGuide", "frmBottomBar.btnShop"));
     GoToTab("btnShop");
     ASSERT_TRUE(PointsAt("frmStore.frmGuide", "btnChestBlue.frmCost"));
+    // The store's page was built out of sight; in sight, the hand points from beside the words
+    // of the chest's price.
+    const Rect hand =
+        driver.Find("frmStore.frmGuide").Expect<UIGuideFrame>().imgFinger->RectOnStage();
+    for (const Rect& word : WordsOnStage(driver.Find("btnChestBlue")))
+        EXPECT_FALSE(Overlap(hand, word)) << Describe(hand) << " over " << Describe(word);
     const int pieces = EquipModel::inst()->lstUnequippedEquipInfo.Count();
     Open("btnChestBlue", 0, "StoreEquipChestOpenOneWindow");
     EXPECT_EQ(AchievementRewardModel::inst()->blueKeyCount(), 0) << "the tutorial's key";

@@ -1,10 +1,13 @@
+#include <chrono>
 #include <climits>
 
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/Database.h"
 #include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "engine/data/Prefs.h"
 #include "game/data/PrefsKey.h"
 #include "journeys/FaultPlay.h"
@@ -281,6 +284,168 @@ TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
         EXPECT_TRUE(kept == started.end() || kept->second != Prefs::Value(damaged));
         driver.Monkey(ACTIONS_AFTER_START);
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        driver.Stop();
+        Log::Forget(Log::Level::ERROR);
+    }
+}
+
+// The two reshapings of a record that reads well: every list in it cut to its first element, and
+// every count in it made huge. Lists and records saved as texts inside it are reshaped too.
+constexpr int HUGE_COUNT = 1'000'000;
+constexpr int SHORT_FORM_RESHAPED = 6;
+
+std::optional<Json> RecordIn(const std::string& text) {
+    if (!text.starts_with('[') && !text.starts_with('{')) return std::nullopt;
+    try {
+        return Json::Parse(text);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+}
+
+bool NamesACount(std::string_view name) { return Text::Contains(Text::ToLower(name), "count"); }
+
+Json Reshaped(const Json& value, std::string_view name, bool cutLists) {
+    if (value.IsArray()) {
+        List<Json> items;
+        for (const Json& item : value.items()) {
+            items.Add(Reshaped(item, name, cutLists));
+            if (cutLists) break;
+        }
+        return Json::Array(items);
+    }
+    if (value.IsObject()) {
+        List<Json::Member> members;
+        for (const auto& [member, held] : value.members())
+            members.Add({member, Reshaped(held, member, cutLists)});
+        return Json::Object(members);
+    }
+    if (value.IsText()) {
+        if (const auto inner = RecordIn(value.AsText()))
+            return Json(Reshaped(*inner, name, cutLists).Dump());
+    }
+    if (!cutLists && value.IsNumber() && NamesACount(name)) return Json(HUGE_COUNT);
+    return value;
+}
+
+struct Reshaping {
+    const char* name;
+    bool cutLists;
+};
+const Reshaping RESHAPINGS[] = {{"with every list cut to one element", true},
+                                {"with every count a million", false}};
+
+// The save's stock of what can be granted, key by key: the sum of its counts and the number of
+// entries of its lists.
+struct Stock {
+    int64_t counts = 0;
+    int64_t entries = 0;
+};
+
+void AddStock(const Json& value, std::string_view name, Stock& stock) {
+    if (value.IsArray()) {
+        stock.entries += value.items().Count();
+        for (const Json& item : value.items()) AddStock(item, name, stock);
+    } else if (value.IsObject()) {
+        stock.entries += value.members().Count();
+        for (const auto& [member, held] : value.members()) AddStock(held, member, stock);
+    } else if (value.IsText()) {
+        if (const auto inner = RecordIn(value.AsText())) AddStock(*inner, name, stock);
+    } else if (value.IsNumber() && NamesACount(name)) {
+        stock.counts += value.AsLong();
+    }
+}
+
+std::map<std::string, Stock> StockOf(const Values& values) {
+    std::map<std::string, Stock> stock;
+    for (const auto& [key, value] : values) {
+        std::visit([&, &key = key](const auto& held) { AddStock(Json(held), key, stock[key]); },
+                   value);
+    }
+    return stock;
+}
+
+// Keys that gained so much in a few actions that no roll of the game's gave it.
+constexpr int64_t MOST_GAINED_COUNT = HUGE_COUNT / 2;
+constexpr int64_t MOST_GAINED_ENTRIES = 1000;
+List<std::string> Unrolled(const Values& before, const Values& after, const std::string& damaged) {
+    const auto had = StockOf(before);
+    List<std::string> gains;
+    for (const auto& [key, now] : StockOf(after)) {
+        if (key == damaged) continue;
+        const Stock was = had.contains(key) ? had.at(key) : Stock{};
+        if (now.counts - was.counts >= MOST_GAINED_COUNT ||
+            now.entries - was.entries >= MOST_GAINED_ENTRIES)
+            gains.Add(Format("{0}: counts {1} to {2}, entries {3} to {4}", key, was.counts,
+                             now.counts, was.entries, now.entries));
+    }
+    return gains;
+}
+
+// Plays as the damaged-key journey does, and tells the longest wait from one frame to the next.
+double LongestFrameOf(Driver& driver, int actions) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    driver.afterFrame = [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+        last = now;
+    };
+    driver.Monkey(actions);
+    driver.afterFrame = nullptr;
+    return longest;
+}
+
+// Every record of the rich save, once the expedition has drawn its floor, reshaped in both ways:
+// the game goes on with no error, no frame that stands still and nothing granted that it did not
+// roll. TARNWICK_DAMAGED_KEYS=0 takes every record; the short form takes a few at random.
+TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrantsNothing) {
+    Values undamaged;
+    {
+        TempFolder folder;
+        Driver driver(folder.path() / "save.db");
+        undamaged = RestartedRichSave(driver, nullptr);
+        ASSERT_THAT(driver.Errors(), testing::IsEmpty());
+    }
+    struct Reshape {
+        std::string key;
+        const Reshaping* how;
+    };
+    List<Reshape> cases;
+    for (const auto& [key, value] : undamaged) {
+        const auto* text = std::get_if<std::string>(&value);
+        const auto record = text ? RecordIn(*text) : std::nullopt;
+        if (!record) continue;
+        for (const Reshaping& how : RESHAPINGS)
+            if (Reshaped(*record, key, how.cutLists) != *record) cases.Add({key, &how});
+    }
+    ASSERT_GT(cases.Count(), SHORT_FORM_RESHAPED);
+    std::cout << "records reshaped: " << cases.Count() << '\n';
+    const int wanted = FaultPlay::Count("TARNWICK_DAMAGED_KEYS", SHORT_FORM_RESHAPED);
+    if (wanted > 0 && wanted < cases.Count()) {
+        RandomStream dice(FaultPlay::Seed());
+        List<Reshape> chosen;
+        while (chosen.Count() < wanted) {
+            const int index = dice.Range(0, cases.Count());
+            chosen.Add(cases[index]);
+            cases.RemoveAt(index);
+        }
+        cases = chosen;
+    }
+    for (const Reshape& reshape : cases) {
+        SCOPED_TRACE(Format("{0} {1}", reshape.key, reshape.how->name));
+        std::cout << reshape.key << ' ' << reshape.how->name << '\n';
+        TempFolder folder;
+        Driver driver(folder.path() / "save.db");
+        const Values started = RestartedRichSave(driver, [&] {
+            if (const auto record = RecordIn(Prefs::GetString(reshape.key)))
+                Prefs::SetString(reshape.key,
+                                 Reshaped(*record, reshape.key, reshape.how->cutLists).Dump());
+        });
+        EXPECT_LE(LongestFrameOf(driver, ACTIONS_AFTER_START), 1.0) << "seconds of a frame";
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+        EXPECT_THAT(Unrolled(started, AllValues(), reshape.key), testing::IsEmpty());
         driver.Stop();
         Log::Forget(Log::Level::ERROR);
     }

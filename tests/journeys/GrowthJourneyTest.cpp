@@ -165,8 +165,9 @@ TEST_F(GrowthJourneyTest, FollowsThePointersThroughTheChestTheWeaponAndTheQuestT
     for (int cell = 0; cell < 3; ++cell) Tap(Format("lstMyEquip.{0}", cell));
     Tap("btnCompound");
     driver.WaitUntil([&] { return TopWindow() == "EquipCompoundSuccessWindow"; }, 10, "the merge");
-    EXPECT_THAT(TextOf("txtLevelLimit"), testing::Not(testing::HasSubstr("+")))
-        << "a cap is no bonus";
+    EXPECT_THAT(TextOf("txtLevelLimit"),
+                testing::ContainsRegex("=> \\[color=#[0-9A-F]+\\]\\+[0-9]+"))
+        << "the new cap is written in green with its plus";
     Tap("btnGet");
     Tap("btnClose");
     EXPECT_EQ(equipment().GetAllEquipInfoList().Count(), pieces - 2);

@@ -17,6 +17,10 @@ constexpr const char* WITH_DISPLAY = R"(
     read -r -t 30 number <&"${server[0]}" || { echo "the display did not start"; exit 1; }
     DISPLAY=:$number timeout 120 bash -c "$1")";
 
+// How the log begins a line, as in "12:00:00.000 error: …". The exit's own line is looked for in
+// the same form, so that the search for errors cannot go blind if the form changes.
+constexpr std::string_view LOG_LINE = "[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+
 class ProgramTest : public testing::Test {
 protected:
     // The script finds the game in $GAME, and a folder of its own in $XDG_DATA_HOME.
@@ -63,8 +67,9 @@ TEST_F(ProgramTest, OpensAWindowThatFitsTheDesktopAndQuitsInGoodOrderOnSigterm) 
                                        true);
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("Geometry: 360x640"));
-    EXPECT_THAT(result.output, HasSubstr("Quitting"));
-    EXPECT_THAT(result.output, testing::Not(HasSubstr("[error]")));
+    EXPECT_THAT(result.output, testing::ContainsRegex(std::string(LOG_LINE) + "info: Quitting"));
+    EXPECT_THAT(result.output,
+                testing::Not(testing::ContainsRegex(std::string(LOG_LINE) + "error: ")));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "tarnwick/save.db"));
 }
 

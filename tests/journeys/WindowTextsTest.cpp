@@ -81,8 +81,9 @@ const Visit VISITS[] = {
     {"BuyMatchToken2Window"},
     {"BountyTokenWindow"},
     {"MemberSubscriptionWindow"},
-    // The daily windows.
-    {"SignInWindow"},
+    // The daily windows, with the quest pages, and the growth quest.
+    {"SignInWindow", {"lstPageBtn.2", "lstPageBtn.3"}},
+    {"MainQuestWindow"},
     {"DailyGiftWindow"},
     {"TimeRewardWindow"},
     {"FastTimeRewardWindow"},
@@ -136,15 +137,23 @@ void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
     }
 }
 
-// Counts read one way everywhere, "x500": a shown text that begins "X500" or "×500" is named.
+// Counts read one way everywhere, "x500": a shown text with "X500" or "×500" anywhere in it, at
+// the start of a word, is named.
 void GatherCountFormFaults(const Widget& widget, std::string& faults) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
     const std::string text = widget.text();
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     for (const std::string_view other : {"X", "×"}) {
-        if (text.starts_with(other) && text.size() > other.size() &&
-            std::isdigit(static_cast<unsigned char>(text[other.size()]))) {
+        for (size_t at = text.find(other); at != std::string::npos;
+             at = text.find(other, at + other.size())) {
+            const size_t count = at + other.size();
+            const bool wordStart =
+                at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+            if (!wordStart || count >= text.size() || !isDigit(text[count])) continue;
+            size_t end = count;
+            while (end < text.size() && isDigit(text[end])) ++end;
             faults += Format("\n{0} reads \"{1}\", where a count reads x{2}", widget.Describe(),
-                             text, text.substr(other.size()));
+                             text, text.substr(count, end - count));
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {

@@ -5,6 +5,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/Worker.h"
 #include "pack/Packer.h"
 #include "pack/Steps.h"
 #include "support/ScopedVariable.h"
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char TWO_SECONDS[] = "X:1\n% loop\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n\"C\"CEGc|\"G\"BGDG|\n";
+constexpr char ONE_SECOND[] = "X:1\n% loop\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n\"C\"CEGc|\n";
 
 class SoundTest : public testing::Test {
 protected:
@@ -114,18 +116,24 @@ TEST_P(SoundTimingTest, ASourceKeepsRealTimeThroughPausesAndLoops) {
 }
 
 // As the start-up screen decodes its music: pieces at once, each on a thread of its own, from a
-// device just opened, as it is at every start of the game.
+// device just opened, as it is at every start of the game. The threads set off together, so that
+// they meet in the decoder at every start rather than now and then.
 TEST_F(SoundTest, PiecesDecodedAtOnceOnThreadsAllArriveWhole) {
-    constexpr int STARTS = 40;
+    constexpr int STARTS = 12, PIECES = 16;
     const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
-    ASSERT_THAT(Pack("Tune.abc", TWO_SECONDS), IsEmpty());
+    ASSERT_THAT(Pack("Tune.abc", ONE_SECOND), IsEmpty());
     for (int start = 0; start < STARTS; ++start) {
         Resources::SetRoot(At("out"));
         Audio::OpenDevice();
         ASSERT_TRUE(Audio::HasDevice());
-        std::array pieces{AudioClip::StartLoad("Sound/Tune"), AudioClip::StartLoad("Sound/Tune")};
+        std::vector<AudioClip::Loading> pieces;
+        {
+            const WorkerGate together;
+            for (int piece = 0; piece < PIECES; ++piece)
+                pieces.push_back(AudioClip::StartLoad("Sound/Tune"));
+        }
         for (AudioClip::Loading& piece : pieces) {
-            EXPECT_NEAR(Must(piece.Take()).length(), 2, 0.001);
+            EXPECT_NEAR(Must(piece.Take()).length(), 1, 0.001);
         }
         EXPECT_FALSE(WasWarned("cannot be decoded"));
         TearDownGlobals();

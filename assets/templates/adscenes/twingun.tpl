@@ -49,6 +49,20 @@ template Perfabs/AdScenes/TwinGun/Splat
   use sparkles color=$gold size=1 count=8
   use ring color=$pink size=0.6 time=0.3
 
+# The runner is down for good: a burst where it fell, and stars that circle high over it, above
+# the blobs that crowd in, for as long as the scene runs.
+template Perfabs/AdScenes/TwinGun/Knockout
+  use ring color=$red size=1.6 time=0.5
+  use ring color=$white size=1.1 time=0.4 delay=0.08
+  use puff color=$white size=1.4 count=16
+  use sparkles color=$gold size=1.4 count=18
+  SpriteRenderer picture=Sprite/Glow size=3 center=0,0.02,0 flat=true color=$red/0.55 order=-3
+  node Dizzy at=0,3.1,0
+    Animator controller=Animators/SkillSwirl
+    repeat i=3
+      node Star$i turn=0,$(i*120),0
+        SpriteRenderer picture=Sprite/Star size=0.9 center=0,0,0.7 billboard=true color=$gold
+
 animator Animators/AdScenes/Runner
   state Idle length=1.2 loop=true
     use bob depth=0.04
@@ -124,6 +138,7 @@ template Perfabs/AdScenes/TwinGun/Scene
       playerBulletMoveSpeed=24 superSkillBullet=Perfabs/AdScenes/TwinGun/Blast
       superSkillRangeAddPerEnemy=0.8 superSkillRange=@Range leftHandTransform=@HandL
       rightHandTransform=@HandR leftGun=@GunL rightGun=@GunR shootSound=Sound/AdScenes/TwinShot
+      dieEffect=Perfabs/AdScenes/TwinGun/Knockout
     use twinRunnerModel
     node HandL at=-0.5,0.95,0.35
     node HandR at=0.5,0.95,0.35

@@ -46,6 +46,8 @@ struct TextFormat {
     bool shrink = false;
     float lineSpacing = 0;
     float letterSpacing = 0;
+    // Heavier than the ordinary face, which is already bold, for a word that has to stand out.
+    bool bold = false;
 };
 
 // How a layout is coloured. Changing it never lays the text out again.

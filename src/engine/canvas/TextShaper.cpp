@@ -23,6 +23,9 @@ constexpr float SMALLEST_SCALE = 0.25f;
 constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
+// No face of the languages comes heavier than bold, which every text is, so a bold text swells its
+// letters by this many ems on every side, and spaces them by twice that so that they keep apart.
+constexpr float BOLD_SWELL = 0.035f;
 
 constexpr const char* OWN_FAMILY = TextFormat::OWN_FONT;
 
@@ -114,7 +117,7 @@ float SwellOf(PangoFont* font) {
 uint64_t Digest(const std::vector<TextRun>& runs, const TextFormat& format) {
     RasterKey key(format.size, format.font, format.width, format.height,
                   static_cast<int>(format.align), format.wrap, format.shrink, format.lineSpacing,
-                  format.letterSpacing);
+                  format.letterSpacing, format.bold);
     constexpr Color UNSET{-1, -1, -1, -1};
     for (const TextRun& run : runs) {
         key.Add(RasterKey(run.text, run.color.value_or(UNSET), run.bottomColor.value_or(UNSET),
@@ -208,7 +211,8 @@ private:
             (_format.font.empty() ? "" : FacesNamed(_format.font) + ",") + _shaper._families;
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, families.c_str());
-        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_font_description_set_weight(font,
+                                          _format.bold ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_BOLD);
         pango_font_description_set_absolute_size(font, ToPango(std::max(_format.size, 1.0f)));
         pango_layout_set_font_description(_layout.get(), font);
         pango_font_description_free(font);
@@ -218,9 +222,10 @@ private:
         std::string whole;
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-        if (_format.letterSpacing != 0)
-            pango_attr_list_insert(attributes,
-                                   pango_attr_letter_spacing_new(ToPango(_format.letterSpacing)));
+        const float spacing =
+            _format.letterSpacing + (_format.bold ? 2 * BOLD_SWELL * _format.size : 0);
+        if (spacing != 0)
+            pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(spacing)));
         for (const TextRun& run : _runs) {
             const auto start = static_cast<guint>(whole.size());
             whole += run.picture.empty() ? ValidUtf8(run.text) : OBJECT_REPLACEMENT;
@@ -444,7 +449,8 @@ private:
 
     std::vector<ShapedGlyph> Glyphs(const PangoGlyphItem& item, Vec2 pen, float size) {
         cairo_font_face_t* face = _shaper.KeepFaceOf(item.item->analysis.font);
-        const float swell = face ? size * SwellOf(item.item->analysis.font) : 0;
+        const float bold = _format.bold ? BOLD_SWELL : 0;
+        const float swell = face ? size * (SwellOf(item.item->analysis.font) + bold) : 0;
         std::vector<ShapedGlyph> glyphs;
         for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs)) {
             const Vec2 offset(FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset));

@@ -10,12 +10,13 @@
 #include <thread>
 
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Overlays.h"
 #include "engine/gl/Gl.h"
 #include "engine/gui/GuiContext.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
 
@@ -314,7 +315,7 @@ void Debugger::DrawSystem() {
         {"设备模式：", model.empty() ? "?" : model},
         {"设备名称：", HostName()},
         {"设备类型：", "Desktop"},
-        {"设备标识：", "?"},
+        {"设备标识：", environment.deviceId.empty() ? "?" : environment.deviceId},
     };
     for (const auto& [caption, value] : rows) Label(_gui->labelFont(), caption + value);
     ImGui::EndChild();
@@ -323,12 +324,11 @@ void Debugger::DrawSystem() {
 void Debugger::DrawScreen() {
     Label(_gui->labelFont(), "Screen Information");
     ImGui::BeginChild("screen", {0, 3 * BTN_H}, true);
-    Label(_gui->labelFont(), Format("DPI：{0}", 96));
-    Label(_gui->labelFont(), Format("分辨率：{0} x {1}", Screen::WIDTH, Screen::HEIGHT));
+    const Display::Facts window = Display::Current();
+    Label(_gui->labelFont(), Format("DPI：{0}", Math::RoundToInt(window.dpi)));
+    Label(_gui->labelFont(), Format("分辨率：{0} x {1}", window.resolution.x, window.resolution.y));
     ImGui::EndChild();
-    ImGui::BeginDisabled();
-    ImGui::Button("全屏", {0, BTN_H});
-    ImGui::EndDisabled();
+    if (ImGui::Button("全屏", {0, BTN_H})) Display::SetFullScreen(!window.fullScreen);
 }
 
 void Debugger::DrawQuality() {

@@ -30,11 +30,13 @@ class Debugger : public Behaviour {
 public:
     enum class DebugType { Console, Memory, System, Screen, Quality, Environment };
 
-    // What the environment page names; the program fills it in.
+    // What the environment page names, and the device's lasting id, which the system page
+    // shows; the program fills it in.
     struct Environment {
         std::string productName;
         std::string version;
         std::string companyName;
+        std::string deviceId;
     };
 
     static constexpr const char* TF_GM_INDTRUCTION = "tfGMInstruction";

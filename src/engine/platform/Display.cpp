@@ -21,6 +21,10 @@ constexpr int TITLE_BAR_HEIGHT = 40;
 constexpr int SMALLEST_WINDOW_DIVISOR = 4;
 constexpr glm::vec4 BAR_COLOR{0.055f, 0.05f, 0.1f, 1};
 
+// The one that is open, which the process owns; set and cleared by the display itself.
+const Display* openDisplay = nullptr;
+SDL_Window* openWindow = nullptr;
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
@@ -132,9 +136,32 @@ Display::Display(Kind kind, const std::string& title)
                              Screen::HEIGHT / SMALLEST_WINDOW_DIVISOR);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    openDisplay = this;
+    openWindow = _window.get();
 }
 
-Display::~Display() = default;
+Display::~Display() {
+    if (openDisplay != this) return;
+    openDisplay = nullptr;
+    openWindow = nullptr;
+}
+
+Display::Facts Display::Current() {
+    constexpr glm::ivec2 SCREEN{Screen::WIDTH, Screen::HEIGHT};
+    if (!openDisplay) return {SCREEN, SCREEN, Screen::STANDARD_DPI, false};
+    const int index = std::max(SDL_GetWindowDisplayIndex(openWindow), 0);
+    Facts facts{openDisplay->drawableSize(), openDisplay->windowSize(), Screen::STANDARD_DPI,
+                (SDL_GetWindowFlags(openWindow) & SDL_WINDOW_FULLSCREEN) != 0};
+    if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(index, &mode) == 0)
+        facts.resolution = {mode.w, mode.h};
+    if (float dpi = 0; SDL_GetDisplayDPI(index, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        facts.dpi = dpi;
+    return facts;
+}
+
+void Display::SetFullScreen(bool on) {
+    if (openWindow) SDL_SetWindowFullscreen(openWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
 
 void Display::Poll(Input& input) {
     if (input.wantsText() != static_cast<bool>(SDL_IsTextInputActive()))

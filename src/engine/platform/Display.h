@@ -16,6 +16,16 @@ class RenderTarget;
 // The window and its OpenGL ES 3 context, which is current for as long as the display lives.
 class Display {
 public:
+    // What the game may learn of the window that shows it.
+    struct Facts {
+        // The window's whole drawing area, bars and all.
+        glm::ivec2 pixels;
+        // Of the desktop that the window stands on.
+        glm::ivec2 resolution;
+        float dpi;
+        bool fullScreen;
+    };
+
     // An offscreen display shows nothing and needs no desktop.
     enum class Kind { WINDOW, OFFSCREEN };
 
@@ -34,6 +44,12 @@ public:
     bool isMinimised() const;
     // The window was closed, or SIGINT or SIGTERM arrived.
     bool quitRequested() const { return _quitRequested; }
+
+    // Of the display that is open; where there is none, the logical screen at the standard
+    // density, as a test or a tool sees it.
+    static Facts Current();
+    // At the desktop's resolution, or back to the window. Nothing where no display is open.
+    static void SetFullScreen(bool on);
 
 private:
     struct VideoSystem {

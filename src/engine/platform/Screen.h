@@ -7,5 +7,7 @@ namespace tarnwick::Screen {
 inline constexpr int WIDTH = 720;
 inline constexpr int HEIGHT = 1280;
 inline constexpr int FRAME_RATE = 45;
+// The density at which a logical pixel is a device-independent one.
+inline constexpr float STANDARD_DPI = 160;
 
 }  // namespace tarnwick::Screen

@@ -1,13 +1,44 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <thread>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Global.h"
 #include "engine/core/Routine.h"
 
 namespace tarnwick {
+
+// While one stands, the work of every task started meanwhile waits for it to open, so that a
+// test can set threads off at the same instant: they wait awake, so that none is still being woken
+// as the others run. The game never raises one.
+class WorkerGate {
+public:
+    using Latch = std::shared_ptr<const std::atomic<bool>>;
+
+    WorkerGate() { Held() = _opened; }
+    ~WorkerGate() { Open(); }
+    WorkerGate(const WorkerGate&) = delete;
+    WorkerGate& operator=(const WorkerGate&) = delete;
+
+    void Open() {
+        if (_opened->exchange(true)) return;
+        Held() = nullptr;
+    }
+
+    // What a task starting now waits for; nothing when no gate stands.
+    static Latch Current() { return Held(); }
+    static void Pass(const Latch& latch) {
+        while (latch && !*latch) continue;
+    }
+
+private:
+    static Latch& Held() { return GlobalState<Latch>(); }
+
+    std::shared_ptr<std::atomic<bool>> _opened = std::make_shared<std::atomic<bool>>(false);
+};
 
 // Blocking work on a thread of its own, whose outcome the main thread collects:
 //
@@ -23,7 +54,10 @@ public:
     explicit WorkerTask(std::function<R()> work) {
         std::packaged_task<R()> task(std::move(work));
         _outcome = task.get_future().share();
-        std::thread(std::move(task)).detach();
+        std::thread([task = std::move(task), gate = WorkerGate::Current()]() mutable {
+            WorkerGate::Pass(gate);
+            task();
+        }).detach();
     }
 
     bool IsDone() const {

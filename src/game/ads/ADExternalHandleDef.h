@@ -18,6 +18,7 @@ using calleeUnitBack = Callback<ADUnitBase&>;  // a unit's close, failure or loa
 // Those that answer are plain functions of the game, which outlives the layer.
 using calleeString2Int = std::function<int(const std::string&)>;
 using calleeVoid2Int = std::function<int()>;
+using calleeVoid2Bool = std::function<bool()>;
 using calleeMainThread = std::function<void(std::function<void()>)>;
 using calleeCollectAD = std::function<void(const std::string& event, const AdEventInfo& ad)>;
 

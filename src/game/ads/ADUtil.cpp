@@ -29,6 +29,10 @@ ADUtil::State& ADUtil::state() { return GlobalState<State>(); }
 
 void ADUtil::Init(Host host) {
     state().host = std::move(host);
+    const Host& set = state().host;
+    if (set.dpi > 0) {
+        state().dipSize = glm::round(glm::vec2(set.screenSize) * set.standardDpi / set.dpi);
+    }
     ticker().AddOnce(AdReqCenter::inst(), &AdReqCenter::OnTicker);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Signal.h"
 #include "game/ads/ADExternalHandleDef.h"
 #include "game/ads/AdCfg.h"
@@ -12,8 +14,14 @@ class ADUtil {
 public:
     static constexpr float DEFAULT_LOAD_TIMEOUT = 60;
     static constexpr float FACEBOOK_REQUEST_COOLDOWN = 35;
+    static constexpr float DEFAULT_STANDARD_DPI = 160;
 
     struct Host {
+        // The window's pixels and density.
+        glm::ivec2 screenSize{0};
+        float dpi = 0;
+        int cutoutSize = 0;
+        float standardDpi = DEFAULT_STANDARD_DPI;
         std::string countryCode;
         calleeMainThread mainThread;
         calleeCollectAD collect;
@@ -21,6 +29,8 @@ public:
         calleeString2Int dailyShowCnt;
         calleeBool2Void videoStateChange;
         calleeVoid2Int lastGameNumber;
+        calleeVoid2Bool needTrapNativeInterstitial;
+        std::function<void()> nativeInterstitialCaught;
     };
 
     // Seconds since the game started; the agent moves it every frame.
@@ -28,6 +38,8 @@ public:
     static float loadTimeout() { return state().loadTimeout; }
     static bool isBuyNoAd() { return state().isBuyNoAd; }
     static Host& host() { return state().host; }
+    // The screen in device-independent pixels, for native layouts; nothing before Init.
+    static glm::ivec2 dipSize() { return state().dipSize; }
     // Run by OnUpdate, after the clock has moved.
     static Signal<>& ticker() { return state().ticker; }
 
@@ -61,6 +73,7 @@ private:
         float loadTimeout = DEFAULT_LOAD_TIMEOUT;
         bool isBuyNoAd = false;
         Host host;
+        glm::ivec2 dipSize{0};
         Signal<> ticker;
     };
     static State& state();

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/Json.h"
 #include "engine/data/Prefs.h"
+#include "engine/platform/Display.h"
 #include "game/ads/ADTrader.h"
 #include "game/ads/ADUtil.h"
 #include "game/ads/AdLabor.h"
@@ -14,6 +16,7 @@
 #include "game/core/OrvelMainThreadDispatcher.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TimeTool.h"
+#include "game/data/GlobalDef.h"
 #include "game/data/PrefsKey.h"
 #include "game/online/RmtCfg.h"
 #include "game/online/ThirdSDK.h"
@@ -47,8 +50,16 @@ List<float> LtvThresholds() {
 // This game keeps no daily count of shows.
 void ShowOnce4DailySave(const std::string&) {}
 
+// A native interstitial is caught in a tenth of the tests; no unit of this build asks.
+constexpr float TRAP_CHANCE = 0.1f;
+
 ADUtil::Host HostInputs() {
+    const Display::Facts window = Display::Current();
     return {
+        .screenSize = window.pixels,
+        .dpi = window.dpi,
+        .cutoutSize = GlobalDef::ScreenCutoutSize,
+        .standardDpi = static_cast<float>(ThirdSDK::GetStandDpi()),
         .countryCode = ThirdSDK::GetCurCountryCode(),
         .mainThread = &OrvelMainThreadDispatcher::Enqueue,
         .collect = &AnalysticsUtil::CollectAD,
@@ -56,6 +67,8 @@ ADUtil::Host HostInputs() {
         .dailyShowCnt = [](const std::string&) { return 0; },
         .videoStateChange = &AdLabor::OnVideoStateChange,
         .lastGameNumber = [] { return AdAgent::inst() ? AdAgent::inst()->lastJoinGame : 0; },
+        .needTrapNativeInterstitial = [] { return Random::Aside().Value() < TRAP_CHANCE; },
+        .nativeInterstitialCaught = [] {},
     };
 }
 

@@ -88,7 +88,8 @@ bool AdLabor::CanRemoveAd(const std::string& scene) {
 }
 
 bool AdLabor::IsAvaiable(const std::string& scene, bool needLoad) {
-    if (FreeAdsOn()) return true;
+    // The switch alone, which outlasts GM mode within the run: a tester sees every button ready.
+    if (GameModel::inst()->gmFreeAd) return true;
     if (ADTrader::inst()->IsAvaiable(scene)) return true;
     if (!needLoad) return false;
     const int64_t now = TimeTool::GetUtcMilliSecond();

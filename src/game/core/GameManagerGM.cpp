@@ -29,7 +29,8 @@ void GameManager::CheckConsole() {
     if (ConsoleAllowed(cheat) == static_cast<bool>(console)) return;
     if (console) return console->DestroyComponent();
     const Ref<Debugger> added = object().Add<Debugger>();
-    added->environment = {"Tarnwick", Device::appVersion(), "Tarnwick"};
+    added->environment = {"Tarnwick", Device::appVersion(), "Tarnwick",
+                          Device::Current().uniqueId()};
 }
 
 void GameManager::CheckGMBtnVisible() {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int TOAST_SORTING_ORDER = 1000;
 constexpr float EFFECT_SCALE = 100;
+constexpr float EFFECT_DEPTH = 1000;
 // A pop-up that flies away arrives before it has quite vanished.
 constexpr float SCALE_OVERTIME = 0.05f;
 
@@ -119,7 +120,7 @@ void GameTool::ShowEffect(const Ref<Container>& effectParent, const Template* ef
     effectParent->AddChild(holder);
     holder->SetPosition(effectPos);
     holder->SetObject(effect);
-    effect->SetLocalPosition(Vec3(0));
+    effect->SetLocalPosition({0, 0, EFFECT_DEPTH});
     effect->SetLocalEulerAngles(Vec3(0));
     effect->SetLocalScale(EFFECT_SCALE);
     if (!autoDispose) return;

@@ -53,7 +53,7 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"Talent", false, true},
     {"Store", false, true},
     {"ActivitySection", false, true},
-    {"GM"},
+    {"GM", true},
 };
 
 float Share(int done, int count) { return static_cast<float>(done) / static_cast<float>(count); }

@@ -266,9 +266,14 @@ bool EquipTool::IsSameSerialEquip(const std::string& id1, const std::string& id2
     if (!upper || !lower) return false;
     if (upper->itemQuality < lower->itemQuality) std::swap(upper, lower);
 
+    // Each merge raises the quality by one, so the other id is answered once the links climbed
+    // reach its quality: at once for two of the same quality, which are then of one series only
+    // when equal. A longer chain than any quality gap is a broken table.
+    constexpr int MAX_LINKS = 20;
     const int gap = static_cast<int>(upper->itemQuality) - static_cast<int>(lower->itemQuality);
+    if (gap > MAX_LINKS) return false;
     std::string reached = lower->equipId();
-    for (int link = 0; link < std::max(gap, 1); ++link) {
+    for (int link = 0; link < gap; ++link) {
         const EquipData* row = EquipModel::inst()->GetEquipData(reached);
         if (!row) return false;
         reached = row->compoundId;

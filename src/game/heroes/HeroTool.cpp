@@ -50,8 +50,10 @@ bool HeroTool::HasCanUpgradeOrAwakeHero(bool checkCoin) {
 
 bool HeroTool::HasCanSummonHero() {
     return HeroModel::inst()->GetHeroInfoList(false).Any([](const auto& hero) {
-        const HeroData& row = HeroModel::inst()->dicHeroData.At(hero->heroId);
-        return ItemModel::inst()->GetItemCount(row.debrisItemId) >= row.unlockNeedDebrisCount;
+        // A saved hero that the tables no longer hold is passed over.
+        const HeroData* row = HeroModel::inst()->dicHeroData.Find(hero->heroId);
+        return row &&
+               ItemModel::inst()->GetItemCount(row->debrisItemId) >= row->unlockNeedDebrisCount;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
@@ -149,6 +150,27 @@ List<PreviewDropInfo> DropTool::GetAllCanDropItems(int dropId) {
         }
     }
     return preview;
+}
+
+List<PreviewDropInfo> DropTool::GetRowTotals(int dropId) {
+    List<PreviewDropInfo> totals;
+    for (const DropData& row : OpenRowsOf(dropId)) {
+        const List<DropData2> items = ItemListOf(row);
+        if (items.empty()) continue;
+        int least = items[0].dropItemCountMin, most = items[0].dropItemCountMax;
+        for (const DropData2& item : items) {
+            least = std::min(least, item.dropItemCountMin);
+            most = std::max(most, item.dropItemCountMax);
+        }
+        // A table can hold any count, so the product stops at int's limit.
+        const auto product = [](int a, int b, int c) {
+            return Math::TruncateToInt(static_cast<double>(a) * b * c);
+        };
+        totals.Add({items.Count() == 1 ? items[0].dropItemId : std::string(),
+                    product(row.dropTimesMin, row.multiItemMin, least),
+                    product(row.dropTimesMax, row.multiItemMax, most), row.isKeyItem != 0});
+    }
+    return totals;
 }
 
 }  // namespace tarnwick

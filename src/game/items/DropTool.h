@@ -31,6 +31,10 @@ public:
     static List<List<DropData2>> GetAllDropDataLv2(int dropId);
     // Each item that the drop or its children can give, once, with the range of a single draw.
     static List<PreviewDropInfo> GetAllCanDropItems(int dropId);
+    // What each of the drop's own open rows pays in all, in their order: its item when it draws
+    // from a list of one, else no item id (a pick from a pool), with the range of every draw and
+    // multiple together.
+    static List<PreviewDropInfo> GetRowTotals(int dropId);
 
     // These gather all hero shards, or all equipment materials, into one drop at the list's end.
     static DropList ReplaceAllAwakeItemToTargetHero(const DropList& dropInfos,
@@ -41,6 +45,9 @@ public:
     // Copies the drops, turning the first random piece of a part into the line that is worn there.
     static DropList ReplaceRandomEquipToEquipedEquip(const DropList& lstDropInfo);
     static std::string GetSameAsEquipedEquipItemId(ItemQuality itemQuality, EquipPart equipPart);
+    // Whether one draw of the drop or its children, adapted to what is worn as above, can give so
+    // many of that item.
+    static bool CanRollAdapted(int dropId, const DropInfo& drop);
 };
 
 }  // namespace tarnwick

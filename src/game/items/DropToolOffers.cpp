@@ -97,4 +97,23 @@ std::string DropTool::GetSameAsEquipedEquipItemId(ItemQuality itemQuality, Equip
     return FALLBACK_EQUIP_ITEM_ID;
 }
 
+bool DropTool::CanRollAdapted(int dropId, const DropInfo& drop) {
+    const ItemModel& items = *ItemModel::inst();
+    const ItemData* given = items.GetItemData(drop.dropItemId);
+    if (!given) return false;
+    const auto standsFor = [&](const PreviewDropInfo& rolled) {
+        if (rolled.dropItemId == drop.dropItemId) return true;
+        // A random piece of a part becomes a worn line's piece of its quality, or the fallback.
+        const ItemData* random = items.GetItemData(rolled.dropItemId);
+        return random && PartOfRandomPiece(*random) != EquipPart::NONE &&
+               given->itemType == ItemType::EQUIP &&
+               (given->itemQuality == random->itemQuality ||
+                given->itemId == FALLBACK_EQUIP_ITEM_ID);
+    };
+    return GetAllCanDropItems(dropId).Any([&](const PreviewDropInfo& rolled) {
+        return standsFor(rolled) && drop.dropItemCount >= rolled.dropItemCountMin &&
+               drop.dropItemCount <= rolled.dropItemCountMax;
+    });
+}
+
 }  // namespace tarnwick

@@ -16,6 +16,7 @@
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/pets/PetTool.h"
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
@@ -53,14 +54,18 @@ void ToExpedition() {
     WindowManager::Open<ExpeditionWindow>();
 }
 
-void ToHeroes() {
+// Alone on the screen, so that it does not stack on the quest window.
+template <class W>
+void ToWindow() {
     WindowManager::CloseAllWindow();
-    WindowManager::Open<HeroSelectWindow>();
+    WindowManager::Open<W>();
 }
 
-void ToPets() {
-    WindowManager::CloseAllWindow();
-    WindowManager::Open<SelectPetWindow>();
+// A pet is unlocked on the pet page from its shards, and those come from the store's eggs: the pet
+// page only while it has a pet to summon, else the eggs.
+void ToUnlockPet() {
+    if (PetTool::HasCanSummonPet()) return ToWindow<SelectPetWindow>();
+    ToStore(GO_TO_STORE_PET_EGG);
 }
 
 void ToBuyPower() {
@@ -68,12 +73,15 @@ void ToBuyPower() {
     GameTool::ShowBuyPowerWindow();
 }
 
-void ToPoker() { BarDialogPokerWindow::OpenFresh(); }
+void ToPoker() {
+    WindowManager::CloseAllWindow();
+    BarDialogPokerWindow::OpenFresh();
+}
 
 // The first place where a video can still be watched today, if there is one.
 void ToVideo() {
     if (!DailyGiftModel::inst()->getedDaityFreeGift()) {
-        return void(WindowManager::Open<DailyGiftWindow>());
+        return ToWindow<DailyGiftWindow>();
     }
     if (StoreModel::inst()->isChestBlueFree()) return ToStore(GO_TO_STORE_EQUIP_CHEST);
     if (StoreModel::inst()->isPetEggGreenFree()) return ToStore(GO_TO_STORE_PET_EGG);
@@ -119,11 +127,11 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case UPGRADE_HERO_TIMES:
         case UPGRADE_HERO_TO_SPECIFIED_LEVEL:
         case AWAKE_HERO_TO_SPECIFIED_STAR:
-        case UNLOCK_HERO_SPECIFIED_COUNT: return ToHeroes();
+        case UNLOCK_HERO_SPECIFIED_COUNT: return ToWindow<HeroSelectWindow>();
         case UPGRADE_PET_TIMES:
         case UPGRADE_PET_TO_SPECIFIED_LEVEL:
-        case AWAKE_PET_TO_SPECIFIED_STAR:
-        case UNLOCK_PET_SPECIFIED_COUNT: return ToPets();
+        case AWAKE_PET_TO_SPECIFIED_STAR: return ToWindow<SelectPetWindow>();
+        case UNLOCK_PET_SPECIFIED_COUNT: return ToUnlockPet();
 
         case PURCHASE_TIMES: return ToPage(GO_TO_STORE);
         case OPEN_EQUIP_CHEST_TIMES:
@@ -138,11 +146,10 @@ void QuestProcessorBase::GoToQuest(const QuestData& quest) const {
         case WATCH_AD_SPECIFIED_TIMES: return ToVideo();
 
         case START_TEXAS_HOLDEM_POKER_TIMES: return ToPoker();
-        case SPIN_SUPER_ROULETTE_TIMES: return void(WindowManager::Open<SuperRouletteWindow>());
-        case GET_FAST_TIME_REWARD_TIMES: return void(WindowManager::Open<TimeRewardWindow>());
+        case SPIN_SUPER_ROULETTE_TIMES: return ToWindow<SuperRouletteWindow>();
+        case GET_FAST_TIME_REWARD_TIMES: return ToWindow<TimeRewardWindow>();
         case RECEVIE_MATCH_TOKEN_REWARD_TIMES: return MatchTokenWindow::GoTo();
-        case RECEVIE_SECTION_PASS_REWARD_TIMES:
-            return void(WindowManager::Open<AchievementRewardWindow>());
+        case RECEVIE_SECTION_PASS_REWARD_TIMES: return ToWindow<AchievementRewardWindow>();
     }
 }
 

@@ -29,12 +29,12 @@ void Expedition2Model::LoadExpedition2Info() {
         PrefsKey::EXPEDITION2_BATTLE_PROGRESS_INFO);
     // Maps come and go between versions; a floor drawn on one that is gone cannot be played.
     const bool onFloor = battleProgressInfo && lstMapData.HasIndex(battleProgressInfo->floorIndex);
-    const ExpeditionGridType floorType =
-        onFloor ? lstMapData[battleProgressInfo->floorIndex].mapType : ExpeditionGridType::NONE;
+    const Expedition2MapData floor =
+        onFloor ? lstMapData[battleProgressInfo->floorIndex] : Expedition2MapData{};
     currFloorMapInfo = LoadSaved<Shared<Expedition2FloorMapInfo>>(
                            PrefsKey::EXPEDITION2_CURR_FLOOR_MAP_INFO,
                            [&](const auto& map) {
-                               if (map) ExpeditionTool::CheckSavedMap(*map, floorType);
+                               if (map) ExpeditionTool::CheckSavedMap(*map, floor.mapType, floor);
                            })
                            .value_or(nullptr);
     if (battleProgressInfo && !CanContinueRun()) {

@@ -139,11 +139,15 @@ bool ExpeditionModel::LoadGridInfo() {
     using Lines = List<List<ExpeditionGridInfo>>;
     const auto saved = LoadSaved<Lines>(PrefsKey::EXPEDITION_GRID_INFO, [&](const Lines& lines) {
         const auto& layout = lstExpeditionMapData[currMapFloorIndex()];
+        const auto& rows = lstExpeditionData[currFloorIndex];
         const auto sameWidth = [](const auto& a, const auto& b) { return a.size() == b.size(); };
-        if (!std::ranges::equal(lines, layout, sameWidth)) Fail("the grids do not fit the floor");
+        if (!std::ranges::equal(lines, layout, sameWidth) ||
+            !std::ranges::equal(lines, rows, sameWidth))
+            Fail("the grids do not fit the floor");
         for (int line = 0; line < lines.Count(); ++line) {
             for (int column = 0; column < lines[line].Count(); ++column) {
-                ExpeditionTool::CheckSavedMap(lines[line][column], layout[line][column].gridType);
+                ExpeditionTool::CheckSavedMap(lines[line][column], layout[line][column].gridType,
+                                              rows[line][column]);
             }
         }
     });

@@ -59,6 +59,10 @@ SectionMode GetGridSectionMode(ExpeditionGridType type) {
     }
 }
 
+int GetGridWaveCount(ExpeditionGridType type, const ExpeditionBattleData& row) {
+    return GetGridSectionMode(type) == SectionMode::CHALLENGE ? row.enemyWave : 1;
+}
+
 bool HasAliveHero() {
     return ExpeditionModel::inst()->dicHeroInfo.Values().Any([](const auto& hero) {
         return hero->isAlive && HeroModel::inst()->IsHeroUnlocked(hero->heroId);
@@ -72,7 +76,8 @@ DateTime GetCanResetTime() {
                                 : ExpeditionDefine::EXPEDITION_RESET_DAYS);
 }
 
-void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type) {
+void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type,
+                   const ExpeditionBattleData& row) {
     const bool fights = IsEnemyGrid(type);
     if (grid.battleMapDataSection.empty()) {
         if (fights) Fail("a battle grid has no map");
@@ -86,6 +91,10 @@ void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type) {
     }
     if (!grid.lstEnemyGroupIndex) return;
     if (fights && grid.lstEnemyGroupIndex->empty()) Fail("a battle grid has no enemy group");
+    // Each wave fights the group at its place in the list.
+    if (fights && grid.lstEnemyGroupIndex->Count() < GetGridWaveCount(type, row)) {
+        Fail("a battle grid has fewer enemy groups than waves");
+    }
     const BattleMapData* map = game.GetBattleMapData(
         grid.battleMapDataSection, grid.battleMapDataGroup, grid.battleMapDataIndex);
     if (!map) return;

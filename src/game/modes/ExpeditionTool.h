@@ -2,6 +2,7 @@
 
 #include "engine/data/DateTime.h"
 #include "game/battle/runtime/SectionData.h"
+#include "game/modes/ExpeditionData.h"
 #include "game/modes/ExpeditionGridInfo.h"
 #include "game/modes/ExpeditionGridType.h"
 
@@ -12,12 +13,16 @@ namespace tarnwick::ExpeditionTool {
 void SelectNextGridHandle();
 bool IsEnemyGrid(ExpeditionGridType type);
 SectionMode GetGridSectionMode(ExpeditionGridType type);
+// The waves that a battle on a grid of that type fights: the row's on a challenge grid, else one.
+int GetGridWaveCount(ExpeditionGridType type, const ExpeditionBattleData& row);
 // Among the heroes that the player owns.
 bool HasAliveHero();
 // The local midnight from which a manual reset is allowed.
 DateTime GetCanResetTime();
-// Throws unless a saved map can be played on a grid of that type: a battle needs a map that the
-// game ships and, once they are picked, at least one enemy group, each of them on that map.
-void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type);
+// Throws unless a saved map can be played on a grid of that type and row: a battle needs a map that
+// the game ships and, once they are picked, an enemy group for every wave it fights, each of them
+// on that map.
+void CheckSavedMap(const ExpeditionGridInfo& grid, ExpeditionGridType type,
+                   const ExpeditionBattleData& row);
 
 }  // namespace tarnwick::ExpeditionTool

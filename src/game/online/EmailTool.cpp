@@ -1,7 +1,7 @@
 #include "game/online/EmailTool.h"
 
 #include "engine/core/Format.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/Display.h"
 #include "engine/system/Locale.h"
 #include "engine/system/Url.h"
 #include "services/Device.h"
@@ -30,7 +30,8 @@ std::string EmailTool::EmailBody(const std::string& info) {
     line("Device model", device.model());
     line("Device os", device.operatingSystem());
     line("Device id", device.uniqueId());
-    line("Screen", Format("{0}*{1}", Screen::WIDTH, Screen::HEIGHT));
+    const glm::ivec2 pixels = Display::Current().pixels;
+    line("Screen", Format("{0}*{1}", pixels.x, pixels.y));
     line("Lauguage", Locale::OfDevice().LanguageName());
     return body + "\n";
 }

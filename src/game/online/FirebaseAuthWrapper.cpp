@@ -161,26 +161,32 @@ void FirebaseAuthWrapper::OnAppleCredential(const Credential& credential, bool q
                       quick ? "firebase signin with apple quick" : "firebase signin with apple");
 }
 
-Accounts::SignInReply FirebaseAuthWrapper::Conclusion(const std::string& prefix) {
+Accounts::SignInReply FirebaseAuthWrapper::Conclusion(const std::string& prefix, bool retrieve) {
     return {this, [=, this](const SignInAnswer& answer) {
                 if (!answer.error) {
-                    Log::Info("{0} completed", prefix);
+                    Log::Info("{0} completed{1}", prefix, retrieve ? " (Sign In AndRetrieve)" : "");
                 } else if (answer.error->cancelled) {
-                    Log::Info("{0} canceled.", prefix);
+                    Log::Info("{0} canceled.{1}", prefix, retrieve ? "(Sign In AndRetrieve)" : "");
                     return FinishCancelled("firebase login canceled");
                 } else {
-                    Log::Warning("{0} encounted an error. errCode={1}, errMsg={2}", prefix,
-                                 answer.error->code, answer.error->message);
+                    LogFailure(prefix, retrieve, *answer.error);
                 }
                 Finish(answer.error);
             }};
 }
 
+void FirebaseAuthWrapper::LogFailure(const std::string& prefix, bool retrieve,
+                                     const ServiceError& error) {
+    Log::Warning("{0} encounted an error. {1}errCode={2}, errMsg={3}", prefix,
+                 retrieve ? "(Sign In AndRetrieve) " : "", error.code, error.message);
+}
+
 void FirebaseAuthWrapper::SignInAndRetrieve(const Credential& credential,
                                             const std::string& prefix) {
     const auto proceed = [=, this](const SignInAnswer& answer) {
-        if (!answer.error || !answer.value)
-            return Conclusion(prefix + " (Sign In AndRetrieve)")(answer);
+        if (!answer.error || answer.error->cancelled || !answer.value)
+            return Conclusion(prefix, true)(answer);
+        LogFailure(prefix, true, *answer.error);
         Log::Info("{0} Link And Retrieve update credential", prefix);
         _accounts.SignIn(*answer.value,
                          Conclusion("firebase signin with apple after update credential"));
@@ -202,6 +208,7 @@ void FirebaseAuthWrapper::Link(const Credential& credential, bool retrieve) {
         }
         Log::Info("firebase {0} current user login faulted: errorCode: {1}, {2}", step,
                   answer.error->code, answer.error->message);
+        if (retrieve && answer.value) Log::Info("firebase Link And Retrieve update credential");
         _accounts.SignIn(
             retrieve ? answer.value.value_or(credential) : credential,
             Conclusion(retrieve ? "firebase signin after Link And Retrieve current faulted"

@@ -54,7 +54,9 @@ private:
     void OnAppleCredential(const Credential& credential, bool quick, bool link);
 
     // Ends the attempt. `prefix` names it in the log.
-    Accounts::SignInReply Conclusion(const std::string& prefix);
+    // Logs and reports the end of a sign-in; one that retrieves the account's data says so.
+    Accounts::SignInReply Conclusion(const std::string& prefix, bool retrieve = false);
+    static void LogFailure(const std::string& prefix, bool retrieve, const ServiceError& error);
     void SignInAndRetrieve(const Credential& credential, const std::string& prefix);
     // Where the link fails, signs in with the same identity instead.
     void Link(const Credential& credential, bool retrieve);

@@ -33,9 +33,36 @@ Documents::Mode ModeOf(FirestoreSetOpt option) {
 
 Reply<Json> RelayExistence(const Callback<bool>& callback) {
     return {GameLifetime(), [callback](const Answer<Json>& answer) {
-                if (answer.error)
+                // A code of the database's own, or a failure of some other kind.
+                if (answer.error && answer.error->code != ServiceError::UNKNOWN) {
+                    Log::Warning("firestore ExistFile failed, FirestoreException code={0}, msg={1}",
+                                 answer.error->code, answer.error->message);
+                } else if (answer.error) {
                     Log::Warning("firestore ExistFile failed, msg={0}", answer.error->message);
+                }
                 ThirdThread::MainThreadRun(callback, !answer.error && !answer.value.IsNull());
+            }};
+}
+
+// The end of a transaction of `operation`: a failed step is logged as it fails and again with its
+// code as the transaction ends; `ended`, when given, is logged at every end.
+template <class T, class Result, class Fill>
+Reply<T> RelayTransaction(const ResultCallback<Result>& callback, std::string operation,
+                          std::string ended, Fill fill) {
+    return {GameLifetime(), [=](const Answer<T>& answer) {
+                if (answer.error)
+                    Log::Warning("firestore {0} fail: {1}", operation, answer.error->message);
+                if (!ended.empty()) Log::Info("{0}", ended);
+                if (answer.error) {
+                    Log::Warning("firestore {0} fail: code={1}, msg={2}", operation,
+                                 answer.error->code, answer.error->message);
+                    return Results::PostFailure(callback, answer.error->message,
+                                                answer.error->code);
+                }
+                Result result;
+                result.succeed = true;
+                fill(result, answer.value);
+                ThirdThread::MainThreadRun(callback, std::move(result));
             }};
 }
 
@@ -82,11 +109,11 @@ void FirebaseFirestoreWrapper::Increment(
     Name collection, Name document, Name field, int64_t incValue,
     ResultCallback<FirebaseFirestoreIncrementResult> callback) {
     const auto fill = [](FirebaseFirestoreIncrementResult& result, int64_t sum) {
-        Log::Info("firestore Increment transaction ok");
         result.value = sum;
     };
     _documents.Increment(PathOf(collection, document), field, incValue,
-                         Results::Relay<int64_t>(callback, "firestore Increment fail: {0}", fill));
+                         RelayTransaction<int64_t>(callback, "Increment",
+                                                   "firestore Increment transaction ok", fill));
 }
 
 void FirebaseFirestoreWrapper::ExistFile(Name collection, Name document, Callback<bool> callback) {
@@ -117,7 +144,7 @@ void FirebaseFirestoreWrapper::TryCreateFile(
                                         }};
     const auto fill = [](Result& result, bool created) { result.isCreate = created; };
     _documents.Create(PathOf(collection, document), Translate(docData),
-                      Results::Relay<bool>(logged, "firestore CreateFile fail: {0}", fill));
+                      RelayTransaction<bool>(logged, "CreateFile", "", fill));
 }
 
 }  // namespace tarnwick

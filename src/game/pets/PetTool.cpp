@@ -1,6 +1,8 @@
 #include "game/pets/PetTool.h"
 
 #include "game/core/GameManager.h"
+#include "game/items/ItemModel.h"
+#include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
 
 namespace tarnwick {
@@ -66,6 +68,15 @@ bool PetTool::HasCanUpgradeOrAwakePetInBattle(bool checkCoin) {
 
 bool PetTool::HasPetUpgradeBefore() {
     return PetModel::inst()->GetUnlockedPets().Any([](const auto& pet) { return pet->petLv > 1; });
+}
+
+bool PetTool::HasCanSummonPet() {
+    const PetModel& model = *PetModel::inst();
+    return model.dicPetInfo.Values().Any([&](const auto& pet) {
+        const std::string& shard = model.dicPetData.At(pet->petId).petDebrisId;
+        return !pet->unlocked &&
+               ItemModel::inst()->GetItemCount(shard) >= PetDefine::PET_SUMMON_NEED_DEBRIS_COUNT;
+    });
 }
 
 PetResetRefund PetTool::GetResetReturnItemCount(int petId) {

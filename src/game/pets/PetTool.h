@@ -39,6 +39,8 @@ public:
     static bool HasCanUpgradePetInBattle(bool checkCoin);
     static bool HasCanUpgradeOrAwakePetInBattle(bool checkCoin);
     static bool HasPetUpgradeBefore();
+    // A locked pet whose shards in the bag are enough to summon it on the pet page.
+    static bool HasCanSummonPet();
     static PetResetRefund GetResetReturnItemCount(int petId);
 };
 

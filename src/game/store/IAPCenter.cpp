@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonCodec.h"
+#include "engine/system/Currency.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
@@ -287,25 +288,29 @@ std::string IAPCenter::GetIapInvalidPrice(const std::string& goodsId) const {
     const PurchasePriceInfo store = ThirdSDK::GetIapPriceDetailInfo(goods->currencyId());
     if (goods->price > 0 && store.Price > 0) {
         const double ratio = store.Price / RoundedValue(goods->price);
-        const double value = RoundedValue(ratio * RoundedValue(goods->priceInvalid));
-        // Beside the store's own text, in the same form.
-        if (!store.PriceString.empty()) return PriceLike(store.PriceString, value);
+        const double value = ratio * RoundedValue(goods->priceInvalid);
+        // Beside the store's own text, in the same form and to the currency's own decimals.
+        if (!store.PriceString.empty())
+            return PriceLike(store.PriceString, store.CurrencyCode, value);
         return store.CurrencyCode + Rounded(value);
     }
     return "$" + ToText(goods->priceInvalid);
 }
 
-std::string IAPCenter::PriceLike(std::string_view storePrice, double value) {
+std::string IAPCenter::PriceLike(std::string_view storePrice, std::string_view currencyCode,
+                                 double value) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const size_t first = std::ranges::find_if(storePrice, isDigit) - storePrice.begin();
     if (first == storePrice.size()) return Rounded(value);
     size_t last = storePrice.size() - 1;
     while (!isDigit(storePrice[last])) --last;
     const std::string_view number = storePrice.substr(first, last + 1 - first);
-    // The number is runs of digits between separators: the last separator marks the fraction when
-    // one or two digits follow it, and any other one groups the thousands.
+    // The currency says how many decimals there are, so that "0.990" of a three-decimal currency
+    // is a fraction and "1.200" of one with none is a thousand. The number is runs of digits
+    // between separators: the last separator marks the fraction when the currency has decimals
+    // and no more of them follow it; any other one groups the thousands.
+    const int decimals = Currency::MinorUnits(currencyCode);
     std::string_view decimalMark, groupMark;
-    int decimals = 0;
     for (size_t at = 0; at < number.size();) {
         const size_t mark =
             std::find_if(number.begin() + at, number.end(), [&](char c) { return !isDigit(c); }) -
@@ -317,24 +322,24 @@ std::string IAPCenter::PriceLike(std::string_view storePrice, double value) {
                                          [&](char c) { return !isDigit(c); }) -
                             number.begin();
         const std::string_view separator = number.substr(mark, digits - mark);
-        if (next == number.size() && next - digits <= 2) {
+        if (next == number.size() && std::cmp_less_equal(next - digits, decimals)) {
             decimalMark = separator;
-            decimals = static_cast<int>(next - digits);
         } else if (groupMark.empty()) {
             groupMark = separator;
         }
         at = digits;
     }
-    const double scale = std::pow(10.0, decimals);
-    const auto scaled = static_cast<int64_t>(std::nearbyint(value * scale));
-    const std::string whole = std::to_string(scaled / static_cast<int64_t>(scale));
+    if (decimalMark.empty()) decimalMark = groupMark == "." ? "," : ".";
+    const auto scale = static_cast<int64_t>(std::pow(10, decimals));
+    const auto scaled = static_cast<int64_t>(std::nearbyint(value * static_cast<double>(scale)));
+    const std::string whole = std::to_string(scaled / scale);
     std::string text;
     for (size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0) text += groupMark;
         text += whole[i];
     }
     if (decimals > 0) {
-        std::string fraction = std::to_string(scaled % static_cast<int64_t>(scale));
+        std::string fraction = std::to_string(scaled % scale);
         fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
         text += std::string(decimalMark) + fraction;
     }

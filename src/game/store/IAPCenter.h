@@ -54,8 +54,10 @@ public:
     // The crossed-out price, written as the store writes the price beside it.
     std::string GetIapInvalidPrice(const std::string& goodsId) const;
     // `value` in the form of a price text of the store: its symbol or code where it stands, its
-    // decimal mark and places and its thousands mark ("4,49 €" gives "17,99 €" for 17.99).
-    static std::string PriceLike(std::string_view storePrice, double value);
+    // decimal mark and its thousands mark ("4,49 €" gives "17,99 €" for 17.99), with as many
+    // decimals as the currency of the ISO code has.
+    static std::string PriceLike(std::string_view storePrice, std::string_view currencyCode,
+                                 double value);
     std::string GetCurrencyCode() const;
 
     static GAIN_MONEY_USAGE GetGainMoneyType(int goodsGroup);

@@ -93,8 +93,7 @@ void BattleMapEditor::OnLoadDataBtnClick() {
     if (!Index()) return ShowLog("地图序号不是整数：" + fields.index);
     const std::optional<std::filesystem::path> file = MapFile();
     if (!file) return ShowLog("章节id和地图组不能含有 / 或 \\");
-    if (!_tables.sectionIds.Contains(fields.sectionId))
-        return ShowLog("战斗地图章节数据id " + fields.sectionId + " 不存在");
+    // A section outside the table still loads; drawing its ground says that it is missing.
 
     if (std::filesystem::exists(*file)) {
         const std::optional<std::string> text = Files::Read(*file);

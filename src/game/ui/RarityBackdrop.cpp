@@ -8,7 +8,6 @@ namespace tarnwick {
 namespace {
 
 constexpr float BACKGROUND_SCALE = 100;
-constexpr float BACKGROUND_DEPTH = 2000;
 
 const char* BackgroundEffectOf(ItemQuality quality) {
     if (quality >= ItemQuality::RED) return "Perfabs/Store/Wyv_bk03";
@@ -30,11 +29,11 @@ void FitToScreen(const SceneObject& effect, float screenHeight) {
 
 }  // namespace
 
-bool ShowRarityBackdrop(const Ref<Graph>& holder, ItemQuality quality, float screenHeight) {
+bool ShowRarityBackdrop(const Ref<Graph>& holder, ItemQuality quality, float screenHeight,
+                        float depth) {
     const char* path = BackgroundEffectOf(quality);
     if (!path) return false;
-    FitToScreen(*ShowInHolder(holder, Template::Load(path), BACKGROUND_SCALE, BACKGROUND_DEPTH),
-                screenHeight);
+    FitToScreen(*ShowInHolder(holder, Template::Load(path), BACKGROUND_SCALE, depth), screenHeight);
     return true;
 }
 

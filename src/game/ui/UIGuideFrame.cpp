@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
+#include "game/core/TimeManager.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/Window.h"
@@ -23,6 +25,9 @@ struct Turn {
 constexpr Turn FINGER_TURNS[] = {{0, 1}, {0, -1}, {-90, 1}, {90, 1}, {180, -1}, {180, 1}};
 // The arrow: above, below, to the left, to the right.
 constexpr Turn ARROW_TURNS[] = {{0, 1}, {180, 1}, {-90, 1}, {90, 1}};
+
+// How often a shown pointer looks whether it has come into sight or moved, in seconds.
+constexpr float WATCH_INTERVAL = 0.1f;
 
 // What a finger or an arrow sweeps as it bobs, round its picture at rest.
 constexpr float BOB_MARGIN = 16;
@@ -150,6 +155,14 @@ void UIGuideFrame::PointAt(const Ref<const Widget>& target, const Ref<Transition
 }
 
 void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool arrow) {
+    _target = target;
+    _finger = finger;
+    _arrow = arrow;
+    _asideAt.reset();
+    if (IsShownOnStage()) _asideAt = RectOnStage();
+    if (!std::exchange(_watching, true)) {
+        TimeManager::Add(WATCH_INTERVAL, {this, &UIGuideFrame::KeepAside}, true);
+    }
     grpArrowTurn->SetRotation(0);
     grpArrowTurn->SetScale(1);
     if (!finger && !arrow) return;
@@ -159,6 +172,11 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
         TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words);
     // The arrow stands off the target already.
     if (arrow) TurnTheLeastCovering(*grpArrowTurn, *grpArrow, ARROW_TURNS, place, 0, words);
+}
+
+void UIGuideFrame::KeepAside() {
+    if (!_target || !IsShownOnStage() || _asideAt == RectOnStage()) return;
+    StandAside(_target, _finger, _arrow);
 }
 
 }  // namespace tarnwick

@@ -46,6 +46,9 @@ private:
     // Turns the finger, or the arrow, to the side where it covers the least of the words on the
     // screen; the fingertip may slide from the target's centre towards its edge.
     void StandAside(const Ref<const Widget>& target, bool finger, bool arrow);
+    // A pointer placed while its screen was out of sight, or that has moved with its screen
+    // since, saw other words than the player does: it stands aside again.
+    void KeepAside();
     void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
         if (!_arrowHome) _arrowHome = grpArrow->position();
         if (arrowAt == ArrowAt::PACKAGE) return grpArrow->SetPosition(*_arrowHome);
@@ -57,6 +60,12 @@ private:
     }
 
     std::optional<Vec2> _arrowHome;
+    Ref<const Widget> _target;
+    bool _finger = false;
+    bool _arrow = false;
+    // Where it stood when it last stood aside, if it was in sight then.
+    std::optional<Rect> _asideAt;
+    bool _watching = false;
 };
 
 }  // namespace tarnwick

@@ -338,6 +338,25 @@ TEST(TextLayout, CopesWithEmptyAndDamagedText) {
     EXPECT_GT(TextLayout("a\xff\xfe", {}).size().x, 0);
 }
 
+// Every face is bold already, and none comes heavier, so a bold text has to be drawn heavier
+// still, with its letters no nearer each other; a plain text of the same words keeps its own shape.
+TEST(TextLayout, BoldLettersAreHeavierAndKeepApart) {
+    for (const char* words : {"-1250!", "クリティカル", "Kopfschuss"}) {
+        const TextLayout plain(words, {.size = 40});
+        const TextLayout bold(words, {.size = 40, .bold = true});
+        const auto heaviest = [](const TextLayout& text) {
+            float swell = 0;
+            for (const ShapedSpan& span : text.shaped()->spans) {
+                for (const ShapedGlyph& glyph : span.glyphs) swell = std::max(swell, glyph.swell);
+            }
+            return swell;
+        };
+        EXPECT_GT(heaviest(bold), heaviest(plain) + 1) << words;
+        EXPECT_GT(bold.size().x, plain.size().x + 2) << words;
+        EXPECT_EQ(bold.lineCount(), 1) << words;
+    }
+}
+
 // A battle shows thousands of numbers once each; the label that stays on screen keeps its shape.
 TEST(TextLayout, RemembersTheTextsInUseAndForgetsThoseThatWentBy) {
     TextShaper& shaper = GlobalState<TextShaper>();

@@ -2,6 +2,7 @@
 #include "engine/data/Prefs.h"
 #include "game/ads/ADTrader.h"
 #include "game/ads/ADUnitBase.h"
+#include "game/ads/ADUtil.h"
 #include "game/ads/AdLabor.h"
 #include "game/data/PrefsKey.h"
 #include "support/game/Ads.h"
@@ -52,6 +53,24 @@ TEST_F(AdAgentTest, ThePackagedPlacementsLoadOnceTheKitHasStartedAndDeployOnce) 
     const Shared<ADUnitBase> unit = ADUnitBase::units().Values().front();
     agent->InitAd();
     EXPECT_EQ(ADUnitBase::units().Values().front(), unit);
+}
+
+// Where no window is open, the screen is the logical one at the standard density.
+TEST_F(AdAgentTest, TheLayerIsToldTheScreenAndWorksOutItsSizeForNativeLayouts) {
+    EXPECT_EQ(ADUtil::host().standardDpi, 160);
+    EXPECT_EQ(ADUtil::dipSize(), glm::ivec2(0));
+    Start();
+    EXPECT_EQ(ADUtil::host().screenSize, glm::ivec2(720, 1280));
+    EXPECT_EQ(ADUtil::host().dpi, 160);
+    EXPECT_EQ(ADUtil::dipSize(), glm::ivec2(720, 1280));
+    ASSERT_TRUE(ADUtil::host().needTrapNativeInterstitial);
+    ASSERT_TRUE(ADUtil::host().nativeInterstitialCaught);
+
+    ADUtil::Host dense = ADUtil::host();
+    dense.screenSize = {1081, 2340};
+    dense.dpi = 480;
+    ADUtil::Init(dense);
+    EXPECT_EQ(ADUtil::dipSize(), glm::ivec2(360, 780));
 }
 
 TEST_F(AdAgentTest, AnUnreadableRemoteDocumentGivesWayToThePackagedOne) {

@@ -292,15 +292,21 @@ TEST_F(AdLaborTest, LoadsAreAskedForAtMostOnceInTwoSecondsOfTheDeviceClock) {
     EXPECT_THAT(kit->loads, ElementsAre("A", "S", "F"));
 }
 
+// The switch alone makes every placement ready; only GM mode as well pays without a video.
 TEST_F(AdLaborTest, FreeVideosNeedGmModeAsWellAsTheSwitch) {
     GameModel::inst()->gmFreeAd = true;
-    EXPECT_FALSE(AdLabor::IsAvaiable("unknown", false));
+    EXPECT_TRUE(AdLabor::IsAvaiable("unknown", false));
+    AdLabor::ShowVideoAd("unknown", {&caller, [this](bool reward) { granted.Add(reward); }});
+    EXPECT_THAT(granted, ElementsAre(false));
+    granted.clear();
+    music.clear();
+    const int shown = game().totalVideos();
     GameManager::inst()->cheat = true;
     EXPECT_TRUE(AdLabor::IsAvaiable("unknown", false));
     AdLabor::ShowVideoAd("unknown", {&caller, [this](bool reward) { granted.Add(reward); }});
     EXPECT_THAT(granted, ElementsAre(true));
     EXPECT_THAT(music, IsEmpty());
-    EXPECT_EQ(game().totalVideos(), 0);
+    EXPECT_EQ(game().totalVideos(), shown);
 }
 
 TEST_F(AdLaborTest, EveryCloseGivesTheUiAndTheMusicBack) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* BULLET = "Bullet(Clone)";
 constexpr const char* BLAST = "Blast(Clone)";
+constexpr const char* KNOCKOUT = "Knockout(Clone)";
 
 class TwinGunSceneTest : public AdSceneTest {
 protected:
@@ -76,6 +77,7 @@ TEST_F(TwinGunSceneTest, TheRunnerDiesOnContactAndAReleaseStillFiresTheBlast) {
     PressAt({360, 900});
     EXPECT_TRUE(runner->object().FindInChildren<Animator>()->currentState().IsName("Die") ||
                 runner->object().FindInChildren<Animator>()->nextState().IsName("Die"));
+    EXPECT_TRUE(runner->object().FindChild(KNOCKOUT)) << "the fall is marked where it happened";
     const Vec3 fallen = runnerAt();
     HoldAt({360, 500}, 10);
     EXPECT_EQ(runnerAt(), fallen) << "the dead neither run";
@@ -84,6 +86,8 @@ TEST_F(TwinGunSceneTest, TheRunnerDiesOnContactAndAReleaseStillFiresTheBlast) {
     EXPECT_LE(CountNamed(BULLET), bullets) << "nor shoot";
     Release({360, 500});
     EXPECT_EQ(CountNamed(BLAST), 1);
+    RunSeconds(5);
+    EXPECT_TRUE(runner->object().FindChild(KNOCKOUT)) << "and stays marked";
 }
 
 TEST_F(TwinGunSceneTest, WithNoEnemyLeftItRunsAndFacesItsWayWithoutShooting) {

@@ -5,6 +5,8 @@
 #include "game/bar/RouletteModel.h"
 #include "game/bar/RouletteTool.h"
 #include "game/bar/TexasHoldemPokerModel.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
+#include "game/bar/roulette/RouletteComponents.h"
 #include "game/bar/screens/BarDialogPokerWindow.h"
 #include "game/bar/screens/BarDialogWindows.h"
 #include "game/bar/screens/UIBarFrame.h"
@@ -114,6 +116,21 @@ TEST_F(BarDialogs, TheirCloseButtonsKeepClearOfTheBarsSign) {
     clear("the poker player",
           WindowManager::Open<BarDialogPokerWindow>(BarNpcType::POKER_PLAYER1, false, false));
     bar->Dispose();
+}
+
+// The poker rules and the roulette's winnings are modal and cover the whole screen.
+TEST_F(BarDialogs, TheRulesAndTheWinningsTakeTheWholeScreen) {
+    const auto covers = [](const char* name, const Ref<WindowExtend>& window) {
+        ASSERT_TRUE(window) << name;
+        RunFrames();
+        const Vec2 screen = UiRoot::inst()->size();
+        EXPECT_EQ(window->content()->RectOnStage(), (Rect{0, 0, screen.x, screen.y})) << name;
+        EXPECT_TRUE(window->modal()) << name;
+        window->Close();
+        RunFrames();
+    };
+    covers("the rules", WindowManager::Open<TexasHoldemPokerRulesWindow>());
+    covers("the winnings", WindowManager::Open<SuperRouletteItemPackageWindow>(DropList()));
 }
 
 class Poker : public ModelTest {

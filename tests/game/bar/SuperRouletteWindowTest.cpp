@@ -1,5 +1,7 @@
 #include "game/bar/roulette/SuperRouletteWindow.h"
 
+#include <set>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/data/DateTime.h"
@@ -163,6 +165,35 @@ TEST_F(SuperRouletteScreen, AStaggeredPrizeThatIsGoneBeforeItsTurnLeavesNoTimer)
     // The one that stayed came in, and its count doubled after the right guess.
     EXPECT_EQ(kept->lblCount->text(), "x10");
     EXPECT_GT(kept->scale().x, 0.9f);
+}
+
+// The button to collect comes at its own moment; by then every count of the show has doubled, the
+// last of four staggered prizes too, and before that each showed its plain count.
+TEST_F(SuperRouletteScreen, EveryCountOfAGuessedShowHasDoubledWhenCollectComes) {
+    for (const int prizes : {1, 2, 4}) {
+        SCOPED_TRACE(prizes);
+        List<ShownItem> won;
+        for (int i = 0; i < prizes; ++i) won.Add({"200", 5});
+        const Ref<SuperRouletteShowItemWindow> show =
+            WindowManager::Open<SuperRouletteShowItemWindow>(won, SUPER_GUESS_CORRECT_RATE);
+        ASSERT_TRUE(show);
+        UISuperRouletteShowItemFrame& frame = *show->skin();
+        ListView& list = prizes == 1   ? *frame.lstReward1
+                         : prizes == 2 ? *frame.lstReward2
+                                       : *frame.lstReward4;
+        std::set<std::string> seen;
+        RunUntil(
+            [&] {
+                for (int i = 0; i < prizes; ++i)
+                    seen.insert(list.ItemAt<UISuperRouletteShowItemCom>(i)->lblCount->text());
+                return frame.btnGetItem->shown();
+            },
+            3);
+        for (int i = 0; i < prizes; ++i)
+            EXPECT_EQ(list.ItemAt<UISuperRouletteShowItemCom>(i)->lblCount->text(), "x10") << i;
+        EXPECT_TRUE(seen.count("x5"));
+        show->Close();
+    }
 }
 
 // Every quality of prize glows as the item grids do, up to the highest, which has no glow.

@@ -1,9 +1,13 @@
 #include "game/core/GameTool.h"
 
+#include "engine/draw/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
+#include "game/ui/ParticleSystemTool.h"
 #include "support/game/ModelTest.h"
+#include "widgets/Container.h"
 #include "widgets/Graph.h"
 
 namespace tarnwick {
@@ -54,6 +58,21 @@ TEST_F(GameToolTest, APopUpFliesWithItsCentreToThePointAndThenCallsBack) {
     RunSeconds(0.15);
     EXPECT_TRUE(arrived);
     EXPECT_EQ(popUp->bounds().centre(), Vec2(500, 700));
+}
+
+// An effect stands in a holder of its own at the point, in front of the backdrops, and a short one
+// takes its holder with it when it ends.
+TEST_F(GameToolTest, AnEffectShownInAComponentStandsAtItsPointAndCanLeaveOnItsOwn) {
+    const auto parent = Widget::Make<Container>();
+    GameTool::ShowEffect(parent, Template::Load("Perfabs/Store/Wyv_ssck02"), {120, 340}, true);
+    ASSERT_EQ(parent->childCount(), 1);
+    const Ref<Graph> holder = parent->GetChildAt(0).As<Graph>();
+    ASSERT_TRUE(holder && holder->object());
+    EXPECT_EQ(holder->position(), Vec2(120, 340));
+    EXPECT_EQ(holder->object()->localPosition(), Vec3(0, 0, 1000));
+    EXPECT_EQ(holder->object()->localScale(), Vec3(100));
+    RunSeconds(ParticleSystemTool::GetParticleSystemTime(*holder->object()) + 0.1f);
+    EXPECT_EQ(parent->childCount(), 0);
 }
 
 TEST(GameTool, ComparesVersionsByTheirNumbers) {

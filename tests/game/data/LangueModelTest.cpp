@@ -52,6 +52,23 @@ TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
     EXPECT_THAT(model.untranslated(), testing::IsEmpty());
 }
 
+// The language list shows each language by the name that its speakers write, while the codes
+// that saves hold stay as they are.
+TEST(LangueModelTest, EachLanguageIsListedByItsOwnName) {
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {LangueCode::en_US, "English"},  {LangueCode::zh_CN, "简体中文"},
+        {LangueCode::zh_TW, "繁體中文"}, {LangueCode::pt, "Português"},
+        {LangueCode::es, "Español"},     {LangueCode::ja, "日本語"},
+        {LangueCode::ko, "한국어"},      {LangueCode::de, "Deutsch"},
+        {LangueCode::fr, "Le français"}, {LangueCode::ru, "русский язык"},
+        {LangueCode::vi, "Tiếng Việt"},  {LangueCode::th, "ไทย"}};
+    ASSERT_EQ(std::size(names), std::size(LangueDefine::LST_LANGUE_CONFIG));
+    for (const auto& [code, name] : names) {
+        EXPECT_EQ(LangueDef::GetLangueName(code), name) << code;
+        EXPECT_NE(LangueDefine::Find(code), nullptr) << code;
+    }
+}
+
 TEST(LangueModelTest, RecordsEachTextThatItCannotTranslate) {
     GameText::_("Too early");
     LangueModel::inst()->Init();

@@ -38,6 +38,8 @@ std::string PackageText(std::string_view package, std::string_view component,
 }
 
 std::string Translated(const std::string& source) { return UiSettings::inst()->translate(source); }
+// A text of the tables or of code, such as an item's name.
+std::string Written(std::string_view source) { return LangueModel::inst()->Translation(source); }
 
 // One thing that the player meets on several screens, the texts that name it there, and the word
 // that each of them holds in each language, whatever the grammar does to the rest: letters A to Z
@@ -104,7 +106,10 @@ const Term TERMS[] = {
           return PackageText("ActivitySection", "ActivityExpedition2Frame", {"txtActivityDesc"});
       },
       [] { return Translated("Best floor this season"); },
-      [] { return Translated("Pass a floor this season to earn a reward."); }},
+      [] { return Translated("Pass a floor this season to earn a reward."); },
+      [] {
+          return Written("Earned on the Summit Climb each season, and spent in the Summit Shop.");
+      }},
      {{LangueCode::en_US, {"season"}},
       {LangueCode::zh_CN, {"赛季"}},
       {LangueCode::zh_TW, {"賽季"}},
@@ -117,6 +122,79 @@ const Term TERMS[] = {
       {LangueCode::ru, {"сезон"}},
       {LangueCode::vi, {"mùa"}},
       {LangueCode::th, {"ฤดูกาล"}}}},
+    // The idle rewards, from the home button and their window to the perks that raise them.
+    {"the idle rewards",
+     {[] { return PackageText("Main", "TimeRewardBtn", {"title"}); },
+      [] { return PackageText("TimeReward", "TimeRewardFrame", {"frame", "title"}); },
+      [] { return Translated("Idle rewards"); }, [] { return Translated("Richer idle rewards"); },
+      [] { return Translated("Idle coins +30%"); },
+      [] { return Translated("{Hour} h of idle coins"); },
+      [] { return PackageText("MatchToken", "MatchTokenTipContent", {"txtContent"}); },
+      [] { return Translated("Idle rewards pile up while you are away, for up to 48 hours."); }},
+     {{LangueCode::en_US, {"idle"}},
+      {LangueCode::zh_CN, {"挂机"}},
+      {LangueCode::zh_TW, {"掛機"}},
+      {LangueCode::pt, {"descanso"}},
+      {LangueCode::es, {"descanso"}},
+      {LangueCode::ja, {"放置"}},
+      {LangueCode::ko, {"방치"}},
+      {LangueCode::de, {"rast"}},
+      {LangueCode::fr, {"repos"}},
+      {LangueCode::ru, {"ривал"}},
+      {LangueCode::vi, {"treo máy"}},
+      {LangueCode::th, {"ออฟไลน์"}}}},
+    {"the summit's token",
+     {[] { return Written("Summit Token"); },
+      [] {
+          return Translated(
+              "Summit tokens from the second expedition buy rare gear and pets. The stock changes "
+              "every week.");
+      }},
+     {{LangueCode::en_US, {"summit token"}},
+      {LangueCode::zh_CN, {"巅峰代币"}},
+      {LangueCode::zh_TW, {"巔峰代幣"}},
+      {LangueCode::pt, {"emblema", "cume"}},
+      {LangueCode::es, {"emblema", "cumbre"}},
+      {LangueCode::ja, {"頂上トークン"}},
+      {LangueCode::ko, {"정상 토큰"}},
+      {LangueCode::de, {"gipfelmarke"}},
+      {LangueCode::fr, {"jeton", "sommet"}},
+      {LangueCode::ru, {"етон", "вершин"}},
+      {LangueCode::vi, {"ệnh bài", "ỉnh núi"}},
+      {LangueCode::th, {"โทเคนยอดเขา"}}}},
+    {"the summit's shop",
+     {[] { return Translated("Summit Shop"); },
+      [] {
+          return Written("Earned on the Summit Climb each season, and spent in the Summit Shop.");
+      }},
+     {{LangueCode::en_US, {"summit shop"}},
+      {LangueCode::zh_CN, {"巅峰商店"}},
+      {LangueCode::zh_TW, {"巔峰商店"}},
+      {LangueCode::pt, {"loja do cume"}},
+      {LangueCode::es, {"tienda de la cumbre"}},
+      {LangueCode::ja, {"頂上ショップ"}},
+      {LangueCode::ko, {"정상 상점"}},
+      {LangueCode::de, {"gipfel-laden"}},
+      {LangueCode::fr, {"boutique du sommet"}},
+      {LangueCode::ru, {"авк", "вершин"}},
+      {LangueCode::vi, {"tiệm", "ỉnh núi"}},
+      {LangueCode::th, {"ร้านยอดเขา"}}}},
+    // The tavern, whose sign gives it its proper name.
+    {"the tavern",
+     {[] { return Translated("Tavern"); }, [] { return Written("Tavern Chip"); },
+      [] { return GameText::LEAVE_BAR_ASK(); }},
+     {{LangueCode::en_US, {"tavern"}},
+      {LangueCode::zh_CN, {"酒吧"}},
+      {LangueCode::zh_TW, {"酒館"}},
+      {LangueCode::pt, {"taverna"}},
+      {LangueCode::es, {"taberna"}},
+      {LangueCode::ja, {"酒場"}},
+      {LangueCode::ko, {"주점"}},
+      {LangueCode::de, {"taverne"}},
+      {LangueCode::fr, {"taverne"}},
+      {LangueCode::ru, {"аверн"}},
+      {LangueCode::vi, {"quán rượu"}},
+      {LangueCode::th, {"โรงเตี๊ยม"}}}},
     // A quest names one of the events' difficulties as their window does.
     {"the events' difficulty",
      {[] { return Translated("Difficulty"); },

@@ -1,5 +1,7 @@
 #include "game/equipment/EquipScreensTest.h"
 
+#include "game/data/GameText.h"
+#include "game/equipment/EquipDefine.h"
 #include "support/game/Drops.h"
 #include "widgets/Stage.h"
 
@@ -147,6 +149,20 @@ TEST_F(EquipScreens, PiecesThatMergeIntoNoItemStayAndOpenNoResult) {
     Tap("btnClose");
     EXPECT_TRUE(driver.windows().empty());
     ExpectErrors("merge into no item");  // the merge-all button's plan
+}
+
+TEST_F(EquipScreens, AMergeShowsTheNewLevelCapInGreenWithItsPlus) {
+    for (int piece = 0; piece < 3; ++piece) Own(CROSSBOW);
+    Tap("btnEquipCompound");
+    for (int cell = 0; cell < 3; ++cell) Tap(Format("lstMyEquip.{0}", cell));
+    driver.Tap("btnCompound");
+    driver.WaitUntil([&] { return TopWindow() == "EquipCompoundSuccessWindow"; }, 10, "the result");
+    const auto cap = [](ItemQuality quality) {
+        return EquipDefine::DIC_EQUIP_LEVEL_MAX.At(quality);
+    };
+    EXPECT_EQ(TextOf("txtLevelLimit"),
+              Format("{0}:  {1} => [color=#2AEC16]+{2}[/color]", GameText::LEVEL_LIMIT(),
+                     cap(ItemQuality::WHITE), cap(ItemQuality::GREEN)));
 }
 
 // A full bag scrolls up under the top bar; a band comes in behind the bar so that no piece shows

@@ -207,6 +207,9 @@ TEST_F(EquipTest, FollowsChainsOfMerges) {
                 EquipTool::IsSameSerialEquip("1025", "1021"));
     EXPECT_FALSE(EquipTool::IsSameSerialEquip("1021", "1015") ||
                  EquipTool::IsSameSerialEquip("1021", "1011"));
+    // Two of one quality are answered at once, whatever links the tables hold between them.
+    model().dicEquipData.At("1021").compoundId = "1011";
+    EXPECT_FALSE(EquipTool::IsSameSerialEquip("1011", "1021"));
     for (const char* brokenLink : {"", "1022"}) {
         model().dicEquipData.At("1025").compoundId = brokenLink;
         EXPECT_EQ(EquipTool::GetMaxQualityEquipId("1022"), "");

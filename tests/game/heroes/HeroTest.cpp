@@ -136,6 +136,12 @@ TEST_F(HeroTest, OnlyALockedHerosShardsCallForASummons) {
     EXPECT_FALSE(HeroTool::HasCanSummonHero());
     Give("11001x1");
     EXPECT_TRUE(HeroTool::HasCanSummonHero());
+    // A locked hero that the tables no longer hold is passed over, before and after the one ready.
+    for (const auto& hero : heroes().GetHeroInfoList(false))
+        if (hero->heroId != "1001") heroes().dicHeroData.Remove(hero->heroId);
+    EXPECT_TRUE(HeroTool::HasCanSummonHero());
+    heroes().dicHeroData.Remove("1001");
+    EXPECT_FALSE(HeroTool::HasCanSummonHero());
 }
 
 }  // namespace

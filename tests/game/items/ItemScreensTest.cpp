@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
 #include "game/items/ItemTool.h"
@@ -11,6 +12,8 @@
 #include "game/items/screens/ItemInfoWindow.h"
 #include "game/items/screens/UITalentFrame.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
+#include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 
 namespace tarnwick {
@@ -150,6 +153,31 @@ TEST_F(ItemScreensTest, DuringTheTalentStepTheThirdPurchaseCompletesIt) {
     }
     EXPECT_EQ(purchases, 3);
     EXPECT_FALSE(page().frmGuide->visible());
+}
+
+// The hand on the button comes from beside its word and its price, in every script.
+TEST_F(ItemScreensTest, TheTalentHandCoversNeitherTheButtonsWordNorItsPrice) {
+    std::string done = "{";
+    for (const char* key : {GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE, GuideKey::EQUIP_FIRST_WEAPON,
+                            GuideKey::PUT_ON_EQUIPMENT_TO_EMPTY_SLOT1, GuideKey::ENTER_BATTLE,
+                            GuideKey::CLICK_MAIN_QUEST, GuideKey::GET_MATCH_TOKEN_REWARD,
+                            GuideKey::GET_ACHIEVEMENT_REWARD, GuideKey::ENTER_BATTLE2}) {
+        done += Format("{0}\"{1}\":true", done.size() > 1 ? "," : "", key);
+    }
+    for (const char* language : {"en_US", "de", "ja"}) {
+        SCOPED_TRACE(language);
+        Prefs::SetString(PrefsKey::GUIDE_INFO, done + "}");
+        StartWith(3, 8000);
+        LangueModel::inst()->ChangeLangue(language);
+        driver.Wait(2);
+        WindowManager::CloseAllWindow();
+        GoToTalents();
+        ASSERT_TRUE(page().frmGuide->visible());
+        const Rect hand = page().frmGuide->imgFinger->RectOnStage();
+        for (const Rect& word : WordsOnStage(*page().btnUpgrade))
+            EXPECT_FALSE(Overlap(hand, word)) << Describe(hand) << " over " << Describe(word);
+        driver.Stop();
+    }
 }
 
 TEST_F(ItemScreensTest, AnItemShowsItsCountOrItsRange) {

@@ -10,6 +10,8 @@
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
+#include "support/game/LayoutRects.h"
 
 namespace tarnwick {
 namespace {
@@ -82,13 +84,35 @@ TEST_F(PassWindows, ThePurchaseShowsAroundItsTip) {
     driver.Wait(1);
     ASSERT_EQ(TopWindow(), "MatchTokenSubscribeTipWindow");
     const Rect outer = purchase->RectOnStage();
-    const Rect inner =
-        WindowManager::GetWindow<MatchTokenSubscribeTipWindow>()->skin()->RectOnStage();
+    const auto& tip = *WindowManager::GetWindow<MatchTokenSubscribeTipWindow>()->skin();
+    const Rect inner = tip.RectOnStage();
+    EXPECT_EQ(tip.frmTipContent->txtContent->linkColor(), Color::Hex(0xffffff)) << "white links";
     EXPECT_GT(inner.x, outer.x);
     EXPECT_LT(inner.x + inner.width, outer.x + outer.width);
     EXPECT_GT(inner.y, outer.y) << "the purchase's title shows above the tip";
     driver.Tap("btnClose");
     EXPECT_EQ(TopWindow(), "BuyMatchTokenWindow");
+}
+
+// The words and the price of the purchase both stand on the button's face, above its lip.
+TEST_F(PassWindows, ThePurchaseButtonHoldsItsWordsAndPrice) {
+    constexpr float LIP = 18;
+    for (const char* language : {"en_US", "de", "ja"}) {
+        SCOPED_TRACE(language);
+        Prefs::SetString(PrefsKey::LANGUE_CODE, language);
+        Restart();
+        WindowManager::CloseAllWindow();
+        WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
+        driver.Wait(1);
+        const Widget& button = driver.Find("btnBuy");
+        Rect face = button.RectOnStage();
+        face.height -= LIP;
+        const std::vector<Rect> words = WordsOnStage(button);
+        EXPECT_EQ(words.size(), 2u);
+        for (const Rect& word : words)
+            EXPECT_TRUE(Within(word, face, 0)) << Describe(word) << " on " << Describe(face);
+        WindowManager::CloseAllWindow();
+    }
 }
 
 // From the catch-up offer the pass is bought and every reward reached is taken at once; the
@@ -208,14 +232,21 @@ TEST_F(Bounty, APrizeIsPaidOnlyOnceThePassIsBought) {
             ->frmQuestList->lstQuest->ItemAt<UIBountyTokenListQuestItem>(0)
             ->btnReward;
     };
+    // Until then the claim looks locked, and says why.
+    EXPECT_EQ(rewardButton()->ctrlBuyFirst->selectedIndex(), 1);
+    EXPECT_TRUE(rewardButton()->greyed());
     rewardButton()->FireClick();
     EXPECT_EQ(StateOf(questId), QuestState::COMPLETED);
+    EXPECT_EQ(driver.Find("txtTip").text(),
+              GameText::PLEASE_PURCHASE_FIRST_AND_THEN_RECEIVE_THE_REWARD());
 
     Do("service purchase paid");
     driver.Tap("btnBuy");
     driver.Wait(2);
     const Ref<BountyTokenWindow> window = WindowManager::GetWindow<BountyTokenWindow>();
     EXPECT_EQ(window->skin()->ctrlBought->selectedIndex(), 1);
+    EXPECT_EQ(rewardButton()->ctrlBuyFirst->selectedIndex(), 0);
+    EXPECT_FALSE(rewardButton()->greyed());
     rewardButton()->FireClick();
     EXPECT_EQ(StateOf(questId), QuestState::REWARDED);
     EXPECT_FALSE(window->skin()->touchable()) << "the row moves away";

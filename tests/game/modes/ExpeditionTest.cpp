@@ -112,6 +112,24 @@ TEST_F(Expedition, SavedGridsThatCannotBeFoughtAreDrawnAgainWithoutTheBattleLeft
     EXPECT_TRUE(model().expeditionBattleProgress()) << "sound maps keep their battle";
 }
 
+// Each wave of a battle fights the enemy group at its place in the grid's list.
+TEST_F(Expedition, AGridWithFewerEnemyGroupsThanItsWavesIsDrawnAgain) {
+    model().lstExpeditionMapData[model().currMapFloorIndex()][1][0].gridType =
+        ExpeditionGridType::CHALLENGE_MODE_NORMAL_ENEMY;
+    model().lstExpeditionData[model().currFloorIndex][1][0].enemyWave = 3;
+    const auto kept = [](List<int> groups) {
+        model().ResetExpedition();
+        ExpeditionGridInfo& grid = model().lstExpeditionGridInfo[1][0];
+        grid.lstEnemyGroupIndex = groups;
+        model().SaveExpeditionGridInfo();
+        model().LoadExpeditionInfo();
+        return model().lstExpeditionGridInfo[1][0].lstEnemyGroupIndex == groups;
+    };
+    EXPECT_TRUE(kept({2, 0, 1}));
+    EXPECT_FALSE(kept({0}));
+    EXPECT_FALSE(kept({0, 1}));
+}
+
 TEST_F(Expedition, ALostRunBeginsAgainAndAnUnknownHeroLeavesIt) {
     model().UpdateExpeditionRecord(6, 10, 0);
     Json saved = Json::Parse(Prefs::GetString("ExpeditionInfo"));
@@ -221,6 +239,13 @@ TEST_F(Expedition2, OnlyAWholeRunIsContinued) {
         EXPECT_FALSE(continues(3, 0, "", damage));
         EXPECT_FALSE(Prefs::HasKey("Expedition2CurrFloorMapInfo")) << "it is set aside";
     }
+    // A floor of three waves fights a group for each.
+    Expedition2MapData& floor = Expedition2Model::inst()->lstMapData[3];
+    floor.mapType = ExpeditionGridType::CHALLENGE_MODE_NORMAL_ENEMY;
+    floor.enemyWave = 3;
+    EXPECT_TRUE(continues(3, 0, ""));
+    EXPECT_FALSE(continues(
+        3, 0, "", [](Json& map) { map.Set("lstEnemyGroupIndex", Json::Array({Json(0)})); }));
 }
 
 using ActivitySections = ModelTest;

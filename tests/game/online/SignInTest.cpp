@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/online/FirebaseAuthWrapper.h"
 #include "game/online/RemoteSyncTool.h"
 #include "game/online/ThirdSDK.h"
@@ -76,6 +77,93 @@ TEST_F(SignInTest, RefusalsAndFailuresLeaveTheWayOpen) {
     EXPECT_TRUE(Auth().LoggedIn());
     EXPECT_THAT(FirebaseAuthWrapper::GenerateRandomString(32),
                 testing::MatchesRegex("[-._0-9A-VX-Za-z]{32}"));
+}
+
+// Accounts and identity dialogs that answer as a test scripts them, in turn.
+struct ScriptedAccounts : Accounts, Identities {
+    using SignInAnswer = Answer<std::optional<Credential>>;
+
+    const Account* current() const override { return signedIn ? &account : nullptr; }
+    void SignInAnonymously(SignInReply reply) override { Next(reply); }
+    void SignIn(const Credential&, SignInReply reply) override { Next(reply); }
+    void Link(const Credential&, SignInReply reply) override { Next(reply); }
+    void SignOut() override { signedIn = false; }
+    void Request(const IdentityRequest& request, Reply<Credential> reply) override {
+        reply({std::nullopt, {request.providerId, "token", "", ""}});
+    }
+    void Forget(const std::string&) override {}
+
+    void Next(const SignInReply& reply) {
+        SignInAnswer answer = answers.front();
+        answers.RemoveAt(0);
+        signedIn = signedIn || !answer.error;
+        reply(answer);
+    }
+
+    Account account{"someone", "", false, "", {}, ""};
+    bool signedIn = false;
+    List<SignInAnswer> answers;
+};
+
+std::vector<std::string> Logged() {
+    std::vector<std::string> lines = Log::Recent(Log::Level::INFO);
+    const std::vector<std::string> warnings = Log::Recent(Log::Level::WARNING);
+    lines.insert(lines.end(), warnings.begin(), warnings.end());
+    return lines;
+}
+
+// A sign-in that also retrieves the account's data says so in each of its ends, and a failure
+// that brings a fresh credential signs in again with that.
+TEST_F(SignInTest, AnAppleSignInLogsEachEndOfItsRetrievingStep) {
+    using testing::Contains;
+    GoOnline();
+    const ServiceError failed{17, "in use"};
+    const Credential fresh{FIREBASE_PROVIDER_ID::APPLE, "fresh", "", ""};
+    struct Case {
+        List<ScriptedAccounts::SignInAnswer> answers;
+        bool link, succeeds;
+        std::vector<std::string> logged;
+    };
+    for (const Case& each : {
+             Case{{{}},
+                  false,
+                  true,
+                  {"firebase signin with apple quick completed (Sign In AndRetrieve)"}},
+             Case{{{ServiceError::Cancelled()}},
+                  false,
+                  false,
+                  {"firebase signin with apple quick canceled.(Sign In AndRetrieve)"}},
+             Case{{{failed}},
+                  false,
+                  false,
+                  {"firebase signin with apple quick encounted an error. (Sign In AndRetrieve) "
+                   "errCode=17, errMsg=in use"}},
+             Case{{{failed, fresh}, {}},
+                  false,
+                  true,
+                  {"firebase signin with apple quick encounted an error. (Sign In AndRetrieve) "
+                   "errCode=17, errMsg=in use",
+                   "firebase signin with apple quick Link And Retrieve update credential",
+                   "firebase signin with apple after update credential completed"}},
+             Case{{{}, {failed, fresh}, {}},
+                  true,
+                  true,
+                  {"firebase Link And Retrieve update credential",
+                   "firebase signin after Link And Retrieve current faulted completed"}},
+         }) {
+        ScriptedAccounts accounts;
+        accounts.answers = each.answers;
+        FirebaseAuthWrapper auth(accounts, accounts);
+        if (each.link) auth.SignInAnonymous(nullptr);
+        RunFrames(2);
+        const auto result =
+            Await<FirebaseAuthResult>([&](auto done) { auth.SignInWithApple(each.link, done); });
+        EXPECT_EQ(result.succeed, each.succeeds) << each.logged.front();
+        for (const std::string& line : each.logged) EXPECT_THAT(Logged(), Contains(line));
+        EXPECT_TRUE(accounts.answers.empty()) << each.logged.front();
+        Log::Forget(Log::Level::INFO);
+        Log::Forget(Log::Level::WARNING);
+    }
 }
 
 using SignInPlayTest = PlayTest;

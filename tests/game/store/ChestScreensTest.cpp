@@ -268,6 +268,7 @@ TEST_F(ChestScreensTest, OnlyARareFindLightsUpTheScreen) {
         WatchOpening();
         EXPECT_EQ(frame.frmGrid->ctrlUnknown->selectedIndex(), 0);
         EXPECT_EQ(frame.fullScreenEffectHolder->object() != nullptr, rare);
+        if (rare) EXPECT_EQ(frame.fullScreenEffectHolder->object()->localPosition().z, 1000);
         EXPECT_TRUE(frame.frmGuide->visible()) << "the tutorial's step was current at the open";
         window->Close();
     }

@@ -1,4 +1,6 @@
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
+#include "game/data/GameText.h"
 #include "game/equipment/EquipModel.h"
 #include "game/items/DropData.h"
 #include "game/items/ItemModel.h"
@@ -7,8 +9,10 @@
 #include "game/store/StoreModel.h"
 #include "game/store/chests/PetEggCommonds.h"
 #include "game/store/chests/StoreTool.h"
+#include "game/ui/UIGameTipFrame.h"
 #include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -133,6 +137,35 @@ TEST_F(ChestTest, AnOpenWithoutDiamondsOrWithoutAPrizeChangesNothing) {
     game().dicDropData.clear();
     Rig({42001}, 200);
     expectRefusals();
+}
+
+// Where every draw came out unusable, nothing is charged and the player is told why.
+TEST_F(ChestTest, AnOpenThatDrawsNothingSaysSo) {
+    keys().SetBlueKeyCount(3);
+    keys().SetPurpleKeyCount(3);
+    game().dicDropData.clear();
+    Rig({42001}, 200);
+    const auto tip = [] {
+        for (const Ref<Widget>& child : UiRoot::inst()->children())
+            if (const auto toast = child.As<UIGameTipFrame>()) return toast->txtTip->text();
+        return std::string();
+    };
+    const List<std::function<void()>> opens = {
+        [] { StoreTool::TryOpenEquipChestBlue(false, true); },
+        [] { StoreTool::TryOpenEquipChestPurple(false, true); },
+        [] { StoreTool::TryOpenEquipChestPurpleGolden(true); },
+        [] { OpenPetEggGreenCommond(true).Excute(); },
+        [] { OpenPetEggPurpleCommond(true).Excute(); },
+        [] { StoreTool::OnceOpenEquipChestBlue(); },
+        [] { StoreTool::OnceOpenEquipChestPurple(); },
+    };
+    for (int open = 0; open < opens.Count(); ++open) {
+        GameTool::ShowGameTip("");
+        opens[open]();
+        EXPECT_EQ(tip(), GameText::CHEST_DREW_NOTHING()) << open;
+    }
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_EQ(keys().blueKeyCount(), 3);
 }
 
 TEST_F(ChestTest, NegativeSavedCountsStartOver) {

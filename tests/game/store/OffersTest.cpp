@@ -8,6 +8,8 @@
 #include "game/heroes/HeroModel.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/MainScreenFixture.h"
+#include "game/items/DropTool.h"
+#include "game/items/ItemModel.h"
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
@@ -142,8 +144,10 @@ TEST_F(Offers, AnEquipmentPacksUnusableContentsAreRolledAnewAndNeverGranted) {
         StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::PURCHASE_WINDOW_EQUIP_GIFT)[0]->goodsId;
     const std::string contentsKey = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goodsId);
     const auto pieces = [] { return EquipModel::inst()->GetAllEquipInfoList().Count(); };
+    // Beside the unreadable: an item the pack's drop never gives, and a piece it gives by ones.
     for (const char* damaged : {"[null]", "[{}]", R"([{"dropItemId":"200","dropItemCount":5}])",
-                                R"([{"dropItemId":"1021","dropItemCount":0}])"}) {
+                                R"([{"dropItemId":"1021","dropItemCount":0}])",
+                                R"([{"dropItemId":"1021","dropItemCount":20000}])"}) {
         SCOPED_TRACE(damaged);
         Log::Forget(Log::Level::WARNING);
         Prefs::SetString(contentsKey, damaged);
@@ -159,7 +163,25 @@ TEST_F(Offers, AnEquipmentPacksUnusableContentsAreRolledAnewAndNeverGranted) {
         driver.Tap("btnBuy");
         driver.Wait(2);
         EXPECT_GT(pieces(), before) << "the pack's drop is granted";
+        EXPECT_LT(pieces() - before, 10) << "and no more";
         CloseAllOffers();
+    }
+}
+
+// What the packs roll for the player is what the check on saved contents keeps.
+TEST_F(Offers, EveryRolledEquipmentPackIsKeptAsSaved) {
+    for (const GoodsData* goods :
+         StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::PURCHASE_WINDOW_EQUIP_GIFT)) {
+        const std::string contentsKey = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods->goodsId);
+        const int dropId = Must(ItemModel::inst()->GetItemData(goods->itemId)).itemParam;
+        for (int roll = 0; roll < 50; ++roll) {
+            const DropList rolled =
+                DropTool::ReplaceRandomEquipToEquipedEquip(DropTool::RollDropInfos(dropId));
+            SaveJson(contentsKey, rolled);
+            const std::optional<DropList> kept = PurchaseWindowModel::LoadEquipGiftContents(*goods);
+            ASSERT_TRUE(kept) << goods->goodsId << ": " << Prefs::GetString(contentsKey);
+            EXPECT_EQ(kept->Count(), rolled.Count());
+        }
     }
 }
 

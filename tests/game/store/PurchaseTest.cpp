@@ -277,22 +277,30 @@ TEST_F(PurchaseTest, PricesAreTheCataloguesUntilTheStoreAnswersInItsCurrency) {
     EXPECT_EQ(Center().GetCurrencyCode(), "EUR");
 }
 
-TEST(CrossedOutPrice, TakesTheFormOfTheStoresPriceText) {
+// The store's texts as it writes them in a few lands; the decimals are the currency's own.
+TEST(CrossedOutPrice, TakesTheFormOfTheStoresPriceTextAndTheCurrencysDecimals) {
     struct Case {
-        const char *store, *shown;
+        const char *store, *currency, *shown;
         double value;
     };
     for (const Case& each : {
-             Case{"$0.99", "$3.99", 3.99},
-             Case{"US$4.99", "US$20.00", 20},
-             Case{"4,49 €", "17,99 €", 17.99},
-             Case{"¥480", "¥1920", 1920},
-             Case{"₩1,200", "₩12,000", 12000},
-             Case{"1.234,56 kr", "12.345,60 kr", 12345.6},
-             Case{"R$ 5,9", "R$ 24,0", 23.96},
-             Case{"free", "3.5", 3.5},
+             Case{"$0.99", "USD", "$3.99", 3.99},
+             Case{"US$4.99", "USD", "US$20.00", 20},
+             Case{"$1,099.99", "USD", "$4,399.96", 4399.955},
+             Case{"4,49 €", "EUR", "17,99 €", 17.99},
+             Case{"1.099,99 €", "EUR", "4.399,96 €", 4399.96},
+             Case{"¥480", "JPY", "¥1920", 1920.4},
+             Case{"¥1,200", "JPY", "¥4,800", 4800},
+             Case{"KWD 0.990", "KWD", "KWD 3.960", 3.96},
+             Case{"KWD 1.250", "KWD", "KWD 4.999", 4.9986},
+             Case{"₹449.00", "INR", "₹1799.00", 1799},
+             Case{"₹1,099.00", "INR", "₹4,399.00", 4399},
+             Case{"₩1,200", "KRW", "₩12,000", 12000},
+             Case{"R$ 5,9", "BRL", "R$ 23,96", 23.96},
+             Case{"free", "USD", "3.5", 3.5},
          }) {
-        EXPECT_EQ(IAPCenter::PriceLike(each.store, each.value), each.shown) << each.store;
+        EXPECT_EQ(IAPCenter::PriceLike(each.store, each.currency, each.value), each.shown)
+            << each.store;
     }
 }
 

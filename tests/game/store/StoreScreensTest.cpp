@@ -1,3 +1,5 @@
+#include "engine/core/Text.h"
+#include "engine/data/Files.h"
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
@@ -9,6 +11,7 @@
 #include "game/store/screens/BuyPowerWindow.h"
 #include "game/store/screens/DiamondToCoinWindow.h"
 #include "game/store/screens/MainShopWindow.h"
+#include "game/store/screens/UIStoreCoinFrame.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/Stage.h"
@@ -93,6 +96,47 @@ TEST_F(StoreScreensTest, TheFreeCoinsComeThreeTimesADay) {
     EXPECT_EQ(free.txtPrice->text(), "20");
 }
 
+// With no video to be had, every window and store page counts its own taps from one.
+TEST_F(StoreScreensTest, EachWindowAndPageCountsItsOwnTapsOnAMissingVideo) {
+    // The video that the game holds goes on the first tap; none comes after it.
+    Do("service network down");
+    Do("service ad skipped");
+    const auto counts = [this](const std::string& scene) {
+        List<int> taps;
+        const std::string text = Files::Read(folder.path() / "analytics.jsonl").value_or("");
+        for (const auto& line : Text::Split(text, '\n')) {
+            if (line.find("AD_BTN_CLICK") == std::string::npos) continue;
+            if (line.find("\"" + scene + "\"") == std::string::npos) continue;
+            const std::string mark = "[\"num\",";
+            taps.Add(std::stoi(line.substr(line.find(mark) + mark.size())));
+        }
+        return taps;
+    };
+    for (int window = 0; window < 2; ++window) {
+        driver.Tap("frmTopBar.comPower.btnAddPower");
+        driver.Wait(0.5);
+        for (int tap = 0; tap < 2; ++tap) {
+            driver.Tap("btnAd");
+            driver.Wait(2.5);
+        }
+        WindowManager::CloseAllWindow();
+    }
+    EXPECT_THAT(counts(BuyPowerWindow::AD_SCENE), testing::ElementsAre(1, 1, 1, 2));
+
+    OpenStoreAtCoins();
+    for (int tap = 0; tap < 2; ++tap) {
+        driver.Tap("frmCoin0");
+        driver.Wait(2.5);
+    }
+    WindowManager::Open<BuyDiamondWindow>();
+    driver.Wait(0.5);
+    Message::Send(MsgType::GO_TO_BUY_COIN, false);
+    driver.Wait(0.5);
+    driver.Tap("frmCoin0");
+    driver.Wait(2.5);
+    EXPECT_THAT(counts(UIStoreCoinFrame::AD_SCENE), testing::ElementsAre(1, 2, 1));
+}
+
 TEST_F(StoreScreensTest, EnergyFromTheTopBarAndAShortageLeadsToTheDiamonds) {
     game().SetDiamond(150);
     game().SetPower(3);
@@ -146,6 +190,25 @@ TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
 
     Restart();
     EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
+}
+
+// A free cell with no limit never sells out, and keeps its dot.
+TEST_F(StoreScreensTest, AFreeCellWithNoLimitKeepsItsDot) {
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    Restart();
+    const Shared<ShopGoodsInfo> free = StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0];
+    StoreModel::inst()->dicGoodsData.At(free->data().goodsId).buyLimitTimes = 0;
+    driver.Tap("frmMain.btnShop");
+    driver.Wait(0.5);
+    const auto window = WindowManager::GetWindow<MainShopWindow>();
+    ASSERT_TRUE(window);
+    const auto dot = [this] { return driver.Describe("frmGoods.lstGoods.0.btnBuy.imgRedDot"); };
+    EXPECT_TRUE(dot().At("visible").AsBool());
+    driver.Tap("frmGoods.lstGoods.0.btnBuy");
+    WindowManager::CloseAllWindow();
+    driver.Tap("frmMain.btnShop");
+    driver.Wait(0.5);
+    EXPECT_TRUE(dot().At("visible").AsBool());
 }
 
 TEST_F(StoreScreensTest, DiamondsCoverACoinShortageAtARisingRate) {

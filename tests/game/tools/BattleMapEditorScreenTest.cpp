@@ -165,8 +165,9 @@ TEST_F(BattleMapEditorScreenTest, ANewMapIsDrawnWavedSavedPackedAndFought) {
 
     // Without the section's ground there is no grid, and nothing stands on it.
     Type("txtSectionId", "77");
-    driver.Tap("btnChangeCurrEnemyGroup");
+    driver.Tap("btnLoadData");
     EXPECT_EQ(Log(), "战斗地图章节数据id 77 不存在");
+    EXPECT_TRUE(frame().btnSaveData->visible()) << "the map is loaded all the same";
     EXPECT_EQ(frame().lstMapGrid->itemCount(), 0);
     EXPECT_TRUE(Markers<UIBattleMapEnemyHolder>().empty() &&
                 Markers<UIBattleMapObstacleHolder>().empty());

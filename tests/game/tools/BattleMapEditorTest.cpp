@@ -47,6 +47,13 @@ protected:
     BattleMapEditor editor{folder.path(), Tables()};
 };
 
+TEST_F(BattleMapEditorTest, AMapOfASectionOutsideTheTableStillLoads) {
+    editor.fields.sectionId = "77";
+    editor.OnLoadDataBtnClick();
+    ASSERT_TRUE(editor.map());
+    EXPECT_EQ(editor.map()->lstEnemyData.Count(), 2);
+}
+
 TEST_F(BattleMapEditorTest, ANewMapIsPlacedTurnedAndSavedWhole) {
     NewMapWithAnEnemyInEachWave();
     editor.ChooseObstacle("Universal", "A_Rock_1");

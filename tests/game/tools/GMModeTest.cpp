@@ -19,6 +19,7 @@
 #include "game/online/IZorvFirebaseAuth.h"
 #include "game/online/ThirdSDK.h"
 #include "game/pets/PetModel.h"
+#include "game/store/offers/PurchaseWindowModel.h"
 #include "game/tools/TestModel.h"
 #include "game/tools/screens/InGameGMWindow.h"
 #include "playtest/Bot.h"
@@ -193,8 +194,18 @@ TEST_F(GMModeTest, TheSwitchesAndCountersOfTheHomePageAct) {
     TexasHoldemPokerModel::inst()->SetPlayedTimesToday(3);
     Press("btnResetPokerPlayedTimes");
     EXPECT_EQ(TexasHoldemPokerModel::inst()->playedTimesToday(), 0);
+    PurchaseWindowInfo& offers = PurchaseWindowModel::inst()->purchaseWindowInfo();
+    offers.heroUpgradeIconEndTime = offers.heroAwakeIconEndTime = offers.petUpIconEndTime = 9;
+    offers.secondDayGiftLastOpenTime = offers.goldIconEndTime = 9;
+    offers.purchasePetUpLastOpenPetId = 5;
     Press("btnResetPurchaseWindow");
     EXPECT_EQ(Log(), "重置内购弹窗冷却成功");
+    for (const uint32_t time :
+         {offers.heroUpgradeIconEndTime, offers.heroAwakeIconEndTime, offers.petUpIconEndTime,
+          offers.secondDayGiftLastOpenTime, offers.goldIconEndTime}) {
+        EXPECT_EQ(time, 0u);
+    }
+    EXPECT_EQ(offers.purchasePetUpLastOpenPetId, 5) << "which pet was offered stays";
     Press("btnSwitchActivitySection");
     EXPECT_EQ(Log(), "切换开启的活动副本成功");
     Press("btnCompleteAllMainQuest");

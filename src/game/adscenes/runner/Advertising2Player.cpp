@@ -90,6 +90,8 @@ void Advertising2Player::OnTriggerEnter(Collider& other) {
         _rigidBody->constraints = RigidBody::FREEZE_ROTATION_X | RigidBody::FREEZE_ROTATION_Y |
                                   RigidBody::FREEZE_ROTATION_Z;
     _animator->SetTrigger("Die");
+    if (superSkillRange) superSkillRange->SetActive(false);
+    if (!dieEffect.empty()) Template::Load(dieEffect)->Instantiate(object());
 }
 
 void Advertising2Player::MoveAndTryShoot(Vec3 direction, const SceneObject& enemies) {

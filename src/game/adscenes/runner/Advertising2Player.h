@@ -41,9 +41,12 @@ public:
     Ref<SceneObject> leftGun;
     Ref<SceneObject> rightGun;
     std::string shootSound;
+    // Put on the runner where it falls, and left there: seen from above, a fallen runner under
+    // its chasers is hard to tell from one that stands still.
+    std::string dieEffect;
     JSON_FIELDS(moveSpeed, shootInterval, bullet, playerBulletMoveSpeed, superSkillBullet,
                 superSkillRangeAddPerEnemy, superSkillRange, leftHandTransform, rightHandTransform,
-                leftGun, rightGun, shootSound)
+                leftGun, rightGun, shootSound, dieEffect)
 
 private:
     void OnWake() override;

@@ -213,6 +213,7 @@ Sequence TexasHoldemPokerWindow::AppendCurrResultTweener(Sequence sequence) {
     sequence.AppendInterval(SIDE_GAP);
     sequence.AppendCallback([this, &poker] {
         HopHandCards(poker.lstAdverseSortedPokerCardIndex, poker.currAdverseCardTypeCardCount);
+        Play(SHOW_CURR_CARD_TYPE_SOUND_PATH);
     });
     return sequence.AppendInterval(SIDE_GAP);
 }
@@ -371,7 +372,8 @@ void TexasHoldemPokerWindow::ShowResult() {
         Play(VS_SOUND_PATH);
     });
     sequence.AppendInterval(BEFORE_NAMES);
-    sequence.AppendCallback([&frame, &poker] {
+    sequence.AppendCallback([this, &frame, &poker] {
+        frame.frmWinEffect->txtWonChipCount->SetText(GameTool::CountText(Pot()));
         frame.frmSelfCardType->SetText(
             TexasHoldemPokerModel::GetCardTypeDesc(poker.currSelfCardType));
         frame.frmAdverseCardType->SetText(

@@ -62,6 +62,7 @@ public:
     UI_COMPONENT(UIWinEffectFrame, "TexasHoldemPoker/WinEffectFrame");
 
     Child<Controller> ctrlWin{this, "ctrlWin"};
+    Child<TextField> txtWonChipCount{this, "txtWonChipCount"};
     Child<Transition> tWin{this, "tWin"};
 };
 
@@ -138,7 +139,7 @@ private:
 // Shows the full rules of the poker game.
 class TexasHoldemPokerRulesWindow : public WindowOf<UITexasHoldemPokerRulesFrame> {
 public:
-    TexasHoldemPokerRulesWindow() : WindowOf(DIALOG) {}
+    TexasHoldemPokerRulesWindow() : WindowOf(FULL_SCREEN) {}
 };
 
 // The first game's one-line rule, said by the guide, who leaves by a tap or after a while.

@@ -44,7 +44,10 @@ void UISuperRouletteShowItemCom::SetReward(int index, const std::string& itemId,
     _guessRate = guessRate;
     _itemCnt = itemCnt;
     _itemQuality = item->itemQuality;
-    const auto show = [this] { tShow->Play({this, &UISuperRouletteShowItemCom::OnShown}); };
+    const auto show = [this] {
+        tShow->Play({this, &UISuperRouletteShowItemCom::OnShown});
+        if (_guessRate == RouletteDefine::SUPER_GUESS_CORRECT_RATE) DoubleCount();
+    };
     if (!Staggered() || index == 0) return show();
     TimeManager::Add(index * STAGGER, {this, show}, false);
 }
@@ -54,13 +57,16 @@ void UISuperRouletteShowItemCom::ShowGuessRate(int guessRate) {
     lblCount->SetText(GameTool::CountText(_itemCnt * guessRate));
 }
 
+// The count swells as the prize comes in and turns doubled at its fullest, short enough that the
+// last of four staggered prizes stands doubled before the button to collect them shows.
+void UISuperRouletteShowItemCom::DoubleCount() {
+    tCntShowMax->Play({this, [this] {
+                           lblCount->SetText(GameTool::CountText(_itemCnt * _guessRate));
+                           tCntShowMin->Play();
+                       }});
+}
+
 void UISuperRouletteShowItemCom::OnShown() {
-    if (_guessRate == RouletteDefine::SUPER_GUESS_CORRECT_RATE) {
-        tCntShowMax->Play({this, [this] {
-                               lblCount->SetText(GameTool::CountText(_itemCnt * _guessRate));
-                               tCntShowMin->Play();
-                           }});
-    }
     // The glow of the prize's quality, as the item grids have it; one without a quality glows
     // white.
     const ItemQuality quality =
@@ -111,7 +117,7 @@ void SuperRouletteShowItemWindow::InitView() {
 }
 
 SuperRouletteItemPackageWindow::SuperRouletteItemPackageWindow(const DropList& lstDropInfo)
-    : WindowOf(DIALOG) {
+    : WindowOf(FULL_SCREEN) {
     for (const auto& drop : lstDropInfo) _lstDropInfo.Add(drop->Clone());
 }
 

@@ -152,6 +152,7 @@ protected:
     virtual bool Staggered() const { return true; }
 
 private:
+    void DoubleCount();
     void OnShown();
 
     int _itemCnt = 0;

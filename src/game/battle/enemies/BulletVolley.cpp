@@ -73,8 +73,9 @@ void BulletVolley::Start() { _nextLaunchTime = Time::Now() + _pattern.firstBulle
 void BulletVolley::LaunchDue(int createrId, EnemyType createrEnemyType,
                              const Callback<EnemyBulletBehaviour&>& onLaunch) {
     constexpr float AT_ONCE = 0.00001f;
-    bool soundOwed = _launched == 0;
     while (!IsSpent() && Time::Now() >= _nextLaunchTime) {
+        // An empty first slot is the volley's first launch all the same, and sounds nothing.
+        const bool first = _launched == 0;
         const Slot slot = std::exchange(_slots[_launched++], {});
         _nextLaunchTime += _pattern.bulletCreateInterval;
         if (slot.marker) slot.marker->onDestroyCallback.RemoveAllOf(this);
@@ -84,8 +85,7 @@ void BulletVolley::LaunchDue(int createrId, EnemyType createrEnemyType,
         slot.bullet->Init(_pattern.bulletId, createrId, createrEnemyType);
         onLaunch(*slot.bullet);
 
-        const bool heard =
-            std::exchange(soundOwed, false) || std::abs(_pattern.bulletCreateInterval) > AT_ONCE;
+        const bool heard = first || std::abs(_pattern.bulletCreateInterval) > AT_ONCE;
         if (heard && !_pattern.shootAudioName.empty()) {
             BattleAssets::inst()->PlaySound(
                 Format(BattleDefine::ENEMY_ATTACK_AUDIO_PATH, _pattern.shootAudioName));

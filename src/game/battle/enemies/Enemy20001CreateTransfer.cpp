@@ -56,6 +56,8 @@ void Enemy20001CreateTransfer::OnDisable() {
     Message::RemoveListener(MsgType::ENTER_MAP, this, &Enemy20001CreateTransfer::OnEnterMap);
 }
 
+// A point on the strip whose index happens to equal the room's must not fire while the hero is in a
+// room, nor one in a room when there is none.
 bool Enemy20001CreateTransfer::IsHeroHere() const {
     const BattleModel& battle = *BattleModel::inst();
     const bool inRoom = battle.currMapSurpriseType != SurprisePlayType::NONE;

@@ -19,6 +19,7 @@ using enum AttackChargeType;
 constexpr const char* ANIMATOR_STATE_DOWN = "Down";
 constexpr const char* ANIMATOR_STATE_UP = "Up";
 constexpr float BURROW_HEIGHT = -5;
+constexpr float LEAST_READY_TIME = 0.000001f;
 // A burrower can be touched for the half of each animation that it spends above the ground.
 constexpr float HALF_WAY = 0.5f;
 
@@ -88,7 +89,7 @@ void EnemyActionAttackChargeProxy::AttackReady() {
         attackState = AttackState::ATTACK_FAILED;
         return;
     }
-    PlayReadyAnimation();
+    PlayReadyAnimation(LEAST_READY_TIME);
     if (_chargeData->attackAlarmId > 0) ShowAttackAlarm();
 }
 
@@ -195,8 +196,9 @@ void EnemyActionAttackChargeProxy::FinishCharge() {
 
 void EnemyActionAttackChargeProxy::OnEnd() {
     EnemyActionAttackProxyBase::OnEnd();
+    // Any height that the charge left behind is undone, even after a jump or burrow cut short.
     SetHeight(0);
-    enemyBehaviour.SetDefaultConstraints();
+    if (attackState != AttackState::ATTACK_FAILED) enemyBehaviour.SetDefaultConstraints();
     enemyBehaviour.SetTouchable(true);
     enemyBehaviour.ShowHeadBar(true);
     RemoveAttackAlarm();

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int NO_ANIMATION = -1;
 constexpr float ANIMATION_FRAME_RATE = 30;
-constexpr float LEAST_READY_TIME = 0.00001f;
 constexpr float COOL_DOWN_SPREAD = 0.5f;
 
 std::string StateNameOf(const EnemyAttackData& attack) {
@@ -118,9 +117,9 @@ bool EnemyActionAttackProxyBase::IsThisAttackAnimated() const {
     return consecutiveAtkCount == 1 || enemyAttackData.playAttackAnimatorEachAttack;
 }
 
-void EnemyActionAttackProxyBase::PlayReadyAnimation() {
+void EnemyActionAttackProxyBase::PlayReadyAnimation(float leastReadyTime) {
     if (isAdditionalAttack || !IsThisAttackAnimated()) return;
-    if (enemyAttackData.attackReadyTime > LEAST_READY_TIME)
+    if (enemyAttackData.attackReadyTime > leastReadyTime)
         enemyBehaviour.ChangeAniamtorState("Idle");
 }
 

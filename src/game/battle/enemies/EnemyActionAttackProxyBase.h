@@ -51,8 +51,9 @@ protected:
     bool HasAttackAnimation() const { return !attackAnimateStateName.empty(); }
     // True for the first attack of the run, and for the later ones if the row says so.
     bool IsThisAttackAnimated() const;
-    // Stands still for the ready phase, if there is one and this attack is animated.
-    void PlayReadyAnimation();
+    // Stands still for the ready phase, if it lasts longer than the least time given and this
+    // attack is animated.
+    void PlayReadyAnimation(float leastReadyTime);
     void PlayAttackAnimation();
     // Seconds from the start of the attack animation to the blow.
     float WindUpTime() const;

@@ -10,6 +10,11 @@
 #include "game/core/GameManager.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr float LEAST_READY_TIME = 0.00001f;
+
+}  // namespace
 
 EnemyActionAttackShootProxy::EnemyActionAttackShootProxy(EnemyBehaviour& enemy,
                                                          const EnemyAttackData& attack,
@@ -27,7 +32,7 @@ EnemyActionAttackShootProxy::EnemyActionAttackShootProxy(EnemyBehaviour& enemy,
 void EnemyActionAttackShootProxy::AttackReady() {
     EnemyActionAttackProxyBase::AttackReady();
     _updatedTargetPos = false;
-    if (!isAdditionalAttack) PlayReadyAnimation();
+    if (!isAdditionalAttack) PlayReadyAnimation(LEAST_READY_TIME);
     _volley = std::make_unique<BulletVolley>(*_shootData, _shootData->dontCreateBulletCount);
 }
 

@@ -89,10 +89,12 @@ void EGA_Laser_Player::DrawStretch(LineRenderer& line, float length) const {
 Vec3 EGA_Laser_Player::TurnAt(const Stop& stop, Vec3 direction) {
     if (!stop.thing) return Vec3(0);
     NormalBullet& bullet = *_bullet;
-    if (Walls::BlocksBullet(*stop.thing) && bullet.CanBounce()) {
+    if (Walls::BlocksBullet(*stop.thing)) {
+        // Only a box has faces to bounce off; any other shape ends the beam.
+        const Ref<BoxCollider> box = stop.thing->Find<BoxCollider>();
+        if (!box || !bullet.CanBounce()) return Vec3(0);
         ++bullet.bulletBrief.wallBounceCount;
-        return Math::Normalized(BattleTool::GetWallBounceDirection(
-            direction, stop.point, *stop.thing->Get<BoxCollider>()));
+        return Math::Normalized(BattleTool::GetWallBounceDirection(direction, stop.point, *box));
     }
     const auto next = stop.thing->tag == "Enemy" ? bullet.FindCatapultTarget(*stop.thing) : nullptr;
     if (!next) return Vec3(0);

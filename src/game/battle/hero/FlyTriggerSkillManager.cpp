@@ -32,7 +32,7 @@ void FlyTriggerSkillManager::Init() {
 }
 
 void FlyTriggerSkillManager::Dispose() {
-    _showing.clear();
+    _dicShowingFlySkill.clear();
     for (const auto& frame : std::exchange(_stkFlySkillPool, {})) {
         if (frame) frame->Dispose();
     }
@@ -51,15 +51,22 @@ void FlyTriggerSkillManager::ShowFlyTriggerSkill(Shared<BattleObjectInfoBase> un
     frame->frmSkillGrid->imgSkillIcon->SetIcon(
         Format(SkillDefine::SKILL_ICON_PATH, skill.skillIconPath));
     frame->SetPosition(GetBattleObjectHeadPos(*unit));
-    _showing.Add({std::move(unit), frame});
+    const BattleObjectInfoBase* key = unit.Get();
+    Showing& showing = _dicShowingFlySkill[key];
+    showing.unit = std::move(unit);
+    showing.frames.Add(frame);
     frame->tFly->SetUsesGameTime(true);
-    frame->tFly->Play(Action{frame, [this, frame] { PutAway(frame); }});
+    frame->tFly->Play(Action{frame, [this, key, frame] { PutAway(key, frame); }});
 }
 
-void FlyTriggerSkillManager::PutAway(Ref<UIFlyTriggerSkillFrame> frame) {
+void FlyTriggerSkillManager::PutAway(const BattleObjectInfoBase* unit,
+                                     Ref<UIFlyTriggerSkillFrame> frame) {
     frame->RemoveFromParent();
     _stkFlySkillPool.Add(frame);
-    _showing.RemoveIf([&](const PopUp& each) { return each.frame == frame; });
+    Showing* showing = _dicShowingFlySkill.Find(unit);
+    if (!showing) return;
+    showing->frames.Remove(frame);
+    if (showing->frames.empty()) _dicShowingFlySkill.Remove(unit);
 }
 
 Vec2 FlyTriggerSkillManager::GetBattleObjectHeadPos(const BattleObjectInfoBase& unit) {
@@ -71,8 +78,12 @@ Vec2 FlyTriggerSkillManager::GetBattleObjectHeadPos(const BattleObjectInfoBase& 
                             Math::UP * capsule->height() / 2.f);
 }
 
+// Each unit's head is found once, and all its frames share the place.
 void FlyTriggerSkillManager::RefreshFlySkillsPosition() {
-    for (const PopUp& each : _showing) each.frame->SetPosition(GetBattleObjectHeadPos(*each.unit));
+    for (const auto& [key, showing] : _dicShowingFlySkill) {
+        const Vec2 head = GetBattleObjectHeadPos(*showing.unit);
+        for (const auto& frame : showing.frames) frame->SetPosition(head);
+    }
 }
 
 }  // namespace tarnwick

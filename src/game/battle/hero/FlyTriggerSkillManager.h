@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/List.h"
+#include "engine/core/Map.h"
 #include "engine/core/Math.h"
 #include "engine/core/Owner.h"
 #include "engine/core/Shared.h"
@@ -33,15 +34,17 @@ public:
     int idleCount() const { return _stkFlySkillPool.Count(); }
 
 private:
-    struct PopUp {
+    // The frames over one unit, in the order shown.
+    struct Showing {
         Shared<BattleObjectInfoBase> unit;
-        Ref<UIFlyTriggerSkillFrame> frame;
+        List<Ref<UIFlyTriggerSkillFrame>> frames;
     };
 
-    void PutAway(Ref<UIFlyTriggerSkillFrame> frame);
+    void PutAway(const BattleObjectInfoBase* unit, Ref<UIFlyTriggerSkillFrame> frame);
 
     List<Ref<UIFlyTriggerSkillFrame>> _stkFlySkillPool;
-    List<PopUp> _showing;
+    // A unit is here while one of its pop-ups plays.
+    Map<const BattleObjectInfoBase*, Showing> _dicShowingFlySkill;
     Ref<Container> _flySkillParent;
 };
 

@@ -59,7 +59,8 @@ NormalBullet::Powers HeroBulletBehaviour::powers() const {
 
 Ref<SceneObject> HeroBulletBehaviour::Home() const { return BattleManager::inst()->hero; }
 
-// A weapon is long enough to reach through a wall.
+// A weapon is long enough to reach through a wall. The ray runs to the bullet's own shooter: to the
+// main hero, an assistant's every shot would be lost whenever a wall stood between the two.
 bool HeroBulletBehaviour::IsBornBehindWall() const {
     const Ref<SceneObject> shooter = BattleManager::inst()->GetHero(*createrHeroBattleInfo);
     if (!shooter) return false;

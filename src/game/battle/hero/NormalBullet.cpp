@@ -159,10 +159,13 @@ void NormalBullet::BackOffFrom(const Collider& wall) {
     holder().Translate(heading * Math::Clamp(touching->begin - WALL_CLEARANCE, -flown, 0));
 }
 
+// Only a box has faces to bounce off; any other shape leaves the bullet as it was.
 void NormalBullet::ExcuteWallBounce(Collider& wall) {
+    const Ref<BoxCollider> box = wall.object().Find<BoxCollider>();
+    if (!box) return;
     const Vec3 hitPoint = wall.ClosestPointOnBounds(object().position());
-    holder().SetRotation(Math::LookRotation(BattleTool::GetWallBounceDirection(
-        holder().forward(), hitPoint, *wall.object().Get<BoxCollider>())));
+    holder().SetRotation(
+        Math::LookRotation(BattleTool::GetWallBounceDirection(holder().forward(), hitPoint, *box)));
     _wallBouncing = true;
     ++bulletBrief.wallBounceCount;
     ClearAllTrails();

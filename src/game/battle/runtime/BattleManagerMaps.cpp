@@ -259,9 +259,7 @@ bool BattleManager::HasNpc(int mapIndex) {
 void BattleManager::CreateNpc(int mapIndex, NpcType npcType) {
     const auto place = std::ranges::find(NPC_PLACES, npcType, &NpcPlace::type);
     if (place == std::end(NPC_PLACES)) {
-        return Log::Error("未处理的Noc类型{0}", npcType == NpcType::NONE
-                                                    ? "NONE"
-                                                    : std::to_string(static_cast<int>(npcType)));
+        return Log::Error("未处理的Noc类型{0}", NameOf(npcType));
     }
     const float z = PlacedMap::OfStrip(mapIndex).farEdge() - place->fromFarEdge;
     PlaceObstacle(place->path, {0, 0, z}, FACING_HERO, mapIndex);

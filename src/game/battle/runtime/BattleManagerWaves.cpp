@@ -158,6 +158,8 @@ Routine BattleManager::StartCreateEnemy(EnemySpawn spawn, float enemyHp, bool sh
     ++liveEnemyCount;
     if (row.enemyType == EnemyType::BOSS) ++liveBossCount;
 
+    // Listed until it stands in the world, through its birth effect too, so that an expedition
+    // snapshot taken meanwhile brings it back and the map is not passed on return.
     const auto waiting = MakeShared<WaitingEnemy>(WaitingEnemy{RecordOf(spawn), Time::Now()});
     _lstWaitCreateEnemyInfo.Add(waiting);
     if (spawn.createDelay > 0) co_await Seconds(spawn.createDelay);

@@ -192,6 +192,8 @@ void BattleModel::ChangeHero(const std::string& heroId) {
     BattleHeroInfo& hero = *mainHeroInfo;
     hero.currHpRatio = expedition ? ExpeditionModel::inst()->dicHeroInfo.At(heroId)->hpRatio : 1;
     hero.heroId = heroId;
+    // Only the new hero starts its skills afresh: the pets and assistants keep what they have
+    // gained in this battle.
     hero.ClearSkills();
     hero.isHeroDead = false;
     hero.usingSuperSkill = false;

@@ -52,7 +52,7 @@ void BattleModel::SetUpExpeditionStrip(ExpeditionGridType type, const Expedition
     if (sectionMode == SectionMode::SURPRISE_CHEST) {
         InitSurpriseChestMapInfo();
     } else {
-        const int waveCount = sectionMode == SectionMode::CHALLENGE ? row.enemyWave : 1;
+        const int waveCount = ExpeditionTool::GetGridWaveCount(type, row);
         const auto slot = NewSlot(drawn.battleMapDataGroup, waveCount, row.enemyWaveInterval);
         const BattleMapData& map =
             ShippedMap(battleMapDataSectionId, drawn.battleMapDataGroup, drawn.battleMapDataIndex);

@@ -1,5 +1,6 @@
 #include "game/battle/runtime/BattlePreloadList.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -94,8 +95,10 @@ void BattlePreloadList::LoadAssets() const {
 
 void BattlePreloadList::TopUpAssets() const {
     BattleAssets& assets = *BattleAssets::inst();
-    for (const auto& [path, count] : dicPreloadGameObjectPath)
-        assets.PreloadGameObject(path, count);
+    for (const auto& [path, count] : dicPreloadGameObjectPath) {
+        // The battle meets the missing pool when it asks for the object.
+        if (!assets.PreloadGameObject(path, count)) Log::Error("资源不存在：{0}", path);
+    }
     for (const std::string& path : dicPreloadAudioPath.Keys()) assets.PreloadAudio(path);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/screens/UIDamageTextFrame.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -23,6 +24,7 @@ struct Style {
     const char* pattern = "{0}";
     Child<Transition> UIDamageTextFrame::* flight = &UIDamageTextFrame::tFly1;
     Heights heights = LIGHT_FLIGHT;
+    bool bold = false;
 };
 
 Style StyleOf(DamageTextType type) {
@@ -36,12 +38,12 @@ Style StyleOf(DamageTextType type) {
             return {
                 "<img src='ui://Battle/CritIcon' width='30%' height='30%'/>"
                 "<font color=#FF0000>{0}</font>",
-                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT, true};
         case HEAD_SHOT:
             return {
                 "<img src='ui://Battle/SeckillIcon' width='30%' height='30%'/>"
                 "<font color=#FF0000>{0}</font>",
-                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT};
+                &UIDamageTextFrame::tFly3, HEAVY_FLIGHT, true};
         case ADD_HP: return {"<font color=#00FF00>{0}</font>"};
         case SKILL: return {YELLOW};
     }
@@ -76,6 +78,8 @@ void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content
                                        DamageTextType damageTextType) {
     const Style style = StyleOf(damageTextType);
     const Ref<UIDamageTextFrame> text = TakeText();
+    // A text from the pool may have been a heavy hit's.
+    text->titleField()->SetBold(style.bold);
     text->SetText(Format(style.pattern, content));
     text->SetPosition(Stage::FromWorld(position));
     _damageTextParent->AddChild(text);

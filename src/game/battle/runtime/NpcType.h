@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tarnwick {
 
 // The character or portal that stands on a map.
@@ -16,5 +18,8 @@ enum class NpcType {
     SURPRISE_ENEMY_TRANSFER,
     BATTLE_FORGING,
 };
+
+// "ANGEL"; the number of a kind that has no name.
+std::string NameOf(NpcType type);
 
 }  // namespace tarnwick

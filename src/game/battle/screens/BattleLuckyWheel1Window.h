@@ -5,6 +5,7 @@
 #include "game/battle/screens/CharacterParts.h"
 #include "game/battle/screens/WheelModels.h"
 #include "game/battle/screens/WheelParts.h"
+#include "widgets/Container.h"
 #include "widgets/ListView.h"
 
 namespace tarnwick {
@@ -27,7 +28,10 @@ public:
     Child<Graph> chiefHolder{this, "chiefHolder"};
     Child<ListView> lstAward{this, "lstAward"};
     Child<UIWheelButtonStart> btnStart{this, "btnStart"};
+    // What the spin page shows, and what the prize pages show.
+    Child<Group> grpPage0{this, "grpPage0"};
     Child<TextField> txtAddCurrency{this, "txtAddCurrency"};
+    Child<Group> grpPage1{this, "grpPage1"};
     Child<UIAwardGrid> frmAward{this, "frmAward"};
     Child<UIAdTrippleBtn> btnTripple{this, "btnTripple"};
     Child<Button> btnContinue{this, "btnContinue"};

@@ -5,6 +5,8 @@
 #include "game/battle/screens/WheelModels.h"
 #include "game/battle/screens/WheelParts.h"
 #include "game/core/TimeManager.h"
+#include "widgets/Container.h"
+#include "widgets/Image.h"
 
 namespace tarnwick {
 
@@ -24,6 +26,10 @@ class UILuckyWheel2 : public Container {
 public:
     UI_COMPONENT(UILuckyWheel2, "Battle/LuckyWheel2");
 
+    // 0 the ring as it turns; 1 the ring at rest.
+    Child<Controller> ctrlPage{this, "ctrlPage"};
+    // On the top of the ring.
+    Child<Image> imgCrown{this, "imgCrown"};
     Children<UILuckyWheel2AwardGrid> frmAward{this, "frmAward", 8};
 };
 
@@ -38,6 +44,8 @@ public:
     Child<UILuckyWheel2> frmWheel{this, "frmWheel"};
     Child<Button> btnClose{this, "btnClose"};
     Child<TextField> txtAddCurrency{this, "txtAddCurrency"};
+    // What the result page shows.
+    Child<Group> grpPage1{this, "grpPage1"};
     Child<UIAwardGrid> frmAward{this, "frmAward"};
     Child<Button> btnRemoveAdSubscribe{this, "btnRemoveAdSubscribe"};
     Child<Transition> tlScaleIn{this, "tlScaleIn"};

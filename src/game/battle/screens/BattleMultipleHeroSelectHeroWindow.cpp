@@ -49,6 +49,11 @@ void BattleMultipleHeroSelectHeroWindow::InitModel() {
 }
 
 void BattleMultipleHeroSelectHeroWindow::InitView() {
+    // The summit's line-up is the order in which its heroes fight, one at a time.
+    const bool relay = BattleModel::inst()->battleType == BattleType::EXPEDITION2_BATTLE;
+    skin()->ctrlLineUp->SetSelectedIndex(
+        static_cast<int>(relay ? UIBattleMultipleHeroSelectHeroFrame::LineUpPage::RELAY
+                               : UIBattleMultipleHeroSelectHeroFrame::LineUpPage::TEAM));
     RefreshSelectHeros();
     skin()->lstHero->SetItemRenderer(this, &BattleMultipleHeroSelectHeroWindow::RenderHeroListItem);
     RefreshHeroList();

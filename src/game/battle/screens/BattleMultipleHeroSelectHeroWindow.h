@@ -31,6 +31,9 @@ public:
     UI_COMPONENT(UIBattleMultipleHeroSelectHeroFrame, "Battle/BattleMultipleHeroSelectHeroFrame");
 
     static constexpr int SLOT_COUNT = 5;
+    enum class LineUpPage { TEAM, RELAY };
+
+    Child<Controller> ctrlLineUp{this, "ctrlLineUp"};
 
     Children<UIBattleMultipleHeroHeroHeadGrid> slots{this, "frmSelectedHero", SLOT_COUNT};
     Child<TextField> txtFetterCount{this, "txtFetterCount"};

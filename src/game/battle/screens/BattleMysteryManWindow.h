@@ -3,6 +3,8 @@
 #include "game/battle/screens/BattleVideo.h"
 #include "game/battle/screens/CharacterParts.h"
 #include "game/core/TimeManager.h"
+#include "widgets/Controller.h"
+#include "widgets/Image.h"
 
 namespace tarnwick {
 
@@ -25,8 +27,11 @@ class UIRestoreHpPotionGrid : public Container {
 public:
     UI_COMPONENT(UIRestoreHpPotionGrid, "Battle/RestoreHpPotionGrid");
 
+    // 1 marks the goods as the better buy.
+    Child<Controller> ctrlShowRecommend{this, "ctrlShowRecommend"};
     Child<Graph> effectHolder{this, "effectHolder"};
     Child<TextField> txtCount{this, "txtCount"};
+    Child<Image> imgRecommend{this, "imgRecommend"};
     Child<Transition> tCountChange{this, "tCountChange"};
 };
 

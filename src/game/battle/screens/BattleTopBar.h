@@ -60,6 +60,7 @@ public:
     }
 
     Child<Controller> ctrlCountDown{this, "ctrlCountDown"};
+    Child<TextField> txtCountDown{this, "txtCountDown"};
     Child<Transition> tCountDown{this, "tCountDown"};
 };
 

@@ -3,6 +3,8 @@
 #include "game/core/GameModel.h"
 #include "game/ui/WindowExtend.h"
 #include "widgets/Button.h"
+#include "widgets/Label.h"
+#include "widgets/Transition.h"
 
 namespace tarnwick {
 
@@ -10,8 +12,10 @@ class UIHandDirectionSelectFrame : public Container {
 public:
     UI_COMPONENT(UIHandDirectionSelectFrame, "HandDirectionSelect/HandDirectionSelectFrame");
 
+    Child<Label> frame{this, "frame"};
     Child<Button> btnLeft{this, "btnLeft"};
     Child<Button> btnRight{this, "btnRight"};
+    Child<Transition> t0{this, "t0"};
 };
 
 // Asks a new player which hand plays. Closing it unanswered chooses the right one.

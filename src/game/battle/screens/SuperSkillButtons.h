@@ -3,6 +3,7 @@
 #include "game/ui/UIHeroHeadFrame.h"
 #include "widgets/Button.h"
 #include "widgets/Image.h"
+#include "widgets/Loader.h"
 #include "widgets/Transition.h"
 
 namespace tarnwick {
@@ -32,6 +33,11 @@ public:
     UI_COMPONENT(UISuperSkillBtn, "Battle/SuperSkillBtn");
 
     Child<Controller> ctrlSuperSkill{this, "ctrlSuperSkill"};
+    Child<Loader> imgIconBg{this, "imgIconBg"};
+    Child<Loader> imgIcon{this, "imgIcon"};
+    // The glow and the ring that `tFull` sends out once the gauge is full.
+    Child<Image> imgFullEffect1{this, "imgFullEffect1"};
+    Child<Image> imgFullEffect2{this, "imgFullEffect2"};
     Child<Image> imgEnergyRatio{this, "imgEnergyRatio"};
 
 private:

@@ -36,6 +36,7 @@ void UIBattleFrame::InitView() {
     lstBattleProgress->SetVisible(hasStrip);
     frmBattleLevel->SetVisible(hasStrip);
     frmCoin->SetVisible(hasStrip || battle.battleType == BattleType::EXPEDITION2_BATTLE);
+    frmBossHp->txtHp->SetVisible(false);
     txtDPS->SetVisible(!battle.gmHideDPS);
 
     if (battle.battleType == BattleType::EXPEDITION_BATTLE) {

@@ -35,6 +35,8 @@ public:
     Child<Image> imgMiddle{this, "imgMiddle"};
     Child<UIBossHpBar> pgbTop{this, "pgbTop"};
     Child<TextField> txtHpCount{this, "txtHpCount"};
+    // The hit points in figures; the battle screen keeps it hidden.
+    Child<TextField> txtHp{this, "txtHp"};
     Child<Transition> tCountChange{this, "tCountChange"};
 
 private:

@@ -10,6 +10,8 @@ class UIDamageTextFrame : public Label {
 public:
     UI_COMPONENT(UIDamageTextFrame, "Battle/DamageTextFrame");
 
+    // A flight with no labels, which no text takes.
+    Child<Transition> tFly{this, "tFly"};
     // For numbers, for words, and for heavy hits.
     Child<Transition> tFly1{this, "tFly1"};
     Child<Transition> tFly2{this, "tFly2"};

@@ -4,14 +4,16 @@
 
 namespace tarnwick {
 
-// The hit points over the hero's head. `barMiddle` lies behind `barTop`, to trail after a loss.
-class UIHeroHeadBar : public Container {
+// The hit points over the hero's head. `barMiddle` lies behind `barTop`, to trail after a loss;
+// the bar itself holds the hit points as they stand, over its own ground.
+class UIHeroHeadBar : public ProgressBar {
 public:
     UI_COMPONENT(UIHeroHeadBar, "Battle/HeroHeadBar");
 
-    // On both layers at once.
+    // On itself and both layers at once.
     void Show(int currHp, int hpMax) {
-        for (UIHpBar* layer : {&*barMiddle, &*barTop}) {
+        for (ProgressBar* layer :
+             std::initializer_list<ProgressBar*>{this, &*barMiddle, &*barTop}) {
             layer->SetMax(hpMax);
             layer->SetValue(currHp);
         }

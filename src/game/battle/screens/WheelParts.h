@@ -4,6 +4,7 @@
 #include "game/battle/screens/UIAwardGrid.h"
 #include "game/items/ItemTypes.h"
 #include "widgets/Button.h"
+#include "widgets/Controller.h"
 #include "widgets/Transition.h"
 
 // What the two lucky wheels have in common.
@@ -14,6 +15,8 @@ class UIWheelButtonStart : public Button {
 public:
     UI_COMPONENT(UIWheelButtonStart, "Battle/WheelButtonStart");
 
+    // 0 a spin of its own; 1 a spin paid with a video.
+    Child<Controller> ctrlType{this, "ctrlType"};
     Child<Transition> tlFlash{this, "tlFlash"};
 };
 

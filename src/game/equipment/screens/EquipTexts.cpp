@@ -90,7 +90,7 @@ std::string LevelCapChange(const EquipInfo& before, const EquipInfo& after) {
     const auto capOf = [](const EquipInfo& piece) {
         return std::to_string(Must(EquipDefine::DIC_EQUIP_LEVEL_MAX.Find(piece.quality())));
     };
-    return Change(GameText::LEVEL_LIMIT(), capOf(before), capOf(after));
+    return Change(GameText::LEVEL_LIMIT(), capOf(before), "+" + capOf(after));
 }
 
 std::string BaseAttributeChange(const EquipInfo& before, const EquipInfo& after) {

@@ -15,6 +15,9 @@
 #include "game/home/screens/FirstTime.h"
 #include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
+#include "game/liveops/QuestDefine.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 
@@ -35,6 +38,20 @@ constexpr std::pair<BottomBarBtn, MsgType> TABS[] = {
     {TALENT, MsgType::GO_TO_TALENT_PAGE},
     {ACTIVITY, MsgType::GO_TO_ACTIVITY_PAGE},
 };
+
+// The activities open as the growth quest after this one is handed out, so the locked tab names
+// it; without it in the table, only that growth quests open the tab.
+std::string ActivityLockedTip() {
+    const List<QuestData>& quests = QuestModel::inst()->lstQuestData;
+    const auto byId = [&](int questId) {
+        return quests.Find([&](const QuestData& quest) { return quest.questId == questId; });
+    };
+    const QuestData* opening = byId(QuestId::ACTIVITY_SECTION);
+    const QuestData* before = opening ? byId(opening->preQuestId) : nullptr;
+    if (!before) return GameText::MAIN_QUEST_UNLOCK();
+    return Format(GameText::_("Opens after the growth quest: {0}"),
+                  QuestTool::GetQuestDesc(*before));
+}
 
 // The page on which each step of the tutorial is done.
 constexpr std::pair<const char*, BottomBarBtn> GUIDE_TABS[] = {
@@ -178,7 +195,7 @@ void UIMainBottomBarFrame::OnBtnClick(BottomBarBtn index, bool charClick) {
     if (IsLocked(index)) {
         if (!charClick) return;
         PlayLockEffect(index);
-        if (index == ACTIVITY) GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
+        if (index == ACTIVITY) GameTool::ShowGameTip(ActivityLockedTip());
         return;
     }
     const BottomBarBtn previous = _activeBtnIdx;

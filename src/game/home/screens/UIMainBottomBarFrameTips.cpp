@@ -33,14 +33,6 @@ bool HasNewPet() {
     return PetModel::inst()->dicPetInfo.Values().Any([](const auto& pet) { return pet->isNew; });
 }
 
-bool HasShardsForLockedPet() {
-    return PetModel::inst()->dicPetInfo.Values().Any([](const auto& pet) {
-        const std::string& shard = PetModel::inst()->dicPetData.At(pet->petId).petDebrisId;
-        return !pet->unlocked &&
-               ItemModel::inst()->GetItemCount(shard) >= PetDefine::PET_SUMMON_NEED_DEBRIS_COUNT;
-    });
-}
-
 bool CanUpgradeWhatFights() {
     const QuestModel& quests = *QuestModel::inst();
     const HeroModel& heroes = *HeroModel::inst();
@@ -64,7 +56,7 @@ BottomBtnTip EquipTip() {
         return CAN_EQUIP_TIP;
     }
     if (pets.petFunctionUnlocked() && HasNewPet()) return NEW_TIP;
-    if (HeroTool::HasCanSummonHero() || HasShardsForLockedPet()) return TIP;
+    if (HeroTool::HasCanSummonHero() || PetTool::HasCanSummonPet()) return TIP;
     if (pets.petFunctionUnlocked() && pets.HasEmptyBattleGrid() &&
         pets.HasUnlockedNotInBattlePet()) {
         return CAN_GO_TO_BATTLE_TIP;

@@ -79,6 +79,8 @@ void BountyTokenWindow::InitControl() {
     Message::AddListener(MsgType::PROCESS_PURCHASE, this, [this] {
         RefreshBoughtState();
         RefreshPageBtnList();
+        // The prizes that waited for the purchase are ready now.
+        skin()->frmQuestList->lstQuest->Refresh();
     });
 }
 
@@ -167,6 +169,8 @@ void BountyTokenWindow::RenderQuestListItem(int index, Row& row) {
     if (state == QuestState::REWARDED) shown = Row::CLAIMED;
     if (state == QuestState::COMPLETED) shown = Row::CLAIMABLE;
     row.ctrlRewardState->SetSelectedIndex(shown);
+    row.btnReward->ctrlBuyFirst->SetSelectedIndex(
+        shown == Row::CLAIMABLE && !Bought(_currGoodsIndex) ? 1 : 0);
     row.btnReward->onClick.RemoveAllOf(this);
     row.btnReward->onClick.Add(this, [this, &quest] { OnRewardClick(quest); });
 }

@@ -25,6 +25,8 @@ public:
     UI_COMPONENT(UIBountyTokenRewardBtn, "BountyToken/BountyTokenRewardBtn");
 
     Child<Controller> ctrlRewardState{this, "ctrlRewardState"};
+    // 1 while its prize waits for the page to be bought.
+    Child<Controller> ctrlBuyFirst{this, "ctrlBuyFirst"};
 };
 
 class UIBountyTokenListQuestItem : public Container {

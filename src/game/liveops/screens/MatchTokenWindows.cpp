@@ -505,6 +505,8 @@ void BuyMatchToken2Window::InitView() {
 
 void MatchTokenSubscribeTipWindow::InitView() {
     UIMatchTokenSubscribeTipFrame& frame = *skin();
+    constexpr Color LINK_COLOR = Color::Hex(0xffffff);
+    frame.frmTipContent->txtContent->SetLinkColor(LINK_COLOR);
     frame.frmTipContent->ctrlPlatform->SetSelectedIndex(1);
     const bool taken = Prefs::GetInt(PrefsKey::MATCH_TOKEN_SUBSCRIBE_TIP_REWARDED) == 1;
     frame.ctrlRewarded->SetSelectedIndex(taken ? 1 : 0);

@@ -67,6 +67,18 @@ void ActivitySectionSelectDifficultyWindow::RenderDifficultyListItem(
     item.ctrlBg->SetSelectedIndex(index % 2);
     item.ctrlDifficulty->SetSelectedIndex(index);
     item.txtRewardDesc->SetText(row.rewardDesc_t());
+    const List<PreviewDropInfo> rewards = RowRewards(row);
+    item.lstRewardCount->SetItemRenderer<UIDifficultyRewardCount>(
+        item.lstRewardCount, [rewards](int index, UIDifficultyRewardCount& count) {
+            const PreviewDropInfo& reward = rewards[index];
+            count.imgIcon->SetUrl(ItemModel::inst()->GetItemIcon(reward.dropItemId));
+            count.txtCount->SetText(
+                reward.dropItemCountMin == reward.dropItemCountMax
+                    ? GameTool::CountText(reward.dropItemCountMin)
+                    : GameTool::CountText(std::to_string(reward.dropItemCountMin),
+                                          std::to_string(reward.dropItemCountMax)));
+        });
+    item.lstRewardCount->SetItemCount(rewards.Count());
     UISelectDifficultyBtn2& button = *item.btnSelectDifficulty;
     if (index == activitySectionInfo->selectSectionIndex) {
         button.ctrlSelectState->SetSelectedIndex(SELECTED);
@@ -82,6 +94,18 @@ void ActivitySectionSelectDifficultyWindow::RenderDifficultyListItem(
     // A row that is built again keeps one handler.
     button.onClick.Clear();
     button.onClick.Add(this, [this, index] { OnSelectDifficultyBtnClick(index); });
+}
+
+List<PreviewDropInfo> ActivitySectionSelectDifficultyWindow::RowRewards(const SectionData& row) {
+    List<PreviewDropInfo> rewards;
+    const List<PreviewDropInfo> totals = DropTool::GetRowTotals(row.showDropId);
+    for (int place = 0; place < totals.Count(); ++place) {
+        PreviewDropInfo reward = totals[place];
+        if (reward.dropItemId.empty() && place < row.lstShowItemId.Count())
+            reward.dropItemId = row.lstShowItemId[place];
+        if (ItemModel::inst()->GetItemData(reward.dropItemId)) rewards.Add(reward);
+    }
+    return rewards;
 }
 
 void ActivitySectionSelectDifficultyWindow::OnSelectDifficultyBtnClick(int index) {

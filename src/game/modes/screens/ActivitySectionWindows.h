@@ -14,6 +14,15 @@ namespace tarnwick {
 struct ActivitySectionInfo;
 struct SectionData;
 
+// One thing that a difficulty pays, and how many.
+class UIDifficultyRewardCount : public Container {
+public:
+    UI_COMPONENT(UIDifficultyRewardCount, "ActivitySection/DifficultyRewardCount");
+
+    Child<Loader> imgIcon{this, "imgIcon"};
+    Child<TextField> txtCount{this, "txtCount"};
+};
+
 class UIActivitySectionSelectDifficultyItem : public Container {
 public:
     UI_COMPONENT(UIActivitySectionSelectDifficultyItem,
@@ -25,6 +34,7 @@ public:
     Child<Controller> ctrlDifficulty{this, "ctrlDifficulty"};
     Child<Controller> ctrlBg{this, "ctrlBg"};
     Child<TextField> txtRewardDesc{this, "txtRewardDesc"};
+    Child<ListView> lstRewardCount{this, "lstRewardCount"};
     Child<UISelectDifficultyBtn2> btnSelectDifficulty{this, "btnSelectDifficulty"};
 };
 
@@ -44,6 +54,10 @@ class ActivitySectionSelectDifficultyWindow
 public:
     explicit ActivitySectionSelectDifficultyWindow(SectionGroup sectionGroup)
         : WindowOf(DIALOG), sectionGroup(sectionGroup) {}
+
+    // What a win of the difficulty pays, row by row of its shown drop; a pick from a pool stands
+    // under the shown item of the same place.
+    static List<PreviewDropInfo> RowRewards(const SectionData& row);
 
 private:
     void InitModel() override;

@@ -109,9 +109,7 @@ void UIExpeditionEnemyList::ShowEnemies(const List<BattleEnemyInfo>& enemies) {
 
 void ExpeditionGoToBattleWindow::InitModel() {
     const ExpeditionData& row = _grid.data();
-    const bool waves =
-        ExpeditionTool::GetGridSectionMode(_grid.layout().gridType) == SectionMode::CHALLENGE;
-    enemyWave = waves ? row.enemyWave : 1;
+    enemyWave = ExpeditionTool::GetGridWaveCount(_grid.layout().gridType, row);
     _grid.DrawEnemyGroups(enemyWave);
     const ExpeditionGridInfo& grid = _grid.map();
     const BattleMapData& battleMap = Must(GameManager::inst()->GetBattleMapData(

@@ -29,7 +29,7 @@ public:
     static constexpr int TIME_CARD_SKILL_ID = 1086;
     static constexpr float TIME_CARD_SECONDS = 20;
 
-    ExpeditionAngelWindow() : WindowOf(FULL_SCREEN) {}
+    ExpeditionAngelWindow() : WindowOf(DIALOG) {}
 
     void Dispose() override;
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float START_WAIT = 1;
 constexpr float COUNT_SECONDS = 0.5f;
+// The floor pass counts the whole floor's time up more slowly, and takes no tap meanwhile.
+constexpr float FLOOR_PASS_COUNT_SECONDS = 1;
 constexpr float PAUSE = 0.2f;
 constexpr const char* FIREWORKS_SOUND = "Sound/Result/Fireworks";
 
@@ -110,7 +112,7 @@ void ExpeditionFloorPassWindow::InitView() {
     ShowUsedTime(0);
     skin()->SetTouchable(false);
     Tweens::Sequence(this)
-        .Append(Tweens::Value(this, 0.f, run.usedExpeditionBattleTime, COUNT_SECONDS,
+        .Append(Tweens::Value(this, 0.f, run.usedExpeditionBattleTime, FLOOR_PASS_COUNT_SECONDS,
                               [this](float used) { ShowUsedTime(used); }))
         .AppendCallback([this] {
             skin()->SetTouchable(true);

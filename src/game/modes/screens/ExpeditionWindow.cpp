@@ -191,6 +191,7 @@ void ExpeditionWindow::InitView() {
     if (reachedColumn == ExpeditionRun::NO_GRID) return;
     model.lstSelectGridIndex.Add(reachedColumn);
     model.nextGridColumnIndex = ExpeditionRun::NO_GRID;
+    _teamMoving = true;
     skin()->SetTouchable(false);
     TimeManager::Add(AUTO_MOVE_DELAY,
                      {this,
@@ -317,9 +318,8 @@ void ExpeditionWindow::PlaceCurrGrid() {
 void ExpeditionWindow::ScrollToCurrGrid() {
     ScrollPane& strip = *grids().scrollPane();
     const UIExpeditionCurrGridFrame& head = *grids().frmCurrGrid;
-    strip.SetPosY(head.y() + head.height() / 2 - strip.viewHeight() / 2);
+    strip.SetPosY(head.y() - strip.viewHeight() / 2);
     skin()->frmBg->scrollPane()->ScrollToBottom();
-    skin()->frmBg->scrollPane()->SetPercY(strip.percY());
 }
 
 void ExpeditionWindow::FollowTeamTo(const UIExpeditionGrid& grid) {
@@ -384,6 +384,7 @@ void ExpeditionWindow::RedrawFloor() {
 }
 
 void ExpeditionWindow::OnGridClick(int line, int column) {
+    if (_teamMoving) return;
     const ExpeditionModel& model = expedition();
     const int reached = ReachedLines();
     if (line == reached - 1 && column == model.lstSelectGridIndex.back()) {
@@ -438,6 +439,7 @@ void ExpeditionWindow::GoToCurrGrid() {
     const int line = ReachedLines() - 1;
     const Ref<UIExpeditionGrid> target = _lstGrid[line][expedition().lstSelectGridIndex.back()];
     UIExpeditionCurrGridFrame& head = *grids().frmCurrGrid;
+    _teamMoving = true;
     target->SetClickable(false);
     target->tIdle->Stop();
     head.tGoToNextGrid->SetHook("MoveEnd", {this, &ExpeditionWindow::ArriveAtCurrGrid});
@@ -456,6 +458,7 @@ void ExpeditionWindow::ArriveAtCurrGrid() {
     const int line = ReachedLines() - 1;
     const int column = model.lstSelectGridIndex.back();
     UIExpeditionGrid& target = *_lstGrid[line][column];
+    _teamMoving = false;
     target.tArriveGrid->Play();
     ShowEffect(_arriveGridEffect, target);
     SoundTool::inst()->PlaySoundEffect(ExpeditionDefine::ARRIVE_GRID_SOUND_PATH);

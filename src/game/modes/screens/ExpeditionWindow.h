@@ -153,6 +153,9 @@ private:
     void OnSecond();
 
     bool _isBattleWinAutoOpen;
+    // From the team's setting out to its arrival the grids still show where it stood, so a tap on
+    // one of them would act on a map that is not the one shown.
+    bool _teamMoving = false;
     List<List<Ref<UIExpeditionGrid>>> _lstGrid;
     const Template* _gridActivateEffect = nullptr;
     const Template* _gridIconHideEffect = nullptr;

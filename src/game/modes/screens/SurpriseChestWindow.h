@@ -5,6 +5,7 @@
 #include "game/ui/UIGuideFrame.h"
 #include "game/ui/WindowExtend.h"
 #include "widgets/Button.h"
+#include "widgets/Label.h"
 
 namespace tarnwick {
 
@@ -61,6 +62,7 @@ class UISurpriseChestWatchAdFrame : public Container {
 public:
     UI_COMPONENT(UISurpriseChestWatchAdFrame, "Battle/SurpriseChestWatchAdFrame");
 
+    Child<Label> frame{this, "frame"};
     Child<UISurpriseChestWatchAdBtn> btnWatchAd{this, "btnWatchAd"};
     Child<Button> btnClose{this, "btnClose"};
 };

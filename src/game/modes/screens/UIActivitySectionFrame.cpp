@@ -132,14 +132,15 @@ void UIActivityDailyActivityFrame::RefreshCard(int position, const std::string& 
         const int left = info.EntriesLeft();
         const int forSale = ActivitySectionDefine::ACTIVITY_SECTION_CAN_BUY_COUNT_DAILY -
                             info.boughtEnterCountToday;
+        // Refreshed every second: the entry states change the card without telling anyone.
         if (left > 0) {
-            card.ctrlEnterTimes->SetSelectedIndex(UIActivitySectionItem::ENTRIES_LEFT);
+            card.ctrlEnterTimes->SetSelectedIndexSilently(UIActivitySectionItem::ENTRIES_LEFT);
             card.txtEnterTimes->SetVar("Count", left);
         } else if (forSale > 0) {
-            card.ctrlEnterTimes->SetSelectedIndex(UIActivitySectionItem::ENTRIES_FOR_SALE);
+            card.ctrlEnterTimes->SetSelectedIndexSilently(UIActivitySectionItem::ENTRIES_FOR_SALE);
             card.txtEnterTimes->SetVar("Count", forSale);
         } else {
-            card.ctrlEnterTimes->SetSelectedIndex(UIActivitySectionItem::SOLD_OUT);
+            card.ctrlEnterTimes->SetSelectedIndexSilently(UIActivitySectionItem::SOLD_OUT);
         }
     }
 

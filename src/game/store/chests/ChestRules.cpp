@@ -3,6 +3,7 @@
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 
 namespace tarnwick::ChestRules {
 
@@ -19,6 +20,11 @@ bool CheckDiamonds(int price, bool inStoreWindow) {
 void PayDiamonds(int price, USE_GOLD_USAGE usage, int reportedId) {
     GameManager::inst()->ChangeDiamond(-price);
     AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, price, usage, reportedId);
+}
+
+bool RefuseEmptyOpen() {
+    GameTool::ShowGameTip(GameText::CHEST_DREW_NOTHING());
+    return false;
 }
 
 int DropIdOfBestSection(const StoreDefine::SectionDrops& drops) {

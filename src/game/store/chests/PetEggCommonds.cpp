@@ -104,7 +104,7 @@ bool OpenPetEggGreenCommond::Excute() {
     const int price = _multiOpen ? PET_EGG_GREEN_MULTI_OPEN_COST : PET_EGG_GREEN_COST;
     if (!CheckDiamonds(price, false)) return false;
     const DropList drops = Draw();
-    if (drops.empty()) return false;
+    if (drops.empty()) return RefuseEmptyOpen();
     PayDiamonds(price, USE_GOLD_USAGE::USE_GOLD_USAGE_PET_EGG_GREEN);
     Give(drops, OPEN_BOX_TYPE::DIAMOND);
     return true;
@@ -116,7 +116,7 @@ bool OpenPetEggGreenCommond::TryOpenFree() const {
     const bool needsVideo = !isFirst && !video.IsSkipped();
     if (needsVideo && !video.CheckAvailableOnTap()) return false;
     const DropList drops = Draw();
-    if (drops.empty()) return false;
+    if (drops.empty()) return RefuseEmptyOpen();
 
     if (needsVideo) {
         video.Show([command = *this, drops] {
@@ -153,7 +153,7 @@ bool OpenPetEggPurpleCommond::Excute() {
     if (!CheckDiamonds(price, false)) return false;
     DropList drops;
     for (int egg = 0; egg < OpenCount(_multiOpen); ++egg) drops.AddRange(DrawPurple());
-    if (drops.empty()) return false;
+    if (drops.empty()) return RefuseEmptyOpen();
 
     PayDiamonds(price, USE_GOLD_USAGE::USE_GOLD_USAGE_PET_EGG_PURPRLE);
     GetPetOrItem(drops, StoreChestType::PET_EGG_PURPLE);

@@ -109,7 +109,10 @@ struct KeyChest {
             draws.Add(*draw);
             drops.Add(draw->drop);
         }
-        if (draws.empty()) return;
+        if (draws.empty()) {
+            RefuseEmptyOpen();
+            return;
+        }
         GivePieces(draws);
         SpendKeys(keys);
         WindowManager::Open<GetItemWindow>(drops);
@@ -177,7 +180,7 @@ bool TryOpenFreeBlue() {
     const StoreVideo video(CHEST_BLUE_AD_SCENE);
     if (!video.IsSkipped() && !video.CheckAvailableOnTap()) return false;
     const std::optional<Draw> draw = DrawBlue();
-    if (!draw) return false;
+    if (!draw) return RefuseEmptyOpen();
     if (video.IsSkipped()) {
         video.CountSkipped();
         GiveFreeBlue(*draw, OPEN_BOX_TYPE::FREE);
@@ -199,7 +202,7 @@ bool StoreTool::TryOpenEquipChestBlue(bool isDiscount, bool inStoreWindow) {
     if (!hasKey && store.isChestBlueFree()) return TryOpenFreeBlue();
     if (!hasKey && !CheckDiamonds(BLUE_CHEST.Price(isDiscount), inStoreWindow)) return false;
     const std::optional<Draw> draw = DrawBlue();
-    if (!draw) return false;
+    if (!draw) return RefuseEmptyOpen();
 
     // A new player, who has just used the starting key, soon has a reason to come back.
     if (hasKey && store.chestBlueOpenTimes == 0) {
@@ -218,7 +221,7 @@ bool StoreTool::TryOpenEquipChestPurple(bool isDiscount, bool inStoreWindow) {
         return false;
     }
     const std::optional<Draw> draw = DrawPurple();
-    if (!draw) return false;
+    if (!draw) return RefuseEmptyOpen();
 
     if (isFree) store.SetChestPurpleLastFreeOpenTime(Clock::Now());
     PURPLE_CHEST.Give(*draw, isFree ? OPEN_BOX_TYPE::FREE : PURPLE_CHEST.Pay(isDiscount));
@@ -233,7 +236,7 @@ bool StoreTool::TryOpenEquipChestPurpleGolden(bool inStoreWindow) {
         const int dropId = GetChestPurpleGoldenCurrDropId(index == guaranteedIndex, false);
         if (const std::optional<Draw> draw = DrawPiece(dropId)) draws.Add(*draw);
     }
-    if (draws.empty()) return false;
+    if (draws.empty()) return RefuseEmptyOpen();
 
     StoreModel& store = *StoreModel::inst();
     store.chestPurpleGuaranteedDropTime += 1;

@@ -158,13 +158,17 @@ std::optional<int> PurchaseWindowModel::GetPetGiftPetId(const GoodsData& goods) 
 
 std::optional<DropList> PurchaseWindowModel::LoadEquipGiftContents(const GoodsData& goods) {
     return LoadSaved<DropList>(
-        PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId), [](const DropList& contents) {
+        PrefsKey::EQUIP_GIFT_DROP_INFO.For(goods.goodsId), [&goods](const DropList& contents) {
             const ItemModel& items = *ItemModel::inst();
+            const ItemData* gift = items.GetItemData(goods.itemId);
             const ItemData* piece = nullptr;
             for (const Shared<DropInfo>& drop : contents) {
                 const ItemData* item = drop ? items.GetItemData(drop->dropItemId) : nullptr;
                 if (!item || drop->dropItemCount < 1)
                     Fail("an item of the pack is empty, unknown or of no count");
+                // What is sold is what the pack's drop rolled: no other item, and no more of it.
+                if (!gift || !DropTool::CanRollAdapted(gift->itemParam, *drop))
+                    Fail("an item of the pack is not one that the pack can hold");
                 if (!piece && item->itemType == ItemType::EQUIP) piece = item;
             }
             if (!piece || !EquipModel::inst()->GetEquipData(ToText(piece->itemParam))) {

@@ -67,7 +67,7 @@ void BuyPowerWindow::OnAdBtnClick() {
         GiveAdPower(window);
         return;
     }
-    if (!video.CheckAvailableOnTap()) return;
+    if (!video.CheckAvailableOnTap(_adClick)) return;
     video.Show([window] { GiveAdPower(window); });
 }
 

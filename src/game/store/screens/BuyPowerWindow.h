@@ -56,6 +56,9 @@ private:
     void RefreshShort();
     // Also when the window has closed while the video played.
     static void GiveAdPower(const Ref<BuyPowerWindow>& window);
+
+    // Taps on the video button since the last that found a video, for this window alone.
+    int _adClick = 0;
 };
 
 }  // namespace tarnwick

@@ -46,8 +46,9 @@ Ref<SceneObject> PlaceIn(const Ref<Graph>& holder, const std::string& path, floa
 void ShowRareStage(const Ref<Graph>& fullScreenHolder, const Ref<Graph>& gridHolder,
                    float screenHeight) {
     constexpr float FLASH_SCALE = 100;
-    ShowRarityBackdrop(fullScreenHolder, ItemQuality::PURPLE, screenHeight);
-    PlaceIn(gridHolder, StoreDefine::CHEST_OPEN_ONE_EQUIP_GRID_SHOW_EFFECT2, FLASH_SCALE);
+    constexpr float DEPTH = 1000;
+    ShowRarityBackdrop(fullScreenHolder, ItemQuality::PURPLE, screenHeight, DEPTH);
+    PlaceIn(gridHolder, StoreDefine::CHEST_OPEN_ONE_EQUIP_GRID_SHOW_EFFECT2, FLASH_SCALE, DEPTH);
     SoundTool::inst()->PlaySoundEffect(StoreDefine::EQUIP_READY_SHOW_SOUND);
 }
 

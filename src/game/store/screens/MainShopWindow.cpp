@@ -184,7 +184,8 @@ void MainShopWindow::RenderGoodsListItem(int index, UIMainShopGoodsItem& item) {
             item.frmDiscount->txtDiscount->SetText(
                 Format("{0}%", static_cast<int>(goods.discount * PERCENT)));
         }
-        button.imgRedDot->SetVisible(slot->hasRedDot());
+        // A cell that costs nothing calls for a tap whatever its limit; the page dot asks more.
+        button.imgRedDot->SetVisible(goods.costsNothing());
         switch (goods.saleType) {
             case SaleType::FREE:
                 button.SetEnabled(true);

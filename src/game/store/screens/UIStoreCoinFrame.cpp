@@ -166,7 +166,7 @@ void UIStoreCoinFrame::TakeFree(int slot) {
         Message::Send(MsgType::STORE_BUY_COIN_SUCCESS);
         return;
     }
-    if (!video.CheckAvailableOnTap()) return;
+    if (!video.CheckAvailableOnTap(_adClick)) return;
     video.Show([coins] {
         GrantFreeCoins(coins);
         Message::Send(MsgType::STORE_BUY_COIN_SUCCESS);

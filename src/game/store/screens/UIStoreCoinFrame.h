@@ -69,6 +69,8 @@ private:
 
     GoodsList _lstGoodsInfo;
     bool _useNewGoodsGroup = false;
+    // Taps on the free pack since the last that found a video, for this page alone.
+    int _adClick = 0;
 };
 
 }  // namespace tarnwick

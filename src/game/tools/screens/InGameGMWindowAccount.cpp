@@ -198,7 +198,11 @@ void InGameGMWindow::OnResetPurchaseWindowBtnClick() {
     if ((now - game.firstEnterTime()).totalSeconds() < DAY_SECONDS)
         game.SetFirstEnterTime(now.AddSeconds(-DAY_SECONDS));
     PurchaseWindowModel& offers = *PurchaseWindowModel::inst();
-    offers.purchaseWindowInfo().InitData();
+    // Every cool-down, also those of the offers that the record's own reset leaves.
+    PurchaseWindowInfo& info = offers.purchaseWindowInfo();
+    info.InitData();
+    info.heroUpgradeIconEndTime = info.heroAwakeIconEndTime = info.petUpIconEndTime = 0;
+    info.secondDayGiftLastOpenTime = 0;
     offers.SavePurchaseWindowInfo();
     ShowLog("重置内购弹窗冷却成功");
 }

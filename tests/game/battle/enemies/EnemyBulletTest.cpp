@@ -1,6 +1,9 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/enemies/AttackShootData.h"
 #include "game/battle/enemies/BulletEffectHandler.h"
+#include "game/battle/enemies/BulletVolley.h"
 #include "game/battle/enemies/EnemyBulletBehaviour.h"
 #include "game/battle/enemies/EnemyBulletCreater.h"
 #include "game/battle/hero/HeroBehaviour.h"
@@ -287,6 +290,30 @@ TEST_F(EnemyBulletTest, FollowersBelongToOneFlightOnly) {
     EXPECT_TRUE(late->activeSelf());
     EXPECT_EQ(early->position(), earlyAt);
     EXPECT_EQ(late->position(), lateAt);
+}
+
+// Launched together, a pattern sounds once, for its first slot; a slot left empty is silent.
+TEST_F(EnemyBulletTest, AVolleyAtOnceSoundsOnlyIfItsFirstSlotHoldsABullet) {
+    const AttackShootData pattern{
+        .bulletId = FRAGMENT, .bulletCreateCount = 2, .shootAudioName = "Spit"};
+    const auto heard = [] {
+        return std::ranges::count(Audio::RecentlyPlayed(), "Sound/Battle/EnemyAttack/Spit");
+    };
+    List<bool> seen;
+    for (uint64_t seed = 1; seen.Count() < 2 && seed < 20; ++seed) {
+        Random::Seed(seed);
+        const bool firstIsEmpty = Random::Range(0, 2) == 0;
+        if (seen.Contains(firstIsEmpty)) continue;
+        seen.Add(firstIsEmpty);
+        Random::Seed(seed);
+        BulletVolley volley(pattern, 1);
+        volley.Start();
+        const auto before = heard();
+        volley.LaunchDue(0, EnemyType::NORMAL, {&volley, [](EnemyBulletBehaviour&) {}});
+        EXPECT_TRUE(volley.IsSpent());
+        EXPECT_EQ(heard() - before, firstIsEmpty ? 0 : 1) << seed;
+    }
+    EXPECT_EQ(seen.Count(), 2);
 }
 
 TEST_F(EnemyBulletTest, TheLastBossTakesAllBulletsAlongAndTheyBurst) {

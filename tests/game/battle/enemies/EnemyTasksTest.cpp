@@ -1,6 +1,7 @@
 #include "EnemyTest.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/trees/TreeAsset.h"
 #include "game/battle/enemies/AttackAlarmEffects.h"
@@ -211,6 +212,19 @@ TEST_F(EnemyTasksTest, AChargeIsGivenUpBehindAWallOrWithoutItsRow) {
     row().attackId = 405;
     Enter({-3, 0, 0});
     ExpectErrors("id=405");
+}
+
+// A charge that fails once it has wound up leaves its body's constraints as they were.
+TEST_F(EnemyTasksTest, OnlyAChargeThatRanRestoresItsBodysConstraints) {
+    Start();
+    for (const float speed : {5.f, 0.f}) {
+        charge().chargeSpeed = speed;
+        EnemyBehaviour& enemy = Enter({3, 0, 3});
+        RunUntilItHasAttacked(enemy);
+        const int constraints = enemy.object().Get<RigidBody>()->constraints;
+        EXPECT_EQ((constraints & RigidBody::FREEZE_ROTATION_Y) != 0, speed == 0) << speed;
+        enemy.RemoveSelf();
+    }
 }
 
 TEST_F(EnemyTasksTest, ABurrowerThatIsStoppedComesUpButACorpseStaysHarmless) {

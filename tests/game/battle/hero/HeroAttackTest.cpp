@@ -284,6 +284,24 @@ TEST_F(HeroBullet, ABeamEndsAtAnEnemyOrPiercesAndBounces) {
     EXPECT_THAT(Stretches(Fire(0, "Prism")), ElementsAre(About(5.05f)));
 }
 
+// A round wall ends a beam, and a bullet flies on from it as it came.
+TEST_F(HeroBullet, OnlyABoxBouncesABulletOrABeam) {
+    heroInfo().wallBounceCount = 1;
+    const Ref<SceneObject> pillar = SceneObject::Create("Pillar");
+    pillar->tag = "Obstacle";
+    pillar->SetPosition({0, 0.45f, 3});
+    pillar->Add<RigidBody>();
+    pillar->Add<SphereCollider>(0.45f);
+    pillar->Add<ObstacleBehaviour>()->obstacleType = ObstacleType::WALL;
+    EXPECT_THAT(Stretches(Fire(0, "Prism")), ElementsAre(About(2.05f)));
+
+    battle().bulletSpeed = 10;
+    const auto bullet = Fire(0);
+    RunSeconds(0.5);
+    EXPECT_GT(bullet->object().position().z, 4);
+    EXPECT_NEAR(bullet->object().forward().z, 1, 1e-4);
+}
+
 TEST_F(HeroBullet, AReusedBeamJumpsAsItDidTheFirstTime) {
     Spawn(DUMMY, {0, 0, 3});
     Spawn(DUMMY, {4, 0, 3});

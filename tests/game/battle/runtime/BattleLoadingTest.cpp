@@ -96,6 +96,17 @@ TEST_F(BattleLoadingTest, AnEmptyWeaponSlotOnlyLeavesOutItsBullets) {
     EXPECT_LT(PoolSize(bullet), 30);
 }
 
+TEST_F(BattleLoadingTest, AMissingTemplateIsNamedAndGetsNoPool) {
+    AddNamedEnemy(9001, "Nowhere");
+    BattleMapData map = Arena();
+    map.lstEnemyData = {{{.enemyId = 9001}}};
+    UseStrip(map, 1, {0});
+    BattlePreloadList::CountPreloadAssets().LoadAssets();
+    ExpectErrors("资源不存在：Perfabs/Enemys/Nowhere/Nowhere_1");
+    EXPECT_FALSE(BattleAssets::inst()->HasPool("Perfabs/Enemys/Nowhere/Nowhere_1"));
+    EXPECT_TRUE(BattleAssets::inst()->HasPool(BattleDefine::DROP_COIN_EFFECT_PATH));
+}
+
 TEST_F(BattleLoadingTest, TheTransitionEndsTheOldBattleBeforeTheNewOneIsCounted) {
     StartSection(0);
     BattleAssets::inst()->loadsOnDemand = false;

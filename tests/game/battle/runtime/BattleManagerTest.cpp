@@ -245,6 +245,16 @@ TEST_F(BattleManagerTest, ABossIsShownOnceTheHeroIsInsideAndItsDefeatIsRecorded)
     EXPECT_EQ(battle().GetSectionInfo(1).passStage, 1);
 }
 
+TEST_F(BattleManagerTest, AMapCharacterOfAKindWithNoPlaceIsNamedInTheLogAndLeftOut) {
+    StartBattle();
+    const int placed = manager().obstacles->childCount();
+    for (const auto& [kind, name] : {std::pair{NpcType::NONE, "NONE"}, {NpcType{42}, "42"}}) {
+        manager().CreateNpc(1, kind);
+        ExpectErrors(Format("未处理的Noc类型{0}", name));
+    }
+    EXPECT_EQ(manager().obstacles->childCount(), placed);
+}
+
 TEST_F(BattleManagerTest, AMapWithoutWavesIsPassedAFrameLaterWithoutExperience) {
     GameConfig::inst()->battleExperiencePerMap = 10;
     battle().lstMapBriefData[1].enemyWave = 0;

@@ -7,12 +7,14 @@
 #include "game/battle/runtime/EnemyDropBehaviour.h"
 #include "game/battle/runtime/FlyMoneyEffect.h"
 #include "game/battle/screens/UIBattleFrame.h"
+#include "game/battle/screens/UIDamageTextFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
 #include "widgets/Container.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -138,6 +140,44 @@ TEST_F(PickupsTest, DamageTextsAreReusedAndEndWithTheBattle) {
     texts.ShowDamageText({0, 0, 0}, "-7", DamageTextType::CRIT);
     LeaveBattle();
     EXPECT_EQ(texts.idleCount() + texts.layer().childCount(), 0);
+}
+
+// A text goes back to the pool after its flight, so the next one from it may have been a heavy hit.
+TEST_F(PickupsTest, OnlyCriticalAndHeadShotNumbersAreBold) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    const std::pair<DamageTextType, bool> cases[] = {
+        {DamageTextType::CRIT, true},      {DamageTextType::NORMAL, false},
+        {DamageTextType::HEAD_SHOT, true}, {DamageTextType::DODGE, false},
+        {DamageTextType::CRIT, true},      {DamageTextType::ADD_HP, false},
+        {DamageTextType::SKILL, false},    {DamageTextType::IMMUNE, false},
+    };
+    for (const auto& [type, bold] : cases) {
+        texts.ShowDamageText({0, 0, 0}, "-7", type);
+        ASSERT_EQ(texts.layer().childCount(), 1);
+        const auto& text = static_cast<const UIDamageTextFrame&>(*texts.layer().GetChildAt(0));
+        EXPECT_EQ(text.titleField()->bold(), bold) << static_cast<int>(type);
+        RunSeconds(1.2);
+    }
+}
+
+// A foe that has come up to the hero from below has its bar at the hero's feet.
+TEST_F(PickupsTest, AHeavyHitsNumberKeepsToTheFoesBar) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    for (const DamageTextType type : {DamageTextType::CRIT, DamageTextType::HEAD_SHOT}) {
+        texts.ShowDamageText({0, 0, 0}, "-1250!", type);
+        const auto& text = static_cast<const UIDamageTextFrame&>(*texts.layer().GetChildAt(0));
+        const float bar = text.RectOnStage().centre().y;
+        float highest = bar;
+        for (int frame = 0; frame < 45 && text.parent(); ++frame) {
+            const TextField& title = *text.titleField();
+            const float top = title.LocalRectToDrawn(title.lettersRect()).y;
+            if (title.overlay.fade > 0.05f) highest = std::min(highest, top);
+            RunSeconds(1.0 / 45);
+        }
+        EXPECT_GT(highest, bar - 50) << static_cast<int>(type) << " " << bar - highest;
+    }
 }
 
 // The numbers are made before the battle screen, yet they must not cover its banners and buttons.

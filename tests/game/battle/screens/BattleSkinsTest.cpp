@@ -1,4 +1,14 @@
 #include "engine/core/Format.h"
+#include "game/battle/screens/BattleLuckyWheel1Window.h"
+#include "game/battle/screens/BattleLuckyWheel2Window.h"
+#include "game/battle/screens/BattleMysteryManWindow.h"
+#include "game/battle/screens/BattleTopBar.h"
+#include "game/battle/screens/HandDirectionSelectWindow.h"
+#include "game/battle/screens/SuperSkillButtons.h"
+#include "game/battle/screens/UIBossHpFrame.h"
+#include "game/battle/screens/UIDamageTextFrame.h"
+#include "game/battle/screens/UIHeroHeadBar.h"
+#include "game/modes/screens/SurpriseChestWindow.h"
 #include "support/TestSupport.h"
 #include "widgets/Container.h"
 #include "widgets/Controller.h"
@@ -63,6 +73,52 @@ TEST_F(BattleSkins, AFreeOrPaidButtonIsShownOnlyOnThePagesThatAllowIt) {
             EXPECT_EQ(Shown(*skin, button), row.pages.contains(page.name)) << page.name;
         }
     }
+}
+
+// Every element that the battle's classes name is there, of the kind they take it for.
+TEST_F(BattleSkins, TheClassesReachEveryElementTheyName) {
+    const auto boss = UIBossHpFrame::CreateInstance();
+    const auto superSkill = UISuperSkillBtn::CreateInstance();
+    const auto counter = UITimeLimitFrame2::CreateInstance();
+    const auto damage = UIDamageTextFrame::CreateInstance();
+    const auto wheel1 = UIBattleLuckyWheel1Frame::CreateInstance();
+    const auto wheel2 = UIBattleLuckyWheel2Frame::CreateInstance();
+    const auto potion = UIRestoreHpPotionGrid::CreateInstance();
+    const auto chestAd = UISurpriseChestWatchAdFrame::CreateInstance();
+    const bool all[] = {
+        bool(boss->txtHp),
+        superSkill->imgIconBg && superSkill->imgIcon && superSkill->imgFullEffect1 &&
+            superSkill->imgFullEffect2,
+        bool(counter->txtCountDown),
+        bool(damage->tFly),
+        wheel1->grpPage0 && wheel1->grpPage1 && wheel1->btnStart->ctrlType,
+        wheel2->grpPage1 && wheel2->frmWheel->ctrlPage && wheel2->frmWheel->imgCrown,
+        potion->ctrlShowRecommend && potion->imgRecommend,
+        bool(chestAd->frame),
+    };
+    for (size_t i = 0; i < std::size(all); ++i) EXPECT_TRUE(all[i]) << i;
+
+    ASSERT_TRUE(UiPackage::AddPackage("HandDirectionSelect"));
+    const auto hand = UIHandDirectionSelectFrame::CreateInstance();
+    EXPECT_TRUE(hand->frame && hand->t0);
+}
+
+// The potions are marked as the better buy only on the page that says so.
+TEST_F(BattleSkins, APotionIsMarkedOnlyWhenRecommended) {
+    const auto potion = UIRestoreHpPotionGrid::CreateInstance();
+    EXPECT_FALSE(Shown(*potion, potion->imgRecommend));
+    potion->ctrlShowRecommend->SetSelectedIndex(1);
+    EXPECT_TRUE(Shown(*potion, potion->imgRecommend));
+}
+
+// The hero's head bar is a bar in its own right: it holds the hit points as a bar does.
+TEST_F(BattleSkins, TheHeroHeadBarHoldsTheHitPointsItShows) {
+    const auto bar = UIHeroHeadBar::CreateInstance();
+    bar->Show(30, 120);
+    EXPECT_EQ(bar->max(), 120);
+    EXPECT_FLOAT_EQ(bar->fraction(), 0.25f);
+    EXPECT_FLOAT_EQ(bar->barTop->fraction(), 0.25f);
+    EXPECT_EQ(bar->barTop->text(), "30");
 }
 
 TEST_F(BattleSkins, StartAsTheirWindowsExpect) {

@@ -186,6 +186,23 @@ TEST_F(LineUpTest, TakesUpToFourUnlockedHeroesWhoStayWhenTheBattleResumes) {
     EXPECT_THAT(assistants, ElementsAre("1001", "1004", "1005", "1006"));
 }
 
+// A section's line-up fights together; the summit's heroes take over one after another.
+TEST_F(LineUpTest, SaysHowTheBattleUsesItsHeroes) {
+    using LineUp = BattleMultipleHeroSelectHeroWindow;
+    const auto hint = [](const LineUp& window) {
+        return window.skin()->FindChild("txtHint")->text();
+    };
+    StartSection(1);
+    WindowManager::CloseAllWindow();
+    EXPECT_EQ(hint(*WindowManager::Open<LineUp>()), "Bring up to four more heroes.");
+    WindowManager::CloseAllWindow();
+
+    Expedition2Model::inst()->InitBattleProgressInfo("1003");
+    battle().battleType = BattleType::EXPEDITION2_BATTLE;
+    EXPECT_EQ(hint(*WindowManager::Open<LineUp>()),
+              "Pick up to four heroes to follow yours: when one falls, the next fights on.");
+}
+
 using GoHomeTest = ChoiceTest;
 
 TEST_F(GoHomeTest, StayingKeepsTheBattleAndLeavingDropsItUnpaid) {

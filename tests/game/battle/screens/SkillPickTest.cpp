@@ -7,6 +7,7 @@
 #include "game/items/TalentDefine.h"
 #include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "support/Rects.h"
 
 namespace tarnwick {
 namespace {
@@ -133,6 +134,12 @@ TEST_F(SkillPickTest, ABattleOpensWithAPickWhoseFirstTapCountsAndIsSaved) {
 
     Tap(Card(skin, 0)->frmTipBtn);
     EXPECT_TRUE(skin.frmSkillDesc->visible());
+    // The tip tells what the card leaves to it, below the cards and clear of the title.
+    RunSeconds(0.5);
+    EXPECT_FALSE(Card(skin, 0)->txtSkillDesc->IsShownOnStage());
+    EXPECT_FALSE(Overlap(skin.frmSkillDesc->RectOnStage(), skin.txtTitle->RectOnStage()));
+    EXPECT_GT(skin.frmSkillDesc->RectOnStage().y,
+              Card(skin, 0)->frmSkillIcon->RectOnStage().bottom());
     EXPECT_THAT(Picked(), IsEmpty());
     Tap(Card(skin, 1)->frmSkillIcon);
     Tap(Card(skin, 2)->frmSkillIcon);

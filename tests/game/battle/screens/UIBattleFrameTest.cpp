@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
+#include "engine/scene/World.h"
 #include "game/battle/runtime/BattleLevelData.h"
+#include "game/battle/runtime/DoorBehaviour.h"
 #include "game/battle/screens/BattleGuideDialogWindow.h"
 #include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
@@ -14,6 +16,7 @@
 #include "game/ui/WindowManager.h"
 #include "support/Rects.h"
 #include "support/game/BattleScreenTest.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
@@ -107,6 +110,8 @@ TEST_F(BattleFrame, TheSuperSkillFillsFiresOnceAndSpendsAllItsEnergy) {
 
     Message::Send(MsgType::ADD_ENERGY, 90.f);
     RunSeconds(0.5);
+    const UISuperSkillBtn& button = *screen().btnSuperSkill;
+    EXPECT_GT(button.imgFullEffect1->overlay.fade, 0.2f) << "a full gauge glows";
     battle().currMapPassed = true;
     Tap(screen().btnSuperSkill);
     EXPECT_EQ(*uses, 0);
@@ -116,6 +121,7 @@ TEST_F(BattleFrame, TheSuperSkillFillsFiresOnceAndSpendsAllItsEnergy) {
     Tap(screen().btnSuperSkill);
     EXPECT_EQ(*uses, 1);
     EXPECT_EQ(heroInfo().currEnergyRatio, 0);
+    EXPECT_EQ(button.imgFullEffect1->overlay.fade + button.imgFullEffect2->overlay.fade, 0);
 }
 
 TEST_F(BattleFrame, AnAssistantHasAButtonAndACutInOfItsOwn) {
@@ -198,6 +204,7 @@ TEST_F(BattleFrame, TheBossBarDrainsOneBarAtATime) {
     screen().InitBossHpFrame();
     EXPECT_EQ(boss.txtHpCount->text(), "x9");
     EXPECT_EQ(boss.pgbBottom->ctrlColor->selectedIndex(), 8);
+    EXPECT_FALSE(boss.txtHp->visible()) << "the bars alone tell the hit points";
 
     battle().bossHp *= 0.62f;
     RunSeconds(1.5);
@@ -282,6 +289,23 @@ TEST_F(BattleFrame, ExperienceWaitsForTheSuperSkillThenFillsTheBarAndOpensTheDoo
     RunSeconds(2);
     EXPECT_THAT(bar.txtBattleLevel->text(), testing::ContainsRegex("MAX|Max"));
     EXPECT_EQ(bar.value(), 1);
+}
+
+// The doors of a map, and the portal of its last one, stand in the middle of its top edge,
+// between posts some 300 wide; the strip of maps must leave them in sight.
+TEST_F(BattleFrame, TheStripOfMapsStandsAsideFromTheDoorways) {
+    constexpr float DOORWAY_HALF_WIDTH = 150;
+    StartSection(1);
+    ASSERT_TRUE(screen().lstBattleProgress->IsShownOnStage());
+    const Rect strip = screen().lstBattleProgress->RectOnStage();
+    const auto doors = World::inst()->FindAll<DoorBehaviour>();
+    ASSERT_FALSE(doors.empty());
+    for (const Ref<DoorBehaviour>& door : doors) {
+        const float middle = Stage::FromWorld(door->object().position()).x;
+        EXPECT_GE(strip.x, middle + DOORWAY_HALF_WIDTH) << Describe(strip) << " door at " << middle;
+    }
+    EXPECT_LE(strip.right(), screen().width());
+    EXPECT_GE(strip.y, screen().btnPause->RectOnStage().bottom()) << "below the top row";
 }
 
 TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {

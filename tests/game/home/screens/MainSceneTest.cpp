@@ -59,6 +59,10 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     Message::Send(MsgType::GO_TO_ACTIVITY_PAGE);
     EXPECT_FALSE(bar().btnActivity->tlShakingLock->playing());
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
+    // The activities' tab names the growth quest after which it opens.
+    driver.Tap("btnActivity");
+    EXPECT_TRUE(bar().btnActivity->tlShakingLock->playing());
+    EXPECT_EQ(driver.Find("txtTip").text(), "Opens after the growth quest: Unlock pets: 1");
 
     Message::Send(MsgType::GO_TO_STORE);
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::SHOP);

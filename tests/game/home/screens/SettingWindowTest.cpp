@@ -10,6 +10,7 @@
 #include "support/game/HomeTest.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +38,7 @@ protected:
 };
 
 TEST_F(SettingWindowTest, APickedLanguageRebuildsTheScreenAroundTheList) {
+    ASSERT_TRUE(UiPackage::IsAdded("GM"));
     driver.Tap("btnLangue");
     driver.Wait(0.5);
     driver.Tap("lstLangue.1");
@@ -45,6 +47,7 @@ TEST_F(SettingWindowTest, APickedLanguageRebuildsTheScreenAroundTheList) {
     EXPECT_EQ(driver.windows(), (std::vector<std::string>{"SettingWindow", "LangueSelectWindow"}));
     EXPECT_EQ(TextOf("btnStart.title"), "开始");
     EXPECT_EQ(TextOf("btnLangue"), "简体中文");
+    EXPECT_TRUE(UiPackage::IsAdded("GM")) << "its texts follow no language";
 
     driver.Tap("lstLangue.1");  // the current one
     driver.Wait(0.5);

@@ -6,9 +6,11 @@
 #include "game/core/Message.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestTool.h"
+#include "game/pets/screens/SelectPetWindow.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/WinTool.h"
 #include "game/ui/WindowManager.h"
+#include "support/game/Drops.h"
 #include "support/game/ModelTest.h"
 
 namespace tarnwick {
@@ -71,6 +73,25 @@ TEST_F(MainQuestScreen, WithoutAQuestItPaysNothingAndStillCloses) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(MainQuestScreen, ARouteToAWindowClosesTheOthersFirst) {
+    using enum QuestConditionType;
+    const std::pair<QuestConditionType, const char*> routes[] = {
+        {GET_FAST_TIME_REWARD_TIMES, "TimeRewardWindow"},
+        {WATCH_AD_TIMES, "DailyGiftWindow"},
+        {SPIN_SUPER_ROULETTE_TIMES, "SuperRouletteWindow"},
+        {START_TEXAS_HOLDEM_POKER_TIMES, "BarDialogPokerWindow"},
+        {RECEVIE_SECTION_PASS_REWARD_TIMES, "AchievementRewardWindow"},
+    };
+    for (const auto& [condition, window] : routes) {
+        WindowManager::Open<MainQuestWindow>();
+        QuestTool::GoToQuest(QuestData{.conditionType = condition});
+        RunFrames(2);
+        EXPECT_TRUE(WindowManager::IsOpenedOrOpening(window)) << window;
+        EXPECT_FALSE(WindowManager::IsOpenedOrOpening("MainQuestWindow")) << window;
+        WindowManager::CloseAllWindow();
+    }
+}
+
 TEST_F(MainQuestScreen, GoingToHeroModeWaitsUntilItIsOpen) {
     const QuestData& quest = QuestModel::inst()->GetQuestData(QuestId::HERO_MODE);
     QuestTool::GoToQuest(quest);
@@ -78,6 +99,24 @@ TEST_F(MainQuestScreen, GoingToHeroModeWaitsUntilItIsOpen) {
     GameModel::inst()->UnlockHeroMode();
     QuestTool::GoToQuest(quest);
     EXPECT_TRUE(game().IsHeroMode());
+}
+
+// Pets are summoned from their shards, which the store's eggs give: the way to the quest that
+// unlocks one is the pet page only while a pet there can be summoned.
+TEST_F(MainQuestScreen, UnlockingAPetLeadsToTheEggsUntilAPetCanBeSummoned) {
+    const QuestData& quest = QuestModel::inst()->GetQuestData(QuestId::PET);
+    ASSERT_EQ(quest.conditionType, QuestConditionType::UNLOCK_PET_SPECIFIED_COUNT);
+    bool sentToEggs = false;
+    Message::AddListener(MsgType::GO_TO_STORE_PET_EGG, GameLifetime(), [&] { sentToEggs = true; });
+    QuestTool::GoToQuest(quest);
+    EXPECT_TRUE(sentToEggs);
+    EXPECT_FALSE(WindowManager::GetWindow<SelectPetWindow>());
+
+    sentToEggs = false;
+    Give("13003x10");
+    QuestTool::GoToQuest(quest);
+    EXPECT_FALSE(sentToEggs);
+    EXPECT_TRUE(WindowManager::GetWindow<SelectPetWindow>());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/home/screens/MainScreenFixture.h"
+#include "game/items/ItemModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/EnterExpedition2Commond.h"
 #include "game/modes/Expedition2Model.h"
@@ -125,6 +126,41 @@ TEST_F(ActivityPage, AChosenLockedDifficultyShowsItsChapterAndAnOpenOneIsChosen)
     EXPECT_EQ(card().ctrlEnterTimes->selectedIndex(), UIActivitySectionItem::LOCKED);
     EXPECT_FALSE(card().txtActivityDesc->text().empty());
     EXPECT_EQ(card().lstRewardItem->itemCount(), row(4).lstShowItemId.Count());
+}
+
+// Each difficulty counts what it pays, from its own drop: a pick from a pool under the card's
+// item for it, and more at every harder row.
+TEST_F(ActivityPage, EachDifficultyCountsWhatItPays) {
+    using Window = ActivitySectionSelectDifficultyWindow;
+    const auto rewards = [](SectionGroup group, int index) {
+        std::string shown;
+        for (const PreviewDropInfo& reward :
+             Window::RowRewards(*(*game().GetSectionDatasByGroup(group))[index])) {
+            shown += Format("{0}:{1}~{2} ", reward.dropItemId, reward.dropItemCountMin,
+                            reward.dropItemCountMax);
+        }
+        return shown;
+    };
+    EXPECT_EQ(rewards(SURVIVE, 0), "110:8~8 111:1~1 ");
+    EXPECT_EQ(rewards(SectionGroup::NEW_YEAR_ACTIVITY, 2), "310:30~30 ");
+    EXPECT_EQ(rewards(SectionGroup::CHRISTMAS_ACTIVITY, 4), "200:2500~2500 ");
+
+    driver.Tap(Tap("btnSelectDifficulty"));
+    const auto window = WindowManager::GetWindow<Window>();
+    ASSERT_TRUE(window);
+    ListView& rows = *window->skin()->lstDifficulty;
+    int before = 0;
+    for (int index = 0; index < rows.itemCount(); ++index) {
+        ListView& counts =
+            *rows.ItemAt<UIActivitySectionSelectDifficultyItem>(index)->lstRewardCount;
+        ASSERT_EQ(counts.itemCount(), 2) << index;
+        const UIDifficultyRewardCount& medals = *counts.ItemAt<UIDifficultyRewardCount>(0);
+        EXPECT_TRUE(medals.IsShownOnStage());
+        EXPECT_EQ(medals.imgIcon->url(), ItemModel::inst()->GetItemIcon("110"));
+        const int count = std::stoi(medals.txtCount->text().substr(1));
+        EXPECT_GT(count, before) << index;
+        before = count;
+    }
 }
 
 TEST_F(ActivityPage, ThreeWinsOpenTheSweepWhichPaysMembersMoreAndKeepsToTheDaysLimits) {

@@ -158,8 +158,23 @@ TEST_F(ExpeditionScreens, AfterAWonBattleTheTeamWalksOntoItsGridAndTheOthersBrea
     EXPECT_EQ(head(), map->GridAt(0, 0)->position() + Vec2(50, -40));
     EXPECT_THAT(run().lstSelectGridIndex, ElementsAre(0, 1)) << "put back at once";
     EXPECT_EQ(Prefs::GetString(PrefsKey::EXPEDITION_INFO), saved) << "never saved stepped back";
-    driver.Wait(2.5);
+    // While the team walks, the map still shows where it stood: a tap on the grid won, or on
+    // the line beyond it, acts on nothing.
+    const auto tap = [&](int line, int column) {
+        driver.Tap(map->GridAt(line, column)->name);
+        driver.RunFrames(2);
+        return driver.windows();
+    };
+    driver.Wait(0.7);
+    EXPECT_TRUE(map->skin()->touchable());
+    EXPECT_THAT(tap(1, 1), ElementsAre("ExpeditionWindow"));
+    EXPECT_THAT(tap(2, 2), ElementsAre("ExpeditionWindow"));
+    driver.Wait(1.8);
     EXPECT_EQ(head(), map->GridAt(1, 1)->position() + Vec2(50, -40));
+    const List<std::string> arrived = tap(2, 2);
+    ASSERT_EQ(arrived.Count(), 2) << "once it has arrived, a grid beyond it opens";
+    EXPECT_THAT(arrived[1], testing::StartsWith("ExpeditionGoTo"));
+
     EXPECT_FALSE(map->GridAt(1, 0)->shown()) << "the grid not taken is gone";
     EXPECT_EQ(map->GridAt(2, 1)->ctrlCanArrive->selectedIndex(), 1);
     EXPECT_TRUE(map->GridAt(2, 2)->tCanClick->playing());
@@ -176,6 +191,23 @@ TEST_F(ExpeditionScreens, TheLastFloorShowsNoWayOn) {
     driver.Wait(1.5);
     EXPECT_EQ(pass->skin()->ctrlPassAll->selectedIndex(), 1);
     EXPECT_FALSE(pass->skin()->btnEnterNextFloor->shown());
+}
+
+TEST_F(ExpeditionScreens, TheFloorPassCountsTheFloorsTimeUpForASecondAndTakesNoTapMeanwhile) {
+    StandOn({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    run().usedExpeditionBattleTime = 100;
+    const Ref<ExpeditionFloorPassWindow> pass = Open<ExpeditionFloorPassWindow>();
+    const std::string all = GameText::MINUTE_SECOND("01", "40");
+    driver.Wait(0.8);
+    EXPECT_THAT(pass->skin()->txtUsedTime->text(), testing::Not(testing::HasSubstr(all)));
+    driver.TapAt({360, 640});
+    EXPECT_TRUE(WindowManager::IsOpened("ExpeditionFloorPassWindow")) << "a tap at 0.8 s";
+    driver.Wait(0.3);
+    EXPECT_THAT(pass->skin()->txtUsedTime->text(), testing::HasSubstr(all));
+    EXPECT_TRUE(pass->skin()->btnEnterNextFloor->shown());
+    driver.TapAt({360, 640});
+    driver.Wait(0.5);
+    EXPECT_FALSE(WindowManager::IsOpened("ExpeditionFloorPassWindow"));
 }
 
 TEST_F(ExpeditionScreens, TheAngelWithNothingLeftOffersOnlyTimeWhichItAddsAndMovesOn) {
