@@ -1,4 +1,4 @@
-#include "engine/phrases/PhraseBreaks.h"
+#include "engine/system/PhraseBreaks.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
