@@ -107,13 +107,6 @@ const std::string_view OLD_PRICES[] = {"lblInvalidPrice", "txtInvalidPrice", "tx
 constexpr float EDGE_CLEARANCE = 10;
 constexpr float THICKEST_LIP = 20;
 
-const Button* ButtonAround(const Widget& widget) {
-    for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
-        if (const auto* button = dynamic_cast<const Button*>(up.Get())) return button;
-    }
-    return nullptr;
-}
-
 // Where each shown old price under `widget` lies against its button, if it is wrong, one a line.
 void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;

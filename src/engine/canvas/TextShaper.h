@@ -10,7 +10,7 @@
 #include "engine/canvas/GObjectPtr.h"
 #include "engine/canvas/ShapedText.h"
 #include "engine/canvas/TextLayout.h"
-#include "engine/phrases/PhraseBreaks.h"
+#include "engine/system/PhraseBreaks.h"
 
 namespace tarnwick {
 

@@ -252,15 +252,16 @@ TEST(TextLayout, JapaneseKeepsAShortKatakanaWordOnOneLine) {
 }
 
 // The phrases of a Japanese text stay whole on their lines, in every width where they fit, and
-// a compound of kanji counts as one word; a phrase longer than a line breaks between its words.
-// Chinese still breaks between any two characters.
+// a compound of kanji, or a kanji with the word that it begins, counts as one; a phrase longer than
+// a line breaks between its words. Chinese still breaks between any two characters.
 TEST(TextLayout, JapaneseKeepsEachPhraseWholeOnItsLine) {
     TextLayout::SetLanguage("ja");
     const std::vector<std::string> phrases = {
-        "命中した", "敵を",   "燃やす。",   "倒した",   "敵が",
-        "爆発",     "する。", "2つの",      "オーブが", "周りを",
-        "回り、",   "敵を",   "凍らせる。", "HPが",     "減るほど",
-        "攻撃力",   "アップ", "ボスを",     "倒すと",   "カウントされます"};
+        "命中した", "敵を",     "燃やす。",      "倒した",   "敵が",
+        "爆発",     "する。",   "2つの",         "オーブが", "周りを",
+        "回り、",   "敵を",     "凍らせる。",    "HPが",     "減るほど",
+        "攻撃力",   "アップ。", "ボスを",        "倒すと",   "カウントされます",
+        "HP40%",    "未満で",   "被ダメージ-35%"};
     std::string sentence;
     std::set<int> boundaries;
     int glyphs = 0;

@@ -41,13 +41,6 @@ int FaceCount(const TextLayout& layout) {
     return static_cast<int>(faces.size());
 }
 
-const Button* ButtonAround(const Widget& widget) {
-    for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
-        if (const auto* button = dynamic_cast<const Button*>(up.Get())) return button;
-    }
-    return nullptr;
-}
-
 // The words of a text with the empty room above and below its lines taken away, on the stage.
 Rect WordsOf(const TextField& field) {
     Rect letters = field.lettersRect();
@@ -112,6 +105,13 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
 }
 
 }  // namespace
+
+const Button* ButtonAround(const Widget& widget) {
+    for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(up.Get())) return button;
+    }
+    return nullptr;
+}
 
 std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueConfig& language) {
     const TextLayout& layout = field.textLayout();

@@ -7,8 +7,12 @@
 
 namespace tarnwick {
 
+class Button;
 class TextField;
 class Widget;
+
+// The nearest button that holds `widget`, if any.
+const Button* ButtonAround(const Widget& widget);
 
 // What is wrong with a label's fit in its box in that language, or nothing: a letter that no face
 // draws, a word broken across two lines where the language keeps it whole, a word drawn in two

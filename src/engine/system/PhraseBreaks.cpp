@@ -1,4 +1,4 @@
-#include "engine/phrases/PhraseBreaks.h"
+#include "engine/system/PhraseBreaks.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
@@ -22,6 +22,14 @@ bool BetweenKanji(std::string_view text, size_t at) {
     return IsKanji(before) && IsKanji(after);
 }
 
+// A lone kanji is a prefix of what follows ("被ダメージ"), or the model has cut it from its word.
+bool IsLoneKanji(std::string_view text, size_t start, size_t end) {
+    UChar32 letter = 0;
+    auto index = static_cast<int32_t>(start);
+    U8_NEXT(text.data(), index, static_cast<int32_t>(end), letter);
+    return static_cast<size_t>(index) == end && IsKanji(letter);
+}
+
 }  // namespace
 
 struct PhraseBreaks::Iterator {
@@ -36,9 +44,13 @@ struct PhraseBreaks::Iterator {
         if (U_FAILURE(status)) return ends;
         breaks->setText(utf8, status);
         if (U_SUCCESS(status)) {
+            size_t start = 0;
             for (int32_t at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next()) {
                 const auto end = static_cast<size_t>(at);
-                if (end < text.size() && !BetweenKanji(text, end)) ends.push_back(end);
+                if (end >= text.size() || BetweenKanji(text, end) || IsLoneKanji(text, start, end))
+                    continue;
+                ends.push_back(end);
+                start = end;
             }
         }
         // The iterator lets go of the text before it is closed.
