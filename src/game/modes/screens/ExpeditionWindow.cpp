@@ -373,6 +373,8 @@ void ExpeditionWindow::RefreshGuide() {
 }
 
 void ExpeditionWindow::RedrawFloor() {
+    // The team is drawn where it stands, whatever move was under way.
+    _teamMoving = false;
     RefreshFloor();
     DrawAllGrids();
     RefreshTransfer();
