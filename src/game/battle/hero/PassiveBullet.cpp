@@ -151,7 +151,7 @@ void PassiveBullet<Base>::Catapult(const SceneObject& struck) {
     const Ref<SceneObject> copy = BattleAssets::inst()->GetGameObjectFromPool(this->prefabPath);
     if (!copy) return;
     copy->SetPosition(Math::WithY(here, BattleTool::SKILL_BULLET_HEIGHT));
-    copy->SetRotation(Math::LookRotation(Math::OnGround(next->position() - here)));
+    copy->SetRotation(Math::LookRotation(next->position() - here));
     PassiveBullet& bullet = *copy->Get<PassiveBullet>();
     bullet.targetPos = next->position();
     bullet.targetId = next->id();
