@@ -20,6 +20,7 @@
 #include "game/ui/CommonMarks.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/Drops.h"
+#include "widgets/Graph.h"
 
 namespace tarnwick {
 namespace {
@@ -208,6 +209,29 @@ TEST_F(MainSceneTest, AResumedSecondExpeditionSkipsTheArrivalWindows) {
     driver.Tap("btnSure");
     EXPECT_THAT(opened, testing::ElementsAre("EnterBattleLoadWindow"));
     EXPECT_TRUE(BattleModel::inst()->enterNotCompleteBattle);
+}
+
+// The island's figures are the player's own: the chosen hero and the team's first pet, or no pet.
+TEST_F(MainSceneTest, TheIslandShowsTheChosenHeroAndTheTeamsPet) {
+    const auto standing = [&](const char* spot) {
+        const Ref<SceneObject> island =
+            home().islandHolder->component()->Get<Graph>("effectHolder")->object();
+        const Ref<SceneObject> place = island->FindDescendant(spot);
+        return place->childCount() == 1 ? place->ChildAt(0)->name
+                                        : std::to_string(place->childCount());
+    };
+    EXPECT_EQ(standing("Hero"), "Wren_show(Clone)");
+    EXPECT_EQ(standing("Pet"), "0");
+
+    HeroModel::inst()->SetSelctedHeroId("1004");
+    PetModel::inst()->UnlockPet(2004, true, false);
+    PetModel::inst()->SetPetGoToBattle(2004, 1);
+    driver.RunFrames(1);
+    EXPECT_EQ(standing("Hero"), "Neve_show(Clone)");
+    EXPECT_EQ(standing("Pet"), "Pebble_UI(Clone)");
+    PetModel::inst()->SetPetCancelBattle(1);
+    driver.RunFrames(1);
+    EXPECT_EQ(standing("Pet"), "0");
 }
 
 }  // namespace
