@@ -178,6 +178,19 @@ TEST_F(PetScreensTest, AResetNeedsALevelOrAStarAndPaysBackAllThatTheyCost) {
     EXPECT_EQ(Pet(BEE).petStar, 0);
 }
 
+// The records are saved in the order the pets were met; the roster follows the table.
+TEST_F(PetScreensTest, LockedPetsAreListedInTheTablesOrderWhateverTheSave) {
+    driver.Stop();
+    Prefs::SetString(PrefsKey::PET_INFO, R"({"2006":{"petId":2006},"2005":{"petId":2005},)"
+                                         R"("2004":{"petId":2004,"unlocked":true},)"
+                                         R"("2003":{"petId":2003},"2001":{"petId":2001}})");
+    driver.Start();
+    WindowManager::CloseAllWindow();
+    OpenRoster();
+    EXPECT_THAT(Listed("lstLockedPet"), ElementsAre(FOX, FROG, BEE, 2005, 2006));
+    EXPECT_THAT(Listed("lstUnlockedPet"), ElementsAre(TORTOISE));
+}
+
 TEST_F(PetScreensTest, AStarUpCelebratesTheNewStarLast) {
     Own(BEE, 60);
     WindowManager::Open<PetInfoWindow>(BEE);
@@ -188,7 +201,7 @@ TEST_F(PetScreensTest, AStarUpCelebratesTheNewStarLast) {
         List<int> pages;
         ListView& stars = driver.Find("lstStar").Expect<ListView>();
         for (int index = 0; index < stars.itemCount(); ++index) {
-            pages.Add(stars.ItemAt<UIStarFrame>(index)->ctrlLight->selectedIndex());
+            pages.Add(stars.ItemAt<UIStarFrame2>(index)->ctrlLight->selectedIndex());
         }
         return pages;
     };
