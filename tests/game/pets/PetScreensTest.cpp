@@ -1,5 +1,6 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/items/ItemModel.h"
 #include "game/pets/PetAttributeTool.h"
@@ -11,6 +12,7 @@
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UIStarFrame.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
 
@@ -176,6 +178,24 @@ TEST_F(PetScreensTest, AResetNeedsALevelOrAStarAndPaysBackAllThatTheyCost) {
     driver.Start();
     EXPECT_EQ(std::tuple(Coins(), Held("113"), Held("114")), after);
     EXPECT_EQ(Pet(BEE).petStar, 0);
+}
+
+// The reset button keeps clear of the star row, also where its word runs long.
+TEST_F(PetScreensTest, TheResetButtonLiesOnNoStar) {
+    Own(FOX);
+    for (const char* language : {"en_US", "de", "ja"}) {
+        LangueModel::inst()->ChangeLangue(language);
+        WindowManager::CloseAllWindow();
+        WindowManager::Open<PetInfoWindow>(FOX);
+        driver.Wait(0.5);
+        const Rect reset = driver.Find("btnReset").RectOnStage();
+        ListView& stars = driver.Find("lstStar").Expect<ListView>();
+        ASSERT_EQ(stars.itemCount(), PetDefine::PET_STAR_MAX);
+        for (int index = 0; index < stars.itemCount(); ++index) {
+            EXPECT_FALSE(Overlap(reset, stars.ItemAt<Widget>(index)->RectOnStage()))
+                << language << " star " << index;
+        }
+    }
 }
 
 // The records are saved in the order the pets were met; the roster follows the table.
