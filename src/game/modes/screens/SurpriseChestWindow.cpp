@@ -53,11 +53,13 @@ void SurpriseChestWindow::FollowChests() {
     }
 }
 
+// Both rows come up: the arrows bob for good, and each finger shows as it touches its chest.
 void SurpriseChestWindow::StartGuide() {
     for (const auto& guide : lstGuide1Frame) {
         guide->SetVisible(true);
         guide->tArrow->Loop();
     }
+    for (const auto& finger : lstGuide2Frame) finger->SetVisible(true);
     PointFingerAt(0);
     lstGuideTimerId.Add(TimeManager::Add(
         FINGER_INTERVAL, {this, [this] { PointFingerAt((_fingerAt + 1) % 3); }}, true));
