@@ -192,6 +192,23 @@ TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
     EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
 }
 
+// A page that no shop answers to is a fault of the caller: the window says so and shows no shop,
+// and its real pages still work.
+TEST_F(StoreScreensTest, TheMainShopOnAnUnknownPageShowsNoShop) {
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    Restart();
+    const auto window = WindowManager::Open<MainShopWindow>(static_cast<MainShopPage>(4));
+    ExpectErrors("未处理的分页 4");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->shopId(), 0);
+    EXPECT_EQ(window->skin()->frmGoods->lstGoods->itemCount(), 0);
+
+    driver.Tap("btnPageChip");
+    EXPECT_EQ(window->shopId(), 1003);
+    EXPECT_EQ(window->skin()->txtCurrencyCount->text(),
+              std::to_string(ItemModel::inst()->GetItemCount("213")));
+}
+
 // A free cell with no limit never sells out, and keeps its dot.
 TEST_F(StoreScreensTest, AFreeCellWithNoLimitKeepsItsDot) {
     Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
