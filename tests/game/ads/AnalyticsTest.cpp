@@ -2,6 +2,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Locale.h"
 #include "game/ads/AdjustManager.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/EventParams.h"
@@ -93,7 +94,8 @@ TEST_F(AnalyticsTest, BeforeTheServicesAnEventIsLostOrWaitsWithTheValuesOfItsMom
     EXPECT_THAT(NewEvents(),
                 ElementsAre(R"(from_ad source="game://gift")",
                             testing::AllOf(StartsWith("TEMP_TEST_MSG " + NEWCOMER + " type=3"),
-                                           HasSubstr(R"(unit="English")")),
+                                           HasSubstr(Format(R"(source="{0}" unit="English")",
+                                                            Locale::RegionNameOfDevice()))),
                             R"(from_ad source="game://later")"));
 }
 
