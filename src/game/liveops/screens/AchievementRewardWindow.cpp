@@ -176,7 +176,6 @@ void AchievementRewardWindow::OnAchievementRewardBtnClick() {
     }
 
     RefreshAchievementRewardBtn();
-    skin()->lstAchievementTarget->Refresh();
     skin()->lstAchievementTarget->ScrollToItem(
         AchievementRewardTool::GetAchievementRewardProgressIndex(), true, ScrollAlign::FIRST);
     RefreshAchievementRewardTopAndBottonText();
