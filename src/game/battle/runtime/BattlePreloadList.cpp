@@ -110,6 +110,8 @@ void BattlePreloadList::AddSounds(std::initializer_list<const char*> paths) {
     for (const char* path : paths) AddPreloadAudioPath(path);
 }
 
+// A blank name is skipped, a pet's bullet too: a pet that shoots none would list the bare folder
+// as a template, and every battle it joins would log that template as missing.
 void BattlePreloadList::AddNamed(const char* pattern, const std::string& name, int count) {
     if (!name.empty()) AddPreloadGameObjectPath(Format(pattern, name), count);
 }

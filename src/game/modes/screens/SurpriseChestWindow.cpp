@@ -44,7 +44,7 @@ void SurpriseChestWindow::InitControl() {
 void SurpriseChestWindow::FollowChests() {
     for (int index = 0; index < lstChestFrame.Count(); ++index) {
         const Vec2 onStage = Stage::FromWorld(SurpriseChestPlayManager::ChestPosition(index));
-        const Ref<Button>& spot = lstChestFrame[index];
+        const Ref<Container>& spot = lstChestFrame[index];
         spot->SetPosition(skin()->StageToLocal(onStage) - spot->size() / 2.f);
     }
     for (int index = 0; index < lstGuide1Frame.Count(); ++index) {
