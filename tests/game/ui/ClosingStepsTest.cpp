@@ -1,4 +1,5 @@
 #include "engine/data/Prefs.h"
+#include "game/core/EventCenter.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipCompoundWindow.h"
@@ -8,6 +9,7 @@
 #include "game/home/GuideModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/screens/PetInfoWindow.h"
+#include "game/store/screens/DiamondToCoinWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
 
@@ -16,19 +18,50 @@ namespace {
 
 enum class CloseBy { BUTTON, TAP_OUTSIDE, CLOSE_ALL };
 
-// A window whose closing finishes a lesson step, and the ways out that finish it. A window's own
-// close runs for its button and for a tap outside; closing every window at once, before a jump to
-// another page, goes past it, so that no lesson moves on and no offer comes up over that page.
+// Counts the times that a closing step ran since it was armed.
+struct StepProbe : Owner {
+    std::function<void()> arm;
+    std::function<int()> times;
+};
+
+// A window's own close runs for its button and for a tap outside; closing every window at once,
+// before a jump to another page, goes past it, so that no lesson moves on and no offer comes up
+// over that page.
 struct ClosingStep {
     const char* window;
-    const char* lesson;
     std::function<void()> open;
+    std::function<Shared<StepProbe>()> probe;
     std::set<CloseBy> finishedBy;
     // Whether a tap outside reaches the window at all.
     bool centred = true;
 };
 
-const Shared<EquipInfo> OwnedCrossbow() {
+// The lesson is made current once the window is up, whatever its opening led the lesson to.
+std::function<Shared<StepProbe>()> Finishes(const char* lesson) {
+    return [lesson] {
+        auto probe = MakeShared<StepProbe>();
+        probe->arm = [lesson] {
+            GuideModel::inst()->dicGuideInfo.Remove(lesson);
+            GuideModel::inst()->SetCurrGuideKey(lesson);
+        };
+        probe->times = [lesson] { return GuideModel::inst()->IsGuideComplete(lesson) ? 1 : 0; };
+        return probe;
+    };
+}
+
+std::function<Shared<StepProbe>()> Broadcasts(SelfEventType event) {
+    return [event] {
+        auto probe = MakeShared<StepProbe>();
+        auto count = MakeShared<int>(0);
+        probe->arm = [probe = probe.Get(), count, event] {
+            EventCenter::AddListener(event, probe, [count] { ++*count; });
+        };
+        probe->times = [count] { return *count; };
+        return probe;
+    };
+}
+
+Shared<EquipInfo> OwnedCrossbow() {
     const Shared<EquipInfo> piece = EquipInfo::CreateDefaultEquipInfo("1001", "1001");
     EquipModel::inst()->GetNewEquips({piece});
     return piece;
@@ -38,24 +71,29 @@ const List<ClosingStep>& ClosingSteps() {
     using enum CloseBy;
     static const List<ClosingStep> steps = {
         {"HeroUpgradeWindow",
-         GuideKey::HERO_UPGRADE,
          [] { WindowManager::Open<HeroUpgradeWindow>("1003"); },
+         Finishes(GuideKey::HERO_UPGRADE),
          {BUTTON, TAP_OUTSIDE}},
         {"PetInfoWindow",
-         GuideKey::HERO_UPGRADE,
          [] {
              PetModel::inst()->UnlockPet(2001, false, true);
              WindowManager::Open<PetInfoWindow>(2001);
          },
+         Finishes(GuideKey::HERO_UPGRADE),
          {BUTTON, TAP_OUTSIDE}},
-        // The piece's window finishes its lesson on its close button alone.
+        // These finish their steps on their close buttons alone.
         {"EquipInfoWindow",
-         GuideKey::EQUIP_UPGRADE,
          [] { WindowManager::Open<EquipInfoWindow>(OwnedCrossbow(), true); },
+         Finishes(GuideKey::EQUIP_UPGRADE),
          {BUTTON}},
         {"EquipCompoundWindow",
-         GuideKey::EQUIP_COMPOUND,
          [] { WindowManager::Open<EquipCompoundWindow>(); },
+         Finishes(GuideKey::EQUIP_COMPOUND),
+         {BUTTON},
+         false},
+        {"DiamondToCoinWindow",
+         [] { WindowManager::Open<DiamondToCoinWindow>(500); },
+         Broadcasts(SelfEventType::DIAMONDTOCOIN_CLOSE),
          {BUTTON},
          false},
     };
@@ -83,7 +121,7 @@ protected:
     }
 };
 
-TEST_F(ClosingStepsTest, EachWayOutFinishesTheLessonThatItsWindowFinishesOnClosing) {
+TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll) {
     const std::pair<CloseBy, const char*> ways[] = {{CloseBy::BUTTON, "its button"},
                                                     {CloseBy::TAP_OUTSIDE, "a tap outside"},
                                                     {CloseBy::CLOSE_ALL, "closing every window"}};
@@ -91,17 +129,15 @@ TEST_F(ClosingStepsTest, EachWayOutFinishesTheLessonThatItsWindowFinishesOnClosi
         for (const auto& [way, wayName] : ways) {
             if (way == CloseBy::TAP_OUTSIDE && !step.centred) continue;
             SCOPED_TRACE(Format("{0} closed by {1}", step.window, wayName));
-            GuideModel& guide = *GuideModel::inst();
-            guide.dicGuideInfo.Remove(step.lesson);
             step.open();
             driver.Wait(0.5);
             ASSERT_EQ(TopWindow(), step.window);
-            // Whatever the open itself led the lesson to.
-            guide.SetCurrGuideKey(step.lesson);
+            const Shared<StepProbe> probe = step.probe();
+            probe->arm();
 
             Leave(way);
             EXPECT_THAT(driver.windows(), testing::Not(testing::Contains(step.window)));
-            EXPECT_EQ(guide.IsGuideComplete(step.lesson), step.finishedBy.contains(way));
+            EXPECT_EQ(probe->times(), step.finishedBy.contains(way) ? 1 : 0);
             WindowManager::CloseAllWindow();
             driver.Wait(0.5);
         }
