@@ -24,9 +24,8 @@ struct StepProbe : Owner {
     std::function<int()> times;
 };
 
-// A window's own close runs for its button and for a tap outside; closing every window at once,
-// before a jump to another page, goes past it, so that no lesson moves on and no offer comes up
-// over that page.
+// A window's own close runs for its button, for a tap outside and for closing every window at
+// once; a window that keeps its steps to its close button does them there alone.
 struct ClosingStep {
     const char* window;
     std::function<void()> open;
@@ -73,14 +72,14 @@ const List<ClosingStep>& ClosingSteps() {
         {"HeroUpgradeWindow",
          [] { WindowManager::Open<HeroUpgradeWindow>("1003"); },
          Finishes(GuideKey::HERO_UPGRADE),
-         {BUTTON, TAP_OUTSIDE}},
+         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
         {"PetInfoWindow",
          [] {
              PetModel::inst()->UnlockPet(2001, false, true);
              WindowManager::Open<PetInfoWindow>(2001);
          },
          Finishes(GuideKey::HERO_UPGRADE),
-         {BUTTON, TAP_OUTSIDE}},
+         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
         // These finish their steps on their close buttons alone.
         {"EquipInfoWindow",
          [] { WindowManager::Open<EquipInfoWindow>(OwnedCrossbow(), true); },
