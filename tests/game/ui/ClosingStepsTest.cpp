@@ -1,4 +1,6 @@
 #include "engine/data/Prefs.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
+#include "game/battle/screens/BattleGuideDialogWindow.h"
 #include "game/core/EventCenter.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
@@ -22,6 +24,8 @@ enum class CloseBy { BUTTON, TAP_OUTSIDE, CLOSE_ALL };
 struct StepProbe : Owner {
     std::function<void()> arm;
     std::function<int()> times;
+    // Looks at the window at once after the way out was taken.
+    std::function<void()> justLeft = [] {};
 };
 
 // A window's own close runs for its button, for a tap outside and for closing every window at
@@ -33,6 +37,7 @@ struct ClosingStep {
     std::set<CloseBy> finishedBy;
     // Whether a tap outside reaches the window at all.
     bool centred = true;
+    bool hasButton = true;
 };
 
 // The lesson is made current once the window is up, whatever its opening led the lesson to.
@@ -56,6 +61,21 @@ std::function<Shared<StepProbe>()> Broadcasts(SelfEventType event) {
             EventCenter::AddListener(event, probe, [count] { ++*count; });
         };
         probe->times = [count] { return *count; };
+        return probe;
+    };
+}
+
+// A guide slides out before it leaves, so it is still on the screen as its close begins.
+std::function<Shared<StepProbe>()> SlidesOut(const char* window) {
+    return [window] {
+        auto probe = MakeShared<StepProbe>();
+        auto slid = MakeShared<int>(0);
+        probe->justLeft = [slid, window] {
+            if (const auto dialog = WindowManager::GetWindow(window); dialog && dialog->onStage())
+                ++*slid;
+        };
+        probe->times = [slid] { return *slid; };
+        probe->arm = [] {};
         return probe;
     };
 }
@@ -95,6 +115,19 @@ const List<ClosingStep>& ClosingSteps() {
          Broadcasts(SelfEventType::DIAMONDTOCOIN_CLOSE),
          {BUTTON},
          false},
+        // The guides have no button, and take no tap while they speak.
+        {"BattleGuideDialogWindow",
+         [] { WindowManager::Open<BattleGuideDialogWindow>(); },
+         SlidesOut("BattleGuideDialogWindow"),
+         {CLOSE_ALL},
+         false,
+         false},
+        {"TexasHoldemPokerGuideDialogWindow",
+         [] { WindowManager::Open<TexasHoldemPokerGuideDialogWindow>(); },
+         SlidesOut("TexasHoldemPokerGuideDialogWindow"),
+         {CLOSE_ALL},
+         false,
+         false},
     };
     return steps;
 }
@@ -110,13 +143,14 @@ protected:
         driver.Wait(0.5);
     }
 
-    void Leave(CloseBy way) {
+    void Leave(CloseBy way, StepProbe& probe) {
         switch (way) {
             case CloseBy::BUTTON: driver.Tap("btnClose"); break;
             case CloseBy::TAP_OUTSIDE: driver.TapAt({8, 8}); break;
             case CloseBy::CLOSE_ALL: WindowManager::CloseAllWindow(); break;
         }
-        driver.Wait(0.5);
+        probe.justLeft();
+        driver.Wait(1);
     }
 };
 
@@ -127,6 +161,7 @@ TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll)
     for (const ClosingStep& step : ClosingSteps()) {
         for (const auto& [way, wayName] : ways) {
             if (way == CloseBy::TAP_OUTSIDE && !step.centred) continue;
+            if (way == CloseBy::BUTTON && !step.hasButton) continue;
             SCOPED_TRACE(Format("{0} closed by {1}", step.window, wayName));
             step.open();
             driver.Wait(0.5);
@@ -134,7 +169,7 @@ TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll)
             const Shared<StepProbe> probe = step.probe();
             probe->arm();
 
-            Leave(way);
+            Leave(way, *probe);
             EXPECT_THAT(driver.windows(), testing::Not(testing::Contains(step.window)));
             EXPECT_EQ(probe->times(), step.finishedBy.contains(way) ? 1 : 0);
             WindowManager::CloseAllWindow();
