@@ -72,9 +72,9 @@ protected:
 TEST_F(ChestJourneyTest, FollowsTheTutorialToTheBlueChestAndOpensEveryChestItCanAfford) {
     ASSERT_TRUE(PointsAt("frmBottomBar.frmGuide", "frmBottomBar.btnShop"));
     GoToTab("btnShop");
-    ASSERT_TRUE(PointsAt("frmStore.frmGuide", "btnChestBlue.frmCost"));
-    // The store's page was built out of sight; in sight, the hand points from beside the words
-    // of the chest's price.
+    ASSERT_TRUE(PointsAt("frmStore.frmGuide", "btnChestBlue"));
+    // The pointer stands on the chest's card; the page was built out of sight, and in sight the
+    // hand points from beside the card's words.
     const Rect hand =
         driver.Find("frmStore.frmGuide").Expect<UIGuideFrame>().imgFinger->RectOnStage();
     for (const Rect& word : WordsOnStage(driver.Find("btnChestBlue")))

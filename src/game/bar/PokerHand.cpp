@@ -44,6 +44,9 @@ PokerHand PokerHand::Evaluate(const List<PokerCardData>& cards, List<int> positi
         return std::tuple(groupSize(position), DIC_POKER_NUMBER_SIZE.At(card.number),
                           DIC_POKER_SUIT_SORTING_WEIGHT.At(card.pokerSuit));
     };
+    // Larger groups come before higher ranks, so that a full house compares by its three. Ordered
+    // by rank alone, three Twos over two Aces would beat three Kings over two Queens on their
+    // Aces, and the weaker hand would take the pot.
     positions.Sort([&](int a, int b) { return weight(a) > weight(b); });
 
     PokerHand hand{.ordered = positions};
@@ -62,6 +65,9 @@ PokerHand PokerHand::Evaluate(const List<PokerCardData>& cards, List<int> positi
         return hand;
     }
 
+    // In Ace to Five the Ace counts low, below the Two. Counted high, that run would be the one
+    // straight to beat every other, and of one suit a royal flush above a King-high straight
+    // flush: the lowest run would win against every higher one.
     const bool aceLeads = run && numbers[0] == PokerCardData::ACE;
     const bool aceIsLow = aceLeads && numbers[1] == FIVE;
     if (aceIsLow) {

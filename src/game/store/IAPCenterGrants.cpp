@@ -108,9 +108,12 @@ bool AddPurchaseWindowMaterialHandle(const GoodsData& goods) {
     const List<int>& materials = offers.purchaseWindowInfo().materialList;
     const bool added = AddGift(goods, {false, false, 0}, [&](DropList drops) {
         // The offer may have gone since: then the materials stay as they were rolled.
-        if (materials.empty()) return drops;
-        const EquipPart part = EquipTool::GetEquipPartByMaterialId(ToText(materials.front()));
-        return DropTool::ReplaceAllEquipUpItemToTargetPart(drops, part);
+        if (!materials.empty()) {
+            const EquipPart part = EquipTool::GetEquipPartByMaterialId(ToText(materials.front()));
+            drops = DropTool::ReplaceAllEquipUpItemToTargetPart(drops, part);
+        }
+        AnalysticsUtil::CollectPurchaseMaterialBuyEvent(offers.bReopen, goods.itemId, drops);
+        return drops;
     });
     if (!added) return false;
     offers.ClearMaterialIconEndTime();

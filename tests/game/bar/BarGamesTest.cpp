@@ -133,6 +133,40 @@ TEST_F(BarDialogs, TheRulesAndTheWinningsTakeTheWholeScreen) {
     covers("the winnings", WindowManager::Open<SuperRouletteItemPackageWindow>(DropList()));
 }
 
+// From the moment the fifth card has turned, a lost hand goes back to the dealer after 4.5 s and a
+// won one after 9 s, its chips counted up meanwhile.
+TEST_F(BarDialogs, TheTableHandsBackToTheDealerOnTime) {
+    Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_SHOWED_START_GUIDE, 1);
+    Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_SHOWED_OPEN_CARD_GUIDE, 1);
+    Prefs::SetInt(PrefsKey::TEXAS_HOLDEM_POKER_FIRST_TIME, 1);  // the raises are free
+    const auto until = [](const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 60 * 45; ++frames) RunFrames();
+        return frames;
+    };
+    bool won = false, lost = false;
+    for (int game = 0; game < 10 && !(won && lost); ++game) {
+        TexasHoldemPokerModel& poker = *TexasHoldemPokerModel::inst();
+        poker.Init(0);
+        const auto table = WindowManager::Open<TexasHoldemPokerWindow>();
+        ASSERT_TRUE(table);
+        UITexasHoldemPokerFrame& frame = *table->skin();
+        for (int raise = 0; raise < 2; ++raise) {
+            until([&] { return frame.ctrlWaitOpenCard->selectedPage() == "waiting"; });
+            frame.btnAddWagerOpenCard->FireClick();
+        }
+        until([&] { return frame.ctrlWaitOpenCard->selectedPage() == "over"; });
+        const bool win = poker.currIsWin;
+        const int frames =
+            until([] { return bool(WindowManager::GetWindow<BarDialogPokerWindow>()); });
+        EXPECT_NEAR(frames * TEST_FRAME, win ? 9 : 4.5, TEST_FRAME) << (win ? "won" : "lost");
+        (win ? won : lost) = true;
+        WindowManager::CloseAllWindow();
+        RunFrames();
+    }
+    EXPECT_TRUE(won && lost);
+}
+
 class Poker : public ModelTest {
 protected:
     static TexasHoldemPokerModel& poker() { return *TexasHoldemPokerModel::inst(); }

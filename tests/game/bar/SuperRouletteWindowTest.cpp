@@ -291,6 +291,25 @@ TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {
     }
 }
 
+// The choice comes once its tip has come in: until then neither guess nor take can be tapped.
+TEST_F(SuperRouletteScreen, TheGuessIsOfferedWhenItsTipHasComeIn) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    UISuperRouletteFrame& frame = *window->skin();
+    frame.btnSpin->FireClick();
+    RunUntil([] { return bool(WindowManager::GetWindow<SuperRouletteShowItemWindow>()); }, 30);
+    RunUntil([] { return !WindowManager::GetWindow<SuperRouletteShowItemWindow>(); }, 10);
+    ASSERT_TRUE(frame.tGuessTipShow->playing());
+    for (const Widget* choice :
+         {static_cast<Widget*>(&*frame.btnGuessMin), static_cast<Widget*>(&*frame.btnGuessMax),
+          static_cast<Widget*>(&*frame.btnGetItem)}) {
+        EXPECT_FALSE(choice->shown()) << choice->name;
+    }
+    RunUntil([&] { return frame.btnGuessMin->shown(); }, 1);
+    EXPECT_FALSE(frame.tGuessTipShow->playing());
+    EXPECT_TRUE(frame.btnGuessMax->shown() && frame.btnGetItem->shown() &&
+                frame.lblGuessTip->shown());
+}
+
 // Tick i is the file numbered i + 1: the guess clicks tick 2 six times, the upgrade tick 1 thrice.
 TEST_F(SuperRouletteScreen, TheGuessAndTheUpgradePlayTheirOwnTicks) {
     const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();

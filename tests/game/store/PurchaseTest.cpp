@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include "engine/core/Text.h"
+#include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
 #include "game/core/Message.h"
@@ -153,6 +155,22 @@ TEST_F(PurchaseTest, EveryKindOfPackIsGrantedOnItsOwnTerms) {
     }
     EXPECT_EQ(Center().iapPurchaseCount(), packs.Count());
     EXPECT_EQ(Orders("finished"), packs.Count());
+}
+
+// The material offer's pack tells analytics which pack it was and what it granted, after the
+// materials were turned to the offer's part.
+TEST_F(PurchaseTest, TheMaterialPackReportsWhatItGranted) {
+    constexpr const char* MATERIAL_PACK = "4101";
+    OpenStore();
+    Buy(MATERIAL_PACK);
+    const std::string journal =
+        Files::Read(folder.path() / "first" / "analytics.jsonl").value_or("");
+    const List<std::string> lines = Text::Split(journal, '\n');
+    const auto line = std::ranges::find_if(lines, [](const std::string& each) {
+        return each.find("BUY_GUIDE_SHARP") != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end()) << journal;
+    EXPECT_THAT(*line, testing::HasSubstr(Format(R"(["id","{0}"])", Goods(MATERIAL_PACK).itemId)));
 }
 
 // A gift of something that is no gift, or a golden chest that rolls nothing, is no purchase; a pet

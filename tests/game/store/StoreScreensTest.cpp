@@ -12,6 +12,7 @@
 #include "game/store/screens/DiamondToCoinWindow.h"
 #include "game/store/screens/MainShopWindow.h"
 #include "game/store/screens/UIStoreCoinFrame.h"
+#include "game/store/screens/UIStoreDiamondFrame.h"
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/WindowManager.h"
 #include "widgets/Stage.h"
@@ -192,6 +193,23 @@ TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
     EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
 }
 
+// A page that no shop answers to is a fault of the caller: the window says so and shows no shop,
+// and its real pages still work.
+TEST_F(StoreScreensTest, TheMainShopOnAnUnknownPageShowsNoShop) {
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    Restart();
+    const auto window = WindowManager::Open<MainShopWindow>(static_cast<MainShopPage>(4));
+    ExpectErrors("未处理的分页 4");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->shopId(), 0);
+    EXPECT_EQ(window->skin()->frmGoods->lstGoods->itemCount(), 0);
+
+    driver.Tap("btnPageChip");
+    EXPECT_EQ(window->shopId(), 1003);
+    EXPECT_EQ(window->skin()->txtCurrencyCount->text(),
+              std::to_string(ItemModel::inst()->GetItemCount("213")));
+}
+
 // A free cell with no limit never sells out, and keeps its dot.
 TEST_F(StoreScreensTest, AFreeCellWithNoLimitKeepsItsDot) {
     Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
@@ -269,6 +287,27 @@ TEST_F(StoreScreensTest, APacksBadgeSaysWhatThePackIsWorth) {
     };
     EXPECT_EQ(badge("frmCoin2"), "10% OFF");
     EXPECT_EQ(badge("frmDiamond5"), "23% MORE");
+}
+
+// A diamond pack's badge writes its share as a person would, whatever the float makes of it.
+TEST_F(StoreScreensTest, ADiamondPacksBadgeWritesItsShareInFewDigits) {
+    const GoodsList& packs = StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::DIAMOND_NEW);
+    ASSERT_GE(packs.Count(), 5);
+    const std::pair<float, const char*> cases[] = {
+        {0.3f, "30%"}, {0.5f, "50%"}, {0.125f, "12.5%"}, {0.07f, "7%"}, {0.00005f, nullptr}};
+    GoodsList sorted = packs;
+    sorted.Sort([](const GoodsData* a, const GoodsData* b) { return a->itemCount < b->itemCount; });
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        StoreModel::inst()->dicGoodsData.At(sorted[i]->goodsId).discount = cases[i].first;
+    }
+    const Ref<UIStoreDiamondFrame> page = UIStoreDiamondFrame::CreateInstance();
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const UIStoreDiamondItem& card = *page->frmDiamond[i];
+        const auto& [share, shown] = cases[i];
+        EXPECT_EQ(card.ctrlDiscount->selectedIndex(), shown ? 1 : 0) << share;
+        if (shown) EXPECT_EQ(card.frmDiscount->txtDiscount->text(), shown) << share;
+    }
+    page->Dispose();
 }
 
 TEST_F(StoreScreensTest, APackBoughtElsewhereLeavesTheSaleOfBothGroups) {

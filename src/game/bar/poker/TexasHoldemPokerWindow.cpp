@@ -402,10 +402,13 @@ void TexasHoldemPokerWindow::ShowResult() {
             Play(FLY_CHIP_SOUND_PATH);
         });
         sequence.AppendInterval(CHIPS_FLY);
-        const int owned = ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID) + Pot();
-        sequence.Append(Tweens::Value(this, owned - Pot(), owned, COUNT_SECONDS, [&frame](int n) {
-            frame.txtHasChipCount->SetText(GameTool::CountText(n));
-        }));
+        // The count runs beside the wait, which it does not lengthen.
+        sequence.AppendCallback([this, &frame] {
+            const int owned = ItemModel::inst()->GetItemCount(ItemDefine::POKER_CHIP_ID);
+            Tweens::Value(this, owned - Pot(), owned, COUNT_SECONDS, [&frame](int n) {
+                frame.txtHasChipCount->SetText(GameTool::CountText(n));
+            });
+        });
         sequence.AppendInterval(CHIPS_FLY);
     }
     sequence.AppendCallback([this, &poker] { ReturnToDialog(poker.currIsWin); });

@@ -491,11 +491,7 @@ void SuperRouletteWindow::OfferGuess() {
     frame.guessNumber->SetVisible(true);
     frame.btnGuessMin->tShow->Play();
     frame.btnGuessMax->tShow->Play();
-    frame.tGuessTipShow->Play();
-    for (const Ref<Widget>& each : List<Ref<Widget>>{frame.btnGuessMin, frame.btnGuessMax,
-                                                     frame.lblGuessTip, frame.btnGetItem}) {
-        each->SetVisible(true);
-    }
+    frame.tGuessTipShow->Play({this, &SuperRouletteWindow::ShowGuessChoices});
     if (model().hasCompleteSuperRouletteGuessGuide()) return;
     constexpr float ANGEL_SCALE = 350, ANGEL_DEPTH = 2000;
     const Ref<SceneObject> angel = ShowInHolder(
@@ -503,9 +499,20 @@ void SuperRouletteWindow::OfferGuess() {
         Template::Load(BattleDefine::BATTLE_GUIDE_ANGEL_PREFAB_PATH), ANGEL_SCALE, ANGEL_DEPTH);
     angel->SetLocalEulerAngles({0, -180, 0});
     frame.guessTipCom->SetVisible(true);
+    model().CompleteSuperRouletteGuessGuide();
+}
+
+void SuperRouletteWindow::ShowGuessChoices() {
+    UISuperRouletteFrame& frame = *skin();
+    for (const Ref<Widget>& each : List<Ref<Widget>>{frame.btnGuessMin, frame.btnGuessMax,
+                                                     frame.lblGuessTip, frame.btnGetItem}) {
+        each->SetVisible(true);
+    }
+    // The guide of a first guess points its hands once there are buttons to point at, so that
+    // they can stand beside the buttons' words.
+    if (!frame.guessTipCom->visible()) return;
     frame.frmGuide1->PointAt(frame.btnGuessMin, frame.frmGuide1->tFingerAndLight);
     frame.frmGuide2->PointAt(frame.btnGuessMax, frame.frmGuide2->tFingerAndLight);
-    model().CompleteSuperRouletteGuessGuide();
 }
 
 void SuperRouletteWindow::Take() {

@@ -83,6 +83,7 @@ private:
     // The prizes shown on the board, under "You won".
     void ForEachShownPrize(const std::function<void(UISuperRouletteShowItemCom&)>& each);
     void OfferGuess();
+    void ShowGuessChoices();
     void Take();
     void Guess(bool high);
     void GiveRollItem(int rate);

@@ -1,5 +1,6 @@
 #include "game/store/screens/MainShopWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/draw/Template.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/core/AssetManager.h"
@@ -48,7 +49,10 @@ int BalanceOf(const std::string& itemId) {
     return ItemModel::inst()->GetItemCount(itemId);
 }
 
-int ShopIdOfPage(int page) { return StoreDefine::LST_MAIN_SHOP_ID[page]; }
+bool IsShopPage(int page) { return page >= 0 && page < PAGE_COUNT; }
+
+// No shop has the id 0, so an unknown page finds none.
+int ShopIdOfPage(int page) { return IsShopPage(page) ? StoreDefine::LST_MAIN_SHOP_ID[page] : 0; }
 
 void ShowPriceIcon(UIMainShopBuyBtn& button, const std::string& itemId) {
     const std::string icon = ItemModel::inst()->GetItemIcon(itemId);
@@ -80,7 +84,7 @@ void MainShopWindow::InitView() {
     UIMainShopFrame& frame = *skin();
     _lstPageBtn = {frame.btnPageDiamond, frame.btnPageSourlStone, frame.btnPageChip,
                    frame.btnExpedition2};
-    frame.ctrlPage->SetSelectedIndex(_pageIndex);
+    if (IsShopPage(_pageIndex)) frame.ctrlPage->SetSelectedIndex(_pageIndex);
     frame.frmGoods->lstPartition->SetItemRenderer(this, &MainShopWindow::RenderPartitionListItem);
     frame.frmGoods->lstGoods->SetItemRenderer(this, &MainShopWindow::RenderGoodsListItem);
     _itemEffect = AssetManager::Load<Template>(ITEM_EFFECT);
@@ -115,6 +119,10 @@ void MainShopWindow::InitControl() {
 }
 
 void MainShopWindow::RefreshCurrencyCount() {
+    if (!IsShopPage(_pageIndex)) {
+        Log::Error("未处理的分页 {0}", _pageIndex);
+        return;
+    }
     skin()->txtCurrencyCount->SetText(std::to_string(BalanceOf(PAGE_CURRENCY_ITEMS[_pageIndex])));
 }
 
@@ -148,7 +156,7 @@ void MainShopWindow::RefreshPageBtnRedDot() {
 }
 
 void MainShopWindow::RenderPartitionListItem(int, UIMainShopPartitionItem& item) {
-    item.ctrlPage->SetSelectedIndex(_pageIndex);
+    if (IsShopPage(_pageIndex)) item.ctrlPage->SetSelectedIndex(_pageIndex);
 }
 
 void MainShopWindow::RenderGoodsListItem(int index, UIMainShopGoodsItem& item) {

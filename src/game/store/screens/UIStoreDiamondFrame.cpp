@@ -1,5 +1,7 @@
 #include "game/store/screens/UIStoreDiamondFrame.h"
 
+#include <cmath>
+
 #include "game/core/EventCenter.h"
 #include "game/core/Message.h"
 #include "game/store/StoreModel.h"
@@ -16,6 +18,17 @@ constexpr char STAR_EFFECT[] = "Perfabs/Store/Wyv_star01";
 constexpr int STORE_TAB = 0;
 
 float EffectScale(const Graph& holder) { return EFFECT_SCALE * holder.scale().x; }
+
+// The share in per cent, computed in single precision and written in at most seven significant
+// digits, so that 0.3 shows as 30% and not as the float's 30.000002%, and 0.125 as 12.5%.
+std::string SharePercent(float discount) {
+    constexpr float PERCENT = 100;
+    constexpr int SIGNIFICANT = 7;
+    const float share = discount * PERCENT;
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(share)))) + 1;
+    const int decimals = std::max(0, SIGNIFICANT - wholeDigits);
+    return Format("{0:0." + std::string(decimals, '#') + "}%", share);
+}
 
 }  // namespace
 
@@ -44,10 +57,7 @@ void UIStoreDiamondFrame::InitView() {
         card.ctrlFirstTime->SetSelectedIndex(0);
         const bool discounted = std::abs(goods.discount) >= DISCOUNT_SHOWN_FROM;
         card.ctrlDiscount->SetSelectedIndex(discounted ? 1 : 0);
-        if (discounted) {
-            constexpr float PERCENT = 100;
-            card.frmDiscount->txtDiscount->SetText(Format("{0}%", goods.discount * PERCENT));
-        }
+        if (discounted) card.frmDiscount->txtDiscount->SetText(SharePercent(goods.discount));
         if (slot >= 1)
             StoreCards::ShowEffect(*card.effectHolder, GLOW_EFFECT,
                                    EffectScale(*card.effectHolder));

@@ -59,9 +59,9 @@ void UIStoreFrame::RefreshGuide() {
     frmGuide->Hide();
     const std::string& step = GuideModel::inst()->currGuideKey();
     if (step == GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE) {
-        PointAt(frmEquipChest, frmEquipChest->btnChestBlue->frmCost);
+        PointAt(frmEquipChest, frmEquipChest->btnChestBlue);
     } else if (step == GuideKey::OPEN_EQUIP_CHEST_PURPLE) {
-        PointAt(frmEquipChest, frmEquipChest->btnChestPurple->frmCost);
+        PointAt(frmEquipChest, frmEquipChest->btnChestPurple);
     } else if (step == GuideKey::OPEN_PET_EGG_GREEN) {
         PointAt(frmPetEgg, frmPetEgg->btnPetEggGreen->btnOpenOnce);
     }
