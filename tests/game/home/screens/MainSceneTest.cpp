@@ -4,6 +4,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
@@ -17,7 +18,9 @@
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/CommonMarks.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
+#include "support/game/LayoutRects.h"
 
 namespace tarnwick {
 namespace {
@@ -142,6 +145,30 @@ TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
     GuideTool::SetGuideComplete(GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);
     GuideTool::SetGuideComplete(GuideKey::EQUIP_FIRST_WEAPON);
     standsOn(bar().btnHome);
+}
+
+// The name under each round entry of the home page stays under its button, in every language: the
+// entries by the screen's edge leave no room for a name that runs past them.
+TEST_F(MainSceneTest, TheNamesOfTheHomeEntriesStayUnderTheirButtons) {
+    constexpr float OVERHANG = 4;
+    Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
+    Restart();
+    for (const LangueConfig& langue : LangueDefine::LST_LANGUE_CONFIG) {
+        LangueModel::inst()->ChangeLangue(std::string(langue.langueCode));
+        EventCenter::Broadcast(SelfEventType::UPDATELANGUAGE);
+        driver.Wait(1);
+        for (const Ref<Button>& entry :
+             List<Ref<Button>>{home().btnTimeReward, home().btnSignIn, home().btnDailyGift,
+                               home().btnShop, home().btnBountyToken, home().btnSuperRoulette}) {
+            const Rect button = entry->RectOnStage();
+            for (const Rect& word : WordsOnStage(*entry->GetChild("title"))) {
+                EXPECT_TRUE(word.x >= button.x - OVERHANG &&
+                            word.right() <= button.right() + OVERHANG)
+                    << langue.langueCode << " " << entry->name << ": " << Describe(word)
+                    << " under " << Describe(button);
+            }
+        }
+    }
 }
 
 TEST_F(MainSceneTest, ANewLanguageOrARestoredSaveBuildsTheScreenAgainAtHome) {
