@@ -263,6 +263,11 @@ TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
         {"a pack of an empty item", equipGift, fixed("[{}]")},
         {"a pack of a million pieces", equipGift,
          fixed(R"([{"dropItemId":"1021","dropItemCount":1000000}])")},
+        {"a pack of its own piece many times", equipGift,
+         [](const std::string&) {
+             const Json piece = Json::Parse(R"({"dropItemId":"1024","dropItemCount":1})");
+             return Json::Array(List<Json>(20'000, piece)).Dump();
+         }},
     };
     for (const UnusableRecord& record : records) {
         SCOPED_TRACE(record.name);
@@ -291,10 +296,15 @@ TEST(DamagedSaveTest, ARecordThatCannotBeUsedIsSetAsideAndTheGameGoesOn) {
     }
 }
 
-// The two reshapings of a record that reads well: every list in it cut to its first element, and
-// every count in it made huge. Lists and records saved as texts inside it are reshaped too.
+// The three reshapings of a record that reads well: every list in it cut to its first element,
+// every list its first element repeated many times, and every count in it made huge. Lists and
+// records saved as texts inside it are reshaped too.
 constexpr int HUGE_COUNT = 1'000'000;
+// More copies than the most entries a few actions may gain, so that granting them shows.
+constexpr int REPEATED_ENTRIES = 2'000;
 constexpr int SHORT_FORM_RESHAPED = 6;
+
+enum class Reshape { CUT_LISTS, REPEATED_ENTRY, HUGE_COUNTS };
 
 std::optional<Json> RecordIn(const std::string& text) {
     if (!text.starts_with('[') && !text.starts_with('{')) return std::nullopt;
@@ -307,35 +317,41 @@ std::optional<Json> RecordIn(const std::string& text) {
 
 bool NamesACount(std::string_view name) { return Text::Contains(Text::ToLower(name), "count"); }
 
-Json Reshaped(const Json& value, std::string_view name, bool cutLists) {
+Json Reshaped(const Json& value, std::string_view name, Reshape how) {
     if (value.IsArray()) {
         List<Json> items;
         for (const Json& item : value.items()) {
-            items.Add(Reshaped(item, name, cutLists));
-            if (cutLists) break;
+            items.Add(Reshaped(item, name, how));
+            if (how != Reshape::HUGE_COUNTS) break;
+        }
+        if (how == Reshape::REPEATED_ENTRY && !items.empty()) {
+            const Json first = items[0];
+            items.resize(REPEATED_ENTRIES, first);
         }
         return Json::Array(items);
     }
     if (value.IsObject()) {
         List<Json::Member> members;
         for (const auto& [member, held] : value.members())
-            members.Add({member, Reshaped(held, member, cutLists)});
+            members.Add({member, Reshaped(held, member, how)});
         return Json::Object(members);
     }
     if (value.IsText()) {
         if (const auto inner = RecordIn(value.AsText()))
-            return Json(Reshaped(*inner, name, cutLists).Dump());
+            return Json(Reshaped(*inner, name, how).Dump());
     }
-    if (!cutLists && value.IsNumber() && NamesACount(name)) return Json(HUGE_COUNT);
+    if (how == Reshape::HUGE_COUNTS && value.IsNumber() && NamesACount(name))
+        return Json(HUGE_COUNT);
     return value;
 }
 
 struct Reshaping {
     const char* name;
-    bool cutLists;
+    Reshape how;
 };
-const Reshaping RESHAPINGS[] = {{"with every list cut to one element", true},
-                                {"with every count a million", false}};
+const Reshaping RESHAPINGS[] = {{"with every list cut to one element", Reshape::CUT_LISTS},
+                                {"with every list one element repeated", Reshape::REPEATED_ENTRY},
+                                {"with every count a million", Reshape::HUGE_COUNTS}};
 
 // The save's stock of what can be granted, key by key: the sum of its counts and the number of
 // entries of its lists.
@@ -399,10 +415,11 @@ double LongestFrameOf(Driver& driver, int actions) {
     return longest;
 }
 
-// Every record of the rich save, once the expedition has drawn its floor, reshaped in both ways:
+// Every record of the rich save, once the expedition has drawn its floor, reshaped in each way:
 // the game goes on with no error, no frame that stands still and nothing granted that it did not
 // roll. TARNWICK_DAMAGED_KEYS=0 takes every record; the short form takes a few at random.
-TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrantsNothing) {
+TEST(DamagedSaveTest,
+     ARecordWithItsListsCutOrRepeatedOrItsCountsHugeStallsNothingAndGrantsNothing) {
     Values undamaged;
     {
         TempFolder folder;
@@ -410,24 +427,24 @@ TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrant
         undamaged = RestartedRichSave(driver, nullptr);
         ASSERT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    struct Reshape {
+    struct Case {
         std::string key;
         const Reshaping* how;
     };
-    List<Reshape> cases;
+    List<Case> cases;
     for (const auto& [key, value] : undamaged) {
         const auto* text = std::get_if<std::string>(&value);
         const auto record = text ? RecordIn(*text) : std::nullopt;
         if (!record) continue;
         for (const Reshaping& how : RESHAPINGS)
-            if (Reshaped(*record, key, how.cutLists) != *record) cases.Add({key, &how});
+            if (Reshaped(*record, key, how.how) != *record) cases.Add({key, &how});
     }
     ASSERT_GT(cases.Count(), SHORT_FORM_RESHAPED);
     std::cout << "records reshaped: " << cases.Count() << '\n';
     const int wanted = FaultPlay::Count("TARNWICK_DAMAGED_KEYS", SHORT_FORM_RESHAPED);
     if (wanted > 0 && wanted < cases.Count()) {
         RandomStream dice(FaultPlay::Seed());
-        List<Reshape> chosen;
+        List<Case> chosen;
         while (chosen.Count() < wanted) {
             const int index = dice.Range(0, cases.Count());
             chosen.Add(cases[index]);
@@ -435,7 +452,7 @@ TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrant
         }
         cases = chosen;
     }
-    for (const Reshape& reshape : cases) {
+    for (const Case& reshape : cases) {
         SCOPED_TRACE(Format("{0} {1}", reshape.key, reshape.how->name));
         std::cout << reshape.key << ' ' << reshape.how->name << '\n';
         TempFolder folder;
@@ -443,7 +460,7 @@ TEST(DamagedSaveTest, ARecordWithItsListsCutOrItsCountsHugeStallsNothingAndGrant
         const Values started = RestartedRichSave(driver, [&] {
             if (const auto record = RecordIn(Prefs::GetString(reshape.key)))
                 Prefs::SetString(reshape.key,
-                                 Reshaped(*record, reshape.key, reshape.how->cutLists).Dump());
+                                 Reshaped(*record, reshape.key, reshape.how->how).Dump());
         });
         const double longest = LongestFrameOf(driver, ACTIONS_AFTER_START);
         std::cout << "  longest frame " << longest << " s\n";

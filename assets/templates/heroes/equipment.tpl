@@ -91,11 +91,17 @@ use displayed name=moondrop
   lathe $sky+0.4 points=[0,0 0.13,0.04 0.18,0.15 0.12,0.28 0,0.42] at=0,-0.56,0.03 fade=$blue
 
 use displayed name=fang_necklace
-  torus $leather size=0.74,0.07,0.74 round=0.035 at=0,0.14,0 turn=90,0,0
-  repeat i=3
-    group at=0,0.14,0.03 turn=0,0,$(i*38+142)
-      cone $cream size=0.17,$(0.36-abs(i-1)*0.1),0.13 at=0,0.52,0
-      ball $red size=0.13 at=0,0.34,0
+  # Worn on a velvet stand, as a shop shows one: a ring alone turns edge on into a stick.
+  group turn=-14,0,0 at=0,0.1,0 scale=1.15
+    cylinder $blue*0.6 size=0.24,0.72,0.24 at=0,0.06,0
+    dome $blue*0.6 size=0.24,0.07,0.24 at=0,0.42,0
+    cylinder $blue*0.6 size=0.5,0.08,0.5 at=0,-0.3,0
+    group at=0,0.1,0 turn=22,0,0
+      torus $leather size=0.46,0.07,0.46 round=0.035
+      repeat i=5
+        group turn=0,$(i*34-68),0
+          ball $red size=0.1 at=0,-0.04,0.23
+          cone $cream size=0.12,0.28,0.1 at=0,-0.21,0.24 turn=180,0,0
 
 use displayed name=ember_ring
   torus $gold size=0.72,0.14,0.72 round=0.07 at=0,-0.12,0 turn=80,0,0

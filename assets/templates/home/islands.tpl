@@ -23,13 +23,9 @@ define island n= top= rim= rock= pool= specks= picture=Sprite/Sparkle
           disc $pool+0.6 size=1.95,1.45 at=-1.3,0.007,2.15 sides=18
           disc $pool size=1.7,1.2 at=-1.3,0.009,2.15 sides=18
           content
+          # Where the chosen hero and the team's first pet stand; the code puts them there.
           node Hero at=0.35,0,0.9 turn=0,-12,0 scale=1.6
-            use heroModel figure=wren
-            Animator controller=Perfabs/Player/Wren_show
           node Pet at=2.1,0,1.7 turn=0,-30,0 scale=1.3
-            BlobShadow size=0.8
-            use rusty
-            Animator controller=Perfabs/Player/Wren_show
         node Pebbles
           cone $rock size=0.55,0.6,0.55 at=-2.9,-2.7,0 turn=180,0,8 sides=5 faceted=true
           cone $rock size=0.36,0.42,0.36 at=2.7,-3,0 turn=180,0,-8 sides=5 faceted=true

@@ -27,6 +27,8 @@ constexpr Vec2 SMALL_SIZE{200, 100};
 constexpr Vec2 FPS_BUTTON{160, 60};
 constexpr float LIST_SHARE = 0.76f;
 constexpr float DETAIL_HEIGHT = 100;
+// What the command line leaves of the window's width, for its button.
+constexpr float COMMAND_MARGIN = 100;
 constexpr const char* NO_CALLBACK = "No gm instruction callback was registered!";
 constexpr const char* PAGES[] = {"Console", "Memory", "System", "Screen", "Quality", "Environment"};
 const ImVec4 WHITE{1, 1, 1, 1};
@@ -218,7 +220,7 @@ void Debugger::DrawExpanded() {
 
 void Debugger::DrawCommandLine() {
     ImGui::PushID(TF_GM_INDTRUCTION);
-    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x - 200);
+    ImGui::SetNextItemWidth(ImGui::GetWindowWidth() - COMMAND_MARGIN);
     const bool entered =
         ImGui::InputText("##command", &_currGmInstruction, ImGuiInputTextFlags_EnterReturnsTrue);
     ImGui::SameLine();
@@ -336,6 +338,8 @@ void Debugger::DrawQuality() {
     ImGui::BeginChild("quality", {0, 2 * BTN_H}, true);
     Label(_gui->labelFont(), "图形质量：Default [最低] [最高]");
     ImGui::EndChild();
+    // The renderer has a single quality level, the lowest and the highest at once. Enabled, both
+    // buttons would take a press and change nothing, a control that seems broken.
     ImGui::BeginDisabled();
     ImGui::Button("降低一级图形质量", {0, BTN_H});
     ImGui::SameLine();

@@ -24,6 +24,14 @@ bool HasScheme(std::string_view url) {
            std::ranges::all_of(url.substr(0, colon), IsUnreserved);
 }
 
+bool IsLink(std::string_view url) {
+    if (HasScheme(url)) return true;
+    Log::Warning("\"{0}\" is not a link", url);
+    return false;
+}
+
+std::string Opener() { return Settings::GetText("URL_OPENER", "xdg-open"); }
+
 }  // namespace
 
 std::string Escape(std::string_view text) {
@@ -35,13 +43,20 @@ std::string Escape(std::string_view text) {
 }
 
 bool Open(const std::string& url) {
-    if (!HasScheme(url)) {
-        Log::Warning("\"{0}\" is not a link", url);
-        return false;
-    }
-    const std::string opener = Settings::GetText("URL_OPENER", "xdg-open");
+    if (!IsLink(url)) return false;
+    const std::string opener = Opener();
     if (Process::Launch({opener, url})) return true;
     Log::Warning("A link could not be opened: {0} did not start", opener);
+    return false;
+}
+
+bool OpenAndWait(const std::string& url) {
+    if (!IsLink(url)) return false;
+    const std::string opener = Opener();
+    const Process::Result result = Process::Run({opener, url});
+    if (result.status == 0) return true;
+    Log::Warning("A link could not be opened: {0} ended with {1} {2}", opener, result.status,
+                 result.output);
     return false;
 }
 

@@ -53,6 +53,11 @@ void ShowOnce4DailySave(const std::string&) {}
 // A native interstitial is caught in a tenth of the tests; no unit of this build asks.
 constexpr float TRAP_CHANCE = 0.1f;
 
+// What the layer needs of the game. The inputs of native ads are not given, nor made: a holder
+// of the main camera, the native-banner holder and its setter. No unit of this build is native,
+// so nothing would read them, and a camera kept in a static field would outlive the scene that
+// owns it. The collector is the analytics one; a second, log-only collector beside it could only
+// ever take its place, and every ad event would then be lost.
 ADUtil::Host HostInputs() {
     const Display::Facts window = Display::Current();
     return {

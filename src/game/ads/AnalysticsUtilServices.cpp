@@ -10,6 +10,7 @@
 #include "game/ads/SDKMgr.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
+#include "game/core/GameTool.h"
 #include "game/data/GlobalDef.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
@@ -35,10 +36,10 @@ void LifetimeGains(EventParams& params) {
     Add(params, {{"usecoin", game.totalGetCoin()}, {"usegems", game.totalGetDiamond()}});
 }
 
-// The region goes by its standard code, the device's language by its name.
+// The region and the device's language go by their names.
 void Country(EventParams& params) {
     const Device& device = Device::Current();
-    Add(params, {{"source", device.countryCode()},
+    Add(params, {{"source", GameTool::GetSystemCountryCode(false)},
                  {"unit", Locale::OfDevice().LanguageName()},
                  {"scene", LangueModel::inst()->langueCode()},
                  {"reason", StoreCurrency},

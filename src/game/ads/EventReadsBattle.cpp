@@ -31,17 +31,32 @@ BaseValues HeroBaseValues() {
 
 std::string PetKey(int slot) { return Format("petInfo{0}", slot + 1); }
 
-std::string PetSummary(int slot) {
+// The pet of each battle slot, by the slot's number: an empty first slot leaves "petInfo1" out.
+List<std::pair<int, int>> PetsBySlot() {
+    List<std::pair<int, int>> pets;
+    const List<int>& slots = PetModel::inst()->lstBattlePet;
+    for (int slot = 0; slot < slots.Count(); ++slot) {
+        if (slots[slot] > 0) pets.Add({slot, slots[slot]});
+    }
+    return pets;
+}
+
+std::string PetSummary(int id) {
     const PetModel& pets = *PetModel::inst();
-    const int id = Battle().lstBattlePetInfo[slot]->petId;
     const PetInfo& pet = *pets.dicPetInfo.At(id);
     return Format("id:{0},qa:{1},lv:{2},star:{3},atk:{4}", id, pets.dicPetData.At(id).petQuality,
                   pet.petLv, pet.petStar, static_cast<int>(PetAttributeTool::GetBaseAtk(pet)));
 }
 
-int64_t PetDamage(int slot) {
-    const List<float>& damage = Battle().lstPetTotalDamage;
-    return damage.HasIndex(slot) ? static_cast<int64_t>(damage[slot]) : 0;
+// The damage lies at the pet's place among the battle's pets, which leaves out empty slots; read
+// at the slot's number, a pet alone in the second slot would report the damage of none (or, with
+// more slots, of another pet).
+int64_t PetDamage(int id) {
+    const BattleModel& battle = Battle();
+    const int place =
+        battle.lstBattlePetInfo.FindIndex([id](const auto& pet) { return pet->petId == id; });
+    const List<float>& damage = battle.lstPetTotalDamage;
+    return place >= 0 && damage.HasIndex(place) ? static_cast<int64_t>(damage[place]) : 0;
 }
 
 }  // namespace
@@ -96,15 +111,13 @@ void Team(EventParams& params) {
                                   hero->heroRank));
     }
     params.Set("source", EquipBrief());
-    for (int slot = 0; slot < Battle().lstBattlePetInfo.Count(); ++slot) {
-        params.Set(PetKey(slot), Format("{0},dmg:{1}", PetSummary(slot), PetDamage(slot)));
+    for (const auto& [slot, id] : PetsBySlot()) {
+        params.Set(PetKey(slot), Format("{0},dmg:{1}", PetSummary(id), PetDamage(id)));
     }
 }
 
 void Pets(EventParams& params) {
-    for (int slot = 0; slot < Battle().lstBattlePetInfo.Count(); ++slot) {
-        params.Set(PetKey(slot), PetSummary(slot));
-    }
+    for (const auto& [slot, id] : PetsBySlot()) params.Set(PetKey(slot), PetSummary(id));
 }
 
 }  // namespace tarnwick::analytics

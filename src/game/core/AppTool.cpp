@@ -1,16 +1,25 @@
 #include "game/core/AppTool.h"
 
-#include "engine/system/Settings.h"
+#include <thread>
+
+#include "engine/scene/Engine.h"
 #include "engine/system/Url.h"
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 
 namespace tarnwick {
 
+std::string AppTool::ScorePageLink() { return std::string("market://details?id=") + IDENTIFIER; }
+
+// The opener is waited for on a thread of its own, as a browser that it starts may hold it.
 void AppTool::OpenScorePage() {
-    const std::string link = Settings::GetText("STORE_URL");
-    if (link.empty()) return GameTool::ShowGameTip(GameText::_("The store link is not set up."));
-    Url::Open(link);
+    std::thread([link = ScorePageLink()] {
+        if (Url::OpenAndWait(link)) return;
+        Engine::Post([] {
+            GameTool::ShowGameTip(
+                GameText::_("No app store on this device can open the game's page."));
+        });
+    }).detach();
 }
 
 }  // namespace tarnwick

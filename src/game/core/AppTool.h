@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tarnwick {
 
 // The game as its app store knows it.
@@ -7,8 +9,10 @@ class AppTool {
 public:
     static constexpr const char* IDENTIFIER = "org.tarnwick.game";
 
-    // Opens the page on which the player can rate it, the setting STORE_URL; a tip says when that
-    // is unset.
+    // The game's page in the app store, where the player can rate it.
+    static std::string ScorePageLink();
+    // Hands that page to the device's opener. A desktop has no app store and finds no program for
+    // the address: a tip then says that the page cannot be opened here.
     static void OpenScorePage();
 };
 

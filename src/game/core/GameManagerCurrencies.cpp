@@ -69,7 +69,9 @@ void GameManager::ChangePower(int power, bool showEffect, float delay) {
     if (power < 0) AddTo(PrefsKey::TOTAL_USE_POWER, Math::Saturate(-int64_t{power}));
     Change(this, POWER, power, showEffect, delay);
     // Energy spent below the cap grows back from now, also while the battle that it paid for runs,
-    // and in the same save as the spending.
+    // and in the same save as the spending. Left to the top bar's next tick, the period would start
+    // only after the battle, as entering one tears the top bar down first: each battle begun from a
+    // full bar would cost the player its whole length in energy that never grows back.
     if (power < 0) PowerRecovery::Step();
 }
 

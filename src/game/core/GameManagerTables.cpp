@@ -177,8 +177,7 @@ struct Loader {
 // Every table of the game, in the order of loading.
 // clang-format off
 constexpr Loader LOADERS[] = {
-    {"Langue", [](Path) { LangueModel::inst()->Init(); }},
-    {"Langue names", [](Path) { LangueDef::PrepareLangueNames(); }},
+    {"Langue", [](Path) { LangueModel::inst()->Init(); LangueDef::PrepareLangueNames(); }},
     {"Data/GameTipData", By<&GameModel::LoadGameTipData>},
     {"Data/GameConfig", LoadGameConfigData},
     {"Data/SectionData", LoadSectionData},

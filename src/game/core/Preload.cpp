@@ -48,12 +48,12 @@ constexpr SharedPackage SHARED_PACKAGES[] = {
     {"HeroHeadIcon", true},
     {"HeroSkillIcon", true},
     {"BattleSkillIcon", true},
+    {"GM", true},
     {"Main", false, true},
     {"Equip", false, true},
     {"Talent", false, true},
     {"Store", false, true},
     {"ActivitySection", false, true},
-    {"GM", true},
 };
 
 float Share(int done, int count) { return static_cast<float>(done) / static_cast<float>(count); }

@@ -29,7 +29,9 @@ inline constexpr std::string_view it = "it";
 inline constexpr std::string_view nl = "nl";
 }  // namespace LangueCode
 
-// What each language calls itself.
+// What each language calls itself. German and Vietnamese are written as their speakers write them:
+// "Deutsche" names the Germans, not their language, and "Tiếng việt" lowers the capital of the
+// country's name, so a player looking down the list for their own language would read a mistake.
 namespace LangueName {
 inline constexpr std::string_view en_US = "English";
 inline constexpr std::string_view zh_CN = "简体中文";

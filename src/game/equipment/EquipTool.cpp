@@ -230,6 +230,8 @@ int EquipTool::GetEquipDiamondValueByQuality(ItemQuality quality) {
     }
 }
 
+// The necklace and the ring are named like the other parts: chests, gear offers and theme gifts
+// do hold them, and an empty name there would leave their cards with a blank where the part goes.
 std::string EquipTool::GetEquipPartDesc(EquipPart part) {
     switch (part) {
         case EquipPart::WEAPON: return GameText::EQUIP_PART_WEAPON();

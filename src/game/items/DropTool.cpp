@@ -78,7 +78,39 @@ void AddToPreview(List<PreviewDropInfo>& preview, const DropData& row, const Dro
     }
 }
 
+// A drop that names itself among its children rolls without end; its depth stops the count.
+constexpr int DEEPEST_CHILD_DROP = 16;
+
+int MostEntriesOf(int dropId, int depth) {
+    const auto* groups = GameManager::inst()->dicDropData.Find(dropId);
+    if (!groups || depth > DEEPEST_CHILD_DROP) return 0;
+    const auto mostOfRow = [depth](const DropData& row) {
+        if (!IsOpen(row) || row.multiItemMax < 1) return 0;
+        int64_t perDraw = 1;
+        int draws = row.dropTimesMax;
+        if (row.childDropId >= 1) {
+            perDraw = MostEntriesOf(row.childDropId, depth + 1);
+        } else if (row.dropOnce == 1) {
+            draws = std::min(draws, ItemListOf(row).Count());
+        }
+        return Math::Saturate(perDraw * std::max(draws, 0));
+    };
+    int most = 0;
+    for (const auto& [group, rows] : *groups) {
+        int ofGroup = 0;
+        for (const DropData& row : rows) {
+            ofGroup = group == DropData::EVERY_ROW_GROUP
+                          ? Math::SaturatingAdd(ofGroup, mostOfRow(row))
+                          : std::max(ofGroup, mostOfRow(row));
+        }
+        most = Math::SaturatingAdd(most, ofGroup);
+    }
+    return most;
+}
+
 }  // namespace
+
+int DropTool::MostEntriesOfOneRoll(int dropId) { return MostEntriesOf(dropId, 0); }
 
 DropList DropTool::RollDropInfos(int dropId, float dropAddRatio, bool rollGiftItems) {
     DropList drops;

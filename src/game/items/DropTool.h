@@ -48,6 +48,9 @@ public:
     // Whether one draw of the drop or its children, adapted to what is worn as above, can give so
     // many of that item.
     static bool CanRollAdapted(int dropId, const DropInfo& drop);
+    // The most entries that one roll of the drop and its children can give, at today's level and
+    // section; adapting a roll to what is worn changes none of its entries' number.
+    static int MostEntriesOfOneRoll(int dropId);
 };
 
 }  // namespace tarnwick

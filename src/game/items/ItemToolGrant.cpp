@@ -113,7 +113,9 @@ uint32_t JoinValidTimes(uint32_t first, uint32_t second) {
     return first + std::min(second, UINT32_MAX - first);
 }
 
-// Adds a drop into the list's record of the same item; false if there is none.
+// Adds a drop into the list's record of the same item; false if there is none. Times of a timed
+// item add up: a timed head grants its count only as time, so keeping the first drop's validity
+// alone would take the second drop's hour from the player, who was paid two and gets one.
 bool AddToSameItem(const DropList& drops, const DropInfo& drop) {
     const auto same =
         drops.FindOrEmpty([&](const auto& each) { return each->dropItemId == drop.dropItemId; });

@@ -50,10 +50,9 @@ void ExpeditionMapPools::Refresh(ExpeditionGridType type, const List<std::string
         Maps& drawnMaps = drawn[section];
         const auto* groups = GameManager::inst()->dicBattleMapDataName.Find(section);
         for (const std::string& group : ExpeditionDefine::DIC_GRID_BATTLE_MAP_GROUP.At(type)) {
-            // A group that the section no longer has counts as a group of no maps, so its saved
-            // entries leave the pools too. Kept, one of them could still be drawn after an update
-            // that took the group away: the draw would fail on a map that is not shipped, and its
-            // floor could not be set up.
+            // A group that the section no longer has counts as one of no maps, so its entries
+            // go too: kept, they would name maps that are gone, and a grid drawn from them would
+            // have no battle map to load when it is fought.
             const auto* files = groups ? groups->Find(group) : nullptr;
             RefreshGroup(openMaps, drawnMaps, section, group, files ? files->Count() : 0);
         }

@@ -20,8 +20,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
-#include "game/modes/Expedition2Model.h"
-#include "game/modes/ExpeditionModel.h"
+#include "game/modes/ExpeditionData.h"
 #include "game/modes/SurpriseTransfers.h"
 #include "game/modes/screens/SurpriseChestWindow.h"
 #include "game/ui/GetItemWindow.h"
@@ -158,17 +157,10 @@ void SurpriseChestPlayManager::RemoveChests() {
     lstChest.clear();
 }
 
+// In the expedition the chest is the grid being fought, one line past where the team stands.
 int SurpriseChestPlayManager::DropTableId() const {
-    if (modelBattle->battleType == BattleType::EXPEDITION_BATTLE) {
-        const ExpeditionMapData* map = nullptr;
-        if (const ExpeditionData* grid = ExpeditionModel::inst()->GetCurGridExpeditionData(map)) {
-            return grid->dropId;
-        }
-    } else if (modelBattle->battleType == BattleType::EXPEDITION2_BATTLE) {
-        const Expedition2Model& run = *Expedition2Model::inst();
-        if (run.battleProgressInfo && run.lstMapData.HasIndex(run.battleProgressInfo->floorIndex)) {
-            return run.lstMapData[run.battleProgressInfo->floorIndex].dropId;
-        }
+    if (const ExpeditionBattleData* grid = modelBattle->GetExpeditionBattleData()) {
+        return grid->dropId;
     }
     return modelBattle->sectionData().surpriseDropId;
 }

@@ -161,6 +161,10 @@ void FirebaseAuthWrapper::OnAppleCredential(const Credential& credential, bool q
                       quick ? "firebase signin with apple quick" : "firebase signin with apple");
 }
 
+// An answer is a success, a cancel or an error that carries its code and text, so a failure never
+// arrives without its reason. The answers for one that does ("... with empty exception", -1
+// "unknown") are therefore not written: no answer could take that branch, and a failure routed
+// there would lose its real code and text.
 Accounts::SignInReply FirebaseAuthWrapper::Conclusion(const std::string& prefix, bool retrieve) {
     return {this, [=, this](const SignInAnswer& answer) {
                 if (!answer.error) {

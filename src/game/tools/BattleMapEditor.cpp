@@ -290,13 +290,11 @@ void BattleMapEditor::ClickCell(int column, int line, float posXOffset, float po
         }
         map.lstEnemyData[_currEditorEnemyGroupIndex].Add(placed);
     } else {
-        for (int index = map.lstObstacleData.Count() - 1; index >= 0; --index) {
-            BattleMapObstacleData& obstacle = map.lstObstacleData[index];
-            if (obstacle.gridColumn != column || obstacle.gridLine != line) continue;
-            obstacle.angelY =
-                static_cast<float>((static_cast<int>(obstacle.angelY) + TURN_STEP) % FULL_TURN);
-            return;
-        }
+        const int index = ObstacleIndexOn(column, line);
+        if (index < 0) return;
+        BattleMapObstacleData& obstacle = map.lstObstacleData[index];
+        obstacle.angelY =
+            static_cast<float>((static_cast<int>(obstacle.angelY) + TURN_STEP) % FULL_TURN);
     }
 }
 
@@ -306,22 +304,32 @@ void BattleMapEditor::RightClickCell(int column, int line) {
     DeleteObstacle(column, line);
 }
 
+int BattleMapEditor::EnemyIndexOn(int column, int line) const {
+    if (!_battleMapData || _battleMapData->lstEnemyData.empty()) return -1;
+    return _battleMapData->lstEnemyData[_currEditorEnemyGroupIndex].FindIndex(
+        [&](const BattleMapEnemyData& enemy) {
+            return enemy.gridColumn == column && enemy.gridLine == line;
+        });
+}
+
+int BattleMapEditor::ObstacleIndexOn(int column, int line) const {
+    if (!_battleMapData) return -1;
+    const List<BattleMapObstacleData>& obstacles = _battleMapData->lstObstacleData;
+    for (int index = obstacles.Count() - 1; index >= 0; --index) {
+        if (obstacles[index].gridColumn == column && obstacles[index].gridLine == line)
+            return index;
+    }
+    return -1;
+}
+
 void BattleMapEditor::DeleteEnemy(int column, int line) {
-    if (!_battleMapData || _battleMapData->lstEnemyData.empty()) return;
-    List<BattleMapEnemyData>& wave = _battleMapData->lstEnemyData[_currEditorEnemyGroupIndex];
-    const int index = wave.FindIndex([&](const BattleMapEnemyData& enemy) {
-        return enemy.gridColumn == column && enemy.gridLine == line;
-    });
-    if (index >= 0) wave.RemoveAt(index);
+    const int index = EnemyIndexOn(column, line);
+    if (index >= 0) _battleMapData->lstEnemyData[_currEditorEnemyGroupIndex].RemoveAt(index);
 }
 
 void BattleMapEditor::DeleteObstacle(int column, int line) {
-    if (!_battleMapData) return;
-    List<BattleMapObstacleData>& obstacles = _battleMapData->lstObstacleData;
-    for (int index = obstacles.Count() - 1; index >= 0; --index) {
-        if (obstacles[index].gridColumn == column && obstacles[index].gridLine == line)
-            return obstacles.RemoveAt(index);
-    }
+    const int index = ObstacleIndexOn(column, line);
+    if (index >= 0) _battleMapData->lstObstacleData.RemoveAt(index);
 }
 
 }  // namespace tarnwick

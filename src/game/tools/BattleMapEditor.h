@@ -80,6 +80,10 @@ public:
     bool showCanThrouth() const { return _showCanThrouth; }
     void DeleteEnemy(int column, int line);
     void DeleteObstacle(int column, int line);
+    // The place in its list of the record that a click on the cell deletes or turns, or -1: the
+    // current wave's first enemy there, and the last obstacle there.
+    int EnemyIndexOn(int column, int line) const;
+    int ObstacleIndexOn(int column, int line) const;
 
     // The obstacle groups, by text, and the templates of one in the table's order.
     List<std::string> obstacleGroups() const;

@@ -57,7 +57,9 @@ public:
 };
 
 // Level, energy, coins and diamonds along the top of a screen. A gain that flies here is counted up
-// when it arrives. Energy recovers only through a live top bar, which also credits the time away.
+// when it arrives. Energy grows back by the clock from the moment it is spent below the cap
+// (PowerRecovery, stepped by the spending itself); a live top bar steps it every second and shows
+// the countdown, and the first one built after a battle or a closed game credits the time away.
 class UIMainTopBarFrame : public Container {
 public:
     UI_COMPONENT(UIMainTopBarFrame, "Common/MainTopBarFrame");

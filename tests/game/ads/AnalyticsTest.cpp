@@ -2,6 +2,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Locale.h"
 #include "game/ads/AdjustManager.h"
 #include "game/ads/AnalysticsUtil.h"
 #include "game/ads/EventParams.h"
@@ -13,6 +14,7 @@
 #include "game/items/ItemTool.h"
 #include "game/online/ThirdInit.h"
 #include "game/online/ThirdSDK.h"
+#include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
 #include "services/Service.h"
 #include "services/local/LocalAttribution.h"
@@ -92,7 +94,8 @@ TEST_F(AnalyticsTest, BeforeTheServicesAnEventIsLostOrWaitsWithTheValuesOfItsMom
     EXPECT_THAT(NewEvents(),
                 ElementsAre(R"(from_ad source="game://gift")",
                             testing::AllOf(StartsWith("TEMP_TEST_MSG " + NEWCOMER + " type=3"),
-                                           HasSubstr(R"(unit="English")")),
+                                           HasSubstr(Format(R"(source="{0}" unit="English")",
+                                                            Locale::RegionNameOfDevice()))),
                             R"(from_ad source="game://later")"));
 }
 
@@ -212,6 +215,26 @@ TEST_F(AnalyticsTest, BattleEventsCountByMapAndByBattle) {
     EXPECT_THAT(events[2],
                 HasSubstr(Format(R"(unit="{0} 1 0 0")", HeroModel::inst()->selctedHeroId())));
     EXPECT_THAT(events[2], EndsWith(R"(,dmg:41")"));
+}
+
+// The summaries are named after the battle slot: a pet alone in the second slot is "petInfo2".
+TEST_F(AnalyticsTest, APetSummaryIsNamedAfterItsBattleSlot) {
+    const int pet = PetModel::inst()->dicPetData.Keys().front();
+    PetModel::inst()->UnlockPet(pet, false, true);
+    PetModel::inst()->lstBattlePet = {PetDefine::NO_PET, pet};
+    StartServices();
+    EnterBattle(1);
+    BattleModel::inst()->lstPetTotalDamage = {41.9f};
+
+    Report::CollectGameStageFirstPassEvent();
+    Report::CollectGameEndEvent(true, 12.5f);
+    const List<std::string> events = NewEvents();
+    ASSERT_EQ(events.Count(), 2);
+    for (const std::string& event : events) {
+        EXPECT_THAT(event, Not(HasSubstr("petInfo1=")));
+        EXPECT_THAT(event, testing::ContainsRegex(Format(R"(petInfo2="id:{0},qa:)", pet)));
+    }
+    EXPECT_THAT(events[1], EndsWith(R"(,dmg:41")"));
 }
 
 TEST_F(AnalyticsTest, APurchaseSaysWhereItWasMadeAndItsRevenueIsAttributed) {

@@ -25,12 +25,21 @@ TEST_F(PreloadTest, AReturningPlayerSeesTheBarFillBeforeTheMainSceneComes) {
     const Ref<Widget> tip = driver.Find("txtTip");
     double shown = 0;
     std::string tipShown;
+    // One package a frame, the developers' with the icons before the main screen's.
+    const List<std::string> packages = {
+        "Common", "ItemIcon", "HeroHeadIcon", "HeroSkillIcon", "BattleSkillIcon", "GM",
+        "Main",   "Equip",    "Talent",       "Store",         "ActivitySection"};
+    List<std::string> loaded;
     for (int frame = 0; bar && frame < FRAME_LIMIT; ++frame) {
         EXPECT_GE(bar->value(), shown);
         shown = bar->value();
         tipShown = tip->text();
+        for (const std::string& package : packages) {
+            if (UiPackage::IsAdded(package) && !loaded.Contains(package)) loaded.Add(package);
+        }
         driver.RunFrames(1);
     }
+    EXPECT_EQ(loaded, packages);
     EXPECT_NEAR(shown, 1, 1e-5);
     EXPECT_NE(tipShown, "");
     EXPECT_EQ(driver.scene(), "MainScene");

@@ -76,6 +76,7 @@ TEST(StartUp, TablesLoadOneAFrameAndTheSavedStateAfterThem) {
     game->Init();
     const float step = game->dataLoadProgress;
     const int loaders = Math::RoundToInt(1 / step);
+    EXPECT_EQ(loaders, 64);
     for (int done = 1; done <= loaders; ++done) {
         ASSERT_NEAR(game->dataLoadProgress, step * done, 1e-4);
         ASSERT_EQ(game->GetCoin(), 0);

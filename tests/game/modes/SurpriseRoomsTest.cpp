@@ -90,6 +90,46 @@ TEST_F(SurpriseRoomTest, ANewPlayerOpensOneChestAndWalksBackToTheOpenDoor) {
     EXPECT_TRUE(RoomIsEmpty());
 }
 
+// The first room ever points at its chests after 4 s: an arrow over each, and a finger that
+// visits them in turn every 1.5 s; the first pick takes every pointer away.
+TEST_F(SurpriseRoomTest, TheFirstRoomPointsAtEachChestWithAnArrowAndAFingerInTurn) {
+    Prefs::SetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES, 0);
+    StartSection(1);
+    TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+    const auto shown = [](std::initializer_list<Ref<UIGuideFrame>> row) {
+        std::string seen;
+        for (const auto& guide : row) seen += guide->visible() ? '1' : '0';
+        return seen;
+    };
+    const auto arrows = [&] {
+        return shown(
+            {ChestWindow().frmGuide0_1, ChestWindow().frmGuide1_1, ChestWindow().frmGuide2_1});
+    };
+    const auto fingers = [&] {
+        return shown(
+            {ChestWindow().frmGuide0_2, ChestWindow().frmGuide1_2, ChestWindow().frmGuide2_2});
+    };
+    RunUntil([] { return WindowManager::IsOpened("SurpriseChestWindow"); });
+    RunSeconds(3.9);
+    EXPECT_EQ(arrows(), "000");
+    EXPECT_EQ(fingers(), "000");
+    RunSeconds(0.2);
+    EXPECT_EQ(arrows(), "111");
+    EXPECT_EQ(fingers(), "111") << "both rows come up together";
+    EXPECT_TRUE(ChestWindow().frmGuide0_2->tFingerAndLight->playing());
+    EXPECT_TRUE(ChestWindow().frmGuide0_2->imgFinger->IsShownOnStage());
+    EXPECT_TRUE(ChestWindow().frmGuide0_1->grpArrow->IsShownOnStage());
+    RunSeconds(SurpriseChestWindow::FINGER_INTERVAL);
+    EXPECT_FALSE(ChestWindow().frmGuide0_2->visible()) << "its touch done, the finger goes";
+    EXPECT_TRUE(ChestWindow().frmGuide1_2->tFingerAndLight->playing());
+    EXPECT_TRUE(ChestWindow().frmGuide1_2->imgFinger->IsShownOnStage());
+    RunSeconds(2 * SurpriseChestWindow::FINGER_INTERVAL);
+    EXPECT_TRUE(ChestWindow().frmGuide0_2->tFingerAndLight->playing()) << "and comes round";
+
+    Tap(ChestWindow().frmChest[1]);
+    EXPECT_EQ(Prefs::GetInt(PrefsKey::SURPRISE_CHEST_GUIDE_TIMES), 1);
+}
+
 // How far the top of a chest's lid points up: 1 when shut, below 0 when thrown back.
 float LidUp(const SceneObject& chest) {
     return (chest.Child("Figure/Lid")->localRotation() * Vec3(0, 1, 0)).y;

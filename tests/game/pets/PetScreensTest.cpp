@@ -1,5 +1,6 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/items/ItemModel.h"
 #include "game/pets/PetAttributeTool.h"
@@ -11,6 +12,7 @@
 #include "game/pets/screens/SelectPetWindow.h"
 #include "game/ui/UIStarFrame.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
 
@@ -178,6 +180,37 @@ TEST_F(PetScreensTest, AResetNeedsALevelOrAStarAndPaysBackAllThatTheyCost) {
     EXPECT_EQ(Pet(BEE).petStar, 0);
 }
 
+// The reset button keeps clear of the star row, also where its word runs long.
+TEST_F(PetScreensTest, TheResetButtonLiesOnNoStar) {
+    Own(FOX);
+    for (const char* language : {"en_US", "de", "ja"}) {
+        LangueModel::inst()->ChangeLangue(language);
+        WindowManager::CloseAllWindow();
+        WindowManager::Open<PetInfoWindow>(FOX);
+        driver.Wait(0.5);
+        const Rect reset = driver.Find("btnReset").RectOnStage();
+        ListView& stars = driver.Find("lstStar").Expect<ListView>();
+        ASSERT_EQ(stars.itemCount(), PetDefine::PET_STAR_MAX);
+        for (int index = 0; index < stars.itemCount(); ++index) {
+            EXPECT_FALSE(Overlap(reset, stars.ItemAt<Widget>(index)->RectOnStage()))
+                << language << " star " << index;
+        }
+    }
+}
+
+// The records are saved in the order the pets were met; the roster follows the table.
+TEST_F(PetScreensTest, LockedPetsAreListedInTheTablesOrderWhateverTheSave) {
+    driver.Stop();
+    Prefs::SetString(PrefsKey::PET_INFO, R"({"2006":{"petId":2006},"2005":{"petId":2005},)"
+                                         R"("2004":{"petId":2004,"unlocked":true},)"
+                                         R"("2003":{"petId":2003},"2001":{"petId":2001}})");
+    driver.Start();
+    WindowManager::CloseAllWindow();
+    OpenRoster();
+    EXPECT_THAT(Listed("lstLockedPet"), ElementsAre(FOX, FROG, BEE, 2005, 2006));
+    EXPECT_THAT(Listed("lstUnlockedPet"), ElementsAre(TORTOISE));
+}
+
 TEST_F(PetScreensTest, AStarUpCelebratesTheNewStarLast) {
     Own(BEE, 60);
     WindowManager::Open<PetInfoWindow>(BEE);
@@ -188,7 +221,7 @@ TEST_F(PetScreensTest, AStarUpCelebratesTheNewStarLast) {
         List<int> pages;
         ListView& stars = driver.Find("lstStar").Expect<ListView>();
         for (int index = 0; index < stars.itemCount(); ++index) {
-            pages.Add(stars.ItemAt<UIStarFrame>(index)->ctrlLight->selectedIndex());
+            pages.Add(stars.ItemAt<UIStarFrame2>(index)->ctrlLight->selectedIndex());
         }
         return pages;
     };

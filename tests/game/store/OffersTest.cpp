@@ -144,11 +144,18 @@ TEST_F(Offers, AnEquipmentPacksUnusableContentsAreRolledAnewAndNeverGranted) {
         StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::PURCHASE_WINDOW_EQUIP_GIFT)[0]->goodsId;
     const std::string contentsKey = PrefsKey::EQUIP_GIFT_DROP_INFO.For(goodsId);
     const auto pieces = [] { return EquipModel::inst()->GetAllEquipInfoList().Count(); };
-    // Beside the unreadable: an item the pack's drop never gives, and a piece it gives by ones.
-    for (const char* damaged : {"[null]", "[{}]", R"([{"dropItemId":"200","dropItemCount":5}])",
-                                R"([{"dropItemId":"1021","dropItemCount":0}])",
-                                R"([{"dropItemId":"1021","dropItemCount":20000}])"}) {
-        SCOPED_TRACE(damaged);
+    // Beside the unreadable: an item the pack's drop never gives, a piece it gives by ones, and
+    // that piece by ones but in more entries than one roll gives.
+    std::string copies = "[";
+    for (int copy = 0; copy < 20000; ++copy)
+        copies += std::string(copy ? "," : "") + R"({"dropItemId":"1024","dropItemCount":1})";
+    copies += "]";
+    for (const std::string& damaged :
+         {std::string("[null]"), std::string("[{}]"),
+          std::string(R"([{"dropItemId":"200","dropItemCount":5}])"),
+          std::string(R"([{"dropItemId":"1021","dropItemCount":0}])"),
+          std::string(R"([{"dropItemId":"1021","dropItemCount":20000}])"), copies}) {
+        SCOPED_TRACE(damaged.substr(0, 80));
         Log::Forget(Log::Level::WARNING);
         Prefs::SetString(contentsKey, damaged);
         ASSERT_TRUE(WindowManager::Open<PurchaseWindowEquipGiftWindow>(goodsId));

@@ -226,6 +226,50 @@ TEST_F(BattleMapEditorScreenTest, ReplacingMovesASettingsObstaclesIntoTheSection
     EXPECT_TRUE(Markers<UIBattleMapObstacleHolder>()[0]->holder->object());
 }
 
+// A click without a choice turns the obstacle's angle; only a trap's figure turns with it, and
+// only where it stands on the map do figures lose the marks that a battle shows over them.
+TEST_F(BattleMapEditorScreenTest, AClickTurnsATrapsFigureAndTheOtherObstaclesAngleAlone) {
+    Type("txtSectionId", "1");
+    Type("txtBattleMapGroup", "A");
+    Type("txtBattleMapIndex", "9");
+    driver.Tap("btnLoadData");
+    int column = 0;
+    for (const auto& [group, name] : {std::pair{"Wood", "A_Wall_1"}, {"Universal", "A_Cannon_1"}}) {
+        screen->editor().ChooseObstacle(group, name);
+        driver.Tap(Format("lstMapGrid.{0}", column++));
+    }
+    screen->editor().ClearSelectEnemyOrObstacle();
+    const List<Ref<UIBattleMapObstacleHolder>> markers = Markers<UIBattleMapObstacleHolder>();
+    ASSERT_EQ(markers.Count(), 2);
+    const auto turn = [](const UIBattleMapObstacleHolder& marker) {
+        return marker.holder->object()->localRotation();
+    };
+    const Quat wall = turn(*markers[0]);
+    const Quat cannon = turn(*markers[1]);
+    driver.Tap("lstMapGrid.0");
+    driver.Tap("lstMapGrid.1");
+    EXPECT_EQ(map().lstObstacleData.at(0).angelY, 270);
+    EXPECT_EQ(map().lstObstacleData.at(1).angelY, 270);
+    ASSERT_TRUE(markers[0] && markers[1]);
+    EXPECT_EQ(turn(*markers[0]), wall) << "a wall keeps its figure";
+    EXPECT_EQ(markers[0]->txtAngelY->text(), "270");
+    EXPECT_NE(turn(*markers[1]), cannon) << "a trap's figure turns";
+    EXPECT_EQ(markers[1]->txtAngelY->text(), "270");
+
+    const auto headBar = [](const Graph& holder) {
+        return holder.object()->FindDescendant("HeadBar")->activeSelf();
+    };
+    EXPECT_TRUE(headBar(*frame()
+                             .lstEnemy->ItemAt<UIBattleMapEditorEnemyList>(0)
+                             ->lstEnemy->ItemAt<UIBattleMapEditorEnemyItem>(0)
+                             ->enemyHolder))
+        << "in the palette";
+    driver.Tap("lstEnemy.0.lstEnemy.0");
+    EXPECT_FALSE(headBar(*frame().previewHolder)) << "chosen";
+    driver.Tap("lstMapGrid.40");
+    EXPECT_FALSE(headBar(*Markers<UIBattleMapEnemyHolder>().at(0)->holder)) << "on the map";
+}
+
 // A designer's checkout, as the working folder: its tables are read as written, a folder's files
 // joined in order, without a build.
 TEST(BattleMapEditorTables, InACheckoutTheTablesAreTheHandWrittenOnes) {

@@ -22,49 +22,69 @@ const BulletData& BulletOf(const AttackShootData& pattern) {
     return GameManager::inst()->dicBulletData.At(pattern.bulletId);
 }
 
+template <class T>
+Ref<T> TakeFirst(List<Ref<T>>& queue) {
+    if (queue.empty()) return nullptr;
+    const Ref<T> first = queue.front();
+    queue.RemoveAt(0);
+    return first;
+}
+
 }  // namespace
 
 BulletVolley::BulletVolley(const AttackShootData& pattern, int gapCount)
-    : _pattern(pattern), _slots(std::max(pattern.bulletCreateCount, 0)) {
-    List<int> filled(_slots.size());
+    : _pattern(pattern), _slotCount(std::max(pattern.bulletCreateCount, 0)) {
+    List<int> filled(_slotCount);
     std::iota(filled.begin(), filled.end(), 0);
     for (int gap = 0; gap < gapCount && !filled.empty(); ++gap) {
         filled.RemoveAt(Random::Range(0, filled.Count()));
     }
-    for (const int index : filled) Fill(index);
+    for (int index = 0; index < _slotCount; ++index) {
+        if (filled.Contains(index)) {
+            Fill();
+        } else {
+            LeaveEmpty();
+        }
+    }
 }
 
-// Either may go back to its pool before its turn, and must then be forgotten.
-void BulletVolley::Fill(int index) {
-    Slot& slot = _slots[index];
-    slot.bullet = EnemyBulletCreater::CreateBullet(_pattern.bulletId);
-    slot.bullet->object().SetActive(false);
-    slot.bullet->destroyCallback.Add(this, [&slot] { slot.bullet = nullptr; });
+void BulletVolley::LeaveEmpty() {
+    _bullets.Add(nullptr);
+    if (_pattern.attackAlarmId > 0) _markers.Add(nullptr);
+}
 
-    if (_pattern.attackAlarmId > 0)
-        slot.marker = EnemyAttackAlarmBehaviour::Create(_pattern.attackAlarmId);
-    if (!slot.marker) return;
-    slot.marker->onDestroyCallback.Add(this, [&slot] { slot.marker = nullptr; });
-    if (const auto path = slot.marker->object().Find<AttackAlarm6Effect>()) {
+void BulletVolley::Fill() {
+    const auto bullet = EnemyBulletCreater::CreateBullet(_pattern.bulletId);
+    bullet->object().SetActive(false);
+    bullet->destroyCallback.Add(this, [this, bullet] { _bullets.Remove(bullet); });
+    _bullets.Add(bullet);
+    if (_pattern.attackAlarmId <= 0) return;
+
+    const auto marker = EnemyAttackAlarmBehaviour::Create(_pattern.attackAlarmId);
+    _markers.Add(marker);
+    if (!marker) return;
+    marker->onDestroyCallback.Add(this, [this, marker] { _markers.Remove(marker); });
+    if (const auto path = marker->object().Find<AttackAlarm6Effect>()) {
         path->wallBounceCount =
-            slot.marker->data().alarmShowWallBounce ? BulletOf(_pattern).wallBounceCount : 0;
+            marker->data().alarmShowWallBounce ? BulletOf(_pattern).wallBounceCount : 0;
     }
 }
 
 void BulletVolley::Aim(const List<Ref<SceneObject>>& firePoints, const SceneObject& creater) {
     const BulletData& data = BulletOf(_pattern);
     const SceneObject& hero = *BattleManager::inst()->hero;
-    for (int index = 0; index < _slots.Count(); ++index) {
-        const Slot& slot = _slots[index];
-        if (!slot.bullet) continue;
-        EnemyBulletBehaviour& bullet = *slot.bullet;
+    for (int index = 0; index < _bullets.Count(); ++index) {
+        const auto& bullet = _bullets[index];
+        if (!bullet) continue;
         const SceneObject& firePoint = *firePoints[index % std::max(firePoints.Count(), 1)];
-        EnemyBulletCreater::UpateBulletCreatePosAndDir(bullet.object(), _pattern, firePoint,
+        EnemyBulletCreater::UpateBulletCreatePosAndDir(bullet->object(), _pattern, firePoint,
                                                        creater, hero, index);
-        EnemyBulletCreater::UpdateBulletDirection(bullet, data, creater, hero);
-        EnemyBulletCreater::UpdateBulletTargetPos(bullet, data, creater, hero);
-        if (slot.marker)
-            slot.marker->Place(bullet.object(), bullet.hasTargetPos ? &bullet.targetPos : nullptr);
+        EnemyBulletCreater::UpdateBulletDirection(*bullet, data, creater, hero);
+        EnemyBulletCreater::UpdateBulletTargetPos(*bullet, data, creater, hero);
+        if (index < _markers.Count() && _markers[index]) {
+            _markers[index]->Place(bullet->object(),
+                                   bullet->hasTargetPos ? &bullet->targetPos : nullptr);
+        }
     }
 }
 
@@ -75,15 +95,15 @@ void BulletVolley::LaunchDue(int createrId, EnemyType createrEnemyType,
     constexpr float AT_ONCE = 0.00001f;
     while (!IsSpent() && Time::Now() >= _nextLaunchTime) {
         // An empty first slot is the volley's first launch all the same, and sounds nothing.
-        const bool first = _launched == 0;
-        const Slot slot = std::exchange(_slots[_launched++], {});
+        const bool first = _launched++ == 0;
         _nextLaunchTime += _pattern.bulletCreateInterval;
-        if (slot.marker) slot.marker->onDestroyCallback.RemoveAllOf(this);
-        if (!slot.bullet) continue;
-        slot.bullet->destroyCallback.RemoveAllOf(this);
-        slot.bullet->object().SetActive(true);
-        slot.bullet->Init(_pattern.bulletId, createrId, createrEnemyType);
-        onLaunch(*slot.bullet);
+        const auto bullet = TakeFirst(_bullets);
+        if (const auto marker = TakeFirst(_markers)) marker->onDestroyCallback.RemoveAllOf(this);
+        if (!bullet) continue;
+        bullet->destroyCallback.RemoveAllOf(this);
+        bullet->object().SetActive(true);
+        bullet->Init(_pattern.bulletId, createrId, createrEnemyType);
+        onLaunch(*bullet);
 
         const bool heard = first || std::abs(_pattern.bulletCreateInterval) > AT_ONCE;
         if (heard && !_pattern.shootAudioName.empty()) {
@@ -93,16 +113,19 @@ void BulletVolley::LaunchDue(int createrId, EnemyType createrEnemyType,
     }
 }
 
+// Each removal takes its own place out of the queue, so the queues are walked as they were.
 void BulletVolley::RemoveBullets() {
-    for (const Slot& slot : _slots) {
-        if (const auto bullet = slot.bullet) bullet->RemoveSelf(false);
+    for (const auto& bullet : List(_bullets)) {
+        if (bullet) bullet->RemoveSelf(false);
     }
+    _bullets.clear();
 }
 
 void BulletVolley::RemoveMarkers() {
-    for (const Slot& slot : _slots) {
-        if (const auto marker = slot.marker) marker->RemoveSelf();
+    for (const auto& marker : List(_markers)) {
+        if (marker) marker->RemoveSelf();
     }
+    _markers.clear();
 }
 
 }  // namespace tarnwick

@@ -147,6 +147,9 @@ void EnemyActionAttackChargeProxy::AttackFixedUpdate() {
     if (Is(BURROW) && _chargePhase != BurrowPhase::UNDERGROUND) return;
     Vec3 step = transform.forward() * _chargeSpeed * Time::FIXED_STEP;
     if (Is(JUMP)) {
+        // The arc is back on the floor after two seconds whatever the row's time; a longer jump
+        // left to gravity would sink through the floor and spend the rest of its time below it,
+        // where no shot can reach it. It lands and slides on instead.
         step.y = std::max(_velocityY * Time::FIXED_STEP, -transform.position().y);
         _velocityY += Math::GRAVITY * Time::FIXED_STEP;
     }
@@ -188,6 +191,8 @@ void EnemyActionAttackChargeProxy::UpdateBurrow() {
     }
 }
 
+// A jump shorter than its two-second arc would end in the air, and the enemy would hang there,
+// out of the hero's reach and touching nothing, for the rest of its life.
 void EnemyActionAttackChargeProxy::FinishCharge() {
     SetHeight(0);
     RemoveAttackAlarm();
@@ -196,7 +201,8 @@ void EnemyActionAttackChargeProxy::FinishCharge() {
 
 void EnemyActionAttackChargeProxy::OnEnd() {
     EnemyActionAttackProxyBase::OnEnd();
-    // Any height that the charge left behind is undone, even after a jump or burrow cut short.
+    // A jump or burrow cut short would leave the enemy in the air or 5 under the floor, where it
+    // walks on unhurt by any shot and unseen; whatever ends the charge sets it back on the floor.
     SetHeight(0);
     if (attackState != AttackState::ATTACK_FAILED) enemyBehaviour.SetDefaultConstraints();
     enemyBehaviour.SetTouchable(true);

@@ -115,6 +115,9 @@ void EnemyBulletBehaviour::Init(int bulletId, int createrId, EnemyType createrEn
     isBack = false;
     lastPosition = object().position();
 
+    // A bullet hurts through its collider alone. Hurting through the particles of its effect would
+    // need a particle system that reports particles meeting a collider, and ours have no trigger
+    // and no bullet template draws its harm with particles: such a rule could only ever stay idle.
     if (_collider) _collider->SetEnabled(true);
     ClearAllTrails();
     UpdateBulletScale({data.scaleX1, data.scaleY1, data.scaleZ1});

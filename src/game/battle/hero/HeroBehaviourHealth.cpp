@@ -71,6 +71,9 @@ void HeroBehaviour::SetCurrHp(int currHp) {
     _hpBar->barTop->SetValue(currHp);
 }
 
+// The middle bar eases down after a loss and jumps up with a gain. The other way round, a hit
+// would drop it at once with the top bar, so the trace of what a hit took would never show, and a
+// heal would ease it up behind the top bar, where nobody sees it.
 void HeroBehaviour::UpdateTrailingBar() {
     const double value = _hpBar->barTop->value();
     const double gap = _hpBar->barMiddle->value() - value;

@@ -96,6 +96,9 @@ void HeroSuperSkillBulletBehaviour::OnTriggerStay(Collider& other) {
     if (bulletData->adsorbSpeed > 0) Pull(other.object());
 }
 
+// The pull runs in the ground plane. Along the full direction to the bullet, which flies above
+// the floor, every enemy it held would be lifted off the ground and left hanging there for good,
+// out of the hero's shots and over its head.
 void HeroSuperSkillBulletBehaviour::Pull(SceneObject& enemy) const {
     const Vec3 inwards = Math::Normalized(Math::OnGround(object().position() - enemy.position()));
     if (inwards == Vec3(0)) return;

@@ -26,6 +26,9 @@ void PassiveBullet<Base>::Launch() {
     _lastHitEnemy = 0;
     moveSpeed = row().moveSpeed;
     catapultCount = row().catapult;
+    // Each flight starts a chain of its own. A pooled bullet that kept its last chain's list would
+    // pass over every enemy on it that this flight never struck (the list is shared along the
+    // chain, so it is let go, not emptied).
     lstCatapultId = nullptr;
     if (row().activeTimeMax != 0) this->StartRoutine(WaitRemoveSelf());
     initCallback.Send();
@@ -151,7 +154,7 @@ void PassiveBullet<Base>::Catapult(const SceneObject& struck) {
     const Ref<SceneObject> copy = BattleAssets::inst()->GetGameObjectFromPool(this->prefabPath);
     if (!copy) return;
     copy->SetPosition(Math::WithY(here, BattleTool::SKILL_BULLET_HEIGHT));
-    copy->SetRotation(Math::LookRotation(Math::OnGround(next->position() - here)));
+    copy->SetRotation(Math::LookRotation(next->position() - here));
     PassiveBullet& bullet = *copy->Get<PassiveBullet>();
     bullet.targetPos = next->position();
     bullet.targetId = next->id();

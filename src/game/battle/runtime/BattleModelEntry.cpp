@@ -91,7 +91,9 @@ void BattleModel::LayOutStrip() {
 
 void BattleModel::EnterSection(int section) {
     const SectionData& row = GameManager::inst()->dicSectionData.At(section);
-    // The records name no section: they belong to the one that was entered last.
+    // The records name no section: they belong to the one that was entered last. Taken up in any
+    // other section, they would set that section's battle on the maps, waves and drops of another,
+    // and pay it out as this one.
     const bool interrupted =
         row.sectionGroup != SectionGroup::NEWBIE_GUIDE && HasResumeRecords() &&
         Prefs::GetInt(PrefsKey::LAST_ENTER_SECTION, BattleDefine::NO_SECTION) == section;
@@ -120,7 +122,9 @@ void BattleModel::BeginSection(const SectionData& row, int mapBriefId) {
 }
 
 bool BattleModel::TryResume(const SectionData& row) {
-    // The interrupted entry was counted when its maps were drawn.
+    // The interrupted entry was counted when its maps were drawn, so the count as it stands names
+    // the next entry: that entry's slots need not match the saved maps, and a map of the saved
+    // strip would then stand on a slot with another number of waves, or on none at all.
     BeginSection(row, row.GetMapBriefId(GetSectionEnterCount(row.section) - 1));
     try {
         ReadBattleInitInfo();
@@ -192,8 +196,8 @@ void BattleModel::ChangeHero(const std::string& heroId) {
     BattleHeroInfo& hero = *mainHeroInfo;
     hero.currHpRatio = expedition ? ExpeditionModel::inst()->dicHeroInfo.At(heroId)->hpRatio : 1;
     hero.heroId = heroId;
-    // Only the new hero starts its skills afresh: the pets and assistants keep what they have
-    // gained in this battle.
+    // Only the new hero starts its skills afresh. Clearing every unit, as a new battle does, would
+    // take from the pets and assistants the skills the player has picked for them in this battle.
     hero.ClearSkills();
     hero.isHeroDead = false;
     hero.usingSuperSkill = false;

@@ -110,6 +110,8 @@ void BattlePreloadList::AddSounds(std::initializer_list<const char*> paths) {
     for (const char* path : paths) AddPreloadAudioPath(path);
 }
 
+// A blank name is skipped, a pet's bullet too: a pet that shoots none would list the bare folder
+// as a template, and every battle it joins would log that template as missing.
 void BattlePreloadList::AddNamed(const char* pattern, const std::string& name, int count) {
     if (!name.empty()) AddPreloadGameObjectPath(Format(pattern, name), count);
 }
@@ -141,8 +143,8 @@ void BattlePreloadList::AddFloors() {
     if (raisesDust) AddPreloadGameObjectPath(HERO_RUN_EFFECT_PATH, 6);
 }
 
-// Enough for the busiest stretch of maps that are alive at once, and besides that for the last
-// stretch together with the surprise rooms.
+// Enough for the busiest stretch of maps that are alive at once, and besides that for what the
+// surprise rooms hold.
 void BattlePreloadList::AddPreloadObstaclesPath() {
     const List<const BattleMapData*>& maps = battle().lstBattleMapData;
     const int span = std::min(SCENE_MAP_COUNT, maps.Count());
@@ -153,10 +155,11 @@ void BattlePreloadList::AddPreloadObstaclesPath() {
         for (int index = end - span; index < end; ++index) CountObstacles(*maps[index], stretch);
         for (const auto& [path, count] : stretch) peak[path] = std::max(peak[path], count);
     }
+    Counts rooms;
     for (const auto& [room, roomMaps] : battle().dicSurpriseBattleMapData) {
-        for (const BattleMapData* map : roomMaps) CountObstacles(*map, stretch);
+        for (const BattleMapData* map : roomMaps) CountObstacles(*map, rooms);
     }
-    for (const auto& [path, count] : stretch) peak[path] += count;
+    for (const auto& [path, count] : rooms) peak[path] += count;
     for (const auto& [path, count] : peak) AddPreloadGameObjectPath(path, count);
 }
 

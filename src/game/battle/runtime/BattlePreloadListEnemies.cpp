@@ -69,6 +69,9 @@ public:
     List<std::string> sounds;
 
 private:
+    // An enemy that may evolve brings its evolved form along: the wave creates that form from its
+    // pool, and without one the evolved enemy would be missing from its wave, which then could
+    // never be cleared and would keep the map's door shut.
     void RegisterWave(const List<BattleMapEnemyData>& wave) {
         for (const BattleMapEnemyData& entry : wave) {
             Register(entry.enemyId, entry.enemyColor);

@@ -54,7 +54,6 @@ void DropItemBehaviour::SetDropInfo(const DropInfo& drop, float rangeMax) {
     const auto label = object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
     label->imgItem->SetIcon(ItemModel::inst()->GetItemIcon(item->itemId));
     label->txtItemName->SetText(item->itemName_t());
-    label->t0->Play();
     AttachGlow(GlowOf(*item));
     Scatter(rangeMax);
 }

@@ -6,6 +6,7 @@
 #include "game/battle/screens/WheelModels.h"
 #include "game/battle/screens/WheelParts.h"
 #include "widgets/Container.h"
+#include "widgets/Graph.h"
 #include "widgets/ListView.h"
 
 namespace tarnwick {
@@ -34,7 +35,7 @@ public:
     Child<Group> grpPage1{this, "grpPage1"};
     Child<UIAwardGrid> frmAward{this, "frmAward"};
     Child<UIAdTrippleBtn> btnTripple{this, "btnTripple"};
-    Child<Button> btnContinue{this, "btnContinue"};
+    Child<Graph> btnContinue{this, "btnContinue"};
     Child<Transition> tlShowAward{this, "tlShowAward"};
     Child<Transition> tlShowAward2{this, "tlShowAward2"};
     Child<Transition> tlTrippleScale{this, "tlTrippleScale"};

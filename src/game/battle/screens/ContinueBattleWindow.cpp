@@ -16,7 +16,8 @@ void ContinueBattleWindow::InitControl() {
 
 void ContinueBattleWindow::OnSureBtnClick() {
     if (_battleType == BattleType::EXPEDITION2_BATTLE) {
-        Close();
+        // The command marks the battle as resumed and then closes every window, this one too, so
+        // the main screen hears of the close only once it knows not to open its arrival windows.
         EnterExpedition2Commond(true).Excute();
     } else if (_battleType == BattleType::SECTION_BATTLE) {
         GameTool::EnterBattle(Prefs::GetInt(PrefsKey::LAST_ENTER_SECTION));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/WindowExtend.h"
-#include "widgets/Image.h"
+#include "widgets/Loader.h"
 #include "widgets/Transition.h"
 
 namespace tarnwick {
@@ -12,7 +12,7 @@ class UIHeroSuperSkillTachieFrame : public Container {
 public:
     UI_COMPONENT(UIHeroSuperSkillTachieFrame, "Battle/HeroSuperSkillTachieFrame");
 
-    Child<Image> imgHeroTachie{this, "imgHeroTachie"};
+    Child<Loader> imgHeroTachie{this, "imgHeroTachie"};
     Child<Transition> tShow{this, "tShow"};
 };
 

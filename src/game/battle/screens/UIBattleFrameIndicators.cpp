@@ -138,8 +138,7 @@ void UIBattleFrame::RenderBattleProgressListItem(int index, UIBattleProgressGrid
     const int current = battle().currMapIndex;
     item.ctrlPassed->SetSelectedIndex(index < current ? BEHIND : index > current ? AHEAD : CURRENT);
     item.ctrlMapType->SetSelectedIndex(MapTypeOf(index));
-    const int number = battle().lstMapBriefData[index].showMapNumber;
-    item.txtMap->SetText(number > 0 ? ToText(number) : "");
+    item.txtMap->SetText(ToText(battle().lstMapBriefData[index].showMapNumber));
 }
 
 void UIBattleFrame::InitBossHpFrame() {
@@ -194,7 +193,7 @@ void UIBattleFrame::UpdateEnemyWaveFrame() {
     frmCountDown->ctrlText->SetSelectedIndex(UITimeLimitFrame::Text::NEXT_WAVE);
     frmCountDown->txtWave->SetVar("CurrWave", battle().currEnemyWaveIndex + 1)
         .SetVar("TotalWave", map.enemyWave)
-        .SetVar("CountDown", std::max(0, Math::CeilToInt(map.enemyWaveInterval - waited)));
+        .SetVar("CountDown", std::ceil(map.enemyWaveInterval - waited) + 0.f);  // no "-0"
 }
 
 void UIBattleFrame::UpdateTimeLimitFrame() {

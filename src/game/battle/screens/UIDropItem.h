@@ -13,7 +13,7 @@ public:
 
     Child<Loader> imgItem{this, "imgItem"};
     Child<TextField> txtItemName{this, "txtItemName"};
-    // The leap out of the enemy.
+    // A hop of the package's own; a pickup leaves it be and scatters by a move of its own.
     Child<Transition> t0{this, "t0"};
 };
 

@@ -20,8 +20,9 @@ public:
     Child<Transition> tlFlash{this, "tlFlash"};
 };
 
-// Triples a prize for a video; on page 1 of `ctrlRemoveAd`, without one.
-class UIAdTrippleBtn : public Button {
+// Triples a prize for a video; on page 1 of `ctrlRemoveAd`, without one. A tap anywhere on it
+// counts; its face is the button that sinks.
+class UIAdTrippleBtn : public Container {
 public:
     UI_COMPONENT(UIAdTrippleBtn, "Battle/AdTrippleBtn");
 

@@ -177,6 +177,9 @@ void EquipCompoundWindow::OnSourceEquipListClickItem(const Ref<UIEquipGrid>& slo
 
 void EquipCompoundWindow::OnEquipInfoUpdate() {
     _lstAllEquipinfo = MergeableFirst();
+    // A piece that has left the bag (sold, reset or merged elsewhere) leaves the choice too: kept,
+    // the next merge would spend a piece the player no longer has, and make its result from
+    // nothing.
     _lstSourceEquipInfo.RemoveIf(
         [this](const Shared<EquipInfo>& piece) { return !_lstAllEquipinfo.Contains(piece); });
     RefreshChoice();

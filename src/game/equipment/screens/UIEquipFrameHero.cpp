@@ -27,7 +27,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr float HERO_SCALE = 215;
+constexpr float HERO_SCALE = 270;
 constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;

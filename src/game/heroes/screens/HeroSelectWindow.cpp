@@ -110,6 +110,8 @@ void HeroSelectWindow::InitModel() {
                 HeroModel::inst()->dicHeroInfo.At(item.frmHeroHead->heroId())->heroLv);
         });
     });
+    // An awakening raises the attack, super skill and health of the hero on view, so they are
+    // written again here; left alone, the roster would go on showing the numbers from before it.
     heroes.AddListener(HERO_RANK_UP, this, [this] {
         RefreshGrowthHints();
         RefreshHeroValues();

@@ -1,5 +1,7 @@
 #include "game/heroes/screens/HeroUpgradeWindow.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -230,10 +232,11 @@ void HeroUpgradeWindow::RefreshGuide() {
     hand.PointAt(target, hand.tArrowAndLight);
 }
 
-void HeroUpgradeWindow::OnCloseBtnClick() {
+void HeroUpgradeWindow::Close() {
+    if (std::exchange(_closed, true)) return;
     GuideTool::CompleteIfCurrent(GuideKey::HERO_UPGRADE);
     ShowPurchaseWindow();
-    Close();
+    WindowOf::Close();
 }
 
 // Who tried to grow the hero and lacked something is offered it, coins first.

@@ -53,6 +53,10 @@ class HeroUpgradeWindow : public WindowOf<UIHeroUpgradeInfoFrame> {
 public:
     explicit HeroUpgradeWindow(std::string heroId);
 
+    // However it is closed, its button or a tap outside, the window first completes the level-up
+    // lesson and offers what the player lacked. Closing every window before a jump passes by.
+    void Close() override;
+
 private:
     enum class Page { UPGRADE, AWAKE };
     struct LevelBonus;
@@ -60,8 +64,6 @@ private:
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
-    // Only the close button completes the step and offers what was lacking; a tap outside closes.
-    void OnCloseBtnClick() override;
 
     void ShowHeroModel();
     void PlaceUpgradeEffect();
@@ -103,6 +105,7 @@ private:
     Shared<HeroInfo> _heroInfo;
     // Only who has tried to grow the hero is offered what it lacks.
     bool _bClickUpgrade = false;
+    bool _closed = false;
     bool _clickedAwake = false;
 };
 

@@ -8,16 +8,22 @@
 namespace tarnwick {
 
 class Graph;
+class SceneObject;
 
 // What the main screens leave free at the top, where the screen has a notch.
 inline constexpr float NOTCH_ROOM = 90;
 
 // Puts a template into a graph at the scale of the main screen's islands and sky.
-void ShowScenery(const Ref<Graph>& holder, const std::string& templatePath);
+Ref<SceneObject> ShowScenery(const Ref<Graph>& holder, const std::string& templatePath);
 
 // Loads an island's component, whose address has {0} for its number, and floats the island's model
-// in it. Does nothing if the loader shows this island already.
+// in it, with the chosen hero and the team's first pet on it. Does nothing if the loader shows this
+// island already.
 void ShowIsland(Loader& loader, const char* urlPattern, int sectionIndex);
+// Stands the chosen hero and the team's first pet on the island again, or no pet when the team has
+// none: the island shows no figure that the player's own choice contradicts.
+void DressIsland(Loader& loader);
+void DressIsland(const Ref<SceneObject>& island);
 
 // Reads the models of every section's island, which the section list shows all at once.
 void LoadIslands();

@@ -253,6 +253,8 @@ void SettingWindow::PrepareSyncData() {
 
 void SettingWindow::OnMetaData(const RemoteSyncMetaResult& result) {
     skin()->btnSyncData->frmSyncProgress->Report(UISyncProgressFrame::BEFORE_SYNC_PROGRESS);
+    // Here and at a refusal no transfer ever starts, so the bar goes: left standing at a quarter
+    // under the tip, it would read as a sync still under way.
     if (!result.succeed) {
         Log::Warning("firebase storage getmetadata failed. errCode: {0}, {1}", result.errCode,
                      result.errMsg);
@@ -292,13 +294,8 @@ void SettingWindow::DoSyncData(const RemoteSyncCustomMeta& meta) {
 }
 
 void SettingWindow::OnSyncEnd(bool upload, const ServiceResult& result) {
-    UISettingSyncBtn& button = *skin()->btnSyncData;
-    if (result.succeed) {
-        button.frmSyncProgress->Report(1);
-    } else {
-        button.frmSyncProgress->StopProgress();
-        button.ctrlSyncData->SetSelectedIndex(0);
-    }
+    // Whatever the outcome, the transfer has ended: its bar runs to the end under the tip.
+    skin()->btnSyncData->frmSyncProgress->Report(1);
     Unlock();
     if (result.succeed) {
         Tip(GameText::SYNC_DATA_OK());

@@ -11,6 +11,7 @@
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/home/MainModel.h"
@@ -21,6 +22,7 @@
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/pets/PetModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/WindowManager.h"
 
@@ -124,6 +126,11 @@ void UIMainFrame::InitSection() {
                          &UIMainFrame::RefreshSelectSectionGroupUnlockState);
     ExpeditionModel::inst()->AddListener(ExpeditionEvent::UNLOCK_EXPEDITION, this,
                                          &UIMainFrame::RefreshExpeditionUnlockState);
+    const auto dress = [this] { DressIsland(*islandHolder); };
+    HeroModel::inst()->AddListener(HeroEvent::SELECTED_HERO_CHANGE, this, dress);
+    for (const PetEvent event : {PetEvent::PET_GO_TO_BATTLE, PetEvent::PET_CANCEL_BATTLE}) {
+        PetModel::inst()->AddListener(event, this, dress);
+    }
 }
 
 void UIMainFrame::RefreshSelectSection() {

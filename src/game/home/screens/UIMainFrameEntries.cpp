@@ -54,6 +54,8 @@ namespace {
 constexpr float BAR_EFFECT_SCALE = 45;
 constexpr Vec3 MATCH_TOKEN_EFFECT_SCALE{290, 350, 290};
 constexpr float ANGEL_SCALE = 138;
+constexpr float ANGEL_DEPTH = 3000;
+constexpr float MATCH_TOKEN_EFFECT_DEPTH = 2000;
 constexpr Vec3 FACING_THE_PLAYER{0, -180, 0};
 constexpr int BATTLES_BEFORE_DAILY_GIFT = 2;
 
@@ -208,9 +210,9 @@ void UIMainFrame::InitBarBtn() {
 }
 
 void UIMainFrame::InitMainQuestBtn() {
-    const Ref<SceneObject> angel =
-        ShowInHolder(btnMainQuest->holder,
-                     Template::Load(BattleDefine::BATTLE_GUIDE_ANGEL_PREFAB_PATH), ANGEL_SCALE);
+    const Ref<SceneObject> angel = ShowInHolder(
+        btnMainQuest->holder, Template::Load(BattleDefine::BATTLE_GUIDE_ANGEL_PREFAB_PATH),
+        ANGEL_SCALE, ANGEL_DEPTH);
     angel->SetLocalEulerAngles(FACING_THE_PLAYER);
     angel->Get<Animator>()->SetTrigger("Show1");
     RememberPlace(btnMainQuest, [](Vec2 place) { MainModel::inst()->mainQuestPosition = place; });
@@ -218,7 +220,8 @@ void UIMainFrame::InitMainQuestBtn() {
 }
 
 void UIMainFrame::ShowMatchTokenBtnEffect() {
-    ShowInHolder(btnMatchToken->holder, Template::Load(MatchTokenDefine::BTN_STAR_EFFECT), 1)
+    ShowInHolder(btnMatchToken->holder, Template::Load(MatchTokenDefine::BTN_STAR_EFFECT), 1,
+                 MATCH_TOKEN_EFFECT_DEPTH)
         ->SetLocalScale(MATCH_TOKEN_EFFECT_SCALE);
 }
 

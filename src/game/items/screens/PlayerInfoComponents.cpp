@@ -21,7 +21,7 @@ namespace {
 
 constexpr float HERO_SCALE = 200;
 constexpr float HERO_DEPTH = 2000;
-constexpr float PET_SCALE = 130;
+constexpr float PET_SCALE = 50;
 constexpr float PET_DEPTH = 1000;
 constexpr int UI_LAYER = 5;
 

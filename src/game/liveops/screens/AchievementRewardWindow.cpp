@@ -84,9 +84,6 @@ void AchievementRewardWindow::RenderTarget(int index, UIAchievementTargetGrid& c
     const SectionData& section = *GameManager::inst()->GetSectionData(rung.section);
     cell.txtSection->SetText(std::to_string(section.logicSequenceNumber()));
     cell.txtTarget->SetText(std::to_string(rung.grade));
-    const bool claimed = index - 1 < AchievementRewardModel::inst()->achievementRewardIndex();
-    cell.imgClaimed->SetVisible(claimed);
-    cell.bg->SetGreyed(claimed);
 }
 
 void AchievementRewardWindow::RenderReward(int index, UIAchievementRewardGrid& cell) {
@@ -179,7 +176,6 @@ void AchievementRewardWindow::OnAchievementRewardBtnClick() {
     }
 
     RefreshAchievementRewardBtn();
-    skin()->lstAchievementTarget->Refresh();
     skin()->lstAchievementTarget->ScrollToItem(
         AchievementRewardTool::GetAchievementRewardProgressIndex(), true, ScrollAlign::FIRST);
     RefreshAchievementRewardTopAndBottonText();

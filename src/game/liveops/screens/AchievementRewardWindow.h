@@ -13,7 +13,6 @@ public:
     Child<Image> bg{this, "bg"};
     Child<TextField> txtTarget{this, "txtTarget"};
     Child<TextField> txtSection{this, "txtSection"};
-    Child<Image> imgClaimed{this, "imgClaimed"};
 };
 
 class UIAchievementRewardGrid : public Container {

@@ -25,11 +25,14 @@ namespace {
 constexpr const char* VIDEO_SCENE = "scn_video_daily";
 constexpr float NO_DIFFERENCE = 0.00001f;
 
-void GrantGift(const std::string& giftItemId, GAIN_MONEY_USAGE money, GAIN_MATERIAL_TYPE material) {
+// Grants a gift's contents and marks it taken before showing what it gave.
+void GrantGift(const std::string& giftItemId, GAIN_MONEY_USAGE money, GAIN_MATERIAL_TYPE material,
+               void (DailyGiftModel::*take)()) {
     const DropList drops =
         DropTool::RollDropInfos(ItemModel::inst()->GetItemData(giftItemId)->itemParam, 1, true);
     const GiveItemResult granted =
         ItemTool::GetAllDropItems(drops, money, material, false, 0, true);
+    (DailyGiftModel::inst()->*take)();
     WindowManager::Open<GetItemWindow>(granted);
 }
 
@@ -251,10 +254,9 @@ void DailyGiftWindow::OnDailyFreeGiftClick() {
 
 void DailyGiftWindow::OnDailyFreeGiftVideoClose(bool rewarded) {
     if (!rewarded || !ItemModel::inst()->GetItemData(DailyGiftDefine::DAILY_FREE_GIFT_ID)) return;
-    GrantGift(DailyGiftDefine::DAILY_FREE_GIFT_ID,
-              GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_DAILY_FREE_REWARD,
-              GAIN_MATERIAL_TYPE::MATERIAL_GAIN_DAILY_FREE_REWARD);
-    DailyGiftModel::inst()->GetDailyFreeGift();
+    GrantGift(
+        DailyGiftDefine::DAILY_FREE_GIFT_ID, GAIN_MONEY_USAGE::GAIN_MONEY_USAGE_DAILY_FREE_REWARD,
+        GAIN_MATERIAL_TYPE::MATERIAL_GAIN_DAILY_FREE_REWARD, &DailyGiftModel::GetDailyFreeGift);
 }
 
 void DailyGiftWindow::OnBuyBtnClick(const List<Ref<UIDailyGiftGoodsGift>>& cells,
@@ -273,8 +275,8 @@ void DailyGiftWindow::OnFirstPayGiftBtnClick() {
     }
     if (!ItemModel::inst()->GetItemData(DailyGiftDefine::FIRST_PAY_GIFT_ID)) return;
     GrantGift(DailyGiftDefine::FIRST_PAY_GIFT_ID, GAIN_MONEY_USAGE::FIRST_CHARGE_GIFT,
-              GAIN_MATERIAL_TYPE::MATERIAL_GAIN_FIRST_CHARGE_GIFT);
-    DailyGiftModel::inst()->GetFirstPayGift();
+              GAIN_MATERIAL_TYPE::MATERIAL_GAIN_FIRST_CHARGE_GIFT,
+              &DailyGiftModel::GetFirstPayGift);
 }
 
 void DailyGiftWindow::OnFirstPayGiftTaken() {

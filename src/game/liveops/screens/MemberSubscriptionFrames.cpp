@@ -31,8 +31,6 @@ std::string WindowText(const Privilege& privilege) {
     return privilege.percent ? Format("+{0}%", privilege.number) : Format("+{0}", privilege.number);
 }
 
-constexpr float NO_DISCOUNT = 0.00001f;
-
 const GoodsData& FirstGoods(GoodsGroup group) {
     return *StoreModel::inst()->GetGoodsDataByGroup(group).at(0);
 }
@@ -41,7 +39,6 @@ void ShowPriceAndBadge(UIMemberSubscriptionBtn& button, UIStoreDiscountFrame& ba
                        const GoodsData& goods) {
     button.txtPrice->SetVar("Price", IAPCenter::inst()->GetIapPrice(goods.goodsId));
     badge.txtDiscount->SetText(StoreTool::ValueBadge(goods.discount));
-    badge.SetVisible(std::abs(goods.discount) >= NO_DISCOUNT);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr float HERO_DEPTH = 1000;
 
 }  // namespace
 
+// A clock set back before the stamp waits for the day to pass: as an unsigned difference, the
+// negative span would count as more than a day and give the gift at once.
 bool SecondDayGiftWindow::CanReward() {
     if (HeroModel::inst()->IsHeroUnlocked(HERO_ID)) return false;
     const uint32_t stamp =
@@ -45,7 +47,8 @@ void SecondDayGiftWindow::InitControl() {
     skin()->btnReward->onClick.Add(this, &SecondDayGiftWindow::OnReward);
 }
 
-// Only page 1 shows the button that leads here.
+// Only page 1 shows the button that leads here. The window goes with its claim: left open, it
+// would still be on page 1 under the new hero, and a second press would pay the gift again.
 void SecondDayGiftWindow::OnReward(UiEvent& event) {
     event.StopPropagation();
     const DropList drops = DropTool::RollDropInfos(DROP_ID, 1, true);

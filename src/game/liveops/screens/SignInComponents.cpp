@@ -106,7 +106,6 @@ void UISignInRewardCom::OnDraw() {
     WindowManager::Open<GetItemWindow>(granted);
     model.DrawCurRewardComplete();
     model.SendEvent(SignInEvent::DRAW_SIGN_IN_REWARD);
-    if (imgDraw->shown()) tClaimed->Play();
     AnalysticsUtil::CollectDrawSignInRewardEvent(day);
 }
 

@@ -27,7 +27,6 @@ public:
     Child<UIItemGrid2> rewardCom2{this, "rewardCom2"};
     Child<UIItemGrid2> rewardCom3{this, "rewardCom3"};
     Child<TextField> lblDrawTime{this, "lblDrawTime"};
-    Child<Transition> tClaimed{this, "tClaimed"};
 
 protected:
     void OnConstructed() override;

@@ -63,6 +63,9 @@ void PointGuide(UIGuideFrame& guide, const Ref<Widget>& button) {
 
 }  // namespace
 
+// A clock set back before the last collect reads as no time idle, 00:00:00. Taken as an unsigned
+// difference, the negative span would run past the cap and show 48:00:00: a full idle time that
+// the player never waited, over a collect button that stays shut.
 uint32_t TimeRewardWindow::IdleSeconds() {
     const auto elapsed =
         static_cast<int64_t>(std::floor(SecondsSince(TimeRewardModel::inst()->lastRewardTime)));

@@ -26,7 +26,7 @@ namespace {
 constexpr Vec3 ENEMY_TURN{20, 145, -10};
 constexpr float ENEMY_DEPTH = 1000;
 constexpr float ENEMY_SCALE = 100;
-constexpr float CHEST_SCALE = 150;
+constexpr float CHEST_SCALE = 100;
 constexpr float PORTAL_SCALE = 160;
 constexpr const char* CHEST_PATH = "Perfabs/Obstacles/Universal/SurpriseChest_1";
 constexpr const char* FIREWORKS_SOUND = "Sound/Result/Fireworks";

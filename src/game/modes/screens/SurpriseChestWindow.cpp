@@ -44,7 +44,7 @@ void SurpriseChestWindow::InitControl() {
 void SurpriseChestWindow::FollowChests() {
     for (int index = 0; index < lstChestFrame.Count(); ++index) {
         const Vec2 onStage = Stage::FromWorld(SurpriseChestPlayManager::ChestPosition(index));
-        const Ref<Button>& spot = lstChestFrame[index];
+        const Ref<Container>& spot = lstChestFrame[index];
         spot->SetPosition(skin()->StageToLocal(onStage) - spot->size() / 2.f);
     }
     for (int index = 0; index < lstGuide1Frame.Count(); ++index) {
@@ -53,11 +53,13 @@ void SurpriseChestWindow::FollowChests() {
     }
 }
 
+// Both rows come up: the arrows bob for good, and each finger shows as it touches its chest.
 void SurpriseChestWindow::StartGuide() {
     for (const auto& guide : lstGuide1Frame) {
         guide->SetVisible(true);
         guide->tArrow->Loop();
     }
+    for (const auto& finger : lstGuide2Frame) finger->SetVisible(true);
     PointFingerAt(0);
     lstGuideTimerId.Add(TimeManager::Add(
         FINGER_INTERVAL, {this, [this] { PointFingerAt((_fingerAt + 1) % 3); }}, true));

@@ -15,7 +15,7 @@ class UISurpriseChestFrame : public Container {
 public:
     UI_COMPONENT(UISurpriseChestFrame, "Battle/SurpriseChestFrame");
 
-    Children<Button> frmChest{this, "frmChest", 3};
+    Children<Container> frmChest{this, "frmChest", 3};
     Child<UIGuideFrame> frmGuide0_1{this, "frmGuide0_1"};
     Child<UIGuideFrame> frmGuide1_1{this, "frmGuide1_1"};
     Child<UIGuideFrame> frmGuide2_1{this, "frmGuide2_1"};
@@ -44,7 +44,7 @@ private:
     void OnCloseSurpriseChestWatchAd(bool accepted);
 
     bool showGuide;
-    List<Ref<Button>> lstChestFrame;
+    List<Ref<Container>> lstChestFrame;
     List<TimeManager::TimerId> lstGuideTimerId;
     List<Ref<UIGuideFrame>> lstGuide1Frame;
     List<Ref<UIGuideFrame>> lstGuide2Frame;

@@ -1,5 +1,7 @@
 #include "game/pets/screens/PetInfoWindow.h"
 
+#include <utility>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/draw/Template.h"
 #include "engine/scene/SceneObject.h"
@@ -188,7 +190,8 @@ void PetInfoWindow::InitControl() {
     frame.onClick.Add(this, [this] { skin()->frmToolTip->SetVisible(false); });
 }
 
-void PetInfoWindow::OnCloseBtnClick() {
+void PetInfoWindow::Close() {
+    if (std::exchange(_closed, true)) return;
     GuideTool::CompleteIfCurrent(GuideKey::HERO_UPGRADE);
     if (_bClickUpgrade || _bClickAwake) {
         using enum PetUpCheckResult;
@@ -200,7 +203,7 @@ void PetInfoWindow::OnCloseBtnClick() {
             PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(*_petInfo);
         }
     }
-    Close();
+    WindowOf::Close();
 }
 
 List<Ref<UIPetUnlockAttrFrame>> PetInfoWindow::levelBonuses() const {
@@ -390,13 +393,13 @@ void PetInfoWindow::OnResetBtnClick() {
 void PetInfoWindow::OnBattleBtnClick() {
     Message::Send(MsgType::READY_SET_PET_GO_TO_BATTLE, _petId);
     GuideTool::SetGuideComplete(GuideKey::PET_GO_TO_BATTLE);
-    OnCloseBtnClick();
+    Close();
 }
 
 void PetInfoWindow::OnCancelBattleBtnClick() {
     const int slot = pets().lstBattlePet.IndexOf(_petId);
     if (slot >= 0) pets().SetPetCancelBattle(slot);
-    OnCloseBtnClick();
+    Close();
 }
 
 }  // namespace tarnwick

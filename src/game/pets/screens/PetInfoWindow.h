@@ -67,13 +67,16 @@ class PetInfoWindow : public WindowOf<UIPetInfoFrame> {
 public:
     explicit PetInfoWindow(int petId);
 
+    // Its button, a tap outside and the battle buttons all close through here, which completes
+    // the hero's level-up lesson and offers what the player lacked. Closing every window passes by.
+    void Close() override;
+
 private:
     enum class Page { UPGRADE, AWAKE };
 
     void InitModel() override;
     void InitView() override;
     void InitControl() override;
-    void OnCloseBtnClick() override;
 
     void ShowModel();
     void RenderStars();
@@ -101,6 +104,7 @@ private:
     const AudioClip* _upgradeSound = nullptr;
     bool _bClickUpgrade = false;
     bool _bClickAwake = false;
+    bool _closed = false;
 };
 
 }  // namespace tarnwick

@@ -28,13 +28,13 @@ void PetStarUpSuccessWindow::InitView() {
 
     const int star = _petInfo->petStar;
     ListView& stars = *skin()->lstStar;
-    stars.SetItemRenderer<UIStarFrame>(this, [star](int index, UIStarFrame& item) {
+    stars.SetItemRenderer<UIStarFrame2>(this, [star](int index, UIStarFrame2& item) {
         item.ctrlLight->SetSelectedIndex(index + 1 < star);
     });
     stars.SetItemCount(PetDefine::PET_STAR_MAX);
     stars.ResizeToFit();
     if (star >= 1) {
-        stars.ItemAt<UIStarFrame>(star - 1)->tLight->Play(
+        stars.ItemAt<UIStarFrame2>(star - 1)->tLight->Play(
             {this, &PetStarUpSuccessWindow::LightNewStar});
     }
 
@@ -51,7 +51,7 @@ void PetStarUpSuccessWindow::InitControl() {
 }
 
 void PetStarUpSuccessWindow::LightNewStar() {
-    const Ref<UIStarFrame> item = skin()->lstStar->ItemAt<UIStarFrame>(_petInfo->petStar - 1);
+    const Ref<UIStarFrame2> item = skin()->lstStar->ItemAt<UIStarFrame2>(_petInfo->petStar - 1);
     item->ctrlLight->SetSelectedIndex(1);
     ShowInHolder(skin()->starEffectHolder, Template::Load(STAR_UP_BURST), STAR_EFFECT_SCALE, DEPTH);
     skin()->starEffectHolder->MoveCenterTo(item);

@@ -91,9 +91,10 @@ void SelectPetWindow::BuildLists() {
     _lstBattlePetId = pets().lstBattlePet;
     _lstUnlockedPetId.clear();
     _lstLockedPetId.clear();
-    for (const auto& [petId, record] : pets().dicPetInfo) {
+    // In the table's order, which the locked list keeps; every pet of the table has a record.
+    for (const int petId : pets().dicPetData.Keys()) {
         if (_lstBattlePetId.Contains(petId)) continue;
-        (record->unlocked ? _lstUnlockedPetId : _lstLockedPetId).Add(petId);
+        (pets().dicPetInfo.At(petId)->unlocked ? _lstUnlockedPetId : _lstLockedPetId).Add(petId);
     }
     std::ranges::stable_sort(_lstUnlockedPetId, ShowsBefore);
 }

@@ -162,6 +162,9 @@ std::optional<DropList> PurchaseWindowModel::LoadEquipGiftContents(const GoodsDa
             const ItemModel& items = *ItemModel::inst();
             const ItemData* gift = items.GetItemData(goods.itemId);
             const ItemData* piece = nullptr;
+            // Each entry alone may be one the drop gives, and many copies of it still not a roll.
+            if (!gift || contents.Count() > DropTool::MostEntriesOfOneRoll(gift->itemParam))
+                Fail("the pack holds more items than its drop gives");
             for (const Shared<DropInfo>& drop : contents) {
                 const ItemData* item = drop ? items.GetItemData(drop->dropItemId) : nullptr;
                 if (!item || drop->dropItemCount < 1)

@@ -30,6 +30,8 @@ constexpr float CELL = BattleDefine::MAP_GRID_SIZE * UI_PER_UNIT;
 constexpr float LOOK_DEPTH = 2000;
 constexpr float GROUND_DEPTH = 3000;
 constexpr Vec3 ENEMY_TURN{20, 145, -10};
+// The head bar's size over a figure in the palette, before the figure's own scale is undone.
+constexpr float HEAD_BAR_SCALE = 0.01f;
 // How far obstacles lean back, so that their tops show.
 constexpr float OBSTACLE_LEAN = -55;
 // The alpha below which the grid counts as hidden.
@@ -55,14 +57,33 @@ Ref<SceneObject> ShowLook(Graph& holder, const Template& prefab) {
     return copy;
 }
 
-// An enemy's battle look, or its UI look, without the marks that a battle shows over it.
-void ShowEnemy(Graph& holder, const Template& prefab, float scale) {
+Ref<SceneObject> ShowFigure(Graph& holder, const Template& prefab, float scale) {
     const Ref<SceneObject> copy = ShowLook(holder, prefab);
     copy->SetLocalEulerAngles(ENEMY_TURN);
     copy->SetLocalScale(scale * UI_PER_UNIT);
-    for (const char* mark : {"HeadBar", "SelectTag", "EliteTag"}) {
-        if (const auto found = copy->FindDescendant(mark)) found->SetActive(false);
+    return copy;
+}
+
+// An enemy's battle look. On the map, and as the piece chosen, it stands without the marks that a
+// battle shows over it; in the palette they keep the places and sizes that a battle gives them.
+void ShowEnemy(Graph& holder, const Template& prefab, const EnemyData& row, bool onMap) {
+    const Ref<SceneObject> copy = ShowFigure(holder, prefab, row.enemyScale);
+    const Ref<SceneObject> headBar = copy->FindDescendant("HeadBar");
+    const Ref<SceneObject> selectTag = copy->FindDescendant("SelectTag");
+    const Ref<SceneObject> eliteTag = copy->FindDescendant("EliteTag");
+    if (onMap) {
+        for (const Ref<SceneObject>& mark : {headBar, selectTag, eliteTag}) {
+            if (mark) mark->SetActive(false);
+        }
+        return;
     }
+    const float upright = 1 / row.enemyScale;
+    if (headBar) {
+        headBar->SetLocalPosition({0, row.headBarPosY, 0});
+        headBar->SetLocalScale(HEAD_BAR_SCALE * upright);
+    }
+    if (selectTag) selectTag->SetLocalScale({row.selectTagScale, upright, row.selectTagScale});
+    if (eliteTag) eliteTag->SetLocalScale({row.eliteTagScale, row.eliteTagScale, upright});
 }
 
 void TurnObstacle(SceneObject& copy, float angelY) {
@@ -392,7 +413,7 @@ void BattleMapEditorScreen::AddEnemyToMap(const BattleMapEnemyData& enemy) {
     marker->imgAttackRange->SetVisible(_showEnemyAttackRange && range > 0);
     const List<const Template*>* looks = _enemyTemplates.Find(row->resourceName);
     if (looks && looks->HasIndex(enemy.enemyColor))
-        ShowEnemy(*marker->holder, *(*looks)[enemy.enemyColor], row->enemyScale);
+        ShowEnemy(*marker->holder, *(*looks)[enemy.enemyColor], *row, true);
 }
 
 void BattleMapEditorScreen::AddObstacleToMap(const BattleMapObstacleData& obstacle) {
@@ -428,8 +449,8 @@ void BattleMapEditorScreen::RenderEnemyListItem(int index, UIBattleMapEditorEnem
         const List<const Template*>& ui = _enemyUITemplates.At(enemy.resourceName);
         for (int color = 0; color < battle.Count(); ++color) {
             auto& item = variants.AddItem()->Expect<UIBattleMapEditorEnemyItem>();
-            ShowEnemy(*item.enemyHolder, *battle[color], enemy.enemyScale);
-            if (ui.HasIndex(color)) ShowEnemy(*item.enemyUIHolder, *ui[color], enemy.enemyUIScale);
+            ShowEnemy(*item.enemyHolder, *battle[color], enemy, false);
+            if (ui.HasIndex(color)) ShowFigure(*item.enemyUIHolder, *ui[color], enemy.enemyUIScale);
             item.ctrlEnemyScaleScene->SetSelectedIndex(static_cast<int>(_enemyScaleScene));
             item.txtEnemyId->SetText(Format("{0}_{1}", enemy.id, color + 1));
         }
@@ -444,23 +465,65 @@ void BattleMapEditorScreen::RenderEnemyListItem(int index, UIBattleMapEditorEnem
     row.txtUseCount->SetText(ToText(used ? *used : 0));
 }
 
+// A click changes one record, and so one marker: the others stay as they are drawn, so an obstacle
+// that is not a trap keeps its figure when its angle turns.
 void BattleMapEditorScreen::OnMapGridListClickItem(int index) {
     if (!_editor->map()) return;
     const MapSize size = _editor->map()->size();
+    const int column = index % size.columns;
+    const int line = size.lines - 1 - index / size.columns;
     // Placing by point: where in the cell, y down, the click fell.
     const Widget& cell = *_frame->lstMapGrid->ItemAt(index);
     const Vec2 at = cell.StageToLocal(Stage::inst()->touchPosition()) - cell.size() / 2.f;
-    _editor->ClickCell(index % size.columns, size.lines - 1 - index / size.columns,
-                       at.x / UI_PER_UNIT, -at.y / UI_PER_UNIT);
-    Refresh();
+    BattleMapEditor& editor = *_editor;
+    const BattleMapData& map = *editor.map();
+    using enum BattleMapEditor::MapEditorMode;
+    const BattleMapEditor::MapEditorMode mode = editor.mode();
+    const bool placesEnemy = mode == ENEMY && !map.lstEnemyData.empty();
+    const int obstacle = mode == ENEMY ? -1 : editor.ObstacleIndexOn(column, line);
+    const int enemy =
+        placesEnemy && !editor.useEnemyOffset ? editor.EnemyIndexOn(column, line) : -1;
+    editor.ClickCell(column, line, at.x / UI_PER_UNIT, -at.y / UI_PER_UNIT);
+    if (mode == OBSTACLE) {
+        DropMarker(_lstMapObstacleHolder, obstacle);
+        AddObstacleToMap(map.lstObstacleData.back());
+    } else if (placesEnemy) {
+        DropMarker(_lstMapEnemyHolder, enemy);
+        AddEnemyToMap(map.lstEnemyData[editor.currentWaveIndex()].back());
+    } else if (mode == NONE && obstacle >= 0) {
+        TurnMarker(obstacle);
+    }
+    _frame->txtLog->SetText(editor.log());
 }
 
 void BattleMapEditorScreen::OnMapGridListRightClickItem(int index) {
     if (!_editor->map()) return;
     const MapSize size = _editor->map()->size();
-    _editor->RightClickCell(index % size.columns, size.lines - 1 - index / size.columns);
+    const int column = index % size.columns;
+    const int line = size.lines - 1 - index / size.columns;
+    const bool deletes = _editor->mode() == BattleMapEditor::MapEditorMode::NONE;
+    const int enemy = deletes ? _editor->EnemyIndexOn(column, line) : -1;
+    const int obstacle = deletes ? _editor->ObstacleIndexOn(column, line) : -1;
+    _editor->RightClickCell(column, line);
+    DropMarker(_lstMapEnemyHolder, enemy);
+    DropMarker(_lstMapObstacleHolder, obstacle);
     ShowChoice();
-    Refresh();
+}
+
+template <class Marker>
+void BattleMapEditorScreen::DropMarker(List<Ref<Marker>>& markers, int index) {
+    if (!markers.HasIndex(index)) return;
+    markers[index]->Dispose();
+    markers.RemoveAt(index);
+}
+
+// The new angle in the marker's label; a trap's figure turns to it.
+void BattleMapEditorScreen::TurnMarker(int index) {
+    const BattleMapObstacleData& obstacle = _editor->map()->lstObstacleData.at(index);
+    UIBattleMapObstacleHolder& marker = *_lstMapObstacleHolder.at(index);
+    marker.txtAngelY->SetText(ToText(static_cast<int>(obstacle.angelY)));
+    if (const Ref<SceneObject> copy = marker.holder->object(); copy && IsTrap(obstacle))
+        TurnObstacle(*copy, obstacle.angelY);
 }
 
 void BattleMapEditorScreen::OnStageTouchMove(Vec2 position) {
@@ -486,7 +549,7 @@ void BattleMapEditorScreen::ShowChoice() {
         const List<const Template*>* looks =
             row ? _enemyTemplates.Find(row->resourceName) : nullptr;
         if (!looks || !looks->HasIndex(chosen.enemyColor)) return holder.SetObject(nullptr);
-        ShowEnemy(holder, *(*looks)[chosen.enemyColor], row->enemyScale);
+        ShowEnemy(holder, *(*looks)[chosen.enemyColor], *row, true);
     }
     OnStageTouchMove(Stage::FromScreen(Input::inst()->pointer()));
 }

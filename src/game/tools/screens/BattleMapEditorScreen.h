@@ -165,6 +165,9 @@ private:
     void ShowChoice();
     void AddEnemyToMap(const BattleMapEnemyData& enemy);
     void AddObstacleToMap(const BattleMapObstacleData& obstacle);
+    template <class Marker>
+    static void DropMarker(List<Ref<Marker>>& markers, int index);
+    void TurnMarker(int index);
     // Where a marker of that cell goes among the pane's children, and where it stands.
     Vec2 CellPosition(int column, int line) const;
 

@@ -316,6 +316,29 @@ TEST_F(EnemyBulletTest, AVolleyAtOnceSoundsOnlyIfItsFirstSlotHoldsABullet) {
     EXPECT_EQ(seen.Count(), 2);
 }
 
+// A waiting bullet that goes back to its pool gives up its turn: the next one leaves in its place.
+TEST_F(EnemyBulletTest, AWaitingBulletTakenBackGivesItsTurnToTheNext) {
+    const AttackShootData pattern{
+        .bulletId = FRAGMENT, .bulletCreateCount = 3, .bulletCreateInterval = 1};
+    BulletVolley volley(pattern, 0);
+    const auto waiting =
+        manager().bullets->Children().Where([](const auto& each) { return !each->activeSelf(); });
+    ASSERT_EQ(waiting.Count(), 3);
+    waiting[0]->Find<EnemyBulletBehaviour>()->RemoveSelf(false);
+
+    List<Ref<SceneObject>> launched;
+    const Callback<EnemyBulletBehaviour&> onLaunch{
+        &volley, [&](EnemyBulletBehaviour& bullet) { launched.Add(bullet.object()); }};
+    volley.Start();
+    volley.LaunchDue(0, EnemyType::NORMAL, onLaunch);
+    ASSERT_EQ(launched.Count(), 1);
+    EXPECT_EQ(launched[0], waiting[1]);
+    RunSeconds(2.5);
+    volley.LaunchDue(0, EnemyType::NORMAL, onLaunch);
+    EXPECT_EQ(launched.Count(), 2);
+    EXPECT_TRUE(volley.IsSpent());
+}
+
 TEST_F(EnemyBulletTest, TheLastBossTakesAllBulletsAlongAndTheyBurst) {
     game().dicAttackShootData[PATTERN] = {
         .bulletId = FRAGMENT, .bulletCreateRangeType = FIRE_POS_2, .bulletCreateCount = 3};

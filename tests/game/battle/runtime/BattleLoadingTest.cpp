@@ -30,10 +30,11 @@ protected:
     }
 };
 
+// The busiest five maps in a row, and beside them what all the rooms hold, counted on their own.
 TEST_F(BattleLoadingTest, ObstaclePoolsCoverTheBusiestStretchAndTheRooms) {
     BattleMapData map = Arena();
     map.lstObstacleData.assign(2, {.group = "Test", .name = "Rock"});
-    for (const auto& [maps, expected] : {std::pair{0, 2}, {3, 14}, {7, 22}}) {
+    for (const auto& [maps, expected] : {std::pair{0, 2}, {3, 8}, {7, 12}}) {
         UseStrip(map, maps);
         battle().dicSurpriseBattleMapData = {{SurprisePlayType::SURPRISE_CHEST, {&map}}};
         EXPECT_EQ(PoolSize("Perfabs/Obstacles/Test/Rock"), expected) << maps;

@@ -2,6 +2,7 @@
 #include "game/battle/runtime/BattlePreloadList.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/EventCenter.h"
+#include "game/core/Message.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/modes/Expedition2Model.h"
@@ -90,8 +91,18 @@ TEST_F(ExpeditionResults, AWonGridIsPaidSavedWithItsTimeAndShownInTurn) {
     EXPECT_EQ(run().passedFloor, 0);
 }
 
-TEST_F(ExpeditionResults, TheLastLinePassesTheFloorAndAChestShowsNoResult) {
-    FightGrid(SURPRISE_CHEST, run().lstExpeditionData[0].Count() - 1);
+// The chest pays the drop of its own grid, not that of the battle the team stands on.
+TEST_F(ExpeditionResults, AChestPaysItsGridsDropPassesTheLastLineAndShowsNoResult) {
+    constexpr int COINS_DROP = 80023, DIAMONDS_DROP = 80031;
+    const int last = run().lstExpeditionData[0].Count() - 1;
+    run().lstExpeditionData[0][last - 1][0].dropId = COINS_DROP;
+    run().lstExpeditionData[0][last][0].dropId = DIAMONDS_DROP;
+    FightGrid(SURPRISE_CHEST, last);
+    RunFrames(2);
+    Message::Send(MsgType::SURPRISE_CHEST_SELECT, 0);
+    RunUntil([] { return IsOpen("GetItemWindow"); }, 5);
+    EXPECT_EQ(battle().getedDiamond, 10);
+    EXPECT_EQ(battle().getedCoin, 0);
     End(true);
     EXPECT_TRUE(IsOpen("EnterMainLoadWindow"));
     EXPECT_EQ(run().passedFloor, 1);

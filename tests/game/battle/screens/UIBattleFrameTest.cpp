@@ -249,6 +249,39 @@ TEST_F(BattleFrame, TheAlarmAnnouncesBossesAndTheLastStretch) {
     }
 }
 
+TEST_F(BattleFrame, TheStripShowsEachMapsNumberAsItStands) {
+    StartSection(1);
+    SetStrip("frf");
+    battle().lstMapBriefData[2].showMapNumber = 12;
+    screen().lstBattleProgress->SetItemCount(3);
+    std::vector<std::string> numbers;
+    for (int map = 0; map < 3; ++map) {
+        numbers.push_back(
+            screen().lstBattleProgress->ItemAt<UIBattleProgressGrid>(map)->txtMap->text());
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "0", "12"}));
+}
+
+// A wave that is overdue (the room has not sent it yet) reads as the real number of the ceiling.
+TEST_F(BattleFrame, TheNextWaveCountsDownInWholeSecondsRoundedUp) {
+    StartArena();
+    SetStrip("f");
+    battle().sectionMode = SectionMode::CHALLENGE;
+    battle().currEnemyWaveIndex = 0;
+    battle().lstMapBriefData[0].enemyWaveInterval = 10;
+    manager().SetEnabled(false);  // so that it sends no wave of its own
+    for (const auto [waited, shown] :
+         {std::pair{0.2f, "10"}, {9.5f, "1"}, {10.f, "0"}, {11.5f, "-1"}, {13.f, "-3"}}) {
+        battle().lastCreateEnemysTime = Time::Now() - waited;
+        RunFrames();
+        EXPECT_TRUE(screen().frmCountDown->visible());
+        EXPECT_THAT(screen().frmCountDown->txtWave->text(),
+                    testing::ContainsRegex(std::string("[^0-9-]") + shown + "([^0-9]|$)"))
+            << waited;
+    }
+    manager().SetEnabled(true);
+}
+
 TEST_F(BattleFrame, TheBigCounterShowsOnlyTheLastFiveSeconds) {
     StartArena();
     battle().currMapSurpriseType = SurprisePlayType::SURPRISE_ENEMY;

@@ -36,15 +36,14 @@ protected:
     ScopedVariable _openerSetting{"TARNWICK_URL_OPENER", _opener.string()};
 };
 
-TEST_F(EvaluateWindowTest, FiveStarsGoToTheStoreAndTheLastTapWins) {
-    const ScopedVariable store("TARNWICK_STORE_URL", "https://store.example/tarnwick");
+TEST_F(EvaluateWindowTest, FiveStarsGoToTheGamesStorePageAndTheLastTapWins) {
     driver.Tap("frmStar2");
     driver.Tap("frmStar4");
     driver.Wait(0.5);
     driver.Tap("btnEvaluate");
     driver.Wait(0.3);
     EXPECT_EQ(TopWindow(), "");
-    EXPECT_EQ(Opened(), "https://store.example/tarnwick\n");
+    EXPECT_EQ(Opened(), "market://details?id=org.tarnwick.game\n");
 }
 
 TEST_F(EvaluateWindowTest, FewerStarsWriteToSupport) {
@@ -60,13 +59,16 @@ TEST_F(EvaluateWindowTest, FewerStarsWriteToSupport) {
     EXPECT_THAT(Opened(), testing::StartsWith("mailto:help@tarnwick.example?subject=Tarnwick%20V"));
 }
 
-TEST_F(EvaluateWindowTest, UnsetLinksSayWhyNothingOpens) {
+TEST_F(EvaluateWindowTest, AStorePageThatTheDeviceCannotOpenIsSaidSo) {
+    // As a desktop's opener answers an address of an app store.
+    Files::Write(_opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\nexit 4\n");
+    std::filesystem::permissions(_opener, std::filesystem::perms::owner_all);
     driver.Tap("frmStar4");
     driver.Wait(0.5);
     driver.Tap("btnEvaluate");
+    EXPECT_EQ(Opened(), "market://details?id=org.tarnwick.game\n");
     driver.Wait(0.3);
-    EXPECT_THAT(TextOf("txtTip"), testing::HasSubstr("store link"));
-    EXPECT_FALSE(std::filesystem::exists(_opener.string() + ".log"));
+    EXPECT_THAT(TextOf("txtTip"), testing::HasSubstr("No app store"));
 }
 
 TEST(EmailToolTest, TheLinkEscapesEveryCharacterThatCouldChangeIt) {

@@ -7,6 +7,7 @@
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
+#include "game/heroes/HeroModel.h"
 #include "game/home/GuideModel.h"
 #include "game/home/GuideTool.h"
 #include "game/home/screens/MainInit.h"
@@ -18,9 +19,11 @@
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/CommonMarks.h"
+#include "game/ui/WindowManager.h"
 #include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/LayoutRects.h"
+#include "widgets/Graph.h"
 
 namespace tarnwick {
 namespace {
@@ -212,6 +215,50 @@ TEST_F(MainSceneTest, AnInterruptedBattleIsOfferedBeforeTheOtherLoginWindows) {
     EXPECT_THAT(driver.windows(), testing::ElementsAre("ContinueBattleWindow"));
     driver.Tap("btnCancel");
     EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+}
+
+// Taking up a cut-short second expedition goes straight to its battle: the arrival's windows
+// (the main quest first) are neither opened nor left waiting.
+TEST_F(MainSceneTest, AResumedSecondExpeditionSkipsTheArrivalWindows) {
+    for (int battle = 0; battle < 2; ++battle) BattleModel::inst()->AddEnterCount(1);
+    Expedition2Model& run = *Expedition2Model::inst();
+    run.ResetBattleInitInfo();
+    run.InitBattleProgressInfo(HeroModel::inst()->selctedHeroId());
+    run.ResetCurrFloorMapInfo();
+    Restart();
+    ASSERT_THAT(driver.windows(), testing::ElementsAre("ContinueBattleWindow"));
+
+    std::set<std::string> opened;
+    Owner watcher;
+    WindowManager::windowOpenCallback().Add(&watcher, [&] {
+        for (const std::string& window : driver.windows()) opened.insert(window);
+    });
+    driver.Tap("btnSure");
+    EXPECT_THAT(opened, testing::ElementsAre("EnterBattleLoadWindow"));
+    EXPECT_TRUE(BattleModel::inst()->enterNotCompleteBattle);
+}
+
+// The island's figures are the player's own: the chosen hero and the team's first pet, or no pet.
+TEST_F(MainSceneTest, TheIslandShowsTheChosenHeroAndTheTeamsPet) {
+    const auto standing = [&](const char* spot) {
+        const Ref<SceneObject> island =
+            home().islandHolder->component()->Get<Graph>("effectHolder")->object();
+        const Ref<SceneObject> place = island->FindDescendant(spot);
+        return place->childCount() == 1 ? place->ChildAt(0)->name
+                                        : std::to_string(place->childCount());
+    };
+    EXPECT_EQ(standing("Hero"), "Wren_show(Clone)");
+    EXPECT_EQ(standing("Pet"), "0");
+
+    HeroModel::inst()->SetSelctedHeroId("1004");
+    PetModel::inst()->UnlockPet(2004, true, false);
+    PetModel::inst()->SetPetGoToBattle(2004, 1);
+    driver.RunFrames(1);
+    EXPECT_EQ(standing("Hero"), "Neve_show(Clone)");
+    EXPECT_EQ(standing("Pet"), "Pebble_UI(Clone)");
+    PetModel::inst()->SetPetCancelBattle(1);
+    driver.RunFrames(1);
+    EXPECT_EQ(standing("Pet"), "0");
 }
 
 }  // namespace

@@ -106,19 +106,20 @@ TEST_F(SettingWindowTest, AFailedSyncLeavesTheButtonIdle) {
 }
 
 // A newer cloud save that is refused or damaged frees the window and changes nothing.
-TEST_F(SettingWindowTest, ABadCloudSaveLeavesTheSaveAloneAndTheButtonIdle) {
+TEST_F(SettingWindowTest, ABadCloudSaveLeavesTheSaveAloneAndTheButtonFree) {
     Do("service signin ok");
     driver.Tap("btnSyncData");
     driver.Wait(3);
     ASSERT_EQ(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), 1);
     const int coins = GameManager::inst()->GetCoin();
-    const std::pair<const char*, const char*> planted[] = {
-        {"damaged", R"({"SyncId":"5","Compress":"1"})"},
-        {"[1]", R"({"SyncId":"5"})"},
-        {R"({"I|X":1})", R"({"SyncId":"5"})"},
-        {R"({"I|CoinCount":1})", R"({"SyncId":"5","GameVersion":"99.0"})"},
+    // A transfer that fails still ends its bar at the full width; a refusal comes before it.
+    const std::tuple<const char*, const char*, int> planted[] = {
+        {"damaged", R"({"SyncId":"5","Compress":"1"})", 1},
+        {"[1]", R"({"SyncId":"5"})", 1},
+        {R"({"I|X":1})", R"({"SyncId":"5"})", 1},
+        {R"({"I|CoinCount":1})", R"({"SyncId":"5","GameVersion":"99.0"})", 0},
     };
-    for (const auto& [bytes, metadata] : planted) {
+    for (const auto& [bytes, metadata, page] : planted) {
         Must(Service<LocalServer>::Find())
             .database()
             .Execute("UPDATE objects SET bytes = ?, metadata = ?", {SqlBlob{bytes}, metadata});
@@ -127,7 +128,10 @@ TEST_F(SettingWindowTest, ABadCloudSaveLeavesTheSaveAloneAndTheButtonIdle) {
         driver.Wait(3);
         EXPECT_FALSE(syncing()) << bytes;
         EXPECT_TRUE(CloseShown()) << bytes;
-        EXPECT_EQ(SyncPage(), 0) << bytes;
+        EXPECT_EQ(SyncPage(), page) << bytes;
+        if (page == 1) {
+            EXPECT_EQ(frame().btnSyncData->frmSyncProgress->txtProgress->text(), "100%") << bytes;
+        }
         EXPECT_EQ(GameManager::inst()->GetCoin(), coins) << bytes;
         EXPECT_EQ(Prefs::GetInt(PrefsKey::FIRE_BASE_REMOTE_SYNC_ID), 1) << bytes;
     }

@@ -1,6 +1,7 @@
 #include "game/liveops/screens/DailyGiftWindow.h"
 
 #include "game/core/GameManager.h"
+#include "game/data/PrefsKey.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
@@ -65,6 +66,21 @@ TEST_F(DailyGiftScreen, TheFirstPurchaseGiftSendsToTheStoreUntilSomethingIsBough
     EXPECT_FALSE(DailyGiftModel::inst()->getedFirstPayGift());
     RunFrames(30);
     EXPECT_FALSE(window);
+}
+
+// A gift is marked taken before its contents are shown, so nothing that the showing does can leave
+// it to be taken again.
+TEST_F(DailyGiftScreen, TheFirstPurchaseGiftIsTakenBeforeItIsShown) {
+    Prefs::SetInt(PrefsKey::HAS_IAP, 1);
+    const Ref<DailyGiftWindow> window = WindowManager::Open<DailyGiftWindow>();
+    std::optional<bool> shownWhenTaken;
+    DailyGiftModel::inst()->AddListener(DailyGiftEvent::GET_FIRST_PAY_GIFT, window, [&] {
+        shownWhenTaken = WindowManager::IsOpenedOrOpening("GetItemWindow");
+    });
+    window->skin()->frmFirstPayGift->btnGet->FireClick();
+    EXPECT_TRUE(DailyGiftModel::inst()->getedFirstPayGift());
+    EXPECT_EQ(shownWhenTaken, false);
+    EXPECT_TRUE(WindowManager::IsOpenedOrOpening("GetItemWindow"));
 }
 
 class DailyGiftPlay : public PlayTest {};

@@ -93,6 +93,26 @@ TEST_F(MemberSubscriptions, ARestoredSaveBringsItsSubscriptions) {
     EXPECT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
 }
 
+// The shipped subscriptions carry no discount: their badges still show, and say "0X".
+TEST_F(MemberSubscriptions, ABadgeWithNoDiscountStillShowsZeroX) {
+    const Ref<UIStoreAllMemberSubscriptionFrame> section =
+        UIStoreAllMemberSubscriptionFrame::CreateInstance();
+    for (const UIStoreDiscountFrame* badge :
+         {&*section->frmDiamondMemberDiscount, &*section->frmSupremeMemberDiscount}) {
+        EXPECT_TRUE(badge->visible());
+        EXPECT_EQ(badge->txtDiscount->text(), "0X");
+    }
+    section->Dispose();
+    for (const GoodsGroup group :
+         {GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION, GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION}) {
+        const Ref<MemberSubscriptionWindow> window =
+            WindowManager::Open<MemberSubscriptionWindow>(group);
+        EXPECT_TRUE(window->skin()->frmDiscount->shown());
+        EXPECT_EQ(window->skin()->frmDiscount->txtDiscount->text(), "0X");
+        window->Close();
+    }
+}
+
 TEST(ValueBadge, ShowsWhatADiscountIsWorth) {
     for (const auto& [discount, badge] :
          {std::pair{0.f, "0X"}, {0.5f, "2X"}, {0.8f, "5X"}, {0.6f, "3X"}}) {

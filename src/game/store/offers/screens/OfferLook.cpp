@@ -47,6 +47,9 @@ std::optional<uint32_t> SecondsLeftSince(const std::string& dateKey, uint32_t pe
     const std::optional<DateTime> start = LoadSavedDate(dateKey);
     if (!start) return std::nullopt;
     const int64_t elapsed = static_cast<int64_t>((Clock::Now() - *start).totalSeconds());
+    // A clock set back before the start shows 00:00:00. Subtracting the negative time as it
+    // comes would add it to what is left: set back a day, the hero's one-day pack would show
+    // 48:00:00, twice its length and a day that no offer ever gave.
     if (elapsed < 0 || elapsed > persist) return 0u;
     return static_cast<uint32_t>(persist - elapsed);
 }
