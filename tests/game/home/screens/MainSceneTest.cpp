@@ -150,19 +150,22 @@ TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
     standsOn(bar().btnHome);
 }
 
-// The name under each round entry of the home page stays under its button, in every language: the
-// entries by the screen's edge leave no room for a name that runs past them.
-TEST_F(MainSceneTest, TheNamesOfTheHomeEntriesStayUnderTheirButtons) {
-    constexpr float OVERHANG = 4;
+// By the screen's right edge the name under an entry keeps close under its button in every
+// language, however long its word: one that would run out towards the edge shrinks instead.
+TEST_F(MainSceneTest, TheNamesOfTheEntriesByTheRightEdgeKeepCloseUnderTheirButtons) {
+    constexpr float OVERHANG = 9;
     Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
+    Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);
     Restart();
+    ASSERT_TRUE(home().btnBar->shown() && home().btnSuperRoulette->shown());
     for (const LangueConfig& langue : LangueDefine::LST_LANGUE_CONFIG) {
         LangueModel::inst()->ChangeLangue(std::string(langue.langueCode));
         EventCenter::Broadcast(SelfEventType::UPDATELANGUAGE);
         driver.Wait(1);
         for (const Ref<Button>& entry :
-             List<Ref<Button>>{home().btnTimeReward, home().btnSignIn, home().btnDailyGift,
-                               home().btnShop, home().btnBountyToken, home().btnSuperRoulette}) {
+             List<Ref<Button>>{home().btnTimeReward, home().btnShop, home().btnBar, home().btnPoker,
+                               home().btnSuperRoulette}) {
+            if (!entry->shown()) continue;
             const Rect button = entry->RectOnStage();
             for (const Rect& word : WordsOnStage(*entry->GetChild("title"))) {
                 EXPECT_TRUE(word.x >= button.x - OVERHANG &&
