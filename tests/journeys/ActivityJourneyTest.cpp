@@ -3,6 +3,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/scene/World.h"
 #include "game/battle/hero/AttributeType.h"
+#include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/FogBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
@@ -330,6 +331,11 @@ TEST_F(ActivityJourneyTest, TheSummitIsClimbedLeftResumedEndedAndItsSeasonPaidIn
     Map<AttributeType, float>& base = BattleModel::inst()->mainHeroInfo->dicBaseAttribute;
     base.Set(AttributeType::ATK_FIXED_VALUE, base.Get(AttributeType::ATK_FIXED_VALUE) * 50);
     base.Set(AttributeType::DEF_FIXED_VALUE, base.Get(AttributeType::DEF_FIXED_VALUE) * 50);
+    // Nor is it left to the bot to dodge the boss's heaviest blow, which fells a hero of the
+    // floors below at once.
+    BattleHeroInfo& hero = *BattleModel::inst()->mainHeroInfo;
+    hero.hpMax *= 100;
+    hero.currHp = hero.hpMax;
     EXPECT_FALSE(FightUntil([] { return false; }, 900)) << "the run ends";
     ASSERT_EQ(TopWindow(), "Expedition2ResultWindow");
     driver.Wait(8);

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -167,12 +168,20 @@ protected:
         driver.Tap("btnStart");
         driver.WaitUntil([&] { return BattleManager::inst() && driver.scene() == "BattleScene"; },
                          30, "the battle");
+        int rounds = 0;
         driver.WaitUntil(
             [&] {
                 if (driver.scene() == "MainScene") return true;
+                // Left with one hit point, the hero falls at the first hit; one that no enemy
+                // reaches in some twenty rounds of play is struck down all the same, so that a bot
+                // that plays well cannot win the battle.
                 if (BattleManager::inst() && BattleModel::inst()->mainHeroInfo) {
                     int& hp = BattleModel::inst()->mainHeroInfo->currHp;
                     hp = std::min(hp, 1);
+                    const Ref<HeroBehaviour> hero = BattleManager::inst()->mainHero();
+                    if (hero && hp > 0 && ++rounds > 20) {
+                        hero->SubtractBlood(hp, "", 0, EnemyDamageType::BULLET, false);
+                    }
                 }
                 for (const char* path : {"txtContinue", "btnContinue", "btnClose"}) {
                     if (driver.CanTap(path)) {

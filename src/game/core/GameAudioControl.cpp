@@ -49,7 +49,8 @@ void GameAudioControl::ApplySwitch(bool off) {
 
 void GameAudioControl::PlayBackMusic(int /*index*/, bool play) {
     const int track = ChooseTrack();
-    // An older track's end must not be taken for that of this one.
+    // An older track's end must not be taken for that of this one: a pause or a video resumes
+    // only a track that has not ended, so a stale end would leave the new track silent after it.
     _awaitingEnd.Stop();
     if (!play) return _audio->Stop();
 

@@ -114,8 +114,6 @@ bool GuideTool::EnterBattleGuideOpen() { return IsComplete(GuideKey::EQUIP_FIRST
 
 bool GuideTool::ClickMainQuestGuideOpen() { return QuestTool::MainQuestUnlocked(); }
 
-// A step that cannot be completed would hide every pointer behind it, so those whose screens are
-// missing stay shut.
 bool GuideTool::GetMatchTokenRewardGuideOpen() {
     const MatchTokenModel& pass = *MatchTokenModel::inst();
     return pass.matchTokenUnlocked() && pass.HasDrawableMatchTokenReward();
@@ -146,6 +144,9 @@ bool GuideTool::UnlockNewHeroGuideOpen() {
 
 bool GuideTool::HeroChangeGuideOpen() { return HeroModel::inst()->GetHeroUnlockNum() > 1; }
 
+// The two activity steps open only while the activity page can complete them: with no entry left
+// today, or the guided difficulty not yet open, the step would stay current with nothing that
+// completes it, and every pointer of the chain behind it would stay hidden.
 bool GuideTool::GoToActivitySectionGuideOpen() {
     return ActivitySectionModel::inst()->isActivitySectionOpen &&
            ActivitySectionTool::CanEnterGuidedActivity();

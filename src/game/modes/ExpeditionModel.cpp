@@ -33,6 +33,8 @@ void ExpeditionModel::GoToNextGrid() {
 }
 
 void ExpeditionModel::GoToNextFloor() {
+    // Past the tower's top floor there is nothing to climb to: the run would index the floor
+    // tables beyond their end at its next step and stop there.
     if (!lstExpeditionData.HasIndex(Math::SaturatingAdd(currFloorIndex, 1))) return;
     ++currFloorIndex;
     lstSelectGridIndex = {0};

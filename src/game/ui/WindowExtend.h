@@ -29,7 +29,8 @@ public:
     static constexpr WindowStyle FULL_SCREEN{.fitType = FitScreen::FullScreen, .modal = true};
 
     // The window is disposed when this returns, but stays readable to the end of the frame. A
-    // second call does nothing. The manager's own closes do not come through here.
+    // second call does nothing. Closing every window comes through here; the manager's close of a
+    // window or of a class does not.
     virtual void Close();
     // Shows a window again that was closed hide-only.
     virtual void ReShow() { Show(); }

@@ -1,4 +1,7 @@
 #include "engine/data/Prefs.h"
+#include "game/bar/poker/TexasHoldemPokerWindow.h"
+#include "game/battle/screens/BattleGuideDialogWindow.h"
+#include "game/core/EventCenter.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipCompoundWindow.h"
@@ -8,6 +11,7 @@
 #include "game/home/GuideModel.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/screens/PetInfoWindow.h"
+#include "game/store/screens/DiamondToCoinWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
 
@@ -16,19 +20,67 @@ namespace {
 
 enum class CloseBy { BUTTON, TAP_OUTSIDE, CLOSE_ALL };
 
-// A window whose closing finishes a lesson step, and the ways out that finish it. A window's own
-// close runs for its button and for a tap outside; closing every window at once, before a jump to
-// another page, goes past it, so that no lesson moves on and no offer comes up over that page.
+// Counts the times that a closing step ran since it was armed.
+struct StepProbe : Owner {
+    std::function<void()> arm;
+    std::function<int()> times;
+    // Looks at the window at once after the way out was taken.
+    std::function<void()> justLeft = [] {};
+};
+
+// A window's own close runs for its button, for a tap outside and for closing every window at
+// once; a window that keeps its steps to its close button does them there alone.
 struct ClosingStep {
     const char* window;
-    const char* lesson;
     std::function<void()> open;
+    std::function<Shared<StepProbe>()> probe;
     std::set<CloseBy> finishedBy;
     // Whether a tap outside reaches the window at all.
     bool centred = true;
+    bool hasButton = true;
 };
 
-const Shared<EquipInfo> OwnedCrossbow() {
+// The lesson is made current once the window is up, whatever its opening led the lesson to.
+std::function<Shared<StepProbe>()> Finishes(const char* lesson) {
+    return [lesson] {
+        auto probe = MakeShared<StepProbe>();
+        probe->arm = [lesson] {
+            GuideModel::inst()->dicGuideInfo.Remove(lesson);
+            GuideModel::inst()->SetCurrGuideKey(lesson);
+        };
+        probe->times = [lesson] { return GuideModel::inst()->IsGuideComplete(lesson) ? 1 : 0; };
+        return probe;
+    };
+}
+
+std::function<Shared<StepProbe>()> Broadcasts(SelfEventType event) {
+    return [event] {
+        auto probe = MakeShared<StepProbe>();
+        auto count = MakeShared<int>(0);
+        probe->arm = [probe = probe.Get(), count, event] {
+            EventCenter::AddListener(event, probe, [count] { ++*count; });
+        };
+        probe->times = [count] { return *count; };
+        return probe;
+    };
+}
+
+// A guide slides out before it leaves, so it is still on the screen as its close begins.
+std::function<Shared<StepProbe>()> SlidesOut(const char* window) {
+    return [window] {
+        auto probe = MakeShared<StepProbe>();
+        auto slid = MakeShared<int>(0);
+        probe->justLeft = [slid, window] {
+            if (const auto dialog = WindowManager::GetWindow(window); dialog && dialog->onStage())
+                ++*slid;
+        };
+        probe->times = [slid] { return *slid; };
+        probe->arm = [] {};
+        return probe;
+    };
+}
+
+Shared<EquipInfo> OwnedCrossbow() {
     const Shared<EquipInfo> piece = EquipInfo::CreateDefaultEquipInfo("1001", "1001");
     EquipModel::inst()->GetNewEquips({piece});
     return piece;
@@ -38,25 +90,43 @@ const List<ClosingStep>& ClosingSteps() {
     using enum CloseBy;
     static const List<ClosingStep> steps = {
         {"HeroUpgradeWindow",
-         GuideKey::HERO_UPGRADE,
          [] { WindowManager::Open<HeroUpgradeWindow>("1003"); },
-         {BUTTON, TAP_OUTSIDE}},
+         Finishes(GuideKey::HERO_UPGRADE),
+         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
         {"PetInfoWindow",
-         GuideKey::HERO_UPGRADE,
          [] {
              PetModel::inst()->UnlockPet(2001, false, true);
              WindowManager::Open<PetInfoWindow>(2001);
          },
-         {BUTTON, TAP_OUTSIDE}},
-        // The piece's window finishes its lesson on its close button alone.
+         Finishes(GuideKey::HERO_UPGRADE),
+         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
+        // These finish their steps on their close buttons alone.
         {"EquipInfoWindow",
-         GuideKey::EQUIP_UPGRADE,
          [] { WindowManager::Open<EquipInfoWindow>(OwnedCrossbow(), true); },
+         Finishes(GuideKey::EQUIP_UPGRADE),
          {BUTTON}},
         {"EquipCompoundWindow",
-         GuideKey::EQUIP_COMPOUND,
          [] { WindowManager::Open<EquipCompoundWindow>(); },
+         Finishes(GuideKey::EQUIP_COMPOUND),
          {BUTTON},
+         false},
+        {"DiamondToCoinWindow",
+         [] { WindowManager::Open<DiamondToCoinWindow>(500); },
+         Broadcasts(SelfEventType::DIAMONDTOCOIN_CLOSE),
+         {BUTTON},
+         false},
+        // The guides have no button, and take no tap while they speak.
+        {"BattleGuideDialogWindow",
+         [] { WindowManager::Open<BattleGuideDialogWindow>(); },
+         SlidesOut("BattleGuideDialogWindow"),
+         {CLOSE_ALL},
+         false,
+         false},
+        {"TexasHoldemPokerGuideDialogWindow",
+         [] { WindowManager::Open<TexasHoldemPokerGuideDialogWindow>(); },
+         SlidesOut("TexasHoldemPokerGuideDialogWindow"),
+         {CLOSE_ALL},
+         false,
          false},
     };
     return steps;
@@ -73,35 +143,35 @@ protected:
         driver.Wait(0.5);
     }
 
-    void Leave(CloseBy way) {
+    void Leave(CloseBy way, StepProbe& probe) {
         switch (way) {
             case CloseBy::BUTTON: driver.Tap("btnClose"); break;
             case CloseBy::TAP_OUTSIDE: driver.TapAt({8, 8}); break;
             case CloseBy::CLOSE_ALL: WindowManager::CloseAllWindow(); break;
         }
-        driver.Wait(0.5);
+        probe.justLeft();
+        driver.Wait(1);
     }
 };
 
-TEST_F(ClosingStepsTest, EachWayOutFinishesTheLessonThatItsWindowFinishesOnClosing) {
+TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll) {
     const std::pair<CloseBy, const char*> ways[] = {{CloseBy::BUTTON, "its button"},
                                                     {CloseBy::TAP_OUTSIDE, "a tap outside"},
                                                     {CloseBy::CLOSE_ALL, "closing every window"}};
     for (const ClosingStep& step : ClosingSteps()) {
         for (const auto& [way, wayName] : ways) {
             if (way == CloseBy::TAP_OUTSIDE && !step.centred) continue;
+            if (way == CloseBy::BUTTON && !step.hasButton) continue;
             SCOPED_TRACE(Format("{0} closed by {1}", step.window, wayName));
-            GuideModel& guide = *GuideModel::inst();
-            guide.dicGuideInfo.Remove(step.lesson);
             step.open();
             driver.Wait(0.5);
             ASSERT_EQ(TopWindow(), step.window);
-            // Whatever the open itself led the lesson to.
-            guide.SetCurrGuideKey(step.lesson);
+            const Shared<StepProbe> probe = step.probe();
+            probe->arm();
 
-            Leave(way);
+            Leave(way, *probe);
             EXPECT_THAT(driver.windows(), testing::Not(testing::Contains(step.window)));
-            EXPECT_EQ(guide.IsGuideComplete(step.lesson), step.finishedBy.contains(way));
+            EXPECT_EQ(probe->times(), step.finishedBy.contains(way) ? 1 : 0);
             WindowManager::CloseAllWindow();
             driver.Wait(0.5);
         }

@@ -29,6 +29,9 @@ void BulletEffectHandler::OnUpdate() {
     _volley->LaunchDue(_createrId, _createrEnemyType, _onCreateBullet);
 }
 
+// A point ends itself only once its last bullet has left, so bullets still wait here only when
+// the scene itself goes. They go back quietly: with their destroy effects they would set off new
+// points, with new bullets, in a scene that is being torn down.
 void BulletEffectHandler::OnDestroy() {
     if (_volley) _volley->RemoveBullets();
 }

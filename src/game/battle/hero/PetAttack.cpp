@@ -95,7 +95,7 @@ class PetAttack : public ActionTask {
     }
 
     void FireVolley() {
-        // Beyond the counts that the front has places for, it fires nothing.
+        // Beyond the counts that the front and the back have places for, they fire nothing.
         const int parallel = Count(Upgrade::PARALLEL_BULLET);
         if (parallel >= 0 && parallel <= MOST_UPGRADES) FireAbreast(parallel + 1, 0, Curve::MAIN);
         for (int pair = 1; pair <= std::min(Count(Upgrade::SLANTING_BULLET), MOST_UPGRADES);
@@ -104,7 +104,8 @@ class PetAttack : public ActionTask {
         }
         if (_pet->battlePetInfo->dicStrengthenBulletInfo.Contains(Upgrade::TWO_SIDE_BULLET))
             FireBothWays(90, Curve::SIDE);
-        FireAbreast(Count(Upgrade::BACKWARD_BULLET), 180, Curve::BACK);
+        const int backward = Count(Upgrade::BACKWARD_BULLET);
+        if (backward <= MOST_UPGRADES) FireAbreast(backward, 180, Curve::BACK);
         if (row().shootAudioName.empty()) return;
         BattleAssets::inst()->PlaySound(
             Format(BattleDefine::PET_SHOOT_AUDIO_PATH, row().shootAudioName));

@@ -101,7 +101,9 @@ void ResultWindowBase::RevealBanner() {
     After(RANK_AT + COUNT_INTERVAL, [this] { CountUp(0); });
 }
 
-// A challenge lost before its first wave has passed -1 of them, and the counter rests on 0.
+// A challenge lost before its first wave has passed -1 of them, and the counter rests on 0 and
+// arrives there: stopped short of its goal it would never bring the rewards or let a tap
+// through, and the window would stand over the battle for good.
 void ResultWindowBase::CountUp(int count) {
     const Tally goal = tally();
     ShowCount(count == goal.whole ? "MAX" : std::to_string(count));

@@ -41,6 +41,10 @@ void UIBattleFrame::RefreshHandDirection() {
 
 void UIBattleFrame::RefreshSuperSkillBtnVisible() {
     const BattleGuideStep step = battle().battleGuideStep();
+    // The lessons begin only once the hero has been shown, so the screen is built while the
+    // first battle's step is still NONE. It counts as untaught too: shown then, the button would
+    // stay in sight through the walking and rolling lessons, since nothing looks at it again
+    // before the super-skill lesson.
     const bool untaught = battle().IsTutorial() && step <= BattleGuideStep::ROLL;
     const bool shown = !battle().gmHideSuperSkillBtn && !battle().mainHeroInfo->isHeroDead &&
                        !untaught &&

@@ -160,7 +160,8 @@ void PetInfoWindow::InitView() {
 
     frame.ctrlBattle->SetSelectedIndex(pets().lstBattlePet.Contains(_petId));
     frame.ctrlUnlocked->SetSelectedIndex(_petInfo->unlocked);
-    // Only the roster puts a pet into a slot.
+    // Only the roster puts a pet into a slot: opened from another window, the button would close
+    // this one and finish its lesson step with the pet still out of the team.
     frame.btnBattle->SetVisible(WindowManager::IsOpenedOrOpening<SelectPetWindow>());
     ShowPage(Page::UPGRADE);
 }

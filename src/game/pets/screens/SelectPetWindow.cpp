@@ -60,9 +60,9 @@ void SelectPetWindow::InitModel() {
 
 void SelectPetWindow::InitView() {
     skin()->ctrlUnlockGrid2->SetSelectedIndex(pets().battleGrid2Unlocked());
-    // The slot opens once that section is reached, so with a win in the one before it.
+    // The slot opens as this section is reached, that is with a win in the one before it.
     skin()->txtBattleGrid2UnlockSection->SetVar(
-        "Section", PetDefine::PET_BATTLE_GRID_2_UNLOCK_NEED_PASS_SECTION - 1);
+        "Section", PetDefine::PET_BATTLE_GRID_2_UNLOCK_NEED_PASS_SECTION);
     ShowSlots();
     list().lstUnlockedPet->SetItemRenderer<UIPetGridFrame>(
         this,

@@ -78,18 +78,25 @@ TEST_F(PetCombatTest, UpgradesReachWhatAPlainShotDoesNot) {
     }
 }
 
-TEST_F(PetCombatTest, TheFrontOfAVolleyHasOneTwoOrThreeBulletsAndNoneForMoreParallels) {
+// Beyond the counts that the front and the back have places for, they fire nothing.
+TEST_F(PetCombatTest, TheFrontAndBackOfAVolleyFireOnlyTheCountsThatHavePlaces) {
     PetBehaviour& pet = StartWith(FOX);
     Spawn(DUMMY, {0, 0, 5});
     const auto flying = [] { return World::inst()->FindAll<PetBulletBehaviour>().Count(); };
-    for (const auto& [parallel, front] : {std::pair(0, 1), {1, 2}, {2, 3}, {3, 0}}) {
+    const struct {
+        int parallel, backward, front, back;
+    } cases[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 0, 0},
+                 {0, 1, 1, 1}, {0, 2, 1, 2}, {0, 3, 1, 0}};
+    for (const auto& each : cases) {
         auto& upgrades = pet.battlePetInfo->dicStrengthenBulletInfo;
         upgrades.clear();
         upgrades.Set(TWO_SIDE_BULLET, 1);
-        if (parallel > 0) upgrades.Set(PARALLEL_BULLET, static_cast<float>(parallel));
+        if (each.parallel > 0) upgrades.Set(PARALLEL_BULLET, static_cast<float>(each.parallel));
+        if (each.backward > 0) upgrades.Set(BACKWARD_BULLET, static_cast<float>(each.backward));
         RunUntil([&] { return flying() == 0; });
         RunUntil([&] { return flying() > 0; });
-        EXPECT_EQ(flying(), front + 2) << "parallel " << parallel;
+        EXPECT_EQ(flying(), each.front + 2 + each.back)
+            << "parallel " << each.parallel << ", backward " << each.backward;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "game/battle/screens/ResultWindow.h"
 #include "game/battle/screens/SkillCards.h"
 #include "game/core/EventCenter.h"
+#include "game/data/LangueDefine.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/MainModel.h"
 #include "game/items/ItemTool.h"
@@ -17,9 +19,11 @@
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "services/local/LocalServices.h"
+#include "support/Rects.h"
 #include "support/game/Ads.h"
 #include "support/game/BattleScreenTest.h"
 #include "support/game/Drops.h"
+#include "support/game/LayoutRects.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -198,6 +202,25 @@ TEST_F(Reviving, CostsNothingTheFirstTimeAndThenDiamondsOrACoin) {
     EXPECT_EQ(game().GetFreeReviveCount(), 1);
     EXPECT_EQ(battle().leftReviveTimes, 0);
     EXPECT_FALSE(battle().battleFinish);
+}
+
+// The first revive is free: its badge sits on the button's corner, clear of the count above.
+TEST_F(Reviving, TheFreeBadgeLeavesTheCountOfRevivesInSight) {
+    for (const std::string_view language : {LangueCode::en_US, LangueCode::de, LangueCode::ja}) {
+        LangueModel::inst()->ChangeLangue(std::string(language));
+        UIBattleReliveFrame& offer = Fall();
+        ASSERT_EQ(offer.ctrlFree->selectedIndex(), 2) << "the first revive";
+        const Ref<Widget> badge = offer.FindChild("tagFree");
+        ASSERT_TRUE(badge && badge->IsShownOnStage());
+        const Rect drawn = badge->LocalRectToDrawn({0, 0, badge->width(), badge->height()});
+        for (const Rect& words : WordsOnStage(*offer.txtReliveCount)) {
+            EXPECT_FALSE(Overlap(drawn, words)) << language << Describe(drawn) << Describe(words);
+        }
+        Tap(offer.btnDiamond);
+        ASSERT_TRUE(IsBackOnItsFeet());
+        Prefs::DeleteKey(PrefsKey::OPENED_RELIVE_WINDOW);
+    }
+    LangueModel::inst()->ChangeLangue(std::string(LangueCode::en_US));
 }
 
 class RevivingByVideo : public Reviving {

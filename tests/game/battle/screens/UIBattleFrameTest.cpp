@@ -337,8 +337,31 @@ TEST_F(BattleFrame, TheStripOfMapsStandsAsideFromTheDoorways) {
         const float middle = Stage::FromWorld(door->object().position()).x;
         EXPECT_GE(strip.x, middle + DOORWAY_HALF_WIDTH) << Describe(strip) << " door at " << middle;
     }
-    EXPECT_LE(strip.right(), screen().width());
+    // Its line ends in the open at the right as at the left, not at the screen's edge, where it
+    // would read as cut off.
+    constexpr float EDGE_MARGIN = 36;
+    EXPECT_LE(strip.right(), screen().width() - EDGE_MARGIN) << Describe(strip);
     EXPECT_GE(strip.y, screen().btnPause->RectOnStage().bottom()) << "below the top row";
+}
+
+// The thumb holds the stick in the lower part of the screen, wherever it lands there; what the
+// screen tells of a skill just gained stands above, under the top row and its strip.
+TEST_F(BattleFrame, TheNewSkillsLineStandsClearOfTheThumb) {
+    constexpr int FULL_RACK = 1001;
+    StartSection(1);
+    Message::Send(MsgType::SHOW_GET_SKILL_DESC, FULL_RACK);
+    RunSeconds(0.8);
+    ASSERT_GT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
+    const Rect line = screen().frmNewSkillDesc->RectOnStage();
+    EXPECT_LE(line.bottom(), screen().height() * 0.4f) << Describe(line);
+    // Under the strip or the boss's bar, and the wave clock that comes under either.
+    screen().frmCountDown->SetVisible(true);
+    for (const int bossShown : {0, 1}) {
+        screen().ctrlShowBossHp->SetSelectedIndex(bossShown);
+        RunFrames();
+        EXPECT_GE(line.y, screen().frmCountDown->RectOnStage().bottom())
+            << bossShown << Describe(line) << Describe(screen().frmCountDown->RectOnStage());
+    }
 }
 
 TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {
