@@ -74,6 +74,26 @@ void WorldPanel::OnDestroy() {
     if (_mount) _mount->Dispose();
 }
 
+namespace {
+
+// A text is as wide as its letters, whatever room it is given.
+Rect ShownRectIn(const Widget& widget, const Ref<const Widget>& space) {
+    Rect rect = widget.RectIn(space);
+    if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
+        const float width = std::min(rect.width, text->textWidth() + text->fontSize() / 2);
+        rect.x += (rect.width - width) / 2;
+        rect.width = width;
+    }
+    return rect;
+}
+
+Rect Enclosing(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+}  // namespace
+
 bool WorldPanel::IsSeen() const {
     return Camera::main() && std::abs(object().worldScale().x) > VANISHED_SCALE;
 }
@@ -96,15 +116,15 @@ void WorldPanel::Follow() {
 }
 
 Rect WorldPanel::ApartRectOnStage() const {
-    Rect rect = _apart->RectIn(_mount);
+    Rect rect = ShownRectIn(*_apart, _mount);
+    // What it shows beyond its own rectangle, such as the number over a bar, is kept clear too.
+    if (const auto* box = dynamic_cast<const Container*>(&*_apart)) {
+        for (const Ref<Widget>& child : box->children()) {
+            if (child->visible()) rect = Enclosing(rect, ShownRectIn(*child, _mount));
+        }
+    }
     rect.x -= _apartShift.x;
     rect.y -= _apartShift.y;
-    // A text is as wide as its letters, whatever room it is given.
-    if (const auto* text = dynamic_cast<const TextField*>(&*_apart)) {
-        const float width = std::min(rect.width, text->textWidth() + text->fontSize() / 2);
-        rect.x += (rect.width - width) / 2;
-        rect.width = width;
-    }
     // The mount stands on its top middle, where the object is seen.
     const Vec2 origin = Stage::FromWorld(object().position());
     return {origin.x + (rect.x - DESIGN_WIDTH / 2) * scale, origin.y + rect.y * scale,

@@ -10,6 +10,9 @@ namespace tarnwick {
 
 // The placement layer's front: it deploys the ad configuration and answers, for a placement,
 // whether a video is ready, loads one and shows one. A placement is a scene of the configuration.
+// It has no native show and no deployment in steps, which nothing could call: no unit kind is
+// native, so a native show could only ever answer "none", and the one deployment of a run is made
+// at once by the ad agent, which has no pipeline to spread it over.
 class ADTrader : public Global<ADTrader> {
 public:
     // Nothing when the text is not an ad configuration.

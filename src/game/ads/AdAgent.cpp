@@ -28,7 +28,8 @@ bool AtLeast(float amount, float threshold) {
     return amount > threshold || std::abs(amount - threshold) < AdAgent::AMOUNT_TOLERANCE;
 }
 
-// Up to five amounts; an absent or unreadable one is 0.
+// Up to five amounts; an absent one is 0. A list that is not all numbers is read as no list, so
+// that a stage is never reported against a document that is half broken.
 List<float> LtvThresholds() {
     List<float> thresholds;
     const std::string text = RmtCfg::FetchRmtValue(AdAgent::LTV_THRESHOLD_CONFIG_NAME);
@@ -36,8 +37,11 @@ List<float> LtvThresholds() {
         const Json json = Json::Parse(text);
         if (json.IsArray()) {
             for (const Json& item : json.items()) {
-                if (thresholds.Count() == AdAgent::MAX_LTV_STAGE) break;
-                thresholds.Add(item.IsNumber() ? item.AsFloat() : 0);
+                if (!item.IsNumber()) {
+                    thresholds.clear();
+                    break;
+                }
+                if (thresholds.Count() < AdAgent::MAX_LTV_STAGE) thresholds.Add(item.AsFloat());
             }
         }
     } catch (const std::exception&) {

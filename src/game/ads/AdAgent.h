@@ -17,7 +17,9 @@ public:
     static constexpr const char* LTV_THRESHOLD_CONFIG_NAME = "AdsLTVThreshold";
     // US dollars: revenue below this waits for more.
     static constexpr float ACCUMULATE_EVENT_AMOUNT = 0.01f;
-    // Enough for float rounding, and less than the hundredth of a cent by which 0.0099 falls short.
+    // Enough for float rounding. A tolerance of 0.0001 would be exactly the hundredth of a cent by
+    // which 0.0099 falls short of a cent, so 0.0099 would already be sent as one, and a stage
+    // reached that much early.
     static constexpr float AMOUNT_TOLERANCE = 0.00001f;
     static constexpr float CHECK_INTERVAL = 30;
 

@@ -21,7 +21,7 @@ AdScenePress::Phase AdScenePress::Read() {
         } else if (event.type == TOUCH_END || event.type == TOUCH_CANCEL) {
             _position = event.position;
             _finger = -1;
-            return Phase::ENDED;
+            return event.type == TOUCH_END ? Phase::ENDED : Phase::CANCELLED;
         }
     }
     return phase;

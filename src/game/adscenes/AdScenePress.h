@@ -7,7 +7,9 @@ namespace tarnwick {
 // The press of the first finger, frame by frame; the mouse is that finger where there is one.
 class AdScenePress {
 public:
-    enum class Phase { NONE, BEGAN, HELD, ENDED };
+    // CANCELLED: the touch was taken away, as when the window loses focus. It is no release, so
+    // what a release does (the twin-gun's blast, the crowd's halt) waits for the next press.
+    enum class Phase { NONE, BEGAN, HELD, ENDED, CANCELLED };
 
     // What the press did in this frame. A press that begins and ends in one frame ends.
     Phase Read();

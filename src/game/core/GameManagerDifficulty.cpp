@@ -31,6 +31,9 @@ float WaveCorrection(const Map<int, List<MapCorrectionFactor>>& table, int mapBr
 
 }  // namespace
 
+// Both corrections follow the strip that the battle is played on. Looked up again from the enter
+// count, which counts this entry already, they would follow the strip of the next attempt, and
+// the enemies' strength would come from maps that the player is not fighting on.
 float GameManager::GetBloodMultiply() const {
     const BattleModel& battle = *BattleModel::inst();
     if (battle.battleType == BattleType::TEST_BATTLE) return 1;

@@ -46,6 +46,8 @@ int PetConverter::ConvertPet(DropInfo& drop) {
     }
     pet->owned = true;
     _newPets.Add(*pet);
+    // The pet is unlocked once; the other copies are paid as crystals, as for a pet already owned,
+    // rather than lost.
     if (drop.dropItemCount <= 1) return 0;
     const int surplus = drop.dropItemCount - 1;
     drop.dropItemCount = 1;

@@ -107,6 +107,17 @@ TEST_F(AdAgentTest, LifetimeStagesAreReportedOnceEachUpToTheFirstMissingThreshol
     EXPECT_EQ(AdAgent::saved().curLtvStage.Get(), 3);
 }
 
+// A list with anything but numbers in it is no list: no stage is reported from it.
+TEST_F(AdAgentTest, AThresholdListWithATextInItCountsAsEmpty) {
+    SetRemoteValue("AdsLTVThreshold", "[0.5, \"1\", 2]");
+    Start();
+    RevenueEvents();
+    Paid(1.1f);
+    EXPECT_THAT(RevenueEvents(), ElementsAre("Total_Ads_Revenue_001"));
+    EXPECT_TRUE(WasWarned("lstLtvThresHold[0] = 0"));
+    EXPECT_EQ(AdAgent::saved().curLtvStage.Get(), 0);
+}
+
 TEST_F(AdAgentTest, ASecondAgentLeavesTheFirstInCharge) {
     Start();
     const Ref<AdAgent> second = SceneObject::Create("AdAgent")->Add<AdAgent>();

@@ -90,6 +90,20 @@ TEST_F(TwinGunSceneTest, TheRunnerDiesOnContactAndAReleaseStillFiresTheBlast) {
     EXPECT_TRUE(runner->object().FindChild(KNOCKOUT)) << "and stays marked";
 }
 
+// A touch taken away, as when the window loses focus, is no release: the blast waits for one.
+TEST_F(TwinGunSceneTest, ACancelledPressLetsNoBlastGo) {
+    PressAt({360, 900});
+    HoldAt({360, 1000}, 3);
+    Frame({Touch(InputEvent::Type::TOUCH_CANCEL, {360, 1000})});
+    EXPECT_EQ(CountNamed(BLAST), 0);
+
+    PressAt({360, 900});
+    HoldAt({360, 1000}, 3);
+    Release({360, 1000});
+    EXPECT_EQ(CountNamed(BLAST), 1);
+    EXPECT_FALSE(runner->isMoving());
+}
+
 TEST_F(TwinGunSceneTest, WithNoEnemyLeftItRunsAndFacesItsWayWithoutShooting) {
     for (const Ref<SceneObject>& enemy : enemies->Children()) enemy->Destroy();
     PressAt({360, 900});

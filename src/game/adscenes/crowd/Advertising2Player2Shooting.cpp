@@ -152,6 +152,9 @@ void Advertising2Player2::Volley(Vec3 position, Quat rotation,
         bullet->Rotate({0, FAN_STEP * j - FAN_STEP * weapon.slantingCount, 0});
     }
     if (volley != 0 || !sound || weapon.shootAudio.empty()) return;
+    // On the leader's own source, not the game's effect player: that one follows the game's saved
+    // mute, and a scene that is recorded on its own would then fall silent on a machine where the
+    // game's sounds were once switched off.
     if (const Ref<AudioSource> voice = object().Find<AudioSource>())
         voice->PlayOneShot(AudioClip::Load(weapon.shootAudio));
 }

@@ -22,7 +22,8 @@ void Advertising2GameManager::OnUpdate() {
             break;
         case AdScenePress::Phase::HELD: ExcuteTouchMoveOrStationary(_press.position()); break;
         case AdScenePress::Phase::ENDED: ExcuteTouchEnd(); break;
-        case AdScenePress::Phase::NONE: break;
+        case AdScenePress::Phase::NONE:
+        case AdScenePress::Phase::CANCELLED: break;
     }
 }
 

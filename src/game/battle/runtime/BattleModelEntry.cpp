@@ -139,6 +139,9 @@ bool BattleModel::TryResume(const SectionData& row) {
 }
 
 void BattleModel::DrawFreshSection(const SectionData& row) {
+    // A progress record left from an earlier battle would otherwise stand beside this one's start
+    // record until the first map is passed, and a kill in between would resume this strip with
+    // the other battle's map, wave, level and takings.
     DeleteResumeRecords();
     BeginSection(row, GameManager::inst()->GetSectionMapBriefId(row.section));
     InitBattleMapInfos(row);

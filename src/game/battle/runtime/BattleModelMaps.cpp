@@ -183,6 +183,7 @@ void BattleModel::InitMapGroupHNpcs() {
         if (slot.battleMapGroup == MapGroup::CHARACTER) slots.Add(index);
     }
     List<NpcType> others = BattleDefine::LST_MAP_GROUP_H_OTHER_NPC;
+    // A map set without a thieves' map has no thieves' room, and its portal would lead nowhere.
     if (MapCount(battleMapDataSectionId, MapGroup::SURPRISE_ENEMY) == 0) {
         others.Remove(NpcType::SURPRISE_ENEMY_TRANSFER);
     }

@@ -56,7 +56,7 @@ bool IsNewToMode() {
 BattlePreloadList BattlePreloadList::CountPreloadAssets() {
     BattlePreloadList list;
     list.AddFloors();
-    list.AddPreloadObstaclesPath();
+    list.AddPreloadObstaclesPath(true);
     list.AddMapFixtures();
     list.AddHeroes();
     list.AddWeapon();
@@ -70,7 +70,7 @@ BattlePreloadList BattlePreloadList::CountPreloadAssets() {
 BattlePreloadList BattlePreloadList::CountFloorAssets() {
     BattlePreloadList list;
     list.AddFloors();
-    list.AddPreloadObstaclesPath();
+    list.AddPreloadObstaclesPath(false);
     list.AddPreloadEnemysPath();
     return list;
 }
@@ -144,8 +144,10 @@ void BattlePreloadList::AddFloors() {
 }
 
 // Enough for the busiest stretch of maps that are alive at once, and besides that for what the
-// surprise rooms hold.
-void BattlePreloadList::AddPreloadObstaclesPath() {
+// surprise rooms hold. A battle's own load counts the rooms together with the strip's last
+// stretch, which leaves pools to spare; the load between two floors of the second expedition only
+// tops up the pools that the floor before has filled, and counts the rooms alone.
+void BattlePreloadList::AddPreloadObstaclesPath(bool roomsBesideLastStretch) {
     const List<const BattleMapData*>& maps = battle().lstBattleMapData;
     const int span = std::min(SCENE_MAP_COUNT, maps.Count());
     Counts stretch;
@@ -155,7 +157,7 @@ void BattlePreloadList::AddPreloadObstaclesPath() {
         for (int index = end - span; index < end; ++index) CountObstacles(*maps[index], stretch);
         for (const auto& [path, count] : stretch) peak[path] = std::max(peak[path], count);
     }
-    Counts rooms;
+    Counts rooms = roomsBesideLastStretch ? stretch : Counts{};
     for (const auto& [room, roomMaps] : battle().dicSurpriseBattleMapData) {
         for (const BattleMapData* map : roomMaps) CountObstacles(*map, rooms);
     }

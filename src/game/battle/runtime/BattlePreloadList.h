@@ -34,7 +34,7 @@ private:
     void AddNamedAudio(const char* pattern, const std::string& name);
 
     void AddFloors();
-    void AddPreloadObstaclesPath();
+    void AddPreloadObstaclesPath(bool roomsBesideLastStretch);
     void AddMapFixtures();
     void AddHeroes();
     void AddWeapon();

@@ -104,6 +104,8 @@ void SectionSelectWindow::OnSectionListTouchEnd() {
 }
 
 void SectionSelectWindow::OnEnterBtnClick() {
+    // Only an open section is taken. The last item is the challenge to come, which has no section:
+    // its index would point one past the list that the home page reads its section from.
     if (CurrLock() == SectionLock::OPEN) SectionChoice::SetIndex(_currSelectIndex);
     Close();
 }

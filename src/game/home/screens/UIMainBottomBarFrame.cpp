@@ -220,8 +220,12 @@ void UIMainBottomBarFrame::OnBtnClick(BottomBarBtn index, bool charClick) {
 }
 
 void UIMainBottomBarFrame::RefreshBottomBtnGuide() {
+    // Until the player comes home from another page, the second battle's step leaves the home
+    // page's pointer alone. Away from home it points the way back to the start button like the
+    // other battle steps: left where the step before had it, on that step's tab with its page
+    // open, the pointer would ask for nothing there is to do.
     if (GuideTool::IsCurrGuide(GuideKey::ENTER_BATTLE2) &&
-        !GuideModel::inst()->showEnterBattle2Guide) {
+        !GuideModel::inst()->showEnterBattle2Guide && _activeBtnIdx == HOME) {
         return;
     }
     const std::optional<BottomBarBtn> wanted = TabOfCurrGuide();

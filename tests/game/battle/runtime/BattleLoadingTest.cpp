@@ -30,14 +30,20 @@ protected:
     }
 };
 
-// The busiest five maps in a row, and beside them what all the rooms hold, counted on their own.
+// The busiest five maps in a row, and beside them what all the rooms hold: at a battle's start
+// together with the last stretch, between two floors on their own.
 TEST_F(BattleLoadingTest, ObstaclePoolsCoverTheBusiestStretchAndTheRooms) {
     BattleMapData map = Arena();
     map.lstObstacleData.assign(2, {.group = "Test", .name = "Rock"});
-    for (const auto& [maps, expected] : {std::pair{0, 2}, {3, 8}, {7, 12}}) {
+    const std::string rock = "Perfabs/Obstacles/Test/Rock";
+    for (const auto& [maps, atStart, betweenFloors] :
+         {std::tuple{0, 2, 2}, {3, 14, 8}, {7, 22, 12}}) {
         UseStrip(map, maps);
         battle().dicSurpriseBattleMapData = {{SurprisePlayType::SURPRISE_CHEST, {&map}}};
-        EXPECT_EQ(PoolSize("Perfabs/Obstacles/Test/Rock"), expected) << maps;
+        EXPECT_EQ(PoolSize(rock), atStart) << maps;
+        EXPECT_EQ(BattlePreloadList::CountFloorAssets().dicPreloadGameObjectPath.Get(rock, -1),
+                  betweenFloors)
+            << maps;
     }
 }
 

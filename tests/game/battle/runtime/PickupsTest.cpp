@@ -8,14 +8,18 @@
 #include "game/battle/runtime/FlyMoneyEffect.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDamageTextFrame.h"
+#include "game/battle/screens/UIDropItem.h"
+#include "game/battle/screens/UIHeroHeadBar.h"
 #include "game/core/EventCenter.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
+#include "support/Rects.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
 #include "widgets/Container.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/WorldPanel.h"
 
 namespace tarnwick {
 namespace {
@@ -191,6 +195,30 @@ TEST_F(PickupsTest, DamageTextsFloatUnderTheBattleScreen) {
     const int screen = place(*manager().frmBattle());
     ASSERT_GE(screen, 0);
     EXPECT_LT(place(DamageTextManager::inst()->layer()), screen);
+}
+
+// Where the hero stands in a shower of loot, no name covers the number over his bar, and each name
+// stays readable beside the others.
+TEST_F(PickupsTest, ACrowdOfPickupsLeavesTheHerosNumberClearAndEachNameReadable) {
+    StartArena();
+    for (int count = 0; count < 12; ++count) {
+        DropItemManager::inst()->CreateDropItem(Drops("110x1")[0], manager().hero->position(),
+                                                1.5f);
+    }
+    RunSeconds(2);
+    WorldPanel& head = *manager().hero->FindDescendant("HeadBar")->Get<WorldPanel>();
+    const TextField& number = *head.uiAs<UIHeroHeadBar>()->barTop->Get<TextField>("title");
+    const Rect numberRect = number.LocalRectToDrawn(number.lettersRect());
+    List<Rect> names;
+    for (const auto& pickup : World::inst()->FindAll<DropItemBehaviour>()) {
+        WorldPanel& panel = *pickup->object().FindInChildren<WorldPanel>();
+        const TextField& name = *panel.uiAs<UIDropItem>()->txtItemName;
+        const Rect letters = name.LocalRectToDrawn(name.lettersRect());
+        EXPECT_FALSE(Overlap(letters, numberRect)) << Describe(letters) << Describe(numberRect);
+        for (const Rect& other : names) EXPECT_FALSE(Overlap(letters, other)) << Describe(letters);
+        names.Add(letters);
+    }
+    EXPECT_EQ(names.Count(), 12);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
 #include "game/liveops/AchievementRewardModel.h"
+#include "game/liveops/QuestModel.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/pets/PetModel.h"
@@ -262,6 +263,30 @@ TEST_F(MainSceneTest, TheIslandShowsTheChosenHeroAndTheTeamsPet) {
     PetModel::inst()->SetPetCancelBattle(1);
     driver.RunFrames(1);
     EXPECT_EQ(standing("Pet"), "0");
+}
+
+// The first battle's sequel takes over from a step of the gear page: once the player is there, the
+// arrow leaves the gear tab for the way home, where the start button is next.
+TEST_F(MainSceneTest, TheSecondBattlesStepMovesTheArrowOffTheGearPageHome) {
+    using namespace GuideKey;
+    for (const char* key :
+         {OPEN_STORE_EQUIP_CHEST_BLUE, EQUIP_FIRST_WEAPON, PUT_ON_EQUIPMENT_TO_EMPTY_SLOT1,
+          ENTER_BATTLE, CLICK_MAIN_QUEST, GET_MATCH_TOKEN_REWARD, GET_ACHIEVEMENT_REWARD}) {
+        GuideTool::SetGuideComplete(key);
+    }
+    Give("2021x1");
+    driver.Wait(1.5);
+    ASSERT_EQ(GuideModel::inst()->currGuideKey(), PUT_ON_EQUIPMENT_TO_EMPTY_SLOT2);
+    EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnChar));
+
+    QuestModel::inst()->ChangeQuestState(QuestId::SECOND_BATTLE, QuestState::NOT_COMPLETED);
+    driver.Wait(1.5);
+    ASSERT_EQ(GuideModel::inst()->currGuideKey(), ENTER_BATTLE2);
+    GoToTab("btnChar");
+    EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnHome));
+    GoToTab("btnHome");
+    EXPECT_FALSE(bar().frmGuide->visible());
+    EXPECT_TRUE(PointsAt(*home().frmGuide, *home().btnStart->FindChild("guideSpot")));
 }
 
 }  // namespace
