@@ -103,7 +103,9 @@ protected:
             [&] {
                 const List<std::string> windows = driver.windows().Where(
                     [](const std::string& window) { return !window.starts_with("Fly"); });
-                return windows.empty() || windows.back().starts_with("Purchase");
+                // An offer due after a purchase waits until the purchase has shown all it brings.
+                if (windows.empty()) return !IAPCenter::inst()->holdsOffers();
+                return windows.back().starts_with("Purchase");
             },
             "the next offer");
         driver.WaitUntil(

@@ -16,6 +16,7 @@
 #include "game/online/RemoteSyncTool.h"
 #include "game/online/ThirdSDK.h"
 #include "game/store/StoreModel.h"
+#include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/GameTipFrame2Window.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -104,6 +105,7 @@ void IAPCenter::BuyMatchToken() {
 }
 
 void IAPCenter::DoIapPurchase(const std::string& productId) {
+    _holdsOffers = true;
     GameTool::ShowConnectingWindow();
     UiRoot::inst()->SetTouchable(false);
     ThirdSDK::DoIapPurchase(productId);
@@ -114,6 +116,24 @@ void IAPCenter::Restore() { ThirdSDK::Restore(); }
 void IAPCenter::GiveTouchesBack() {
     UiRoot::inst()->SetTouchable(true);
     GameTool::HideConnectingWindow();
+    ReleaseOffers();
+}
+
+void IAPCenter::ReleaseOffers() {
+    if (!std::exchange(_holdsOffers, false)) return;
+    PurchaseWindowTool::ShowNextPopupWindow();
+}
+
+// What the purchase gave, the tip that it is done and the reminder to keep the save in the cloud
+// come first; the waiting offers follow.
+Routine IAPCenter::ReleaseOffersOnceShown() {
+    co_await NextFrame();
+    co_await Until([] {
+        return !WindowManager::IsOpenedOrOpening<GetItemWindow>() && !GameTool::IsGameTipShowing();
+    });
+    co_await NextFrame();
+    co_await Until([] { return !WindowManager::IsOpenedOrOpening<GameTipFrame2Window>(); });
+    ReleaseOffers();
 }
 
 void IAPCenter::OnIapPurchaseEvent(const std::any& purchase) {
@@ -141,6 +161,7 @@ void IAPCenter::OnIapPurchaseSuccess(const PurchaseData& purchase) {
     Message::Send(MsgType::PROCESS_PURCHASE, purchase.productId);
     if (!purchase.redelivered) GameTool::HideConnectingWindow();
     OfferCloudSave();
+    if (!purchase.redelivered) Routines::Start(this, ReleaseOffersOnceShown());
     Routines::Start(this, FinishOnceSaved(purchase));
 }
 

@@ -31,12 +31,16 @@ public:
     // The store may now bring the purchases that earlier runs paid for and never finished.
     void OnMainScreenUp();
 
-    // The UI takes no touches until the store has answered. A granted purchase is announced as
+    // The UI takes no touches until the store has answered, and the offers of the pop-up queue
+    // wait until the purchase has ended: its sheet stands over the window it was bought from, or
+    // over nothing, and never over the next offer. A granted purchase is announced as
     // MsgType::PROCESS_PURCHASE; any other outcome as a tip.
     void BuyGoods(const GoodsData& goods);
     void BuyMatchToken();
     void DoIapPurchase(const std::string& productId);
     static void Restore();
+    // From the start of a purchase until it has ended and shown what it gave.
+    bool holdsOffers() const { return _holdsOffers; }
 
     int GetBuyGoodsCount(const std::string& goodsId) const;
     void AddBuyGoodsCount(const std::string& goodsId);
@@ -78,7 +82,9 @@ private:
     void OfferCloudSave();
     Routine RemindToSignIn();
     void UpdateSubscription(const PurchaseSubscriptData& report);
-    static void GiveTouchesBack();
+    void GiveTouchesBack();
+    void ReleaseOffers();
+    Routine ReleaseOffersOnceShown();
 
     bool IsGranted(const std::string& orderId) const;
     void RecordGranted(const std::string& orderId);
@@ -96,6 +102,7 @@ private:
     Saved<std::string> _grantedOrders{PrefsKey::IAP_GRANTED_ORDERS};
     std::optional<PurchaseSubscriptData> _diamondMemberSubscriptionInfo;
     std::optional<PurchaseSubscriptData> _supremeMemberSubscriptionInfo;
+    bool _holdsOffers = false;
 };
 
 }  // namespace tarnwick

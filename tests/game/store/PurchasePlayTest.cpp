@@ -2,9 +2,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
+#include "game/equipment/EquipPart.h"
 #include "game/liveops/DailyGiftModel.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
+#include "game/store/offers/PurchaseWindowModel.h"
+#include "game/store/offers/PurchaseWindowTool.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
@@ -113,6 +116,40 @@ TEST_F(PurchasePlayTest, APetPackAndAGoldenChestShowWhatTheyGave) {
     driver.Wait(1);
     EXPECT_EQ(IAPCenter::inst()->GetBuyGoodsCount("4601"), 2);
     EXPECT_FALSE(driver.windows().Contains("NewPetWindow"));
+}
+
+// An offer bought from the queue closes, and the offer behind it waits: the store's sheet stands
+// over nothing but what the player chose, and the next offer comes once what was bought and the
+// reminder after it have been shown, or at once when the purchase is called off.
+TEST_F(PurchasePlayTest, TheNextOfferWaitsUntilThePurchaseOfTheOneBeforeHasEnded) {
+    WindowManager::CloseAllWindow();
+    driver.Wait(1);
+    for (const bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid" : "called off");
+        ASSERT_TRUE(PurchaseWindowTool::ShowPurchaseMaterialAutoPopupWindow(EquipPart::WEAPON));
+        ASSERT_TRUE(PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow());
+        ASSERT_EQ(TopWindow(), "PurchaseWindowMaterialWindow");
+        driver.Tap("btnBuy");
+        driver.Wait(1);
+        ASSERT_TRUE(SheetIsUp());
+        EXPECT_FALSE(driver.windows().Contains("PurchaseWindowGoldWindow"));
+        driver.Tap(paid ? "btnConfirm" : "btnCancel");
+        driver.Wait(1);
+        if (paid) {
+            // What it gave, then the reminder to keep the save in the cloud, and only then the
+            // offer.
+            for (const char* shown : {"GetItemWindow", "GameTipFrame2Window"}) {
+                ASSERT_EQ(TopWindow(), shown);
+                EXPECT_FALSE(driver.windows().Contains("PurchaseWindowGoldWindow")) << shown;
+                WindowManager::Close(WindowManager::GetWindow(shown));
+                driver.Wait(1);
+            }
+        }
+        EXPECT_EQ(TopWindow(), "PurchaseWindowGoldWindow");
+        WindowManager::CloseAllWindow();
+        driver.Wait(1);
+        PurchaseWindowModel::inst()->purchaseWindowInfo() = {};
+    }
 }
 
 // Until the player signs in, each purchase ends with the reminder to keep the save in the cloud. It

@@ -64,7 +64,8 @@ StoreVideo SpinVideo() { return StoreVideo(AdSceneName::SCN_VIDEO_SUPERROULETTE_
 
 int SuperRouletteWindow::FixRandDropSoltByRate(int slot, int rate, int prevDropSlot) {
     if (rate == SUPER_ROLL_2X_RATE) {
-        // Until it is neither multiplier slot nor the first pass's.
+        // Until it is neither multiplier slot nor the first pass's. One step alone could land on
+        // the first pass's slot (from 10 onto 11), and the spin would pay that slot twice.
         while (slot == SUPER_ROLL_4X_SLOT || slot == SUPER_ROLL_2X_SLOT || slot == prevDropSlot)
             slot = (slot + 1) % SLOTS;
         return slot;

@@ -100,6 +100,7 @@ bool BuyGoodsCommond::Buy(const std::function<void()>& onGranted) const {
             return true;
         }
     }
+    // Nothing was paid or granted; reported as done, it would use up a main-shop slot for nothing.
     Log::Warning("未处理的出售类型 {0}", static_cast<int>(_goodsData->saleType));
     return false;
 }
@@ -108,6 +109,7 @@ bool BuyGoodsCommond::TryPayCurrency() const {
     const auto currency = CurrencyType{TryParseInt(_goodsData->currencyId()).value_or(0)};
     if (currency == CurrencyType::DIAMOND) return TryPayDiamonds(_goodsData->cost());
     if (currency == CurrencyType::COIN) return TryPayCoins(_goodsData->cost());
+    // As with an unknown sale type: nothing is paid, so nothing is granted or counted.
     Log::Warning("goods {0} costs the unknown currency {1}", _goodsData->goodsId,
                  _goodsData->currencyId());
     return false;

@@ -31,7 +31,9 @@ private:
     GAIN_MATERIAL_TYPE _logGainMaterial;
 };
 
-// The same for a slot of the main shop, which is used up only when its goods is granted.
+// The same for a slot of the main shop, which is used up only when its goods is granted: counted
+// as soon as a video or a payment began, a video closed early or a payment called off would use up
+// a purchase of the slot that gave nothing.
 class BuyMainShopGoodsCommond : public BuyGoodsCommond {
 public:
     BuyMainShopGoodsCommond(

@@ -11,6 +11,7 @@
 #include "game/liveops/screens/MainQuestWindow.h"
 #include "game/modes/Expedition2Tool.h"
 #include "game/pets/PetInfo.h"
+#include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -94,6 +95,8 @@ void PurchaseWindowTool::ResetPopupWindowData() { Queue() = {}; }
 void PurchaseWindowTool::ShowNextPopupWindow() {
     PopupQueue& queue = Queue();
     if (queue.windowOpening || queue.queOpenWindowCallback.empty()) return;
+    // The purchase centre starts the queue again when its purchase is over.
+    if (IAPCenter::inst()->holdsOffers()) return;
     const Offer offer = std::move(queue.queOpenWindowCallback.front());
     queue.queOpenWindowCallback.pop_front();
     queue.windowOpening = true;

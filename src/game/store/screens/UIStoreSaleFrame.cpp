@@ -65,7 +65,8 @@ void UIStoreSaleFrame::InitControl() {
     btnNextGift->onClick.Add(this, [this] { OnStepGoods(1); });
     btnNormalGroup->onClick.Add(this, [this] { OnGroupClick(GoodsGroup::SECTION_GIFT); });
     btnHeroGroup->onClick.Add(this, [this] { OnGroupClick(GoodsGroup::HERO_SECTION_GIFT); });
-    // A pack of either group may have been bought, here or in an offer window.
+    // A pack of either group may have been bought, here or in an offer window. Recounting only the
+    // group shown would leave the other tab offering a once-only pack that is already bought.
     Message::AddListener(MsgType::PROCESS_PURCHASE, this, [this] {
         RefreshCanBuyGoods();
         RefreshCurrGoods();

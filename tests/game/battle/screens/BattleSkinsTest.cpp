@@ -3,6 +3,7 @@
 #include "game/battle/screens/BattleLuckyWheel2Window.h"
 #include "game/battle/screens/BattleMysteryManWindow.h"
 #include "game/battle/screens/BattleTopBar.h"
+#include "game/battle/screens/CharacterParts.h"
 #include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/battle/screens/SuperSkillButtons.h"
 #include "game/battle/screens/UIBossHpFrame.h"
@@ -119,6 +120,19 @@ TEST_F(BattleSkins, TheHeroHeadBarHoldsTheHitPointsItShows) {
     EXPECT_FLOAT_EQ(bar->fraction(), 0.25f);
     EXPECT_FLOAT_EQ(bar->barTop->fraction(), 0.25f);
     EXPECT_EQ(bar->barTop->text(), "30");
+}
+
+// In the large bar of the angel's and the mystery man's windows the number stands just beside the
+// bar, level with it.
+TEST_F(BattleSkins, TheLargeHeroBarShowsItsNumberBesideIt) {
+    const auto large = UIAngelHeroHpBar::CreateInstance();
+    large->frmHpBar->Show(145, 740);
+    const Rect track = large->frmHpBar->RectOnStage();
+    const Rect number = large->frmHpBar->barTop->GetChild("title")->RectOnStage();
+    EXPECT_TRUE(large->frmHpBar->barTop->GetChild("title")->shown());
+    EXPECT_GE(number.x, track.right());
+    EXPECT_LT(number.x, track.right() + 40);
+    EXPECT_NEAR(number.centre().y, track.centre().y, 1);
 }
 
 TEST_F(BattleSkins, StartAsTheirWindowsExpect) {

@@ -4,6 +4,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
@@ -20,7 +21,9 @@
 #include "game/store/StoreModel.h"
 #include "game/ui/CommonMarks.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
+#include "support/game/LayoutRects.h"
 #include "widgets/Graph.h"
 
 namespace tarnwick {
@@ -146,6 +149,33 @@ TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
     GuideTool::SetGuideComplete(GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE);
     GuideTool::SetGuideComplete(GuideKey::EQUIP_FIRST_WEAPON);
     standsOn(bar().btnHome);
+}
+
+// By the screen's right edge the name under an entry keeps close under its button in every
+// language, however long its word: one that would run out towards the edge shrinks instead.
+TEST_F(MainSceneTest, TheNamesOfTheEntriesByTheRightEdgeKeepCloseUnderTheirButtons) {
+    constexpr float OVERHANG = 9;
+    Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
+    Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);
+    Restart();
+    ASSERT_TRUE(home().btnBar->shown() && home().btnSuperRoulette->shown());
+    for (const LangueConfig& langue : LangueDefine::LST_LANGUE_CONFIG) {
+        LangueModel::inst()->ChangeLangue(std::string(langue.langueCode));
+        EventCenter::Broadcast(SelfEventType::UPDATELANGUAGE);
+        driver.Wait(1);
+        for (const Ref<Button>& entry :
+             List<Ref<Button>>{home().btnTimeReward, home().btnShop, home().btnBar, home().btnPoker,
+                               home().btnSuperRoulette}) {
+            if (!entry->shown()) continue;
+            const Rect button = entry->RectOnStage();
+            for (const Rect& word : WordsOnStage(*entry->GetChild("title"))) {
+                EXPECT_TRUE(word.x >= button.x - OVERHANG &&
+                            word.right() <= button.right() + OVERHANG)
+                    << langue.langueCode << " " << entry->name << ": " << Describe(word)
+                    << " under " << Describe(button);
+            }
+        }
+    }
 }
 
 TEST_F(MainSceneTest, ANewLanguageOrARestoredSaveBuildsTheScreenAgainAtHome) {
