@@ -48,12 +48,14 @@ use displayed name=cloak
   ball $gold size=0.13 at=0,0.11,0.19
 
 use displayed name=scale_mail
-  box $sky size=0.66,0.76,0.36 round=0.14 fade=$blue
+  box $orange size=0.66,0.76,0.36 round=0.14 fade=$orange*0.8
   torus $gold size=0.36,0.09,0.3 round=0.045 at=0,0.39,0
   mirror
     dome $steel size=0.36,0.24,0.38 at=0.38,0.27,0 turn=0,0,-30
   repeat i=9
-    spot $steel size=0.17,0.17,0.06 at=$((i%3-1)*0.17),$(0.17-floor(i/3)*0.18),0.18
+    spot $orange*0.7 size=0.17,0.17,0.06 at=$((i%3-1)*0.17),$(0.17-floor(i/3)*0.18),0.2
+  box $leather size=0.7,0.1,0.4 round=0.04 at=0,-0.27,0
+  box $gold size=0.13,0.13,0.06 round=0.03 at=0,-0.27,0.2
 
 use displayed name=oakleaf_badge
   cylinder $wood size=0.86,0.12,0.86 turn=90,0,0
