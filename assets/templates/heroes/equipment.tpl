@@ -20,9 +20,9 @@ use displayed name=stingers
         use stingers
 
 use displayed name=blunderbuss
-  # Laid level on a rack, as a shop shows one, with its butt, lock and trigger guard: alone and
-  # muzzle on, its bell over the short stock turned into a lollipop or a mace.
-  group at=0,0.06,0 scale=1.1
+  # Laid level on a rack, as a shop shows one, with its butt, lock and trigger guard, and turned
+  # to show its side first: alone and muzzle on, its bell over the short stock made a lollipop.
+  group at=0,0.06,0 scale=1.1 turn=0,90,0
     box $blue*0.6 size=0.9,0.07,0.28 round=0.02 at=0,-0.42,0
     repeat i=2
       group at=$(i*0.52-0.3),0,0
