@@ -20,8 +20,23 @@ use displayed name=stingers
         use stingers
 
 use displayed name=blunderbuss
-  group turn=-25,-80,0 at=0.22,-0.2,0 scale=1.2
-    use blunderbuss
+  # Laid level on a rack, as a shop shows one, with its butt, lock and trigger guard, and turned
+  # to show its side first: alone and muzzle on, its bell over the short stock made a lollipop.
+  group at=0,0.06,0 scale=1.1 turn=0,90,0
+    box $blue*0.6 size=0.9,0.07,0.28 round=0.02 at=0,-0.42,0
+    repeat i=2
+      group at=$(i*0.52-0.3),0,0
+        cylinder $blue*0.6 size=0.06,0.34,0.06 at=0,-0.23,0 sides=8
+        box $blue*0.6 size=0.16,0.04,0.08 at=0,-0.06,0 ink=false
+        mirror
+          box $blue*0.6 size=0.03,0.12,0.08 at=0.065,0,0 ink=false
+    group turn=0,90,0 at=-0.24,0.01,0
+      use blunderbuss
+      box $wood size=0.13,0.22,0.3 round=0.05 at=0,-0.02,-0.36 turn=-16,0,0
+      box $leather size=0.14,0.23,0.04 at=0,-0.06,-0.51 turn=-16,0,0 ink=false
+      box $steel*0.7 size=0.03,0.08,0.16 at=0.075,0.1,0.02 ink=false
+      box $steel*0.7 size=0.04,0.09,0.04 at=0.07,0.18,-0.02 turn=-30,0,0 ink=false
+      torus $gold size=0.13,0.03,0.13 round=0.015 at=0,-0.06,0.04 turn=0,0,90 ink=false
 
 use displayed name=prism_staff
   group turn=-50,-90,0 at=0.16,-0.24,0

@@ -2,7 +2,11 @@
 
 #include "game/data/GameText.h"
 #include "game/equipment/EquipDefine.h"
+#include "game/heroes/HeroModel.h"
+#include "support/Rects.h"
 #include "support/game/Drops.h"
+#include "support/game/LayoutRects.h"
+#include "widgets/Graph.h"
 #include "widgets/Stage.h"
 
 namespace tarnwick {
@@ -185,6 +189,30 @@ TEST_F(EquipScreens, ABandHidesTheBagBehindTheTopBarOnceThePageScrolls) {
     page().scrollPane()->SetPosY(0);
     driver.Wait(0.1);
     EXPECT_EQ(band.overlay.fade, 0);
+}
+
+// Every hero stands at its full size, its hat and what tops it clear of its name, however it
+// sways while it stands.
+TEST_F(EquipScreens, TheHerosNameStandsClearAboveTheFigure) {
+    for (const std::string& heroId : HeroModel::inst()->dicHeroData.Keys()) {
+        HeroModel::inst()->SetSelctedHeroId(heroId);
+        driver.Wait(0.2);
+        const Graph& holder = *page().heroHolder->holder;
+        ASSERT_TRUE(holder.object()) << heroId;
+        EXPECT_EQ(holder.object()->localScale(), Vec3(270)) << heroId;
+        const std::vector<Rect> name = WordsOnStage(*page().txtHeroName);
+        ASSERT_FALSE(name.empty()) << heroId;
+        for (int frame = 0; frame < 90; frame += 5) {
+            const std::optional<Rect> figure = holder.ObjectRectOnStage();
+            ASSERT_TRUE(figure) << heroId;
+            for (const Rect& letters : name) {
+                EXPECT_FALSE(Overlap(letters, *figure))
+                    << heroId << ": the name " << Describe(letters) << ", the figure "
+                    << Describe(*figure);
+            }
+            driver.RunFrames(5);
+        }
+    }
 }
 
 TEST_F(EquipScreens, AStoredSortOtherThanByPartSortsByQuality) {

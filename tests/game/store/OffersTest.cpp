@@ -248,6 +248,30 @@ TEST_F(Offers, AMaterialOfferWithoutItsGoodsStaysClosableAndSellsNothing) {
     EXPECT_TRUE(driver.windows().empty());
 }
 
+// The store's sheet names the goods as the window that offered them titles them.
+TEST_F(Offers, ATierPackIsNamedOnTheSheetAsItsWindowTitlesIt) {
+    CloseAllOffers();
+    const Shared<HeroInfo> hero =
+        HeroModel::inst()->GetHeroInfo(HeroModel::inst()->selctedHeroId());
+    const Shared<PetInfo> pet = PetModel::inst()->dicPetInfo.At(2001);
+    const std::function<void()> openers[] = {
+        [] { WindowManager::Open<PurchaseWindowMaterialWindow>(false); },
+        [&] { WindowManager::Open<PurchaseWindowHeroUpgradeWindow>(hero); },
+        [&] { WindowManager::Open<PurchaseWindowHeroAwakeWindow>(hero); },
+        [&] { WindowManager::Open<PurchaseWindowPetUpWindow>(pet); },
+    };
+    for (const auto& open : openers) {
+        open();
+        driver.Wait(0.5);
+        const std::string window = TopWindow(), title = TextOf("ribbon.title");
+        driver.Tap("btnBuy");
+        driver.RunFrames(3);
+        EXPECT_EQ(TextOf("txtName"), title) << window;
+        driver.Tap("btnCancel");
+        driver.Wait(1);
+    }
+}
+
 TEST_F(Offers, TheTierFollowsHowFarThePlayerHasCome) {
     const std::pair<int, const char*> levels[] = {{1, "4001"},  {10, "4001"}, {11, "4002"},
                                                   {70, "4007"}, {71, "4008"}, {150, "4008"}};

@@ -32,6 +32,8 @@ constexpr float HERO_EFFECT_SCALE = 120;
 constexpr float HERO_EFFECT_DEPTH = 3000;
 constexpr float PET_SCALE = 70;
 constexpr float PET_DEPTH = 2000;
+// What the bottom bar covers of the page, which leaves as much room below the bag.
+constexpr float BOTTOM_BAR_ROOM = 260;
 // Visits to the roster are reported in the first battles, and just before this
 // section's first.
 constexpr int REPORTED_BATTLES = 7;
@@ -217,7 +219,13 @@ void UIEquipFrame::RefreshGuide() {
     const EquipModel& model = *EquipModel::inst();
     if (const PieceTest isWanted = GuidedBagPieces()) {
         const Ref<Widget> cell = BagCellOf(model.lstUnequippedEquipInfo.FindOrEmpty(isWanted));
-        if (cell) frmGuide->PointAt(cell, frmGuide->tFingerAndLight);
+        if (!cell) return;
+        // A piece far down the bag would lie under the bottom bar, finger and all: the page
+        // scrolls it up into the open first.
+        Rect open = cell->RectIn(this);
+        open.height += BOTTOM_BAR_ROOM;
+        scrollPane()->ScrollToView(open);
+        frmGuide->PointAt(cell, frmGuide->tFingerAndLight);
     } else if (GuideTool::IsCurrGuide(EQUIP_UPGRADE)) {
         for (const int slot : UPGRADE_GUIDE_SLOTS) {
             if (!EquipTool::CanUpgrade(model.lstEquippedEquipInfo[slot], true)) continue;

@@ -36,15 +36,21 @@ constexpr float GUIDE_DELAY = 0.01f;
 constexpr int SECTIONS_BEFORE_MODES = 2;
 
 std::string ProgressText() {
-    if (SectionChoice::Index() != SectionChoice::FrontIndex()) return GameText::PASSED();
+    const int index = SectionChoice::Index();
+    const int front = SectionChoice::FrontIndex();
+    if (index < front) return GameText::PASSED();
     const auto game = GameManager::inst();
     const SectionData& row = SectionChoice::Section();
     const SectionPassInfo& best = game->GetSectionPassInfo(game->selectSectionGroup());
+    // A save may have chosen a section beyond the furthest one reached: it is not cleared, and
+    // the best counts belong to the section being fought, so it shows none of them.
+    const bool reached = index == front;
     if (row.sectionMode == SectionMode::CHALLENGE) {
-        return GameText::CURR_CHECK_POINT_CHALLENGE(best.passWaveCount,
+        return GameText::CURR_CHECK_POINT_CHALLENGE(reached ? best.passWaveCount : 0,
                                                     game->GetSectionWaveCount(row.section));
     }
-    return GameText::CURR_CHECK_POINT(best.passMapCount, game->GetSectionMapCount(row.section));
+    return GameText::CURR_CHECK_POINT(reached ? best.passMapCount : 0,
+                                      game->GetSectionMapCount(row.section));
 }
 
 void OnStartBtnClick() {

@@ -89,6 +89,25 @@ TEST_F(HomePageTest, TheOtherModeHasItsOwnProgressOnTheSameIsland) {
     EXPECT_EQ(screen().ctrlIsHeroMode->selectedIndex(), 1);
 }
 
+TEST_F(HomePageTest, OnlySectionsBeforeTheFurthestReachedAreCleared) {
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 2, 3, 0);
+    Restart();
+    const struct {
+        int index;
+        std::string progress;
+    } cases[] = {
+        {1, GameText::PASSED()},
+        {2, GameText::CURR_CHECK_POINT(3, game().GetSectionMapCount(3))},
+        // A save may name a section beyond the furthest one reached.
+        {4, GameText::CURR_CHECK_POINT(0, game().GetSectionMapCount(5))},
+    };
+    for (const auto& c : cases) {
+        game().SetSelectSectionIndex(c.index);
+        driver.RunFrames(1);
+        EXPECT_EQ(TextOf("txtCurrCheckPoint"), c.progress) << "section " << c.index + 1;
+    }
+}
+
 TEST_F(HomePageTest, OnlyAnIslandThatIsOpenCanBeChosen) {
     PassSections(1);
     driver.Tap("islandHolder");
