@@ -9,7 +9,8 @@
 namespace tarnwick {
 
 // The expedition's battle time: a bar for what the team has, and a marker for what it has used.
-// All times are seconds.
+// All times are seconds. The bar's whole length is the most a stage can hold, so a stage that has
+// just begun fills only a small part of it, and each reward visibly lengthens it.
 class UIExpeditionBattleTimeFrame : public Container {
 public:
     UI_COMPONENT(UIExpeditionBattleTimeFrame, "Common/ExpeditionBattleTimeFrame");

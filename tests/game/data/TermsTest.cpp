@@ -80,7 +80,7 @@ const Term TERMS[] = {
       {LangueCode::es, {"recompensa", "rápida"}},
       {LangueCode::ja, {"クイック報酬"}},
       {LangueCode::ko, {"빠른 보상"}},
-      {LangueCode::de, {"schnellbelohnung"}},
+      {LangueCode::de, {"schnell-belohnung"}},
       {LangueCode::fr, {"récompense", "rapide"}},
       {LangueCode::ru, {"ыстр", "наград"}},
       {LangueCode::vi, {"thưởng nhanh"}},

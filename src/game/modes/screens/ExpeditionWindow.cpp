@@ -169,7 +169,7 @@ void ExpeditionWindow::InitView() {
     for (const auto& line : _lstGrid) {
         for (const Ref<UIExpeditionGrid>& grid : line) {
             grid->tHideIcon->SetHook("ShowEffect", {grid, [this, grid] {
-                                                        ShowEffect(_gridIconHideEffect, *grid);
+                                                        ShowEffect(_gridIconHideEffect, grid);
                                                         SoundTool::inst()->PlaySoundEffect(
                                                             ExpeditionDefine::HIDE_ICON_SOUND_PATH);
                                                     }});
@@ -459,9 +459,9 @@ void ExpeditionWindow::ArriveAtCurrGrid() {
     const ExpeditionModel& model = expedition();
     const int line = ReachedLines() - 1;
     const int column = model.lstSelectGridIndex.back();
-    UIExpeditionGrid& target = *_lstGrid[line][column];
+    const Ref<UIExpeditionGrid> target = _lstGrid[line][column];
     _teamMoving = false;
-    target.tArriveGrid->Play();
+    target->tArriveGrid->Play();
     ShowEffect(_arriveGridEffect, target);
     SoundTool::inst()->PlaySoundEffect(ExpeditionDefine::ARRIVE_GRID_SOUND_PATH);
     for (int other = 0; other < _lstGrid[line].Count(); ++other) {
@@ -475,10 +475,10 @@ void ExpeditionWindow::ArriveAtCurrGrid() {
     }
     if (line + 1 < _lstGrid.Count()) {
         for (int next = 0; next < _lstGrid[line + 1].Count(); ++next) {
-            UIExpeditionGrid& grid = *_lstGrid[line + 1][next];
-            grid.ctrlCanArrive->SetSelectedIndex(1);
+            const Ref<UIExpeditionGrid> grid = _lstGrid[line + 1][next];
+            grid->ctrlCanArrive->SetSelectedIndex(1);
             if (!GridCanClick(line + 1, next)) continue;
-            grid.SetClickable(true);
+            grid->SetClickable(true);
             ShowEffect(_gridActivateEffect, grid);
         }
     }
@@ -489,9 +489,10 @@ void ExpeditionWindow::ArriveAtCurrGrid() {
     RefreshGuide();
 }
 
-void ExpeditionWindow::ShowEffect(const Template* effect, UIExpeditionGrid& grid) {
-    UIParticleTool::PlayParticle(Must(effect), grids().grpContent,
-                                 grid.effectPos->CenterIn(grids().grpContent));
+// On the island, beneath the grid's icon and name, which read whole over it.
+void ExpeditionWindow::ShowEffect(const Template* effect, const Ref<UIExpeditionGrid>& grid) {
+    UIParticleTool::PlayParticle(Must(effect), grid, grid->effectPos->CenterIn(grid), true,
+                                 grid->GetChildIndex(grid->grpIcon));
 }
 
 void ExpeditionWindow::OnSecond() {

@@ -149,7 +149,7 @@ private:
     void OnHeroOrderChange();
     void GoToCurrGrid();
     void ArriveAtCurrGrid();
-    void ShowEffect(const Template* effect, UIExpeditionGrid& grid);
+    void ShowEffect(const Template* effect, const Ref<UIExpeditionGrid>& grid);
     void OnSecond();
 
     bool _isBattleWinAutoOpen;

@@ -23,9 +23,12 @@
 #include "game/modes/screens/ExpeditionStopWindows.h"
 #include "game/modes/screens/ExpeditionTimeWindows.h"
 #include "game/modes/screens/ExpeditionWindow.h"
+#include "game/ui/UIParticle.h"
 #include "game/ui/WindowManager.h"
 #include "services/Service.h"
 #include "services/local/LocalServer.h"
+#include "support/Rects.h"
+#include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 
@@ -417,6 +420,70 @@ TEST_F(ExpeditionScreens, ARefusedRankingQueryEndsTheWaitWithATip) {
     EXPECT_EQ(ranking->skin()->ctrlState->selectedIndex(), UIExpeditionRankFrame::TIP);
     EXPECT_EQ(ranking->skin()->txtTip->text(), GameText::OPERATION_FAILED());
 }
+
+// The map in each language, for the names of its islands.
+class ExpeditionMapNames : public ExpeditionScreens,
+                           public testing::WithParamInterface<LangueConfig> {
+protected:
+    void SetUp() override {
+        Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
+        ExpeditionScreens::SetUp();
+    }
+};
+
+// Each widget under `root` in the order of drawing, and each effect among them where it is drawn.
+struct DrawnMap {
+    std::vector<const Widget*> order;
+    std::vector<std::pair<const Widget*, Rect>> effects;
+
+    explicit DrawnMap(const Widget& root) { Walk(root); }
+
+    bool DrawnAfter(const Widget& over, const Widget& under) const {
+        return std::ranges::find(order, &over) > std::ranges::find(order, &under);
+    }
+
+private:
+    void Walk(const Widget& widget) {
+        if (!widget.IsShownOnStage()) return;
+        order.push_back(&widget);
+        if (const auto* effect = dynamic_cast<const UIParticle*>(&widget)) {
+            const auto* holder = dynamic_cast<const Graph*>(effect->children().front().Get());
+            if (const std::optional<Rect> rect = holder->ObjectRectOnStage())
+                effects.emplace_back(effect, *rect);
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+            for (const Ref<Widget>& child : container->children()) Walk(*child);
+        }
+    }
+};
+
+// As the team arrives, its island, the islands it can move to next and the icon it has spent are
+// marked by effects; no name of an island is drawn over by one, whatever the language.
+TEST_P(ExpeditionMapNames, TheEffectsOfTheIslandsLeaveTheirNamesWhole) {
+    StandOn({0, 1});
+    const Ref<ExpeditionWindow> map = Open<ExpeditionWindow>(true);
+    int seen = 0;
+    for (float time = 0; time < 3; time += 0.1f) {
+        driver.Wait(0.1f);
+        const DrawnMap drawn(*map->skin()->frmGrids);
+        for (const auto& [effect, rect] : drawn.effects) {
+            ++seen;
+            for (const Widget* widget : drawn.order) {
+                const auto* name = dynamic_cast<const TextField*>(widget);
+                if (!name || name->name != "txtGridType" || name->text().empty()) continue;
+                const Rect letters = name->LocalRectToStage(name->lettersRect());
+                if (!Overlap(letters, rect)) continue;
+                EXPECT_TRUE(drawn.DrawnAfter(*name, *effect))
+                    << '"' << name->text() << "\" at " << Describe(letters) << " under "
+                    << Describe(rect) << " after " << time << " s";
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the arrival shows its effects";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExpeditionMapNames, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace tarnwick
