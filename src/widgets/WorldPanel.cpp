@@ -141,24 +141,33 @@ void WorldPanel::MoveApart(Vec2 shift) {
 void WorldPanel::SetApart() {
     if (_apartFrame == Time::FrameCount()) return;
     _apartFrame = Time::FrameCount();
-    List<Rect> placed;
+    _placed.clear();
     for (WorldPanel* panel : _apartPanels) {
         if (!panel->IsSeen()) continue;
         const Rect wanted = panel->ApartRectOnStage();
-        Rect rect = wanted;
-        rect.x = Math::Clamp(rect.x, APART_MARGIN,
-                             std::max(APART_MARGIN, DESIGN_WIDTH - APART_MARGIN - rect.width));
-        // It only ever moves up, so it passes each of the others once at most.
-        for (int passed = 0; passed < placed.Count(); ++passed) {
-            const auto in =
-                std::ranges::find_if(placed, [&](const Rect& r) { return Overlap(r, rect); });
-            if (in == placed.end()) break;
-            rect.y = in->y - APART_GAP - rect.height;
-        }
-        placed.Add(rect);
+        const Rect rect = Place(wanted);
         const float scale = panel->scale != 0 ? panel->scale : 1;
         panel->MoveApart(Vec2(rect.x - wanted.x, rect.y - wanted.y) / scale);
     }
+}
+
+Rect WorldPanel::PlaceApart(const Rect& wanted) {
+    SetApart();
+    return Place(wanted);
+}
+
+Rect WorldPanel::Place(Rect rect) {
+    rect.x = Math::Clamp(rect.x, APART_MARGIN,
+                         std::max(APART_MARGIN, DESIGN_WIDTH - APART_MARGIN - rect.width));
+    // It only ever moves up, so it passes each of the others once at most.
+    for (int passed = 0; passed < _placed.Count(); ++passed) {
+        const auto in =
+            std::ranges::find_if(_placed, [&](const Rect& r) { return Overlap(r, rect); });
+        if (in == _placed.end()) break;
+        rect.y = in->y - APART_GAP - rect.height;
+    }
+    _placed.Add(rect);
+    return rect;
 }
 
 Vec2 WorldPanel::PaintedSize() const { return _ui->size() * scale; }

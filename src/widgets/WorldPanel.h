@@ -42,6 +42,11 @@ public:
     // would meet, the one shown later moves up out of the way.
     std::string keepApart;
 
+    // Places a rectangle of the stage, such as a text that floats on the screen, as the children
+    // kept apart are placed this frame: within the screen's sides, and moved up clear of them and
+    // of whatever was placed so before it. Where it is to go.
+    static Rect PlaceApart(const Rect& wanted);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -54,6 +59,7 @@ private:
     Rect ApartRectOnStage() const;
     void MoveApart(Vec2 shift);
     static void SetApart();
+    static Rect Place(Rect rect);
     void Paint(Canvas& canvas, float pixelsPerUnit);
     // The part of the stage that the component covers, at the panel's scale.
     Vec2 PaintedSize() const;
@@ -71,6 +77,8 @@ private:
     // Those with a child kept apart, the first shown first.
     static inline List<WorldPanel*> _apartPanels;
     static inline int _apartFrame = -1;
+    // Where they stand this frame, with whatever else has been placed among them.
+    static inline List<Rect> _placed;
 };
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/WorldPanel.h"
 
 namespace tarnwick {
 namespace {
@@ -59,6 +60,7 @@ DamageTextManager::DamageTextManager() : _damageTextParent(Widget::Make<Containe
     _damageTextParent->SetTouchable(false);
     _damageTextParent->SetSortingOrder(UiRoot::UNDER_SCREENS_ORDER);
     Stage::inst()->root()->AddChildAt(_damageTextParent, 0);
+    Stage::inst()->onLateUpdate.Add(OwnerRef(_damageTextParent), [this] { KeepApart(); });
 }
 
 void DamageTextManager::Init() {
@@ -68,6 +70,7 @@ void DamageTextManager::Init() {
 }
 
 void DamageTextManager::Dispose() {
+    _flying.clear();
     if (_damageTextParent) _damageTextParent->DisposeChildren();
     for (const auto& text : std::exchange(_stkDamageTextPool, {})) {
         if (text) text->Dispose();
@@ -81,14 +84,30 @@ void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content
     // A text from the pool may have been a heavy hit's.
     text->titleField()->SetBold(style.bold);
     text->SetText(Format(style.pattern, content));
-    text->SetPosition(Stage::FromWorld(position));
+    const Vec2 at = Stage::FromWorld(position);
+    text->SetPosition(at);
     _damageTextParent->AddChild(text);
+    _flying.Add({text, at});
 
     Transition& flight = *((*text).*style.flight);
     const float x = Random::Range(0.f, text->size().x);
     flight.SetValue("RandomPos", Vec2(x, Jittered(style.heights.from)));
     flight.SetValue("RandomPosEnd", Vec2(x, Jittered(style.heights.to)));
     flight.Play(Action{text, [this, text] { PutAway(text); }});
+}
+
+// A flurry of hits would pile its numbers into one block, over the hero's bar when the foes are
+// close, and a number at a side of the screen would be cut; each moves up as the names over the
+// things on the ground do, out of the way of those shown before it.
+void DamageTextManager::KeepApart() {
+    for (const Flying& flying : _flying) {
+        UIDamageTextFrame& text = *flying.text;
+        text.SetPosition(flying.at);
+        const TextField& title = *text.titleField();
+        const Rect wanted = title.LocalRectToDrawn(title.lettersRect());
+        const Rect placed = WorldPanel::PlaceApart(wanted);
+        text.SetPosition(flying.at + Vec2(placed.x - wanted.x, placed.y - wanted.y));
+    }
 }
 
 Ref<UIDamageTextFrame> DamageTextManager::TakeText() {
@@ -99,6 +118,7 @@ Ref<UIDamageTextFrame> DamageTextManager::TakeText() {
 }
 
 void DamageTextManager::PutAway(Ref<UIDamageTextFrame> text) {
+    _flying.RemoveIf([&](const Flying& flying) { return flying.text == text; });
     text->RemoveFromParent();
     _stkDamageTextPool.Add(text);
 }

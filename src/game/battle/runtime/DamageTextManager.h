@@ -34,8 +34,18 @@ public:
 private:
     Ref<UIDamageTextFrame> TakeText();
     void PutAway(Ref<UIDamageTextFrame> text);
+    // Once a frame, after the flights have moved them.
+    void KeepApart();
+
+    // A text in flight, and the point it was shown at.
+    struct Flying {
+        Ref<UIDamageTextFrame> text;
+        Vec2 at;
+    };
 
     List<Ref<UIDamageTextFrame>> _stkDamageTextPool;
+    // The first shown first.
+    List<Flying> _flying;
     Ref<Container> _damageTextParent;
 };
 

@@ -17,6 +17,7 @@
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
 #include "widgets/Container.h"
+#include "widgets/Stage.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/WorldPanel.h"
@@ -181,6 +182,38 @@ TEST_F(PickupsTest, AHeavyHitsNumberKeepsToTheFoesBar) {
             RunSeconds(1.0 / 45);
         }
         EXPECT_GT(highest, bar - 50) << static_cast<int>(type) << " " << bar - highest;
+    }
+}
+
+// A flurry of hits on the hero, and on a foe at the screen's right edge: every number stays whole
+// on the screen, readable beside the others, and off the hero's bar and its number.
+TEST_F(PickupsTest, ACrowdOfNumbersStaysOnTheScreenClearOfOneAnotherAndOfTheHerosBar) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    const Vec3 hero = manager().hero->position();
+    Vec3 edge = hero;
+    while (Stage::FromWorld(edge).x < DESIGN_WIDTH - 4) edge.x += 0.05f;
+    for (int hit = 0; hit < 12; ++hit) {
+        texts.ShowDamageText(hero, "-" + std::to_string(100 + hit), DamageTextType(hit % 7));
+        if (hit % 2 == 0) texts.ShowDamageText(edge, "-7", DamageTextType::NORMAL);
+    }
+    WorldPanel& head = *manager().hero->FindDescendant("HeadBar")->Get<WorldPanel>();
+    const Widget& bar = *head.uiAs<UIHeroHeadBar>()->barTop;
+    for (const float seconds : {0.1f, 0.3f}) {
+        RunSeconds(seconds);
+        const Rect barRect = bar.RectOnStage();
+        ASSERT_EQ(texts.layer().childCount(), 18);
+        List<Rect> numbers;
+        for (const Ref<Widget>& child : texts.layer().children()) {
+            const TextField& title = *static_cast<const UIDamageTextFrame&>(*child).titleField();
+            const Rect letters = title.LocalRectToDrawn(title.lettersRect());
+            EXPECT_TRUE(Within(letters, {0, 0, DESIGN_WIDTH, DESIGN_HEIGHT})) << Describe(letters);
+            EXPECT_FALSE(Overlap(letters, barRect)) << Describe(letters) << Describe(barRect);
+            for (const Rect& other : numbers) {
+                EXPECT_FALSE(Overlap(letters, other)) << Describe(letters) << Describe(other);
+            }
+            numbers.Add(letters);
+        }
     }
 }
 

@@ -2,14 +2,18 @@
 #include "game/battle/hero/BuffModel.h"
 #include "game/battle/screens/BattleAngelWindow.h"
 #include "game/battle/screens/BattleDevilWindow.h"
+#include "game/battle/screens/BattleForgingWindow.h"
 #include "game/battle/screens/BattleLuckyStarWindow.h"
 #include "game/battle/screens/BattleMultipleHeroSelectHeroWindow.h"
+#include "game/battle/screens/BattleMysteryManWindow.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/battle/screens/GoHomeWindow.h"
 #include "game/heroes/HeroModel.h"
 #include "game/home/MainModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
+#include "support/Rects.h"
 
 namespace tarnwick {
 namespace {
@@ -85,6 +89,42 @@ TEST_F(AngelTest, OnlyTheFirstAngelRedrawsAndThePassMakesThatFree) {
 
     battle().lstBattleMapInfo[++battle().currMapIndex].npcType = NpcType::ANGEL;
     EXPECT_EQ(Open<Angel>().ctrlChangeSkill->selectedIndex(), 0);
+}
+
+// A window that the battle opens by itself finds the player's thumbs where they were: one on the
+// stick, low on the screen, and one on the super skill in a bottom corner, at the same height. The
+// next tap, meant for either, must not spend diamonds or start a purchase.
+TEST_F(AngelTest, NoWindowOpeningOverTheBattlePutsAPaidButtonUnderTheThumbs) {
+    Start(2, {B});
+    game().SetDiamond(100);
+    const float thumbs = std::min(screen().superSkillLeftPos->RectOnStage().y,
+                                  screen().superSkillRightPos->RectOnStage().y);
+    const auto expectAbove = [&](const char* what, const Widget& button) {
+        ASSERT_TRUE(button.IsShownOnStage()) << what;
+        EXPECT_LE(button.RectOnStage().bottom(), thumbs) << what << Describe(button.RectOnStage());
+    };
+    auto& angel = Open<Angel>();
+    ASSERT_EQ(angel.ctrlChangeSkill->selectedIndex(), 1);
+    expectAbove("the angel's redraw", *angel.btnCostDiamond);
+    expectAbove("the angel's pass", *angel.btnBuyMatchToken);
+    WindowManager::Close<Angel>();
+
+    auto& forge = Open<BattleForgingWindow>();
+    expectAbove("the forge", *forge.btnChangeSkill);
+    WindowManager::Close<BattleForgingWindow>();
+
+    battle().enterBattleFirstTime = false;
+    SetPool({A, B, C});
+    ++battle().waitSelectSkillTimes;
+    expectAbove("the level-up's redraw", *Open<BattleSelectSkillWindow>().btnCostDiamond);
+    WindowManager::Close<BattleSelectSkillWindow>();
+
+    game().SetRestoreHpPotionCount(0);
+    auto& mystery = Open<BattleMysteryManWindow>();
+    mystery.ctrlUse->SetSelectedIndex(BattleMysteryManWindow::OFFER);
+    RunFrames();
+    expectAbove("the first potion", *mystery.btnBuyPotion1);
+    expectAbove("the second potion", *mystery.btnBuyPotion2);
 }
 
 using DevilTest = ChoiceTest;

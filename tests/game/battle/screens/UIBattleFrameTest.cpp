@@ -344,6 +344,34 @@ TEST_F(BattleFrame, TheStripOfMapsStandsAsideFromTheDoorways) {
     EXPECT_GE(strip.y, screen().btnPause->RectOnStage().bottom()) << "below the top row";
 }
 
+// A short map shows its top door just under the strip; the clock of the waves, of a survival and of
+// the coins' chase, which comes under the strip or the boss's bar, leaves it in sight as well.
+TEST_F(BattleFrame, TheWaveClockStandsAsideFromTheDoorways) {
+    constexpr float DOORWAY_HALF_WIDTH = 150;
+    constexpr float EDGE_MARGIN = 36;
+    StartSection(1);
+    const auto doors = World::inst()->FindAll<DoorBehaviour>();
+    ASSERT_FALSE(doors.empty());
+    UITimeLimitFrame& clock = *screen().frmCountDown;
+    clock.SetVisible(true);
+    clock.txtWave->SetVar("CurrWave", 10).SetVar("TotalWave", 10).SetVar("CountDown", 10);
+    clock.txtWave->SetVar("LimitTime", 120);
+    for (const int bossShown : {0, 1}) {
+        screen().ctrlShowBossHp->SetSelectedIndex(bossShown);
+        for (const int page : {0, 1, 2}) {
+            clock.ctrlText->SetSelectedIndex(page);
+            RunFrames();
+            const Rect rect = clock.RectOnStage();
+            for (const Ref<DoorBehaviour>& door : doors) {
+                const float middle = Stage::FromWorld(door->object().position()).x;
+                EXPECT_GE(rect.x, middle + DOORWAY_HALF_WIDTH)
+                    << bossShown << page << Describe(rect) << " door at " << middle;
+            }
+            EXPECT_LE(rect.right(), screen().width() - EDGE_MARGIN) << page << Describe(rect);
+        }
+    }
+}
+
 // The thumb holds the stick in the lower part of the screen, wherever it lands there; what the
 // screen tells of a skill just gained stands above, under the top row and its strip.
 TEST_F(BattleFrame, TheNewSkillsLineStandsClearOfTheThumb) {
