@@ -313,6 +313,11 @@ TEST_F(OffersJourneyTest,
 
     ASSERT_EQ(TopWindow(), "PurchaseWindowEquipWindow") << "next in the chain";
     EXPECT_EQ(TextOf("equip0.lblName"), ItemModel::inst()->GetItemName("2013"));
+    // The part's badge is the dark disc of every other piece's tile, on the piece's part.
+    const Json badge = driver.Describe("equip0.frmEquipPart");
+    EXPECT_TRUE(badge.At("visible").AsBool());
+    EXPECT_EQ(badge.At("controllers").At("ctrlEquipPart").AsInt(),
+              static_cast<int>(EquipModel::inst()->GetEquipData("2013")->equipPart));
     const int price = ItemModel::inst()->GetItemSaleDiamond("2013");
     EXPECT_EQ(TextOf("btnBuy.lblPrice"), Format("{0}", price));
     const int before = game().GetDiamond();

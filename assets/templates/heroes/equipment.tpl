@@ -75,7 +75,13 @@ use displayed name=scale_mail
 use displayed name=oakleaf_badge
   cylinder $wood size=0.86,0.12,0.86 turn=90,0,0
   torus $gold size=0.92,0.12,0.92 round=0.06 turn=90,0,0
-  prism $green points=[0,0.33 0.1,0.2 0.07,0.12 0.21,0.1 0.11,-0.03 0.2,-0.1 0.02,-0.2 0.02,-0.3 -0.02,-0.3 -0.02,-0.2 -0.2,-0.1 -0.11,-0.03 -0.21,0.1 -0.07,0.12 -0.1,0.2] size=1,1,0.06 at=0,0,0.09
+  # The leaf, with its midrib, on both faces: the window turns the badge to show either.
+  each
+    variant side=1
+    variant side=-1
+    group at=0,0,$(side*0.09)
+      prism $green points=[0,0.33 0.1,0.2 0.07,0.12 0.21,0.1 0.11,-0.03 0.2,-0.1 0.02,-0.2 0.02,-0.3 -0.02,-0.3 -0.02,-0.2 -0.2,-0.1 -0.11,-0.03 -0.21,0.1 -0.07,0.12 -0.1,0.2] size=1.25,1.25,0.06
+      box $green*0.6 size=0.035,0.6,0.02 at=0,0.02,$(side*0.035) ink=false
 
 use displayed name=sunburst_badge
   repeat i=10

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/core/TimeManager.h"
+#include "widgets/Graph.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/Window.h"
@@ -31,6 +32,12 @@ constexpr float WATCH_INTERVAL = 0.1f;
 
 // What a finger or an arrow sweeps as it bobs, round its picture at rest.
 constexpr float BOB_MARGIN = 16;
+// How far the package's arrow bobs towards its target.
+constexpr float ARROW_BOB = 30;
+// How far the halo stands off the target's edges, and the least it measures across, so that a
+// target of no size still shows one.
+constexpr float LIGHT_GAP = 12;
+constexpr float LIGHT_LEAST = 90;
 
 float SharedArea(const Rect& a, const Rect& b) {
     const Rect shared = Intersection(a, b);
@@ -41,9 +48,9 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
 
-// The words shown by the window or screen that holds the pointer, and by the bars that stand on
-// the screen whatever is open; those of other windows are either out of sight under it, or over
-// it and hiding the pointer too.
+// The words, and the models such as the hero's, shown by the window or screen that holds the
+// pointer, and by the bars that stand on the screen whatever is open; those of other windows are
+// either out of sight under it, or over it and hiding the pointer too.
 List<Rect> WordsShown(const Widget& pointer) {
     List<Rect> words;
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
@@ -51,6 +58,11 @@ List<Rect> WordsShown(const Widget& pointer) {
         if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
             if (!text->text().empty() && text->IsShownOnStage())
                 words.Add(text->LocalRectToStage(text->lettersRect()));
+        }
+        // Sparks and glows, of pictures alone, hide nothing that the player reads.
+        if (const auto* graph = dynamic_cast<const Graph*>(&widget);
+            graph && graph->ObjectDrawsModels() && graph->IsShownOnStage()) {
+            if (const std::optional<Rect> model = graph->ObjectRectOnStage()) words.Add(*model);
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
             for (const Ref<Widget>& child : container->children()) visit(*child);
@@ -90,9 +102,11 @@ Vec2 Outward(const Turn& turn) {
 
 // Lays the holder in the first of its turns, and slides it the least, that covers no words, or
 // else where it covers the least of them.
+// Before each turn is weighed, `reach` may move the picture out along it.
 template <size_t N>
 void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&turns)[N],
-                          const Rect& target, float slideStep, const List<Rect>& words) {
+                          const Rect& target, float slideStep, const List<Rect>& words,
+                          const std::function<void(const Turn&)>& reach = nullptr) {
     struct Pose {
         const Turn* turn;
         Vec2 shift;
@@ -101,7 +115,8 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
     const float onStage = holder.parent()->RectOnStage().width;
     const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
     float leastCost = -1;
-    const auto lay = [&holder](const Pose& pose) {
+    const auto lay = [&](const Pose& pose) {
+        if (reach) reach(*pose.turn);
         holder.SetRotation(pose.turn->degrees);
         holder.SetScale(pose.turn->mirror, 1);
         holder.SetPosition(pose.shift);
@@ -143,6 +158,7 @@ void UIGuideFrame::PointAt(const Ref<const Widget>& target, const Ref<Transition
                            ArrowAt arrowAt) {
     SetVisible(true);
     MoveCenterTo(target);
+    FrameWithLight(target);
     PlaceArrow(target, arrowAt);
     const bool finger = pointer == tFinger || pointer == tFingerAndLight;
     // An arrow on the target's edge stands where it must.
@@ -171,7 +187,24 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
     if (finger)
         TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words);
     // The arrow stands off the target already.
-    if (arrow) TurnTheLeastCovering(*grpArrowTurn, *grpArrow, ARROW_TURNS, place, 0, words);
+    if (arrow) {
+        TurnTheLeastCovering(
+            *grpArrowTurn, *grpArrow, ARROW_TURNS, place, 0, words,
+            [this](const Turn& turn) { ReachPastLight(turn.degrees != 0 && turn.degrees != 180); });
+    }
+}
+
+void UIGuideFrame::FrameWithLight(const Ref<const Widget>& target) {
+    const Rect place = target->RectIn(this);
+    imgLight->SetSize(std::max(place.width + 2 * LIGHT_GAP, LIGHT_LEAST),
+                      std::max(place.height + 2 * LIGHT_GAP, LIGHT_LEAST));
+    imgLight->MoveCenterTo(this);
+}
+
+void UIGuideFrame::ReachPastLight(bool across) {
+    const float reach = (across ? imgLight->width() : imgLight->height()) / 2;
+    const float top = height() / 2 - reach - ARROW_BOB - ArrowTip();
+    grpArrow->SetPosition({_arrowHome->x, std::min(_arrowHome->y, top)});
 }
 
 void UIGuideFrame::KeepAside() {

@@ -8,8 +8,9 @@
 namespace tarnwick {
 
 // The tutorial's pointer: a finger, an arrow and a halo round its own centre, of which the
-// transition that plays shows some. It takes no touch. The finger and the arrow come to the
-// target from a side where they cover no words, its own or its neighbours'.
+// transition that plays shows some. It takes no touch. The halo frames the target, off its edges;
+// the finger and the arrow come to the target from a side where they cover no words, its own or
+// its neighbours', nor the hero standing on the screen.
 class UIGuideFrame : public Container {
 public:
     UI_COMPONENT(UIGuideFrame, "Common/GuideFrame");
@@ -36,6 +37,7 @@ public:
     Child<Widget> grpArrow{this, "grpArrow"};
     Child<Widget> grpFinger{this, "grpFinger"};
     Child<Widget> imgFinger{this, "imgFinger"};
+    Child<Widget> imgLight{this, "imgLight"};
     Child<Transition> tFinger{this, "tFinger"};
     Child<Transition> tLight{this, "tLight"};
     Child<Transition> tArrow{this, "tArrow"};
@@ -49,15 +51,25 @@ private:
     // A pointer placed while its screen was out of sight, or that has moved with its screen
     // since, saw other words than the player does: it stands aside again.
     void KeepAside();
+    // Lays the halo round the target, off its edges, so that it frames the target's words rather
+    // than covering them.
+    void FrameWithLight(const Ref<const Widget>& target);
     void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
         if (!_arrowHome) _arrowHome = grpArrow->position();
-        if (arrowAt == ArrowAt::PACKAGE) return grpArrow->SetPosition(*_arrowHome);
-        // The holder scales about its centre; the arrow bobs from here towards the target.
+        if (arrowAt == ArrowAt::PACKAGE) return ReachPastLight(false);
+        grpArrow->SetY(target->RectIn(this).y - ArrowTip());
+    }
+    // Of the arrow's holder, how far below its top the tip lies: the holder scales about its
+    // centre.
+    float ArrowTip() const {
         const float height = grpArrow->size().y;
         const float drawn = height * grpArrow->scale().y;
-        const float tip = (height - drawn) / 2 + drawn * ARROW_TIP;
-        grpArrow->SetY(target->RectIn(this).y - tip);
+        return (height - drawn) / 2 + drawn * ARROW_TIP;
     }
+    // Stands the arrow where the package puts it, or farther out where the halo reaches past
+    // that, so that even at the low point of its bob its tip stays off the halo: on the halo's
+    // top, or on its side when the arrow is turned to point across.
+    void ReachPastLight(bool across);
 
     std::optional<Vec2> _arrowHome;
     Ref<const Widget> _target;

@@ -144,6 +144,58 @@ TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWord
         << Describe(guide->grpFinger->RectOnStage());
 }
 
+// The halo frames its target, off its edges, all through its pulse, so that it covers none of the
+// target's words; the arrow bobs beyond it, and keeps off a model shown by the screen, as the hero
+// over the button that changes heroes.
+TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAndTheHero) {
+    const Ref<Container> screen = Widget::Make<Container>();
+    screen->MakeFullScreen();
+    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> button = Widget::Make<Container>();
+    screen->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    const auto drawn = [](const Widget& widget) {
+        return widget.LocalRectToDrawn({0, 0, widget.width(), widget.height()});
+    };
+    const Widget& arrow = *guide->FindChild("imgArrow");
+    const Widget& light = *guide->FindChild("imgLight");
+    const Rect cases[] = {
+        {465, 800, 150, 150}, {60, 1000, 600, 140}, {300, 600, 260, 60}, {500, 500, 0, 0}};
+    for (const Rect& place : cases) {
+        button->SetPosition({place.x, place.y});
+        button->SetSize(place.width, place.height);
+        guide->PointAt(button, guide->tArrowAndLight);
+        const Rect target = button->RectOnStage();
+        const Rect halo = light.RectOnStage();
+        for (int step = 0; step < 10; ++step) {
+            EXPECT_TRUE(Within(target, drawn(light), -8))
+                << Describe(target) << " in " << Describe(drawn(light));
+            // The arrow's picture ends at its tip, whichever way it is turned.
+            const Rect bob = drawn(arrow);
+            const float margin = bob.height * (1 - UIGuideFrame::ARROW_TIP);
+            const Rect picture{bob.x + margin, bob.y + margin, bob.width - 2 * margin,
+                               bob.height - 2 * margin};
+            EXPECT_FALSE(Overlap(picture, halo))
+                << Describe(target) << ": the arrow at " << Describe(picture);
+            driver.Wait(0.1);
+        }
+    }
+
+    const auto hero = UIHeroHolder::CreateInstance();
+    screen->AddChild(hero);
+    hero->SetHeroScale(Vec3(150));
+    button->SetPosition({270, 520});
+    button->SetSize(180, 70);
+    hero->MoveCenterTo(button);
+    hero->SetY(hero->y() - 90);
+    driver.Wait(0.1);
+    const std::optional<Rect> model = hero->holder->ObjectRectOnStage();
+    ASSERT_TRUE(model && Overlap(*model, Rect{270, 400, 180, 100})) << "the hero stands above";
+    guide->PointAt(button, guide->tArrowAndLight);
+    EXPECT_FALSE(Overlap(drawn(arrow), *model)) << Describe(drawn(arrow));
+}
+
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
     const HeroInfo& locked = *HeroModel::inst()->GetHeroInfoList(false)[0];
     const HeroData& hero = Must(HeroModel::inst()->GetHeroData(locked.heroId));

@@ -180,7 +180,7 @@ void UIMainFrame::OnSecondUpdate() {
 Ref<Widget> UIMainFrame::GuideTarget() const {
     using namespace GuideKey;
     const std::string& key = GuideModel::inst()->currGuideKey();
-    const Ref<Widget> start = btnStart->FindChild("guideSpot");
+    const Ref<Widget> start = btnStart;
     if (key == ENTER_BATTLE || key == ENTER_BATTLE3) return start;
     if (key == ENTER_BATTLE2 && GuideModel::inst()->showEnterBattle2Guide) return start;
     if (key == GO_TO_HERO_MODE_SECTION) {

@@ -116,7 +116,7 @@ TEST_F(MainSceneTest, TheTutorialPointsAtATabUntilThePlayerIsThereAndThenAtStart
     EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnHome));
     GoToTab("btnHome");
     const Button& start = *home().btnStart;
-    EXPECT_TRUE(PointsAt(*home().frmGuide, *start.FindChild("guideSpot")));
+    EXPECT_TRUE(PointsAt(*home().frmGuide, start));
     // The hand hangs beside the price, not over it.
     const Rect hand = home().frmGuide->FindChild("imgFinger")->RectOnStage();
     const Rect price = start.FindChild("txtCost")->RectOnStage();
@@ -286,7 +286,7 @@ TEST_F(MainSceneTest, TheSecondBattlesStepMovesTheArrowOffTheGearPageHome) {
     EXPECT_TRUE(PointsAt(*bar().frmGuide, *bar().btnHome));
     GoToTab("btnHome");
     EXPECT_FALSE(bar().frmGuide->visible());
-    EXPECT_TRUE(PointsAt(*home().frmGuide, *home().btnStart->FindChild("guideSpot")));
+    EXPECT_TRUE(PointsAt(*home().frmGuide, *home().btnStart));
 }
 
 }  // namespace

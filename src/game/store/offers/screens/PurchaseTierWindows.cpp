@@ -315,7 +315,9 @@ void PurchaseWindowEquipWindow::ShowCompoundEquipInfo(UIPurchaseWindowEquipCom& 
     if (!item) return;
     card.itemBg->SetUrl(items.GetItemBgIcon(itemId));
     card.itemIcon->SetUrl(items.GetItemIcon(itemId));
-    card.equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
+    if (const EquipData* equip = EquipModel::inst()->GetEquipData(item->equipId())) {
+        card.frmEquipPart->ctrlEquipPart->SetSelectedIndex(equip->equipPart);
+    }
     card.lblName->SetText(items.GetItemName(itemId));
     card.lblQuality->SetText(ItemTool::GetItemQualityDesc(item->itemQuality, false));
     const Color color = ItemTool::GetItemQualityTextColor(item->itemQuality);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/UIItemGrid.h"
 #include "game/ui/UIStoreItemGrid.h"
 #include "game/ui/UIToolTipFrame.h"
 #include "widgets/Button.h"
@@ -47,7 +48,7 @@ public:
     Child<Loader> itemBg{this, "itemBg"};
     Child<Loader> itemIcon{this, "itemIcon"};
     Child<TextField> lblCount{this, "lblCount"};
-    Child<Loader> equipPart{this, "equipPart"};
+    Child<UIEquipPartFrame> frmEquipPart{this, "frmEquipPart"};
     Child<TextField> lblName{this, "lblName"};
     Child<TextField> lblQuality{this, "lblQuality"};
 };
