@@ -324,10 +324,11 @@ Json Reshaped(const Json& value, std::string_view name, Reshape how) {
             items.Add(Reshaped(item, name, how));
             if (how != Reshape::HUGE_COUNTS) break;
         }
-        if (how == Reshape::REPEATED_ENTRY && !items.empty()) {
-            const Json first = items[0];
-            items.resize(REPEATED_ENTRIES, first);
-        }
+        // The copies after the first are of the entry as saved: a list inside a list would
+        // otherwise be repeated within each copy, and a grid of lines of enemy groups would grow
+        // to billions of entries that no save could hold.
+        if (how == Reshape::REPEATED_ENTRY && !items.empty())
+            items.resize(REPEATED_ENTRIES, value.items()[0]);
         return Json::Array(items);
     }
     if (value.IsObject()) {

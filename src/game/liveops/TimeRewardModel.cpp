@@ -33,6 +33,12 @@ void TimeRewardModel::LoadTimeRewardInfo() {
     fastRewardLastRewardTime = LoadOrBegin(PrefsKey::FAST_TIME_REWARD_LAST_REWARD_TIME,
                                            now.AddSeconds(-FAST_REWARD_INTERVAL_MIN));
     lstNextFastTimeRewardDropItem = LoadDrops(PrefsKey::NEXT_FAST_TIME_REWARD_DROPED_ITEM);
+    // The fast reward is saved merged, each item once. A list that names an item twice was not
+    // rolled here: paid, its copies would grant many times what one fast reward gives, and shown,
+    // they would stall the window. It is left empty, and so rolled anew.
+    if (ItemTool::MergeDropInfos(lstNextFastTimeRewardDropItem).Count() !=
+        lstNextFastTimeRewardDropItem.Count())
+        lstNextFastTimeRewardDropItem.clear();
 }
 
 bool TimeRewardModel::timeRewardUnlocked() const {

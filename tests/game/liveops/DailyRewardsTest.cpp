@@ -1,3 +1,4 @@
+#include "game/items/ItemTool.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/AchievementRewardTool.h"
 #include "game/liveops/DailyGiftModel.h"
@@ -48,6 +49,21 @@ TEST_F(DailyRewards, IdleRewardsGatherByTheMinuteForTwoDays) {
     RunFrames(2);
     EXPECT_FLOAT_EQ(TimeRewardModel::inst()->rewardCoin(), perMinute * 2880);
     EXPECT_FALSE(TimeRewardModel::inst()->lstDropInfo.empty());
+}
+
+// The next fast reward is saved merged, each item once: a list that names one twice was not rolled
+// here, and is rolled anew rather than paid thousands of times over.
+TEST_F(DailyRewards, ANextFastRewardSavedWithAnEntryRepeatedIsRolledAnew) {
+    const std::string piece = R"({"dropItemId":"1024","dropItemCount":1})";
+    std::string repeated = "[" + piece;
+    for (int copy = 1; copy < 2000; ++copy) repeated += "," + piece;
+    Prefs::SetString("NextFastTimeRewardDropedItem", repeated + "]");
+    Restart();
+    const DropList& next = TimeRewardModel::inst()->lstNextFastTimeRewardDropItem;
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next[0]->dropItemCount,
+              static_cast<int>(TimeRewardTool::GetAddCoinPerMinute() * 360));
+    EXPECT_EQ(ItemTool::MergeDropInfos(next).Count(), next.Count());
 }
 
 TEST_F(DailyRewards, DamagedIdleTimesPayNoMoreThanTwoDays) {
