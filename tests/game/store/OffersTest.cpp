@@ -368,5 +368,14 @@ TEST_F(Offers, TheIdleRewardsLeftOpenForHoursAreNotBackAtTheNextReturnHome) {
         {ClosedBy::ITS_BUTTON, ClosedBy::A_TAP_OUTSIDE, ClosedBy::CLOSING_EVERY_WINDOW});
 }
 
+TEST_F(Offers, AnEquipmentOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextReturnHome) {
+    for (int copy = 0; copy < 2; ++copy) {
+        EquipModel::inst()->GetNewEquips({EquipInfo::CreateDefaultEquipInfo("2013", "2013")});
+    }
+    ExpectItsSpacingCountsFromItsClose("PurchaseWindowEquipWindow",
+                                       GameConfig::inst()->purchaseWindowAutoOpenCd,
+                                       {ClosedBy::ITS_BUTTON, ClosedBy::CLOSING_EVERY_WINDOW});
+}
+
 }  // namespace
 }  // namespace tarnwick
