@@ -10,6 +10,7 @@
 #include "game/home/screens/MainScreenFixture.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/TimeRewardModel.h"
 #include "game/pets/PetModel.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
@@ -49,6 +50,45 @@ protected:
     }
     static void ReachSection(int section) {
         game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, section - 1, 0, 0);
+    }
+
+    // The clock moves on, and the game runs a moment before the player's next tap.
+    void LetTimePass(int seconds) {
+        Clock::Advance(seconds);
+        driver.Wait(1);
+    }
+    enum class ClosedBy { ITS_BUTTON, A_TAP_OUTSIDE, CLOSING_EVERY_WINDOW };
+    void ReturnHome() {
+        GoToTab("btnShop");
+        GoToTab("btnHome");
+    }
+    // The window that a return home opens by itself is left open past its spacing and closed in
+    // each of the ways: the next return home does not bring it back at once. Once the spacing has
+    // passed since it was closed, a return does.
+    void ExpectItsSpacingCountsFromItsClose(const std::string& window, int spacing,
+                                            std::initializer_list<ClosedBy> ways) {
+        for (const ClosedBy way : ways) {
+            SCOPED_TRACE(static_cast<int>(way));
+            LetTimePass(spacing);
+            ReturnHome();
+            ASSERT_EQ(TopWindow(), window);
+            LetTimePass(spacing);
+            switch (way) {
+                case ClosedBy::ITS_BUTTON: CloseTop(); break;
+                case ClosedBy::A_TAP_OUTSIDE:
+                    Do("drag 40 1240 40 1240 0.05");
+                    driver.Wait(0.5);
+                    break;
+                case ClosedBy::CLOSING_EVERY_WINDOW: CloseAllOffers(); break;
+            }
+            ASSERT_FALSE(driver.windows().Contains(window));
+            ReturnHome();
+            EXPECT_FALSE(driver.windows().Contains(window)) << "back at once";
+            CloseAllOffers();
+        }
+        LetTimePass(spacing);
+        ReturnHome();
+        EXPECT_TRUE(driver.windows().Contains(window)) << "due again";
     }
 };
 
@@ -319,6 +359,22 @@ TEST_F(Offers, ADamagedRecordIsFreshAndNullListsAreEmpty) {
         EXPECT_EQ(model().GetEquipIconDisplayItemId(), "");
         EXPECT_TRUE(model().CanShowPurchaseGoldWindow());
     }
+}
+
+TEST_F(Offers, TheIdleRewardsLeftOpenForHoursAreNotBackAtTheNextReturnHome) {
+    TimeRewardModel::inst()->UnlockTimeReward();
+    ExpectItsSpacingCountsFromItsClose(
+        "TimeRewardWindow", 2 * 3600,
+        {ClosedBy::ITS_BUTTON, ClosedBy::A_TAP_OUTSIDE, ClosedBy::CLOSING_EVERY_WINDOW});
+}
+
+TEST_F(Offers, AnEquipmentOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextReturnHome) {
+    for (int copy = 0; copy < 2; ++copy) {
+        EquipModel::inst()->GetNewEquips({EquipInfo::CreateDefaultEquipInfo("2013", "2013")});
+    }
+    ExpectItsSpacingCountsFromItsClose("PurchaseWindowEquipWindow",
+                                       GameConfig::inst()->purchaseWindowAutoOpenCd,
+                                       {ClosedBy::ITS_BUTTON, ClosedBy::CLOSING_EVERY_WINDOW});
 }
 
 }  // namespace

@@ -101,7 +101,11 @@ void TimeRewardWindow::InitControl() {
     }
     GuideModel::inst()->AddListener(GuideEvent::CURR_GUIDE_CHANGE, this,
                                     &TimeRewardWindow::RefreshGuide);
+    // The two hours before it may open by itself again count from when the player last had it
+    // on the screen. Counted from its opening alone, a window left open for hours, as idle
+    // rewards are, would be back at the very next return home, a moment after it was closed.
     SaveDate(PrefsKey::LAST_AUTO_OPEN_TIME_REWARD_TIME, Clock::Now());
+    onClosed.Add(this, [] { SaveDate(PrefsKey::LAST_AUTO_OPEN_TIME_REWARD_TIME, Clock::Now()); });
     AnalysticsUtil::CollectUIShowEvent(SHOW_EVENT);
 }
 

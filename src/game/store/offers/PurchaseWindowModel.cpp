@@ -99,6 +99,10 @@ void PurchaseWindowModel::UpdatePurchaseEquipOpenTime() {
     StampWithIcon(&Info::purchaseEquipLastOpenTime, &Info::equipIconEndTime);
 }
 
+void PurchaseWindowModel::RestartPurchaseEquipCoolDown() {
+    StampNow(&Info::purchaseEquipLastOpenTime);
+}
+
 void PurchaseWindowModel::UpdatePurchaseMaterialOpenTime() {
     _purchaseWindowInfo.materialList.clear();
     StampWithIcon(&Info::purchaseMaterialLastOpenTime, &Info::materialIconEndTime);

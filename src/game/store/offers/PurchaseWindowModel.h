@@ -74,6 +74,9 @@ public:
     void UpdateSupremeMemberSubscriptionOpenTime();
     void UpdateSecondDayGiftWindowOpenTime();
     void InitPurchaseMaterialId(EquipPart part);
+    // When the window that the return home opened has closed: its cool-down runs from then, so
+    // that one left open past it is not back at the next return.
+    void RestartPurchaseEquipCoolDown();
 
     void ClearSectionGiftData();
     void ClearMaterialData();

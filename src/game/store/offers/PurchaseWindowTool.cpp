@@ -30,6 +30,8 @@ struct Offer {
     std::function<void()> mark = nullptr;
     // If this holds at its turn, it is only marked.
     std::function<bool()> skipsWindow = nullptr;
+    // Once its window has closed, before the next offer's turn.
+    std::function<void()> closed = nullptr;
 };
 
 struct PopupQueue {
@@ -64,6 +66,7 @@ bool Open(const Offer& offer) {
     if (offer.stamp) offer.stamp();
     const Ref<WindowExtend> window = OpenerOf(offer)(offer.subject);
     if (!window) return false;
+    if (offer.closed) window->onClosed.Add(&*window, offer.closed);
     window->onClosed.Add(&PurchaseWindowTool::OnPopupWindowClose);
     if (offer.mark) offer.mark();
     return true;
@@ -141,10 +144,14 @@ bool PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow() {
                  .stamp = [] { Model().UpdatePurchaseGoldCoolTime(); }});
 }
 
+// Every return home asks for it, so its cool-down runs again from its close. Counted from the
+// opening alone, an offer left open past its cool-down would be back at the next return home, a
+// moment after the player closed it.
 bool PurchaseWindowTool::ShowPurchaseEquipAutoPopupWindow() {
     return Make({.window = "PurchaseWindowEquipWindow",
                  .isDue = [] { return Model().CanShowPurchaseEquipWindow(); },
-                 .stamp = [] { Model().UpdatePurchaseEquipOpenTime(); }});
+                 .stamp = [] { Model().UpdatePurchaseEquipOpenTime(); },
+                 .closed = [] { Model().RestartPurchaseEquipCoolDown(); }});
 }
 
 bool PurchaseWindowTool::ShowPurchaseMaterialAutoPopupWindow(EquipPart part) {
