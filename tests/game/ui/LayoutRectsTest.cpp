@@ -72,6 +72,19 @@ TEST(LayoutRects, NameWhatAPlayerSeesAmissAndNothingElse) {
          Grid() +
              R"(<graph xy="0 1240" size="50% 680" fill="well"/><Button title="Skills" xy="0 1400"/>)",
          "in Test/Main.grid"},
+        {"a badge over the word beside its button",
+         R"(<Button title="Go" xy="100 600" size="300 120"><RedDot at="top-right" xy="30 -10"/></Button>
+            <text text="Entries left" xy="420 560" size="300 80" align="left middle"/>)",
+         "RedDot at"},
+        {"a badge over its own button's word",
+         R"(<Button title="Entries left" xy="100 600" size="300 120" title.font="60">
+              <image src="Common.BadgeNew" at="center" size="80"/></Button>)",
+         "Image at"},
+        {"a badge clear of the words, and its own count",
+         R"(<Button title="Go" xy="100 600" size="300 120"><RedDot at="top-right" xy="10 -10"/></Button>
+            <text text="Entries left" xy="460 560" size="300 80" align="left middle"/>
+            <Common.CountTipFrame xy="100 900"/>)",
+         ""},
     };
     for (const auto& each : cases) {
         UiPackage::AddPackageFromText(

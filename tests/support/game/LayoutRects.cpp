@@ -17,6 +17,9 @@ namespace {
 
 // Ink and rounding: what lies this far over an edge is on it.
 constexpr float TOLERANCE = 2;
+// The air that a badge keeps from a word: a point of its star that touches a letter already reads
+// as lying on it.
+constexpr float BADGE_CLEARANCE = 6;
 
 // More than ink and rounding.
 bool SharesArea(const Rect& a, const Rect& b) {
@@ -35,6 +38,17 @@ bool IsCloseButton(const Widget& widget) {
         if (button->componentUrl().ends_with(url)) return true;
     }
     return false;
+}
+
+// The marks that flag something new or waiting from a corner of what they mark: the red dot, the
+// red count and the new star.
+bool IsBadge(const Widget& widget) {
+    if (const auto* component = dynamic_cast<const Container*>(&widget)) {
+        for (const std::string_view url : {"/RedDot", "/CountTipFrame"}) {
+            if (component->componentUrl().ends_with(url)) return true;
+        }
+    }
+    return dynamic_cast<const Image*>(&widget) && widget.icon().ends_with("/BadgeNew");
 }
 
 // A widget as it is drawn: where on the stage, after its containers have clipped it, and its
@@ -57,6 +71,7 @@ struct Layer {
     std::vector<Drawn> buttons;
     std::vector<Drawn> closeButtons;
     std::vector<Drawn> scrolled;
+    std::vector<Drawn> badges;
     // What hides whatever lies beneath it: solid shapes and pictures, drawn at full opacity.
     std::vector<Drawn> covers;
 };
@@ -112,6 +127,7 @@ void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
         layer.buttons.push_back(drawn);
         if (IsCloseButton(widget)) layer.closeButtons.push_back(drawn);
     }
+    if (IsBadge(widget)) layer.badges.push_back(drawn);
     // A pane that takes no touch is scenery that the code scrolls, such as a sky behind a map.
     if (container && container->scrollPane() && widget.touchable()) layer.scrolled.push_back(drawn);
 }
@@ -217,6 +233,23 @@ void CheckLists(const Layer& layer, std::string& faults) {
     }
 }
 
+// A badge leaves every word readable, with some air, its own button's among them; only the count
+// that it carries is its own.
+void CheckBadges(const Layer& layer, std::string& faults) {
+    for (const Drawn& badge : layer.badges) {
+        for (const Drawn& text : layer.texts) {
+            if (badge.Holds(text) || UnderList(layer, text, badge)) continue;
+            const Rect reach{badge.rect.x - BADGE_CLEARANCE, badge.rect.y - BADGE_CLEARANCE,
+                             badge.rect.width + 2 * BADGE_CLEARANCE,
+                             badge.rect.height + 2 * BADGE_CLEARANCE};
+            if (SharesArea(reach, text.rect)) {
+                Add(faults, Format("{0} at {1} lies over {2} at {3}", badge.widget->Describe(),
+                                   Describe(badge.rect), NameOf(text), Describe(text.rect)));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string LayoutFaultsOf(const Widget& layer) {
@@ -227,6 +260,7 @@ std::string LayoutFaultsOf(const Widget& layer) {
     CheckTextsOnScreen(drawn, faults);
     CheckCloseButtons(drawn, faults);
     CheckLists(drawn, faults);
+    CheckBadges(drawn, faults);
     return faults;
 }
 
