@@ -166,6 +166,28 @@ TEST_F(AngelTest, ATapMeantForTheSuperSkillTakesNothing) {
 
 using DevilTest = ChoiceTest;
 
+// The devil, too, comes up as the hero walks in: a thumb meant for the super skill neither takes
+// nor refuses the deal.
+TEST_F(DevilTest, ATapMeantForTheSuperSkillLeavesTheDealOpen) {
+    StartArena();
+    SetPool({});
+    heroInfo().lstDevilSkill = PoolOf({A});
+    const int whole = heroInfo().hpMax;
+    Open<BattleDevilWindow>();
+    for (const Graph* corner : {&*screen().superSkillLeftPos, &*screen().superSkillRightPos}) {
+        const Rect button = corner->RectOnStage();
+        for (const float across : {0.1f, 0.5f, 0.9f}) {
+            const Vec2 thumb{button.x + button.width * across, button.y + button.height * 0.05f};
+            Press(thumb);
+            Lift(thumb);
+        }
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<BattleDevilWindow>());
+    EXPECT_EQ(heroInfo().hpMax, whole);
+    EXPECT_THAT(Picked(), IsEmpty());
+}
+
 TEST_F(DevilTest, EachDealTakesItsShareOfWhatIsLeftAndARefusalNothing) {
     AddEffect(B, {.skillEffectType = SkillEffectType::ADD_EXTRA_REVIVE_COUNT});
     StartArena();
