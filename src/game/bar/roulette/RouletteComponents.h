@@ -36,6 +36,8 @@ public:
     Child<Loader> itemBg{this, "itemBg"};
     Child<Graph> holderRotate{this, "holderRotate"};
     Child<Loader> itemIcon{this, "itemIcon"};
+    // The part badge of every other grid of gear: a bare part picture had none for rings and
+    // necklaces, and stood apart from the gear pages.
     Child<UIEquipPartFrame> equipPart{this, "equipPart"};
     Child<TextField> lblCount{this, "lblCount"};
     Child<UIRouletteRewardSelectCom> selectCom{this, "selectCom"};
