@@ -24,6 +24,13 @@ constexpr Vec2 STAGE_SIZE{DESIGN_WIDTH, DESIGN_HEIGHT};
 constexpr float APART_MARGIN = 12;
 constexpr float APART_GAP = 4;
 
+// Within the screen's sides.
+Rect Within(Rect rect) {
+    rect.x = Math::Clamp(rect.x, APART_MARGIN,
+                         std::max(APART_MARGIN, DESIGN_WIDTH - APART_MARGIN - rect.width));
+    return rect;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.right() + APART_GAP && b.x < a.right() + APART_GAP &&
            a.y < b.bottom() + APART_GAP && b.y < a.bottom() + APART_GAP;
@@ -151,14 +158,29 @@ void WorldPanel::SetApart() {
     }
 }
 
-Rect WorldPanel::PlaceApart(const Rect& wanted) {
+std::optional<Rect> WorldPanel::PlaceApart(const Rect& wanted, float highest) {
     SetApart();
-    return Place(wanted);
+    const Rect within = Within(wanted);
+    const float step = wanted.width + APART_GAP;
+    std::optional<Rect> best;
+    for (const float side : {0.f, step, -step}) {
+        Rect rect = within;
+        rect.x += side;
+        rect = Rise(rect);
+        if (rect.y >= highest && (!best || rect.y > best->y)) best = rect;
+    }
+    if (best) _placed.Add(*best);
+    return best;
 }
 
 Rect WorldPanel::Place(Rect rect) {
-    rect.x = Math::Clamp(rect.x, APART_MARGIN,
-                         std::max(APART_MARGIN, DESIGN_WIDTH - APART_MARGIN - rect.width));
+    rect = Rise(rect);
+    _placed.Add(rect);
+    return rect;
+}
+
+Rect WorldPanel::Rise(Rect rect) {
+    rect = Within(rect);
     // It only ever moves up, so it passes each of the others once at most.
     for (int passed = 0; passed < _placed.Count(); ++passed) {
         const auto in =
@@ -166,7 +188,6 @@ Rect WorldPanel::Place(Rect rect) {
         if (in == _placed.end()) break;
         rect.y = in->y - APART_GAP - rect.height;
     }
-    _placed.Add(rect);
     return rect;
 }
 

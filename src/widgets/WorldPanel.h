@@ -44,8 +44,10 @@ public:
 
     // Places a rectangle of the stage, such as a text that floats on the screen, as the children
     // kept apart are placed this frame: within the screen's sides, and moved up clear of them and
-    // of whatever was placed so before it. Where it is to go.
-    static Rect PlaceApart(const Rect& wanted);
+    // of whatever was placed so before it, but no higher than `highest`. It may stand one of its
+    // widths to either side instead, wherever it rises least. Where it is to go; none, and nothing
+    // placed, where none of those is clear.
+    static std::optional<Rect> PlaceApart(const Rect& wanted, float highest);
 
 protected:
     void OnEnable() override;
@@ -60,6 +62,8 @@ private:
     void MoveApart(Vec2 shift);
     static void SetApart();
     static Rect Place(Rect rect);
+    // Within the screen's sides, and moved up clear of what has been placed.
+    static Rect Rise(Rect rect);
     void Paint(Canvas& canvas, float pixelsPerUnit);
     // The part of the stage that the component covers, at the panel's scale.
     Vec2 PaintedSize() const;

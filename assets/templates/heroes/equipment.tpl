@@ -88,7 +88,11 @@ use displayed name=sunburst_badge
     group turn=0,0,$(i*36)
       cone $orange size=0.22,0.26,0.1 at=0,0.39,0
   cylinder $gold size=0.62,0.14,0.62 turn=90,0,0
-  ball $red size=0.32,0.32,0.2 at=0,0,0.08
+  # The red sun on both faces: the window turns the badge to show either.
+  each
+    variant side=1
+    variant side=-1
+    ball $red size=0.32,0.32,0.2 at=0,0,$(side*0.08)
 
 define bootPair color= cuff=
   each

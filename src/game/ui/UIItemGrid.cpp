@@ -24,19 +24,23 @@ void ShowQuality(ItemQuality quality, Widget& plainTile, Widget& qualityTile, Co
 
 }  // namespace
 
+void UIEquipPartFrame::ShowItem(const std::string& itemId) {
+    const ItemData* item = ItemModel::inst()->GetItemData(itemId);
+    const bool isEquipment = item && item->itemType == ItemType::EQUIP;
+    SetVisible(isEquipment);
+    if (!isEquipment) return;
+    if (const EquipData* equip = EquipModel::inst()->GetEquipData(item->equipId())) {
+        ctrlEquipPart->SetSelectedIndex(equip->equipPart);
+    }
+}
+
 void UIItemGrid::SetItem(const std::string& itemId, int itemCountMin, int itemCountMax) {
     const ItemData* item = ItemModel::inst()->GetItemData(itemId);
     if (!item) return;
     ShowQuality(item->itemQuality, *imgBg, *frmQuality, *frmQuality->ctrlQuality);
     imgItemIcon->SetUrl(ItemModel::inst()->GetItemIcon(itemId));
     txtItemCount->SetText(RangeText(itemCountMin, itemCountMax));
-
-    const bool isEquipment = item->itemType == ItemType::EQUIP;
-    frmEquipPart->SetVisible(isEquipment);
-    if (!isEquipment) return;
-    if (const EquipData* equip = EquipModel::inst()->GetEquipData(item->equipId())) {
-        frmEquipPart->ctrlEquipPart->SetSelectedIndex(equip->equipPart);
-    }
+    frmEquipPart->ShowItem(itemId);
 }
 
 void UIItemGrid2::SetItem(const std::string& itemId, int itemCountMin, int itemCountMax) {

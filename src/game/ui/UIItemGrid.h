@@ -22,6 +22,9 @@ class UIEquipPartFrame : public Container {
 public:
     UI_COMPONENT(UIEquipPartFrame, "Common/EquipPartFrame");
 
+    // The part of a piece of equipment; any other item hides it.
+    void ShowItem(const std::string& itemId);
+
     Child<Controller> ctrlEquipPart{this, "ctrlEquipPart"};
 };
 

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/screens/NewHeroWindow.h"
 #include "game/items/ItemDefine.h"
@@ -215,6 +216,29 @@ TEST_F(SuperRouletteScreen, APrizeOfEveryQualityShowsItsGlow) {
         EXPECT_THAT(Resources::Missed(), testing::IsEmpty());
         shown->Dispose();
     }
+}
+
+// The wheel's gear wears the same part badge as the gear everywhere else, rings and necklaces
+// too; the multipliers and the other prizes wear none.
+TEST_F(SuperRouletteScreen, EachPieceOfGearOnTheWheelShowsItsPart) {
+    const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+    RunSeconds(1);
+    int gear = 0;
+    for (int slot = 0; slot < 16; ++slot) {
+        SCOPED_TRACE(slot);
+        const UIEquipPartFrame& badge = *window->skin()->frmReward->reward[slot]->equipPart;
+        const std::string itemId = wheel().GetRouletteSlotItemId(RouletteType::SUPER, slot);
+        const ItemData* item = ItemModel::inst()->GetItemData(itemId);
+        const bool isGear = slot != SUPER_ROLL_2X_SLOT && slot != SUPER_ROLL_4X_SLOT && item &&
+                            item->itemType == ItemType::EQUIP;
+        EXPECT_EQ(badge.IsShownOnStage(), isGear);
+        if (!isGear) continue;
+        ++gear;
+        EXPECT_EQ(badge.ctrlEquipPart->selectedIndex(),
+                  static_cast<int>(EquipModel::inst()->GetEquipData(item->equipId())->equipPart));
+    }
+    EXPECT_GT(gear, 0);
+    WindowManager::Close<SuperRouletteWindow>();
 }
 
 TEST_F(SuperRouletteScreen, TheFreeSpinThenDiamondsAndLeavingAfterASpinAsks) {

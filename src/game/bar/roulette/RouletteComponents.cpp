@@ -39,7 +39,7 @@ void UISuperRouletteShowItemCom::SetReward(int index, const std::string& itemId,
     itemBg->SetUrl(equipment ? items.GetItemBgIcon(itemId)
                              : std::string("ui://Roulette/") + "超级转盘-非装备底无光");
     itemIcon->SetUrl(items.GetItemIcon(itemId));
-    equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
+    equipPart->ShowItem(itemId);
     lblCount->SetText(GameTool::CountText(itemCnt));
     _guessRate = guessRate;
     _itemCnt = itemCnt;

@@ -3,6 +3,7 @@
 #include "game/items/DropInfo.h"
 #include "game/items/ItemTypes.h"
 #include "game/ui/UIGuideFrame.h"
+#include "game/ui/UIItemGrid.h"
 #include "game/ui/WindowExtend.h"
 #include "widgets/Widgets.h"
 
@@ -35,7 +36,9 @@ public:
     Child<Loader> itemBg{this, "itemBg"};
     Child<Graph> holderRotate{this, "holderRotate"};
     Child<Loader> itemIcon{this, "itemIcon"};
-    Child<Loader> equipPart{this, "equipPart"};
+    // The part badge of every other grid of gear: a bare part picture had none for rings and
+    // necklaces, and stood apart from the gear pages.
+    Child<UIEquipPartFrame> equipPart{this, "equipPart"};
     Child<TextField> lblCount{this, "lblCount"};
     Child<UIRouletteRewardSelectCom> selectCom{this, "selectCom"};
     Child<UIRouletteRewardSelectFlashCom> selectFlashCom{this, "selectFlashCom"};
@@ -140,7 +143,7 @@ public:
     Child<Loader> itemBg{this, "itemBg"};
     Child<Graph> holderRoate{this, "holderRoate"};
     Child<Loader> itemIcon{this, "itemIcon"};
-    Child<Loader> equipPart{this, "equipPart"};
+    Child<UIEquipPartFrame> equipPart{this, "equipPart"};
     Child<TextField> lblCount{this, "lblCount"};
     Child<Transition> tCntShowMax{this, "tCntShowMax"};
     Child<Transition> tCntShowMin{this, "tCntShowMin"};

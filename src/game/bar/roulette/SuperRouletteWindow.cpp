@@ -147,7 +147,7 @@ void SuperRouletteWindow::RefreshSlot(int slot) {
         com.itemBg->SetUrl(SUPER_ROLL_X_BG_PATH);
         com.itemIcon->SetUrl(slot == SUPER_ROLL_4X_SLOT ? SUPER_ROLL_4X_ICON_PATH
                                                         : SUPER_ROLL_2X_ICON_PATH);
-        com.equipPart->SetUrl("");
+        com.equipPart->SetVisible(false);
         com.lblCount->SetText(slot == SUPER_ROLL_4X_SLOT ? "x4" : "");
     } else {
         const std::string itemId = model().GetRouletteSlotItemId(RouletteType::SUPER, slot);
@@ -155,7 +155,7 @@ void SuperRouletteWindow::RefreshSlot(int slot) {
         const bool equipment = items.IsOfType(itemId, ItemType::EQUIP);
         com.itemBg->SetUrl(equipment ? items.GetItemBgIcon(itemId) : SUPER_ROLL_NOEQUIP_BG_PATH);
         com.itemIcon->SetUrl(items.GetItemIcon(itemId));
-        com.equipPart->SetUrl(items.GetItemEquipPartIcon(itemId));
+        com.equipPart->ShowItem(itemId);
         com.lblCount->SetText(
             GameTool::CountText(model().GetRouletteSlotItemCnt(RouletteType::SUPER, slot)));
     }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDamageTextFrame.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
@@ -12,6 +14,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int HEIGHT_JITTER = 15;
+// How far a number may be moved up out of the way of others: some five lines of numbers.
+constexpr float MOST_RISE = 320;
 
 // Where a flight starts and ends within the text's frame.
 struct Heights {
@@ -54,6 +58,14 @@ Style StyleOf(DamageTextType type) {
 
 int Jittered(int height) { return height + Random::Range(-HEIGHT_JITTER, HEIGHT_JITTER); }
 
+// Numbers keep under the battle's top rows, which would cover them.
+float TopRowsBottom() {
+    const Ref<BattleManager> manager = BattleManager::inst();
+    if (!manager || !manager->frmBattle()) return 0;
+    const Container& rows = *manager->frmBattle()->grpTopRows;
+    return rows.IsShownOnStage() ? rows.RectOnStage().bottom() : 0;
+}
+
 }  // namespace
 
 DamageTextManager::DamageTextManager() : _damageTextParent(Widget::Make<Container>()) {
@@ -84,6 +96,7 @@ void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content
     // A text from the pool may have been a heavy hit's.
     text->titleField()->SetBold(style.bold);
     text->SetText(Format(style.pattern, content));
+    text->SetVisible(true);
     const Vec2 at = Stage::FromWorld(position);
     text->SetPosition(at);
     _damageTextParent->AddChild(text);
@@ -98,15 +111,54 @@ void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content
 
 // A flurry of hits would pile its numbers into one block, over the hero's bar when the foes are
 // close, and a number at a side of the screen would be cut; each moves up as the names over the
-// things on the ground do, out of the way of those shown before it.
+// things on the ground do, out of the way of those shown before it. Moved up without end, a long
+// flurry's numbers would climb from the foe to the top rows and beyond; so each may rise only so
+// far, or stand beside the others, and a number that finds no room there ends the oldest flight
+// in its way and waits a frame for its place.
 void DamageTextManager::KeepApart() {
-    for (const Flying& flying : _flying) {
+    const float ceiling = TopRowsBottom();
+    struct Waiting {
+        Flying* flying;
+        Rect room;
+    };
+    List<Waiting> waiting;
+    for (Flying& flying : _flying) {
         UIDamageTextFrame& text = *flying.text;
         text.SetPosition(flying.at);
         const TextField& title = *text.titleField();
-        const Rect wanted = title.LocalRectToDrawn(title.lettersRect());
-        const Rect placed = WorldPanel::PlaceApart(wanted);
-        text.SetPosition(flying.at + Vec2(placed.x - wanted.x, placed.y - wanted.y));
+        const Rect drawn = title.LocalRectToDrawn(title.lettersRect());
+        Rect wanted = drawn;
+        wanted.y = std::max(wanted.y, ceiling);
+        const float highest = std::max(ceiling, wanted.y - MOST_RISE);
+        flying.letters = WorldPanel::PlaceApart(wanted, highest);
+        const Rect shown = flying.letters.value_or(wanted);
+        text.SetPosition(flying.at + Vec2(shown.x - drawn.x, shown.y - drawn.y));
+        text.SetVisible(flying.letters.has_value());
+        if (!flying.letters) {
+            const float side = wanted.width;
+            waiting.Add(
+                {&flying,
+                 {wanted.x - side, highest, wanted.width + 2 * side, wanted.bottom() - highest}});
+        }
+    }
+    List<Ref<UIDamageTextFrame>> ended;
+    for (const Waiting& each : waiting) {
+        const Flying* oldest = _flying.Find([&](const Flying& flying) {
+            const Rect shared = Intersection(flying.letters.value_or(Rect{}), each.room);
+            return shared.width > 0 && shared.height > 0 && !ended.Contains(flying.text);
+        });
+        // With only the bars and names of the field in its way, it is shown over them, not lost.
+        if (oldest) {
+            ended.Add(oldest->text);
+        } else {
+            each.flying->text->SetVisible(true);
+        }
+    }
+    // Its flight completes at once, and puts it away.
+    for (const Ref<UIDamageTextFrame>& text : ended) {
+        for (Transition* flight : {&*text->tFly1, &*text->tFly2, &*text->tFly3}) {
+            if (flight->playing()) flight->Stop(true, true);
+        }
     }
 }
 

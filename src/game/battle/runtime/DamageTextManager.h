@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Global.h"
@@ -41,6 +42,8 @@ private:
     struct Flying {
         Ref<UIDamageTextFrame> text;
         Vec2 at;
+        // Where its letters stand this frame; none while it waits for room.
+        std::optional<Rect> letters;
     };
 
     List<Ref<UIDamageTextFrame>> _stkDamageTextPool;

@@ -35,6 +35,8 @@ public:
 
     Child<Controller> ctrlShowBossHp{this, "ctrlShowBossHp"};
     Child<Controller> ctrlDifficulty{this, "ctrlDifficulty"};
+    // The pause button, the level bar, the strip or the boss's bar, and the clocks under them.
+    Child<Container> grpTopRows{this, "grpTopRows"};
     Child<Graph> imgBang{this, "imgBang"};
     Child<Button> btnPause{this, "btnPause"};
     Child<Label> frmCoin{this, "frmCoin"};

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/data/Prefs.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/scene/World.h"
@@ -215,6 +218,51 @@ TEST_F(PickupsTest, ACrowdOfNumbersStaysOnTheScreenClearOfOneAnotherAndOfTheHero
             numbers.Add(letters);
         }
     }
+}
+
+// A long flurry, on the hero and on a foe just under the top rows: each number is seen, whole,
+// clear of the others, near where it was shown and under the top rows, which would cover it.
+TEST_F(PickupsTest, ALongFlurryKeepsItsNumbersNearTheirTargetsAndUnderTheTopRows) {
+    StartArena();
+    DamageTextManager& texts = *DamageTextManager::inst();
+    const UIBattleFrame& screen = *manager().frmBattle();
+    float topRows = 0;
+    for (const Widget* row : std::initializer_list<const Widget*>{
+             &*screen.btnPause, &*screen.frmBattleLevel, &*screen.frmCoin,
+             &*screen.lstBattleProgress, &*screen.frmBossHp, &*screen.frmCountDown,
+             &*screen.frmExpeditionBattleTime}) {
+        if (row->IsShownOnStage()) topRows = std::max(topRows, row->RectOnStage().bottom());
+    }
+    const Vec3 hero = manager().hero->position();
+    Vec3 foe = hero;
+    while (Stage::FromWorld(foe).y > topRows + 60) foe.z += 0.05f;
+    std::map<std::string, float> shownAt;
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 80; ++frame) {
+        if (frame < 40) {
+            const Vec3 target = frame % 3 == 0 ? foe : hero;
+            const std::string number = "-" + std::to_string(100 + frame);
+            texts.ShowDamageText(target, number, DamageTextType(frame % 7));
+            shownAt[number] = Stage::FromWorld(target).y;
+        }
+        RunSeconds(1.0 / 45);
+        List<Rect> numbers;
+        for (const Ref<Widget>& child : texts.layer().children()) {
+            if (!child->visible()) continue;
+            const TextField& title = *static_cast<const UIDamageTextFrame&>(*child).titleField();
+            const Rect letters = title.LocalRectToDrawn(title.lettersRect());
+            const std::string number = title.text().substr(title.text().find('-'), 4);
+            seen.insert(number);
+            EXPECT_TRUE(Within(letters, {0, topRows, DESIGN_WIDTH, DESIGN_HEIGHT - topRows}))
+                << number << Describe(letters) << " frame " << frame;
+            EXPECT_GT(letters.y, shownAt[number] - 400) << number << " frame " << frame;
+            for (const Rect& other : numbers) {
+                EXPECT_FALSE(Overlap(letters, other)) << Describe(letters) << Describe(other);
+            }
+            numbers.Add(letters);
+        }
+    }
+    EXPECT_EQ(seen.size(), shownAt.size());
 }
 
 // The numbers are made before the battle screen, yet they must not cover its banners and buttons.

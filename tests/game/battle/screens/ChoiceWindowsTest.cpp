@@ -127,7 +127,66 @@ TEST_F(AngelTest, NoWindowOpeningOverTheBattlePutsAPaidButtonUnderTheThumbs) {
     expectAbove("the second potion", *mystery.btnBuyPotion2);
 }
 
+// The angel comes up as the hero walks in, and the other thumb may be on its way to the super
+// skill. Wherever that thumb lands on either corner's button, on each page of the offer, it takes
+// no card and pays for nothing.
+TEST_F(AngelTest, ATapMeantForTheSuperSkillTakesNothing) {
+    Start(2, {B});
+    game().SetDiamond(100);
+    List<Vec2> thumbs;
+    for (const Graph* corner : {&*screen().superSkillLeftPos, &*screen().superSkillRightPos}) {
+        const Rect button = corner->RectOnStage();
+        for (const float across : {0.1f, 0.5f, 0.9f}) {
+            for (const float down : {0.05f, 0.5f}) {
+                thumbs.Add({button.x + button.width * across, button.y + button.height * down});
+            }
+        }
+    }
+    const auto expectUntouched = [&](const char* page, int pageIndex) {
+        auto& skin = Open<Angel>();
+        ASSERT_EQ(skin.ctrlChangeSkill->selectedIndex(), pageIndex) << page;
+        heroInfo().lstSelectedBattleSkill.clear();
+        for (const Vec2& thumb : thumbs) {
+            Press(thumb);
+            Lift(thumb);
+        }
+        RunSeconds(1);
+        EXPECT_TRUE(WindowManager::IsOpenedOrOpening<Angel>()) << page;
+        EXPECT_THAT(Picked(), IsEmpty()) << page;
+        EXPECT_EQ(game().GetDiamond(), 100) << page;
+        WindowManager::Close<Angel>();
+        RunSeconds(0.5);
+    };
+    expectUntouched("paid", 1);
+    MatchTokenModel::inst()->UpdateSubscribeMatchToken(true);
+    expectUntouched("free", 2);
+    ++battle().currMapIndex;
+    expectUntouched("none", 0);
+}
+
 using DevilTest = ChoiceTest;
+
+// The devil, too, comes up as the hero walks in: a thumb meant for the super skill neither takes
+// nor refuses the deal.
+TEST_F(DevilTest, ATapMeantForTheSuperSkillLeavesTheDealOpen) {
+    StartArena();
+    SetPool({});
+    heroInfo().lstDevilSkill = PoolOf({A});
+    const int whole = heroInfo().hpMax;
+    Open<BattleDevilWindow>();
+    for (const Graph* corner : {&*screen().superSkillLeftPos, &*screen().superSkillRightPos}) {
+        const Rect button = corner->RectOnStage();
+        for (const float across : {0.1f, 0.5f, 0.9f}) {
+            const Vec2 thumb{button.x + button.width * across, button.y + button.height * 0.05f};
+            Press(thumb);
+            Lift(thumb);
+        }
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<BattleDevilWindow>());
+    EXPECT_EQ(heroInfo().hpMax, whole);
+    EXPECT_THAT(Picked(), IsEmpty());
+}
 
 TEST_F(DevilTest, EachDealTakesItsShareOfWhatIsLeftAndARefusalNothing) {
     AddEffect(B, {.skillEffectType = SkillEffectType::ADD_EXTRA_REVIVE_COUNT});
