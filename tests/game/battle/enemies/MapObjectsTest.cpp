@@ -123,6 +123,36 @@ TEST_F(MapObjectsTest, TouchingACharacterOpensTheDoorUnlessAPickIsOwed) {
     }
 }
 
+// The camera looks down from in front, so a hero a step in front of a figure is drawn over its
+// hem, and one a step behind has its feet hidden by it: either way the player sees them meet.
+TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
+    const struct {
+        const char* side;
+        Vec3 offset;
+        bool meets;
+    } places[] = {{"below, head over the hem", {0, 0, -1.3f}, true},
+                  {"above, feet behind it", {0, 0, 1.3f}, true},
+                  {"to its left", {-1.3f, 0, 0}, true},
+                  {"to its right", {1.3f, 0, 0}, true},
+                  {"two cells below", {0, 0, -1.9f}, false},
+                  {"two cells aside", {2.1f, 0, 0}, false}};
+    battle().enterBattleCount = 3;
+    SetHpRatio(0.5f);
+    for (const char* name : {"Angel_1", "Demon_1", "Chief_1", "Turntable_1", "AddHpMysteryMan_1",
+                             "ForgingTransfer_1"}) {
+        for (const auto& [side, offset, meets] : places) {
+            SCOPED_TRACE(Format("{0} {1}", name, side));
+            battle().currMapNpcDialogComplete = false;
+            const auto character = Place(name, HeroPosition() - offset);
+            Message::Send(MsgType::PASS_MAP);
+            RunSeconds(0.8);
+            EXPECT_EQ(!character->activeSelf(), meets);
+            if (character->activeSelf()) character->Get<ObstacleBehaviourBase>()->RemoveSelf();
+            WindowManager::CloseAllWindow();
+        }
+    }
+}
+
 TEST_F(MapObjectsTest, StarsLieAwayFromTheHeroWhereItCanWalk) {
     battle().enterBattleCount = 3;
     for (int draw = 0; draw < 20; ++draw) {
