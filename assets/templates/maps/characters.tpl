@@ -1,15 +1,15 @@
 # Those whom the hero meets on a cleared map. The first node is the body, hidden until its time.
 # A bubble bobs over each one as long as it waits, since its map's door stays shut until then.
-
 #
-# The camera looks down from in front, so a hero a step in front of a figure is drawn over its hem
-# while its feet are still short of the figure's, and one a step behind has its feet hidden by it.
-# The figure's volume reaches that far before and behind it, and to the side as far as the figure
-# is drawn (winged ones are wider), so that the hero meets it from whichever side it is seen to.
+# The camera looks down from in front, so a hero two steps in front of a figure already has its
+# head drawn over the figure's hem, and one a step and a half behind has its feet hidden by it. The
+# figure's volume reaches that far before and behind it, and to the side as far as the figure is
+# drawn (winged ones are wider), so that the hero meets it wherever the two are seen to overlap.
+# A figure is placed facing the hero, so that its own forward points at the camera.
 define character name= script= aura= motion=Hovering width=2.2
   template Perfabs/Obstacles/Universal/$name tag=Npc
     $script
-    BoxCollider center=0,1,0 size=$width,2,2.2
+    BoxCollider center=0,1,0.25 size=$width,2,3.1
     RigidBody
     Animator controller=Animators/$motion
     node Figure

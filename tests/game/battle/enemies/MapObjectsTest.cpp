@@ -123,19 +123,20 @@ TEST_F(MapObjectsTest, TouchingACharacterOpensTheDoorUnlessAPickIsOwed) {
     }
 }
 
-// The camera looks down from in front, so a hero a step in front of a figure is drawn over its
-// hem, and one a step behind has its feet hidden by it: either way the player sees them meet.
+// The camera looks down from in front, so a hero well in front of a figure is drawn over its hem,
+// and one a step behind has its feet hidden by it: either way the player sees them meet.
 TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
     const struct {
         const char* side;
         Vec3 offset;
         bool meets;
-    } places[] = {{"below, head over the hem", {0, 0, -1.3f}, true},
-                  {"above, feet behind it", {0, 0, 1.3f}, true},
+    } places[] = {{"below, head over the hem", {0, 0, -2}, true},
+                  {"above, feet behind it", {0, 0, 1.5f}, true},
                   {"to its left", {-1.3f, 0, 0}, true},
                   {"to its right", {1.3f, 0, 0}, true},
-                  {"two cells below", {0, 0, -1.9f}, false},
-                  {"two cells aside", {2.1f, 0, 0}, false}};
+                  {"clear below", {0, 0, -2.4f}, false},
+                  {"clear aside", {2.1f, 0, 0}, false},
+                  {"clear above", {0, 0, 2.1f}, false}};
     battle().enterBattleCount = 3;
     SetHpRatio(0.5f);
     for (const char* name : {"Angel_1", "Demon_1", "Chief_1", "Turntable_1", "AddHpMysteryMan_1",
