@@ -1,10 +1,15 @@
 # Those whom the hero meets on a cleared map. The first node is the body, hidden until its time.
 # A bubble bobs over each one as long as it waits, since its map's door stays shut until then.
-
-define character name= script= aura= motion=Hovering
+#
+# The camera looks down from in front, so a hero two steps in front of a figure already has its
+# head drawn over the figure's hem, and one a step and a half behind has its feet hidden by it. The
+# figure's volume reaches that far before and behind it, and to the side as far as the figure is
+# drawn (winged ones are wider), so that the hero meets it wherever the two are seen to overlap.
+# A figure is placed facing the hero, so that its own forward points at the camera.
+define character name= script= aura= motion=Hovering width=2.2
   template Perfabs/Obstacles/Universal/$name tag=Npc
     $script
-    BoxCollider center=0,1,0 size=1.5,2,1.3
+    BoxCollider center=0,1,0.25 size=$width,2,3.1
     RigidBody
     Animator controller=Animators/$motion
     node Figure
@@ -53,7 +58,7 @@ define visitor robe= hem=$robe tone=$skin lift=0
   node Head at=0,$(lift+0.72),0 turn=-22,0,0
     content
 
-use character name=Angel_1 script=AngelBehaviour aura=$gold
+use character name=Angel_1 script=AngelBehaviour aura=$gold width=3
   use visitor robe=$white hem=$sky+0.5 lift=0.3
     use face iris=$blue*0.6
     ball $gold size=0.95,0.78,0.8 at=0,0.44,-0.08
@@ -65,7 +70,7 @@ use character name=Angel_1 script=AngelBehaviour aura=$gold
       repeat i=3
         ball $white size=$(0.95-i*0.18),0.3,0.1 at=$(0.5-i*0.06),$(0.3-i*0.22),0 turn=0,0,$(32-i*24) fade=$sky+0.7
 
-use character name=Demon_1 script=DevilBehaviour aura=$purple
+use character name=Demon_1 script=DevilBehaviour aura=$purple width=3
   use visitor robe=#4a2a6e hem=$red*0.7 tone=$red+0.15 lift=0.3
     ball $red+0.15 size=0.92,0.78,0.8 at=0,0.35,0.02
     use eyes at=0.18,0.4,0.375 size=0.22 brow=20

@@ -123,6 +123,37 @@ TEST_F(MapObjectsTest, TouchingACharacterOpensTheDoorUnlessAPickIsOwed) {
     }
 }
 
+// The camera looks down from in front, so a hero well in front of a figure is drawn over its hem,
+// and one a step behind has its feet hidden by it: either way the player sees them meet.
+TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
+    const struct {
+        const char* side;
+        Vec3 offset;
+        bool meets;
+    } places[] = {{"below, head over the hem", {0, 0, -2}, true},
+                  {"above, feet behind it", {0, 0, 1.5f}, true},
+                  {"to its left", {-1.3f, 0, 0}, true},
+                  {"to its right", {1.3f, 0, 0}, true},
+                  {"clear below", {0, 0, -2.4f}, false},
+                  {"clear aside", {2.1f, 0, 0}, false},
+                  {"clear above", {0, 0, 2.1f}, false}};
+    battle().enterBattleCount = 3;
+    SetHpRatio(0.5f);
+    for (const char* name : {"Angel_1", "Demon_1", "Chief_1", "Turntable_1", "AddHpMysteryMan_1",
+                             "ForgingTransfer_1"}) {
+        for (const auto& [side, offset, meets] : places) {
+            SCOPED_TRACE(Format("{0} {1}", name, side));
+            battle().currMapNpcDialogComplete = false;
+            const auto character = Place(name, HeroPosition() - offset);
+            Message::Send(MsgType::PASS_MAP);
+            RunSeconds(0.8);
+            EXPECT_EQ(!character->activeSelf(), meets);
+            if (character->activeSelf()) character->Get<ObstacleBehaviourBase>()->RemoveSelf();
+            WindowManager::CloseAllWindow();
+        }
+    }
+}
+
 TEST_F(MapObjectsTest, StarsLieAwayFromTheHeroWhereItCanWalk) {
     battle().enterBattleCount = 3;
     for (int draw = 0; draw < 20; ++draw) {
