@@ -72,9 +72,13 @@ protected:
 
 private:
     void InitLayout();
+    void KeepTopWhereItOpened();
     void InitWindowBaseFrame();
     void FadeInComplete();
     void FadeOutComplete();
+
+    // Of a centred window, in its parent.
+    float _openedTop = 0;
 };
 
 // A window whose content is the component of the class `Skin`.
