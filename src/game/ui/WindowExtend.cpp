@@ -59,12 +59,12 @@ void WindowExtend::InitLayout() {
     }
 }
 
-// A centred window that grows or shrinks once it is open keeps the top edge that it opened with,
-// and moves only as far as keeps it on the screen. Centred again at each change, it would jump as
-// a collect empties its list or a claim brings the next quest: its buttons would leave the
-// player's finger, and the window under it would show its title above it.
+// A centred window that asks for it keeps, when it grows or shrinks once it is open, the top edge
+// that it opened with, and moves only as far as keeps it on the screen. Centred again at each
+// change, it would jump as a collect empties its list or a claim brings the next quest: its buttons
+// would leave the player's finger, and the window under it would show its title above it.
 void WindowExtend::KeepTopWhereItOpened() {
-    if (!parent()) return;
+    if (!keepsTopWhenResized || !parent()) return;
     const float room = parent()->height() - height();
     const float top = std::max(0.f, std::min(_openedTop, room));
     SetOffset({offset().x, top - room / 2});

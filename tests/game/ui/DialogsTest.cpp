@@ -43,8 +43,8 @@ TEST_F(Dialogs, EveryWayOutClosesTheQuestionButOnlyConfirmingCallsBack) {
     EXPECT_THAT(driver.windows(), Not(Contains("AskWindow")));
 }
 
-// A centred window whose words change once it is open grows or shrinks from the top edge that it
-// opened with, and moves up only as far as keeps it whole on the screen.
+// A centred window that keeps its top, whose words change once it is open, grows or shrinks from
+// the top edge that it opened with, and moves up only as far as keeps it whole on the screen.
 TEST_F(Dialogs, AWindowThatChangesItsHeightKeepsItsTopOnTheScreen) {
     const auto lines = [](int count) {
         std::string text = "Sure?";
@@ -53,6 +53,7 @@ TEST_F(Dialogs, AWindowThatChangesItsHeightKeepsItsTopOnTheScreen) {
     };
     GameTool::ShowAskWindow(lines(4), {});
     const Ref<AskWindow> window = WindowManager::GetWindow<AskWindow>();
+    window->keepsTopWhenResized = true;
     const Rect opened = window->RectOnStage();
     struct Case {
         int lines;
