@@ -45,6 +45,10 @@ void WindowExtend::OnInit() {
     InitModel();
     InitView();
     InitControl();
+    if (fitType == FitScreen::Center) {
+        _openedTop = y();
+        onBoundsChanged.Add(this, &WindowExtend::KeepTopWhereItOpened);
+    }
 }
 
 void WindowExtend::InitLayout() {
@@ -53,6 +57,17 @@ void WindowExtend::InitLayout() {
         case FitScreen::Center: return Center();
         case FitScreen::None: return Log::Warning("@WindowExtend unhandle fitType None");
     }
+}
+
+// A centred window that asks for it keeps, when it grows or shrinks once it is open, the top edge
+// that it opened with, and moves only as far as keeps it on the screen. Centred again at each
+// change, it would jump as a collect empties its list or a claim brings the next quest: its buttons
+// would leave the player's finger, and the window under it would show its title above it.
+void WindowExtend::KeepTopWhereItOpened() {
+    if (!keepsTopWhenResized || !parent()) return;
+    const float room = parent()->height() - height();
+    const float top = std::max(0.f, std::min(_openedTop, room));
+    SetOffset({offset().x, top - room / 2});
 }
 
 void WindowExtend::InitWindowBaseFrame() {

@@ -39,6 +39,9 @@ public:
     FitScreen fitType;
     bool closeWhenClickBlank;
     bool closeWhenEscape = false;
+    // Of a centred window whose content grows or shrinks while the player uses it: it keeps the
+    // top edge it opened with instead of being centred again.
+    bool keepsTopWhenResized = false;
     FadeInType fadeInType = FadeInType::None;
     Ease fadeInEase = Ease::OUT_BACK;
     FadeOutType fadeOutType = FadeOutType::None;
@@ -72,9 +75,13 @@ protected:
 
 private:
     void InitLayout();
+    void KeepTopWhereItOpened();
     void InitWindowBaseFrame();
     void FadeInComplete();
     void FadeOutComplete();
+
+    // Of a centred window, in its parent.
+    float _openedTop = 0;
 };
 
 // A window whose content is the component of the class `Skin`.

@@ -3,6 +3,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/ui/AskWindow.h"
 #include "game/ui/GameTipFrame2Window.h"
 #include "game/ui/ScrollInertiaProxy.h"
 #include "game/ui/WindowManager.h"
@@ -40,6 +41,34 @@ TEST_F(Dialogs, EveryWayOutClosesTheQuestionButOnlyConfirmingCallsBack) {
     Do("tap btnConfirm");
     EXPECT_EQ(confirmed, 1);
     EXPECT_THAT(driver.windows(), Not(Contains("AskWindow")));
+}
+
+// A centred window that keeps its top, whose words change once it is open, grows or shrinks from
+// the top edge that it opened with, and moves up only as far as keeps it whole on the screen.
+TEST_F(Dialogs, AWindowThatChangesItsHeightKeepsItsTopOnTheScreen) {
+    const auto lines = [](int count) {
+        std::string text = "Sure?";
+        for (int line = 1; line < count; ++line) text += "\nReally sure?";
+        return text;
+    };
+    GameTool::ShowAskWindow(lines(4), {});
+    const Ref<AskWindow> window = WindowManager::GetWindow<AskWindow>();
+    window->keepsTopWhenResized = true;
+    const Rect opened = window->RectOnStage();
+    struct Case {
+        int lines;
+        bool fits;
+    };
+    for (const Case each : {Case{1, true}, Case{8, true}, Case{60, false}}) {
+        SCOPED_TRACE(each.lines);
+        window->skin()->txtContent->SetText(lines(each.lines));
+        const Rect now = window->RectOnStage();
+        EXPECT_NE(now.height, opened.height);
+        EXPECT_EQ(now.y, each.fits ? opened.y : 0);
+        EXPECT_EQ(now.x, opened.x);
+    }
+    window->skin()->txtContent->SetText(lines(4));
+    EXPECT_EQ(window->RectOnStage(), opened) << "back as it opened";
 }
 
 TEST_F(Dialogs, AnAnswerMayCloseEveryWindowUnderItsOwnHandler) {

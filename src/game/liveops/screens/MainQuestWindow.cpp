@@ -30,6 +30,9 @@ void MainQuestWindow::InitModel() {
 }
 
 void MainQuestWindow::InitView() {
+    // A claim brings the next quest, whose list may be longer or shorter: the buttons stay under
+    // the player's finger, and a window that opened over this one still covers it.
+    keepsTopWhenResized = true;
     skin()->lstRewardItem->SetItemRenderer(this, &MainQuestWindow::RenderReward);
     RefreshView();
 }

@@ -15,6 +15,8 @@
 #include "game/items/TalentTool.h"
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/QuestModel.h"
+#include "game/liveops/TimeRewardModel.h"
+#include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/pets/PetModel.h"
@@ -219,6 +221,46 @@ TEST_F(MainSceneTest, AnInterruptedBattleIsOfferedBeforeTheOtherLoginWindows) {
     EXPECT_THAT(driver.windows(), testing::ElementsAre("ContinueBattleWindow"));
     driver.Tap("btnCancel");
     EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+}
+
+// At login the growth quest opens at once and the offers and the idle rewards stand over it, each
+// in its turn. A collect that levels the player up shows its rewards and level-ups over the idle
+// rewards, which stay where they opened, with their list emptied, over the quest as before.
+TEST_F(MainSceneTest, ACollectThatLevelsUpLeavesTheIdleRewardsWhereTheyOpenedOverTheLoginsQuest) {
+    for (int battle = 0; battle < 2; ++battle) BattleModel::inst()->AddEnterCount(1);
+    TimeRewardModel& idle = *TimeRewardModel::inst();
+    idle.UnlockTimeReward();
+    idle.AddDropItemList(Drops("101x3 102x2 103x2 104x1 105x1 106x1 107x1 110x4"));
+    Clock::Advance(48 * 3600);
+    Restart();
+    ASSERT_EQ(driver.windows().front(), "MainQuestWindow");
+    while (TopWindow() != "TimeRewardWindow") {
+        ASSERT_GT(driver.windows().size(), 1u) << "the idle rewards were not queued";
+        driver.Tap("btnClose");
+        driver.Wait(0.5);
+    }
+    const Ref<TimeRewardWindow> window = WindowManager::GetWindow<TimeRewardWindow>();
+    ASSERT_GT(window->skin()->lstRewardItem->itemCount(), 5) << "two rows";
+    const Rect opened = window->content()->RectOnStage();
+    const int level = game().GetPlayerLv();
+
+    driver.Tap("btnReward");
+    List<std::string> seen;
+    driver.WaitUntil(
+        [&] {
+            if (!seen.Contains(TopWindow())) seen.Add(TopWindow());
+            for (const char* path : {"txtContinue", "btnContinue"}) {
+                if (driver.CanTap(path)) driver.Tap(path);
+            }
+            return TopWindow() == "TimeRewardWindow";
+        },
+        30, "the idle rewards again");
+    EXPECT_GT(game().GetPlayerLv(), level);
+    EXPECT_THAT(seen, testing::IsSupersetOf({"GetItemWindow", "ResultPlayerUpgradeWindow"}));
+    EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow", "TimeRewardWindow"));
+    EXPECT_EQ(window->skin()->lstRewardItem->itemCount(), 0);
+    // Empty, the list keeps its room: nothing jumps, and the quest under it stays covered.
+    EXPECT_EQ(Describe(window->content()->RectOnStage()), Describe(opened));
 }
 
 // Taking up a cut-short second expedition goes straight to its battle: the arrival's windows

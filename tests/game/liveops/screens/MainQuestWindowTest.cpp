@@ -38,8 +38,12 @@ TEST_F(MainQuestScreen, ItOpensForAWaitingClaimFromTheSecondBattleAndMovesOnAfte
     EXPECT_EQ(skin.pgbQuest->value(), 1);
     EXPECT_TRUE(skin.btnReward->shown());
     EXPECT_FALSE(skin.txtCountsFromNow->shown());
+    const Rect opened = WindowManager::GetWindow<MainQuestWindow>()->content()->RectOnStage();
 
     skin.btnReward->FireClick();
+    const Rect next = WindowManager::GetWindow<MainQuestWindow>()->content()->RectOnStage();
+    EXPECT_EQ(next.y, opened.y) << "the next quest opens down from where the last one stood";
+    EXPECT_NE(next.height, opened.height);
     EXPECT_EQ(skin.txtQuestDesc->text(),
               QuestTool::GetQuestDesc(QuestModel::inst()->GetQuestData(QuestId::MATCH_TOKEN)));
     EXPECT_FALSE(skin.btnReward->shown());
