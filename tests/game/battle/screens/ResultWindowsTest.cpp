@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "game/battle/hero/HeroBehaviour.h"
@@ -123,6 +125,27 @@ TEST_F(ResultWindows, TheFirstWinEverStaysOpenForTheRating) {
     EXPECT_TRUE(WindowManager::IsOpened("ResultWindow"));
     EXPECT_TRUE(WindowManager::IsOpened("EvaluateWindow"));
     EXPECT_EQ(Prefs::GetString(PrefsKey::APP_EVALUATE), "1");
+}
+
+// Rewards that scroll out of the list are cut off inside the panel, clear of its rounded rim, so
+// that no half tile lies over the rim above or below the rows in sight.
+TEST_F(ResultWindows, TheRewardsScrollInsideTheRimOfTheirPanel) {
+    StartSection(1);
+    End(true);
+    const auto result = Revealed<ResultWindow, UIResultFrame>();
+    const Rect panel = result->frmRewardList->RectOnStage();
+    const Rect cut = result->frmRewardList->lstReward->RectOnStage();
+    constexpr float RADIUS = 44, INK = 6;
+    const auto insideTheRim = [&](Vec2 corner) {
+        const Vec2 centre{std::clamp(corner.x, panel.x + RADIUS, panel.right() - RADIUS),
+                          std::clamp(corner.y, panel.y + RADIUS, panel.bottom() - RADIUS)};
+        return glm::length(corner - centre) <= RADIUS - INK;
+    };
+    for (const Vec2& corner : {Vec2{cut.x, cut.y}, Vec2{cut.right(), cut.y},
+                               Vec2{cut.x, cut.bottom()}, Vec2{cut.right(), cut.bottom()}}) {
+        EXPECT_TRUE(insideTheRim(corner))
+            << "the list cuts at " << Describe(cut) << " in a panel at " << Describe(panel);
+    }
 }
 
 TEST_F(ResultWindows, AChallengeLostBeforeItsFirstWaveStillLeadsHome) {
