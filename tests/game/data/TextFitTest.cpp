@@ -192,6 +192,29 @@ TEST_P(TextFit, TheGuessButtonsWordsStandOnTheirFace) {
     }
 }
 
+// A coin pack tells its worth in hours of idle coins above its price, and the price stays on the
+// card however many lines the hours take.
+TEST_P(TextFit, TheCoinPacksPriceStaysOnTheCard) {
+    // The most hours each card is given: the small cards the first three packs, the wide card the
+    // largest.
+    constexpr std::pair<const char*, int> CARDS[] = {{"StoreCoinItem", 20},
+                                                     {"StoreCoinItem2", 160}};
+    UseLanguage(GetParam().langueCode);
+    for (const auto& [component, mostHours] : CARDS) {
+        const Built card("Store", component);
+        ASSERT_TRUE(card.root) << component;
+        TextField& hours = *card.root->Get<TextField>("txtHour");
+        hours.SetVisible(true);
+        hours.SetVar("Hour", mostHours);
+        const Rect price = card.root->Get<TextField>("txtPrice")->parent()->RectOnStage();
+        const Rect face = card.root->RectOnStage();
+        EXPECT_LE(price.bottom(), face.bottom())
+            << component << " \"" << hours.text() << "\": the price at " << Describe(price)
+            << " on " << Describe(face);
+        EXPECT_EQ(TextFitFaultOf(hours, GetParam()), std::nullopt) << hours.text();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
