@@ -215,6 +215,23 @@ TEST_P(TextFit, TheCoinPacksPriceStaysOnTheCard) {
     }
 }
 
+// The bounty pass's page buttons name their chapters within their face, clear of its rim.
+TEST_P(TextFit, TheBountyPagesNameTheirChaptersWithinTheButton) {
+    constexpr float RIM = 12;
+    UseLanguage(GetParam().langueCode);
+    const Built button("BountyToken", "BountyTokenPageBtn");
+    ASSERT_TRUE(button.root);
+    const Rect face = button.root->RectOnStage();
+    button.ForEachPage([&] {
+        for (const TextField* field : button.fields) {
+            const Rect words = field->RectOnStage();
+            EXPECT_TRUE(words.x >= face.x + RIM && words.right() <= face.right() - RIM)
+                << "\"" << field->text() << "\" at " << Describe(words) << " in " << Describe(face);
+            EXPECT_EQ(TextFitFaultOf(*field, GetParam()), std::nullopt) << field->text();
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
