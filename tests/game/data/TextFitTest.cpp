@@ -232,6 +232,20 @@ TEST_P(TextFit, TheBountyPagesNameTheirChaptersWithinTheButton) {
     });
 }
 
+// The profile's first page shows the player's hero. Its tab's words must not be those of the
+// events' hero difficulty, which is looked up first and which several languages make an
+// adjective ("Heroisch", "Héroïque").
+TEST_P(TextFit, TheProfilesHeroTabIsNotTheHeroDifficulty) {
+    UseLanguage(GetParam().langueCode);
+    const Built profile("PlayerInfo", "PlayerInfoFrame");
+    ASSERT_TRUE(profile.root);
+    const auto tab = std::ranges::find_if(profile.fields, [](const TextField* field) {
+        return field->parent() && field->parent()->name == "btnPageBasicInfo";
+    });
+    ASSERT_NE(tab, profile.fields.end());
+    EXPECT_NE((*tab)->text(), GameText::ACTIVITY_DIFFICULTY_2());
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
