@@ -246,6 +246,22 @@ TEST_P(TextFit, TheProfilesHeroTabIsNotTheHeroDifficulty) {
     EXPECT_NE((*tab)->text(), GameText::ACTIVITY_DIFFICULTY_2());
 }
 
+// The floor rewards of the expedition name each floor's state at one place, in a column down the
+// list, whether the floor pays two pieces or four.
+TEST(FloorRewards, NameTheirStateInOneColumn) {
+    const Built row("Expedition", "ExpeditionProgressRewardItem");
+    ASSERT_TRUE(row.root);
+    const Ref<Container> items = row.root->Get<Container>("frmItemList");
+    const TextField& state = *row.root->Get<TextField>("txtState");
+    const auto stateAt = [&](int shown) {
+        for (const char* item : {"frmItem1", "frmItem2", "frmItem3", "frmItem4"})
+            items->GetChild(item)->SetVisible(shown-- > 0);
+        return state.RectOnStage().x;
+    };
+    EXPECT_EQ(stateAt(2), stateAt(4));
+    EXPECT_EQ(stateAt(3), stateAt(4));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
