@@ -192,6 +192,76 @@ TEST_P(TextFit, TheGuessButtonsWordsStandOnTheirFace) {
     }
 }
 
+// A coin pack tells its worth in hours of idle coins above its price, and the price stays on the
+// card however many lines the hours take.
+TEST_P(TextFit, TheCoinPacksPriceStaysOnTheCard) {
+    // The most hours each card is given: the small cards the first three packs, the wide card the
+    // largest.
+    constexpr std::pair<const char*, int> CARDS[] = {{"StoreCoinItem", 20},
+                                                     {"StoreCoinItem2", 160}};
+    UseLanguage(GetParam().langueCode);
+    for (const auto& [component, mostHours] : CARDS) {
+        const Built card("Store", component);
+        ASSERT_TRUE(card.root) << component;
+        TextField& hours = *card.root->Get<TextField>("txtHour");
+        hours.SetVisible(true);
+        hours.SetVar("Hour", mostHours);
+        const Rect price = card.root->Get<TextField>("txtPrice")->parent()->RectOnStage();
+        const Rect face = card.root->RectOnStage();
+        EXPECT_LE(price.bottom(), face.bottom())
+            << component << " \"" << hours.text() << "\": the price at " << Describe(price)
+            << " on " << Describe(face);
+        EXPECT_EQ(TextFitFaultOf(hours, GetParam()), std::nullopt) << hours.text();
+    }
+}
+
+// The bounty pass's page buttons name their chapters within their face, clear of its rim.
+TEST_P(TextFit, TheBountyPagesNameTheirChaptersWithinTheButton) {
+    constexpr float RIM = 12;
+    UseLanguage(GetParam().langueCode);
+    const Built button("BountyToken", "BountyTokenPageBtn");
+    ASSERT_TRUE(button.root);
+    const Rect face = button.root->RectOnStage();
+    button.ForEachPage([&] {
+        for (const TextField* field : button.fields) {
+            const Rect words = field->RectOnStage();
+            EXPECT_TRUE(words.x >= face.x + RIM && words.right() <= face.right() - RIM)
+                << "\"" << field->text() << "\" at " << Describe(words) << " in " << Describe(face);
+            EXPECT_EQ(TextFitFaultOf(*field, GetParam()), std::nullopt) << field->text();
+        }
+    });
+}
+
+// The profile's first page shows the player's hero. Its tab's words must not be those of the
+// events' hero difficulty, which is looked up first and which several languages make an
+// adjective ("Heroisch", "Héroïque").
+TEST_P(TextFit, TheProfilesHeroTabIsNotTheHeroDifficulty) {
+    UseLanguage(GetParam().langueCode);
+    const Built profile("PlayerInfo", "PlayerInfoFrame");
+    ASSERT_TRUE(profile.root);
+    const auto tab = std::ranges::find_if(profile.fields, [](const TextField* field) {
+        return field->parent() && field->parent()->name == "btnPageBasicInfo";
+    });
+    ASSERT_NE(tab, profile.fields.end());
+    EXPECT_NE((*tab)->text(), GameText::ACTIVITY_DIFFICULTY_2());
+}
+
+// The floor rewards of the expedition name each floor's state at one place, in a column down the
+// list, whether the floor pays two pieces or four.
+TEST(FloorRewards, NameTheirStateInOneColumn) {
+    const Built row("Expedition", "ExpeditionProgressRewardItem");
+    ASSERT_TRUE(row.root);
+    const Ref<Container> items = row.root->Get<Container>("frmItemList");
+    const TextField& state = *row.root->Get<TextField>("txtState");
+    const auto stateAt = [&](int shown) {
+        for (const char* item : {"frmItem1", "frmItem2", "frmItem3", "frmItem4"})
+            items->GetChild(item)->SetVisible(shown-- > 0);
+        return state.RectOnStage().x;
+    };
+    EXPECT_EQ(stateAt(2), stateAt(4));
+    EXPECT_EQ(stateAt(3), stateAt(4));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 

@@ -38,7 +38,7 @@ TEST_F(References, Quests) {
         ExpectFixedDrop(tier.dropId);
         EXPECT_LE(tier.questPoint, dailyPoints);
     }
-    // The bounty's page tabs read "Chapters 1–10", "Chapters 11–20" and so on: each page holds the
+    // The bounty's page tabs read "Chapters" over "1–10", "11–20" and so on: each page holds the
     // bosses of its ten chapters of normal mode, in order.
     constexpr int CHAPTERS_A_PAGE = 10;
     int chapter = 0;
