@@ -192,6 +192,29 @@ TEST_P(TextFit, TheGuessButtonsWordsStandOnTheirFace) {
     }
 }
 
+// The first battle's tips on the floor are read while walking: a sentence keeps to a line or
+// two, and does not run down the box a word or two at a time.
+TEST_P(TextFit, TheFloorTipsKeepEachSentenceToTwoLines) {
+    constexpr int MOST_LINES_A_SENTENCE = 2;
+    UseLanguage(GetParam().langueCode);
+    const Built tip("Battle", "FloorBattleGuideText");
+    ASSERT_TRUE(tip.root);
+    ASSERT_EQ(tip.fields.size(), 1u);
+    const TextField& text = *tip.fields.front();
+    tip.ForEachPage([&] {
+        const std::string& shown = text.text();
+        int sentences = 1;
+        for (size_t at = shown.find("[br]"); at != std::string::npos;
+             at = shown.find("[br]", at + 1))
+            ++sentences;
+        EXPECT_LE(text.textLayout().lineCount(), sentences * MOST_LINES_A_SENTENCE) << shown;
+        // The English tips are short: at most one of them on a page may need a second line.
+        if (GetParam().langueCode == LangueCode::en_US) {
+            EXPECT_LE(text.textLayout().lineCount(), sentences + 1) << shown;
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
                          LanguageTestName);
 
