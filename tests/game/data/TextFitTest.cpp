@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Text.h"
@@ -213,6 +214,18 @@ TEST_P(TextFit, TheFloorTipsKeepEachSentenceToTwoLines) {
             EXPECT_LE(text.textLayout().lineCount(), sentences + 1) << shown;
         }
     });
+}
+
+// The poker table's shop button names the shop on one line where its name is one word, such as
+// "Chip-Laden", rather than breaking it at its hyphen.
+TEST_P(TextFit, TheChipShopButtonKeepsAOneWordNameOnOneLine) {
+    UseLanguage(GetParam().langueCode);
+    const Built button("Bar", "ChipShopBtn");
+    ASSERT_TRUE(button.root);
+    ASSERT_EQ(button.fields.size(), 1u);
+    const TextField& name = *button.fields.front();
+    const int words = 1 + static_cast<int>(std::ranges::count(name.text(), ' '));
+    EXPECT_LE(name.textLayout().lineCount(), words) << name.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
