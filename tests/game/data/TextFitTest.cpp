@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Text.h"
@@ -232,6 +233,29 @@ TEST_P(TextFit, TheBountyPagesNameTheirChaptersWithinTheButton) {
     });
 }
 
+// The first battle's tips on the floor are read while walking: a sentence keeps to a line or
+// two, and does not run down the box a word or two at a time.
+TEST_P(TextFit, TheFloorTipsKeepEachSentenceToTwoLines) {
+    constexpr int MOST_LINES_A_SENTENCE = 2;
+    UseLanguage(GetParam().langueCode);
+    const Built tip("Battle", "FloorBattleGuideText");
+    ASSERT_TRUE(tip.root);
+    ASSERT_EQ(tip.fields.size(), 1u);
+    const TextField& text = *tip.fields.front();
+    tip.ForEachPage([&] {
+        const std::string& shown = text.text();
+        int sentences = 1;
+        for (size_t at = shown.find("[br]"); at != std::string::npos;
+             at = shown.find("[br]", at + 1))
+            ++sentences;
+        EXPECT_LE(text.textLayout().lineCount(), sentences * MOST_LINES_A_SENTENCE) << shown;
+        // The English tips are short: at most one of them on a page may need a second line.
+        if (GetParam().langueCode == LangueCode::en_US) {
+            EXPECT_LE(text.textLayout().lineCount(), sentences + 1) << shown;
+        }
+    });
+}
+
 // The profile's first page shows the player's hero. Its tab's words must not be those of the
 // events' hero difficulty, which is looked up first and which several languages make an
 // adjective ("Heroisch", "Héroïque").
@@ -260,6 +284,18 @@ TEST(FloorRewards, NameTheirStateInOneColumn) {
     };
     EXPECT_EQ(stateAt(2), stateAt(4));
     EXPECT_EQ(stateAt(3), stateAt(4));
+}
+
+// The poker table's shop button names the shop on one line where its name is one word, such as
+// "Chip-Laden", rather than breaking it at its hyphen.
+TEST_P(TextFit, TheChipShopButtonKeepsAOneWordNameOnOneLine) {
+    UseLanguage(GetParam().langueCode);
+    const Built button("Bar", "ChipShopBtn");
+    ASSERT_TRUE(button.root);
+    ASSERT_EQ(button.fields.size(), 1u);
+    const TextField& name = *button.fields.front();
+    const int words = 1 + static_cast<int>(std::ranges::count(name.text(), ' '));
+    EXPECT_LE(name.textLayout().lineCount(), words) << name.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),

@@ -3,6 +3,7 @@
 #include "engine/draw/Template.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameTool.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
@@ -20,8 +21,10 @@
 #include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
+#include "support/game/TextFit.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/UiSettings.h"
 
 namespace tarnwick {
 namespace {
@@ -76,6 +79,32 @@ TEST_F(CommonComponents, AGoldenPieceGetsItsLightOnce) {
     EXPECT_FALSE(grid->effectHolder->visible());
     grid->UpdateEquipInfo(nullptr);
     EXPECT_FALSE(grid->visible());
+}
+
+// A piece's level reads as every other level of the game does in the player's language.
+TEST_F(CommonComponents, AnEquipmentCellWritesItsLevelInThePlayersLanguage) {
+    const auto grid = Add<UIEquipGrid>();
+    const auto piece = EquipInfo::CreateDefaultEquipInfo("1005", "1005");
+    piece->equipLv = 22;
+    for (const auto& [language, shown] : {std::pair{"en_US", "Lv.22"}, std::pair{"de", "Lvl.22"}}) {
+        LangueModel::inst()->SetLangueCode(language);
+        LangueModel::inst()->Init();
+        grid->UpdateEquipInfo(piece);
+        EXPECT_EQ(grid->txtEquipLv->text(), shown) << language;
+    }
+    // However long the word, the level fits its cell.
+    for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
+        LangueModel::inst()->SetLangueCode(std::string(language.langueCode));
+        LangueModel::inst()->Init();
+        UiSettings::inst()->defaultFont = language.fontName;
+        const auto cell = Add<UIEquipGrid>();
+        cell->UpdateEquipInfo(piece);
+        EXPECT_EQ(TextFitFaultOf(*cell->txtEquipLv, language), std::nullopt)
+            << language.langueCode << " " << cell->txtEquipLv->text();
+    }
+    LangueModel::inst()->SetLangueCode("en_US");
+    LangueModel::inst()->Init();
+    UiSettings::inst()->defaultFont = LangueDefine::Find(LangueCode::en_US)->fontName;
 }
 
 TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {

@@ -33,6 +33,8 @@ namespace {
 using namespace TexasHoldemPokerDefine;
 
 constexpr int CARD_COUNT = 10;
+// A card rises this far as it is turned, so that the cards in play stand above those still face
+// down; the row is level again once all five are open. A hand's cards hop by as much.
 constexpr float HOP = 60;
 constexpr float LINE_UP_GAP = 30;
 constexpr float LINE_UP_RISE = 150;

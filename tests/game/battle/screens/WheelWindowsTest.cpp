@@ -5,6 +5,7 @@
 #include "game/battle/screens/BattleLuckyWheel2Window.h"
 #include "game/liveops/TimeRewardTool.h"
 #include "services/local/LocalServices.h"
+#include "support/Rects.h"
 #include "support/game/Ads.h"
 #include "widgets/ScrollPane.h"
 
@@ -73,6 +74,19 @@ TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
     ExpectClosedAndRunning<Reel>();
     EXPECT_EQ(battle().getedCoin - coins, diamonds ? 0 : count);
     EXPECT_EQ(battle().getedDiamond - gems, diamonds ? count : 0);
+}
+
+// The start button goes as the reel turns; the window keeps its place, so the reel does not jump
+// under the player's eyes.
+TEST_F(WheelTest, TheReelStaysPutWhileItTurns) {
+    StartSection(3);
+    auto& skin = Open<Reel>(ChiefWheelType::WHEEL_PASS);
+    const Rect before = skin.lstAward->RectOnStage();
+    Tap(skin.btnStart);
+    RunSeconds(0.5);
+    ASSERT_FALSE(skin.btnStart->visible());
+    const Rect turning = skin.lstAward->RectOnStage();
+    EXPECT_EQ(Describe(turning), Describe(before));
 }
 
 TEST_F(WheelTest, ThePassingReelStopsUnderThePointerAndPaysOnceTaken) {
