@@ -83,6 +83,22 @@ bool IsOneLetter(const char* start, const char* end) {
     return true;
 }
 
+bool IsDigit(char32_t letter) {
+    return (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
+}
+
+// A letter of a script written without spaces between its words: the counters that follow a
+// number ("秒", "回", "วิ", "초") are among them.
+bool IsCounterLetter(char32_t letter) {
+    return (letter >= U'\u0E01' && letter <= U'\u0E5B') ||  // Thai
+           (letter >= U'\u1100' && letter <= U'\u11FF') ||  // Hangul jamo
+           (letter >= U'\u3041' && letter <= U'\u30FF') ||  // kana
+           (letter >= U'\u3400' && letter <= U'\u4DBF') ||
+           (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
+           (letter >= U'\uAC00' && letter <= U'\uD7A3') ||
+           (letter >= U'\uF900' && letter <= U'\uFAFF') || letter == U'\u3005';
+}
+
 // Forbids a line break anywhere inside the bytes [start, end).
 void KeepTogether(PangoAttrList* attributes, size_t start, size_t end) {
     PangoAttribute* together = pango_attr_allow_breaks_new(false);
@@ -246,6 +262,7 @@ private:
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
         if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
+        if (_shaper._keepsNumbersWithCounters) KeepNumbersWithCounters(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
@@ -287,6 +304,22 @@ private:
                     KeepTogether(attributes, word - begin, wordEnd - begin);
                 word = nullptr;
             }
+        }
+    }
+
+    // A line that ends with "8" and a next that begins with "秒間" read as two numbers, or as
+    // none: a number is glued to the counter right after it, and in Thai, which writes a space
+    // between them ("8 วิ"), across that one space.
+    static void KeepNumbersWithCounters(const std::string& text, PangoAttrList* attributes) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        for (const char* at = begin; at < end; at = g_utf8_next_char(at)) {
+            if (!IsDigit(g_utf8_get_char(at))) continue;
+            const char* counter = g_utf8_next_char(at);
+            if (counter < end && *counter == ' ') ++counter;
+            if (counter >= end || IsDigit(g_utf8_get_char(counter))) continue;
+            if (IsCounterLetter(g_utf8_get_char(counter)))
+                KeepTogether(attributes, at - begin, g_utf8_next_char(counter) - begin);
         }
     }
 
@@ -501,6 +534,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _families = FamiliesFor(tag);
     _breaksAtSpacesOnly = tag.starts_with("ko");
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
+    _keepsNumbersWithCounters = _keepsCjkLineEdges || tag.starts_with("th");
     _phrases = PhraseBreaks::For(tag);
     _recent.clear();
     _older.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/CommonAssets.h"
+#include "game/data/GameText.h"
 #include "game/equipment/EquipModel.h"
 #include "game/items/ItemModel.h"
 #include "game/ui/UiEffect.h"
@@ -17,7 +18,7 @@ void UIEquipGrid::UpdateEquipInfo(const Shared<EquipInfo>& equipInfo) {
     frmEquipPart->ctrlEquipPart->SetSelectedIndex(equip->equipPart);
     ctrlEquipQuality->SetSelectedIndex(item->itemQuality);
     imgEquip->SetUrl(ItemModel::inst()->GetItemIcon(item->itemId));
-    txtEquipLv->SetText(Format("Lv.{0}", equipInfo->equipLv));
+    txtEquipLv->SetText(GameText::LEVEL_2(equipInfo->equipLv));
     ShowLight(item->itemQuality >= ItemQuality::GOLDEN);
 }
 

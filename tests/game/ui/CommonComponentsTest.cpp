@@ -3,6 +3,7 @@
 #include "engine/draw/Template.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/core/GameTool.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
@@ -76,6 +77,19 @@ TEST_F(CommonComponents, AGoldenPieceGetsItsLightOnce) {
     EXPECT_FALSE(grid->effectHolder->visible());
     grid->UpdateEquipInfo(nullptr);
     EXPECT_FALSE(grid->visible());
+}
+
+// The piece's level reads as every other level label of the language does.
+TEST_F(CommonComponents, AnEquipmentCellWritesItsLevelInTheLanguage) {
+    for (const auto& [language, shown] : {std::pair{"en_US", "Lv.7"}, std::pair{"de", "Lvl.7"}}) {
+        LangueModel::inst()->ChangeLangue(language);
+        driver.Wait(1);
+        const auto grid = Add<UIEquipGrid>();
+        const auto piece = EquipInfo::CreateDefaultEquipInfo("1005", "1005");
+        piece->equipLv = 7;
+        grid->UpdateEquipInfo(piece);
+        EXPECT_EQ(grid->txtEquipLv->text(), shown);
+    }
 }
 
 TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
