@@ -20,6 +20,8 @@ constexpr float UNDERLINE_HEIGHT = 0.07f;
 // Shrinking goes in steps, so that shrunk texts share their glyphs.
 constexpr float SHRINK_STEP = 0.95f;
 constexpr float SMALLEST_SCALE = 0.25f;
+// A word joined by a hyphen is shrunk to this share of its size, at most, to keep it on one line.
+constexpr float SMALLEST_SCALE_FOR_A_WHOLE_WORD = 0.8f;
 constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
@@ -81,6 +83,22 @@ bool IsOneLetter(const char* start, const char* end) {
         if (NO_LINE_START.find(g_utf8_get_char(at)) == std::u32string_view::npos) return false;
     }
     return true;
+}
+
+bool IsDigit(char32_t letter) {
+    return (letter >= U'0' && letter <= U'9') || (letter >= U'\uFF10' && letter <= U'\uFF19');
+}
+
+// A letter of a script written without spaces between its words: the counters that follow a
+// number ("秒", "回", "วิ", "초") are among them.
+bool IsCounterLetter(char32_t letter) {
+    return (letter >= U'\u0E01' && letter <= U'\u0E5B') ||  // Thai
+           (letter >= U'\u1100' && letter <= U'\u11FF') ||  // Hangul jamo
+           (letter >= U'\u3041' && letter <= U'\u30FF') ||  // kana
+           (letter >= U'\u3400' && letter <= U'\u4DBF') ||
+           (letter >= U'\u4E00' && letter <= U'\u9FFF') ||
+           (letter >= U'\uAC00' && letter <= U'\uD7A3') ||
+           (letter >= U'\uF900' && letter <= U'\uFAFF') || letter == U'\u3005';
 }
 
 // Forbids a line break anywhere inside the bytes [start, end).
@@ -156,6 +174,7 @@ public:
         pango_layout_set_wrap(_layout.get(),
                               _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         BreakLines();
+        BreakHyphenatedWordsIfTooSmall();
         if (!_format.wrap) _broken = _text;
         return Place();
     }
@@ -246,10 +265,12 @@ private:
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
         if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
+        if (_shaper._keepsNumbersWithCounters) KeepNumbersWithCounters(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
-        pango_layout_set_attributes(_layout.get(), attributes);
         _attributes.reset(attributes);
+        if (_format.wrap && _format.shrink) KeepHyphenatedWordsWhole(whole);
+        pango_layout_set_attributes(_layout.get(), _attributes.get());
         _whole = std::move(whole);
     }
 
@@ -288,6 +309,60 @@ private:
                 word = nullptr;
             }
         }
+    }
+
+    // A line that ends with "8" and a next that begins with "秒間" read as two numbers, or as
+    // none: a number is glued to the counter right after it, and in Thai, which writes a space
+    // between them ("8 วิ"), across that one space.
+    static void KeepNumbersWithCounters(const std::string& text, PangoAttrList* attributes) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        for (const char* at = begin; at < end; at = g_utf8_next_char(at)) {
+            if (!IsDigit(g_utf8_get_char(at))) continue;
+            const char* counter = g_utf8_next_char(at);
+            if (counter < end && *counter == ' ') ++counter;
+            if (counter >= end || IsDigit(g_utf8_get_char(counter))) continue;
+            if (IsCounterLetter(g_utf8_get_char(counter)))
+                KeepTogether(attributes, at - begin, g_utf8_next_char(counter) - begin);
+        }
+    }
+
+    // "Chip-" over "Laden" reads as two words in a cramped box: a text that may shrink keeps a
+    // word joined by a hyphen whole while that costs it little of its size. The runs' attributes
+    // without this glue are kept to fall back on.
+    void KeepHyphenatedWordsWhole(const std::string& text) {
+        PangoAttrList* glued = nullptr;
+        for (size_t hyphen = text.find('-', 1);
+             hyphen != std::string::npos && hyphen + 1 < text.size();
+             hyphen = text.find('-', hyphen + 1)) {
+            const char* before = g_utf8_find_prev_char(text.data(), text.data() + hyphen);
+            const char* after = text.data() + hyphen + 1;
+            if (!g_unichar_isalpha(g_utf8_get_char(before)) ||
+                !g_unichar_isalpha(g_utf8_get_char(after)))
+                continue;
+            if (!glued) glued = pango_attr_list_copy(_attributes.get());
+            KeepTogether(glued, before - text.data(), g_utf8_next_char(after) - text.data());
+        }
+        if (!glued) return;
+        _unhyphenedAttributes = std::move(_attributes);
+        _attributes.reset(glued);
+    }
+
+    // Shrinks the text with its hyphenated words whole, and breaks them after all if that would
+    // take it below the share of its size that they are worth, or below the smallest type.
+    void BreakHyphenatedWordsIfTooSmall() {
+        if (!_unhyphenedAttributes) return;
+        const float smallest = std::max(SMALLEST_SCALE_FOR_A_WHOLE_WORD,
+                                        TextFormat::SMALLEST_SIZE / std::max(_format.size, 1.0f));
+        while (!Fits() && _text.scale * SHRINK_STEP >= smallest) {
+            _text.scale *= SHRINK_STEP;
+            BreakLines();
+        }
+        if (Fits()) return;
+        _attributes = std::move(_unhyphenedAttributes);
+        pango_layout_set_attributes(_layout.get(), _attributes.get());
+        _text.scale = 1;
+        BreakLines();
     }
 
     // Glues the characters of each phrase that fits on a line to one another, and in a longer
@@ -471,6 +546,9 @@ private:
     // The runs' attributes, before any glue for the last line.
     std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
         nullptr, pango_attr_list_unref};
+    // The runs' attributes without the glue that keeps hyphenated words whole, while it is tried.
+    std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _unhyphenedAttributes{
+        nullptr, pango_attr_list_unref};
     std::string _whole;
     // Where a line may begin in `_whole`, in a language that keeps its phrases whole.
     std::vector<size_t> _lineStarts;
@@ -501,6 +579,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _families = FamiliesFor(tag);
     _breaksAtSpacesOnly = tag.starts_with("ko");
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
+    _keepsNumbersWithCounters = _keepsCjkLineEdges || tag.starts_with("th");
     _phrases = PhraseBreaks::For(tag);
     _recent.clear();
     _older.clear();

@@ -50,6 +50,9 @@ private:
     // Japanese and Chinese keep small kana and punctuation from starting a line, opening brackets
     // from ending one, and a last character from standing alone.
     bool _keepsCjkLineEdges = false;
+    // Japanese, Chinese and Thai keep a number on the line of the counter after it; Korean keeps
+    // whole words already.
+    bool _keepsNumbersWithCounters = false;
     // Empty in a language whose lines may break between any two of its characters.
     std::unique_ptr<PhraseBreaks> _phrases;
     // Glyphs and the atlas know a face by its address, so none is ever let go.

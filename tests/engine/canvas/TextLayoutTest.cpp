@@ -304,12 +304,58 @@ TEST(TextLayout, JapaneseKeepsEachPhraseWholeOnItsLine) {
     TextLayout::SetLanguage("en");
 }
 
+// A number and the counter after it ("8秒間", "8 วิ") read as one word: no line ends between them,
+// at any width, in the languages whose lines may break between any two characters.
+TEST(TextLayout, ANumberStaysWithItsCounter) {
+    const std::tuple<const char*, const char*, const char*> samples[] = {
+        {"ja", "被弾時、8秒間攻撃力+20%（最大3回）", ""},
+        {"ja", "4秒ごとに敵1体に落雷", ""},
+        {"zh-CN", "受伤后攻击力+20%，持续8秒，可叠3层", ""},
+        {"zh-TW", "受傷後攻擊+20%，持續8秒，最多疊3層", ""},
+        {"th", "เมื่อบาดเจ็บ พลังโจมตี +20% 8 วิ ซ้อนได้ 3 ครั้ง", "Kanit-ExtraBoldItalic"},
+    };
+    for (const auto& [language, sample, font] : samples) {
+        TextLayout::SetLanguage(language);
+        const auto glyphOf = [&](const char* letters, size_t at) {
+            return TextLayout(letters, {.size = 40, .font = font})
+                .shaped()
+                ->spans[0]
+                .glyphs[at]
+                .index;
+        };
+        const unsigned digits[] = {glyphOf("8", 0), glyphOf("3", 0), glyphOf("1", 0)};
+        const unsigned space = glyphOf("8 8", 1);
+        for (float width = 120; width <= 640; width += 10) {
+            SCOPED_TRACE(testing::Message() << language << " " << sample << " at " << width);
+            const TextLayout text(sample, {.size = 40, .font = font, .width = width, .wrap = true});
+            std::map<float, std::vector<unsigned>> lines;
+            for (const ShapedSpan& span : text.shaped()->spans) {
+                for (const ShapedGlyph& glyph : span.glyphs)
+                    lines[span.bounds.y].push_back(glyph.index);
+            }
+            for (auto line = lines.begin(); std::next(line) != lines.end(); ++line) {
+                std::vector<unsigned>& glyphs = line->second;
+                while (!glyphs.empty() && glyphs.back() == space) glyphs.pop_back();
+                ASSERT_FALSE(glyphs.empty());
+                EXPECT_THAT(digits, testing::Not(testing::Contains(glyphs.back())))
+                    << "a line ends with a number";
+            }
+        }
+    }
+    TextLayout::SetLanguage("en");
+}
+
 TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     const std::string word = "Ausrüstungsverbesserung";
     const TextLayout shrunk(word, {.width = 200, .wrap = true, .shrink = true});
     EXPECT_EQ(shrunk.lineCount(), 1);
     EXPECT_NEAR(shrunk.size().x, 194, 7);
     EXPECT_GT(TextLayout(word, {.width = 200, .wrap = true}).lineCount(), 1);
+    // A word joined by a hyphen is one word too; the words of a phrase still share the lines.
+    const TextFormat button{.size = 38, .width = 172, .height = 86, .wrap = true, .shrink = true};
+    EXPECT_EQ(TextLayout("Chip-Laden", button).lineCount(), 1);
+    EXPECT_EQ(TextLayout("Tienda de fichas", button).lineCount(), 2);
+    EXPECT_GT(TextLayout("Chip-Laden", {.size = 38, .width = 172, .wrap = true}).lineCount(), 1);
 
     const TextLayout boxed("one two three four five six seven eight nine ten",
                            {.width = 250, .height = 80, .wrap = true, .shrink = true});

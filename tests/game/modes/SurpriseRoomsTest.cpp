@@ -12,6 +12,7 @@
 #include "game/modes/screens/SurpriseChestWindow.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/BattleScreenTest.h"
 
 namespace tarnwick {
@@ -88,6 +89,26 @@ TEST_F(SurpriseRoomTest, ANewPlayerOpensOneChestAndWalksBackToTheOpenDoor) {
     EXPECT_EQ(battle().currMapIndex, mapIndex);
     EXPECT_NEAR(manager().hero->position().x, 0, 0.01);
     EXPECT_TRUE(RoomIsEmpty());
+}
+
+// Wherever the hero walks in the room, from its entrance to its far door, "Pick a chest!" stays on
+// the screen and off the chests.
+TEST_F(SurpriseRoomTest, TheHintStaysOffTheChestsAsTheRoomScrolls) {
+    StartSection(1);
+    TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
+    RunSeconds(1);
+    const Vec3 entrance = manager().hero->position();
+    const Rect screen = ChestWindow().RectOnStage();
+    for (float ahead = 0; ahead <= 12; ahead += 2) {
+        SCOPED_TRACE(testing::Message() << ahead << " ahead");
+        manager().hero->SetPosition(entrance + Vec3(0, 0, ahead));
+        RunSeconds(1);
+        const Rect hint = ChestWindow().grpHint->RectOnStage();
+        EXPECT_TRUE(Within(hint, screen)) << Describe(hint);
+        for (const auto& chest : ChestWindow().frmChest)
+            EXPECT_FALSE(Overlap(hint, chest->RectOnStage()))
+                << Describe(hint) << " over " << Describe(chest->RectOnStage());
+    }
 }
 
 // The first room ever points at its chests after 4 s: an arrow over each, and a finger that

@@ -198,6 +198,27 @@ TEST_F(PetScreensTest, TheResetButtonLiesOnNoStar) {
     }
 }
 
+// The star list opens whole, without a row cut at its edge, however its bonuses wrap.
+TEST_F(PetScreensTest, TheStarListShowsEveryRowWhole) {
+    for (const int pet : {FOX, FROG, BEE, TORTOISE}) Own(pet);
+    for (const char* language : {"en_US", "de", "fr", "ru", "ja"}) {
+        LangueModel::inst()->ChangeLangue(language);
+        for (const int pet : {FOX, FROG, BEE, TORTOISE}) {
+            WindowManager::CloseAllWindow();
+            WindowManager::Open<PetInfoWindow>(pet);
+            Tap("btnPageAwake");
+            ListView& rows = driver.Find("lstAwakeAttribute").Expect<ListView>();
+            const Rect box = rows.RectOnStage();
+            for (int index = 0; index < rows.itemCount(); ++index) {
+                const Rect row = rows.ItemAt<Widget>(index)->RectOnStage();
+                EXPECT_TRUE(Within(row, box, 0.5f))
+                    << language << " pet " << pet << " row " << index << " " << Describe(row)
+                    << " in " << Describe(box);
+            }
+        }
+    }
+}
+
 // The records are saved in the order the pets were met; the roster follows the table.
 TEST_F(PetScreensTest, LockedPetsAreListedInTheTablesOrderWhateverTheSave) {
     driver.Stop();

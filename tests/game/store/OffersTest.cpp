@@ -3,6 +3,7 @@
 #include "game/battle/runtime/BattleModel.h"
 #include "game/data/GameConfig.h"
 #include "game/data/JsonTool.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
@@ -17,8 +18,12 @@
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 #include "game/store/offers/screens/PurchaseGiftWindows.h"
+#include "game/store/offers/screens/PurchaseHeroGiftWindow.h"
 #include "game/store/offers/screens/PurchaseTierWindows.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
+#include "support/game/LayoutRects.h"
+#include "widgets/Graph.h"
 
 namespace tarnwick {
 namespace {
@@ -339,6 +344,30 @@ TEST_F(Offers, TheFirstLoginOnlyStartsTheMembershipsClock) {
     Clock::Advance(DAY);
     Tool::ShowMemberSubscriptionLoginAutoPopupWindow();
     EXPECT_THAT(driver.windows(), ElementsAre("MemberSubscriptionWindow"));
+}
+
+// The hero's name lies under the figure on its stage, not across its legs, for every hero sold
+// in a pack and in every script, however the figure sways.
+TEST_F(Offers, AHeroPacksNameStandsClearBelowTheFigure) {
+    for (const char* language : {"en_US", "de", "ja", "ru"}) {
+        LangueModel::inst()->ChangeLangue(language);
+        for (const char* goodsId : {"4305", "4308"}) {
+            SCOPED_TRACE(testing::Message() << language << " pack " << goodsId);
+            WindowManager::CloseAllWindow();
+            const auto window = WindowManager::Open<PurchaseHeroGiftWindow>(goodsId);
+            driver.Wait(1);
+            const std::vector<Rect> name = WordsOnStage(*window->skin()->txtHeroName2);
+            ASSERT_FALSE(name.empty());
+            for (int frame = 0; frame < 90; frame += 10) {
+                const std::optional<Rect> figure = window->skin()->heroHolder->ObjectRectOnStage();
+                ASSERT_TRUE(figure);
+                for (const Rect& letters : name)
+                    EXPECT_FALSE(Overlap(letters, *figure))
+                        << "the name " << Describe(letters) << ", the figure " << Describe(*figure);
+                driver.RunFrames(10);
+            }
+        }
+    }
 }
 
 TEST_F(Offers, OneHerosPackIsHeldBackUnlessTheSaveIsAnOldOne) {

@@ -47,6 +47,13 @@ void SurpriseChestWindow::FollowChests() {
         const Ref<Container>& spot = lstChestFrame[index];
         spot->SetPosition(skin()->StageToLocal(onStage) - spot->size() / 2.f);
     }
+    // A hint that stood still on the screen would lie over a chest once the hero walks on. It
+    // goes over them where the screen has no room left under them.
+    const Ref<Container>& hint = skin()->grpHint;
+    const Ref<Container>& chest = lstChestFrame[0];
+    const float under = chest->y() + chest->height() + HINT_GAP;
+    const bool fitsUnder = under + hint->height() <= skin()->height();
+    hint->SetPosition({0, fitsUnder ? under : chest->y() - HINT_GAP - hint->height()});
     for (int index = 0; index < lstGuide1Frame.Count(); ++index) {
         lstGuide1Frame[index]->MoveCenterTo(lstChestFrame[index]);
         lstGuide2Frame[index]->MoveCenterTo(lstChestFrame[index]);

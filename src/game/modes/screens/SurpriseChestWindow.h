@@ -16,6 +16,8 @@ public:
     UI_COMPONENT(UISurpriseChestFrame, "Battle/SurpriseChestFrame");
 
     Children<Container> frmChest{this, "frmChest", 3};
+    // "Pick a chest!", under the chests wherever the room has scrolled them.
+    Child<Container> grpHint{this, "grpHint"};
     Child<UIGuideFrame> frmGuide0_1{this, "frmGuide0_1"};
     Child<UIGuideFrame> frmGuide1_1{this, "frmGuide1_1"};
     Child<UIGuideFrame> frmGuide2_1{this, "frmGuide2_1"};
@@ -29,6 +31,8 @@ class SurpriseChestWindow : public WindowOf<UISurpriseChestFrame> {
 public:
     static constexpr float GUIDE_DELAY = 4;
     static constexpr float FINGER_INTERVAL = 1.5f;
+    // Between the chests' hot spots and the hint under them.
+    static constexpr float HINT_GAP = 90;
 
     explicit SurpriseChestWindow(bool showGuide)
         : WindowOf({.fitType = FitScreen::FullScreen}), showGuide(showGuide) {}

@@ -9,6 +9,7 @@
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
 #include "game/data/GlobalDef.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/ExpeditionModel.h"
@@ -325,6 +326,27 @@ TEST_F(ExpeditionScreens, AHornCallsEveryFallenHeroBackInTheOrderLastSet) {
     EXPECT_EQ(GameManager::inst()->GetExpeditionHornCount(), 0);
     driver.Wait(1.2);
     EXPECT_FALSE(WindowManager::IsOpened("ExpeditionUseHornWindow"));
+}
+
+// With nobody fallen, the horn's tip and the window's own line say so apart, not over each other.
+TEST_F(ExpeditionScreens, TheHornsTipLiesClearOfTheNobodyFallenLine) {
+    StandOn({0});
+    for (const char* language : {"en_US", "de", "ja", "ru"}) {
+        for (const int horns : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << language << " with " << horns << " horns");
+            LangueModel::inst()->ChangeLangue(language);
+            GameManager::inst()->SetExpeditionHornCount(horns);
+            WindowManager::CloseAllWindow();
+            Open<ExpeditionUseHornWindow>();
+            driver.Wait(0.5);
+            const Rect line = driver.Find("txtNoHero").RectOnStage();
+            driver.Tap("btnUse");
+            driver.Wait(0.3);
+            const Rect tip = driver.Find("txtTip").parent()->RectOnStage();
+            EXPECT_FALSE(Overlap(tip, line)) << Describe(tip) << " over " << Describe(line);
+            driver.Wait(3);
+        }
+    }
 }
 
 TEST_F(ExpeditionScreens, TheBackButtonLeavesTheMapForTheHomePage) {
