@@ -31,8 +31,6 @@ enum class TextAlign { LEFT, CENTER, RIGHT };
 struct TextFormat {
     // The game's own face by name, for a text that keeps it whatever the default font of the UI.
     static constexpr const char* OWN_FONT = "Quicksand";
-    // The smallest type that reads at the design size: no label is to be shrunk below it.
-    static constexpr float SMALLEST_SIZE = 28;
 
     // The height of the em square.
     float size = 36;

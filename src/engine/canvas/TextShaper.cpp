@@ -20,8 +20,6 @@ constexpr float UNDERLINE_HEIGHT = 0.07f;
 // Shrinking goes in steps, so that shrunk texts share their glyphs.
 constexpr float SHRINK_STEP = 0.95f;
 constexpr float SMALLEST_SCALE = 0.25f;
-// A word joined by a hyphen is shrunk to this share of its size, at most, to keep it on one line.
-constexpr float SMALLEST_SCALE_FOR_A_WHOLE_WORD = 0.8f;
 constexpr float FIT_TOLERANCE = 0.5f;
 // A single line may stand out of its box by the empty room above and below its letters.
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
@@ -174,7 +172,6 @@ public:
         pango_layout_set_wrap(_layout.get(),
                               _format.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
         BreakLines();
-        BreakHyphenatedWordsIfTooSmall();
         if (!_format.wrap) _broken = _text;
         return Place();
     }
@@ -268,9 +265,8 @@ private:
         if (_shaper._keepsNumbersWithCounters) KeepNumbersWithCounters(whole, attributes);
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
+        pango_layout_set_attributes(_layout.get(), attributes);
         _attributes.reset(attributes);
-        if (_format.wrap && _format.shrink) KeepHyphenatedWordsWhole(whole);
-        pango_layout_set_attributes(_layout.get(), _attributes.get());
         _whole = std::move(whole);
     }
 
@@ -325,44 +321,6 @@ private:
             if (IsCounterLetter(g_utf8_get_char(counter)))
                 KeepTogether(attributes, at - begin, g_utf8_next_char(counter) - begin);
         }
-    }
-
-    // "Chip-" over "Laden" reads as two words in a cramped box: a text that may shrink keeps a
-    // word joined by a hyphen whole while that costs it little of its size. The runs' attributes
-    // without this glue are kept to fall back on.
-    void KeepHyphenatedWordsWhole(const std::string& text) {
-        PangoAttrList* glued = nullptr;
-        for (size_t hyphen = text.find('-', 1);
-             hyphen != std::string::npos && hyphen + 1 < text.size();
-             hyphen = text.find('-', hyphen + 1)) {
-            const char* before = g_utf8_find_prev_char(text.data(), text.data() + hyphen);
-            const char* after = text.data() + hyphen + 1;
-            if (!g_unichar_isalpha(g_utf8_get_char(before)) ||
-                !g_unichar_isalpha(g_utf8_get_char(after)))
-                continue;
-            if (!glued) glued = pango_attr_list_copy(_attributes.get());
-            KeepTogether(glued, before - text.data(), g_utf8_next_char(after) - text.data());
-        }
-        if (!glued) return;
-        _unhyphenedAttributes = std::move(_attributes);
-        _attributes.reset(glued);
-    }
-
-    // Shrinks the text with its hyphenated words whole, and breaks them after all if that would
-    // take it below the share of its size that they are worth, or below the smallest type.
-    void BreakHyphenatedWordsIfTooSmall() {
-        if (!_unhyphenedAttributes) return;
-        const float smallest = std::max(SMALLEST_SCALE_FOR_A_WHOLE_WORD,
-                                        TextFormat::SMALLEST_SIZE / std::max(_format.size, 1.0f));
-        while (!Fits() && _text.scale * SHRINK_STEP >= smallest) {
-            _text.scale *= SHRINK_STEP;
-            BreakLines();
-        }
-        if (Fits()) return;
-        _attributes = std::move(_unhyphenedAttributes);
-        pango_layout_set_attributes(_layout.get(), _attributes.get());
-        _text.scale = 1;
-        BreakLines();
     }
 
     // Glues the characters of each phrase that fits on a line to one another, and in a longer
@@ -545,9 +503,6 @@ private:
     GObjectPtr<PangoLayout> _layout;
     // The runs' attributes, before any glue for the last line.
     std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _attributes{
-        nullptr, pango_attr_list_unref};
-    // The runs' attributes without the glue that keeps hyphenated words whole, while it is tried.
-    std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> _unhyphenedAttributes{
         nullptr, pango_attr_list_unref};
     std::string _whole;
     // Where a line may begin in `_whole`, in a language that keeps its phrases whole.

@@ -351,11 +351,6 @@ TEST(TextLayout, ShrinksRatherThanBreakAWordOrOverflow) {
     EXPECT_EQ(shrunk.lineCount(), 1);
     EXPECT_NEAR(shrunk.size().x, 194, 7);
     EXPECT_GT(TextLayout(word, {.width = 200, .wrap = true}).lineCount(), 1);
-    // A word joined by a hyphen is one word too; the words of a phrase still share the lines.
-    const TextFormat button{.size = 38, .width = 172, .height = 86, .wrap = true, .shrink = true};
-    EXPECT_EQ(TextLayout("Chip-Laden", button).lineCount(), 1);
-    EXPECT_EQ(TextLayout("Tienda de fichas", button).lineCount(), 2);
-    EXPECT_GT(TextLayout("Chip-Laden", {.size = 38, .width = 172, .wrap = true}).lineCount(), 1);
 
     const TextLayout boxed("one two three four five six seven eight nine ten",
                            {.width = 250, .height = 80, .wrap = true, .shrink = true});

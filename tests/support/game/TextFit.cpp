@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 // No text is shrunk below this to fit, at the design size; a smaller one is not shrunk at all.
-constexpr float SMALLEST_TYPE = TextFormat::SMALLEST_SIZE;
+constexpr float SMALLEST_TYPE = 28;
 constexpr float TOLERANCE = 1;
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 // At the design size: the ink of a button's top edge and a little air, and its lip below, where
