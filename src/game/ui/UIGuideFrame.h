@@ -25,6 +25,8 @@ public:
     // Shows it on the target, playing one of its transitions for ever.
     void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
                  ArrowAt arrowAt = ArrowAt::PACKAGE);
+    // What it points at last, shown or not.
+    const Ref<const Widget>& target() const { return _target; }
     void Hide() {
         StopAllTransition();
         SetVisible(false);
@@ -77,6 +79,8 @@ private:
     bool _arrow = false;
     // Where it stood when it last stood aside, if it was in sight then.
     std::optional<Rect> _asideAt;
+    // How many words, models and buttons it saw then.
+    int _asideSaw = 0;
     bool _watching = false;
 };
 
