@@ -211,10 +211,30 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
 }
 
 void UIGuideFrame::FrameWithLight(const Ref<const Widget>& target) {
-    const Rect place = target->RectIn(this);
+    // A target of parts, some hidden, shows only those in sight, as the team's marker on the
+    // expedition's first island, which is a pin under the empty place of the leader's head: its
+    // box would frame the empty place and cut across the island.
+    Rect place = target->RectIn(this);
+    if (const auto* parts = dynamic_cast<const Container*>(&*target);
+        parts && !dynamic_cast<const Button*>(parts)) {
+        std::optional<Rect> shown;
+        for (const Ref<Widget>& part : parts->children()) {
+            if (!part->visible() || part->width() <= 0 || part->height() <= 0) continue;
+            const Rect at = part->RectIn(this);
+            if (!shown) {
+                shown = at;
+                continue;
+            }
+            const float left = std::min(shown->x, at.x), top = std::min(shown->y, at.y);
+            shown = Rect{left, top, std::max(shown->right(), at.right()) - left,
+                         std::max(shown->bottom(), at.bottom()) - top};
+        }
+        if (shown) place = *shown;
+    }
     imgLight->SetSize(std::max(place.width + 2 * LIGHT_GAP, LIGHT_LEAST),
                       std::max(place.height + 2 * LIGHT_GAP, LIGHT_LEAST));
     imgLight->MoveCenterTo(this);
+    imgLight->SetPosition(imgLight->position() + place.centre() - Vec2{width(), height()} / 2.f);
 }
 
 void UIGuideFrame::ReachPastLight(bool across) {

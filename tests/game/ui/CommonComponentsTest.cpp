@@ -196,6 +196,41 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAnd
     EXPECT_FALSE(Overlap(drawn(arrow), *model)) << Describe(drawn(arrow));
 }
 
+// On a target of parts, the halo frames the parts in sight: a marker whose head is hidden shows its
+// pin alone, at the foot of its box.
+TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
+    const Ref<Container> screen = Widget::Make<Container>();
+    screen->MakeFullScreen();
+    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> marker = Widget::Make<Container>();
+    marker->SetPosition({400, 900});
+    marker->SetSize(200, 230);
+    screen->AddChild(marker);
+    const Ref<Container> head = Widget::Make<Container>();
+    head->SetSize(160, 160);
+    head->SetPosition({20, 0});
+    marker->AddChild(head);
+    const Ref<Container> pin = Widget::Make<Container>();
+    pin->SetSize(120, 80);
+    pin->SetPosition({40, 150});
+    marker->AddChild(pin);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    const Widget& light = *guide->FindChild("imgLight");
+
+    head->SetVisible(false);
+    guide->PointAt(marker, guide->tFingerAndLight);
+    const Rect halo = light.RectOnStage();
+    EXPECT_TRUE(Within(pin->RectOnStage(), halo)) << Describe(halo);
+    EXPECT_NEAR(halo.centre().y, pin->RectOnStage().centre().y, 1) << Describe(halo);
+
+    head->SetVisible(true);
+    guide->PointAt(marker, guide->tFingerAndLight);
+    for (const Ref<Container>& part : {head, pin})
+        EXPECT_TRUE(Within(part->RectOnStage(), light.RectOnStage()))
+            << Describe(light.RectOnStage());
+}
+
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
     const HeroInfo& locked = *HeroModel::inst()->GetHeroInfoList(false)[0];
     const HeroData& hero = Must(HeroModel::inst()->GetHeroData(locked.heroId));
