@@ -180,6 +180,7 @@ void UIGuideFrame::PointAt(const Ref<const Widget>& target, const Ref<Transition
     const bool arrow =
         arrowAt == ArrowAt::PACKAGE && (pointer == tArrow || pointer == tArrowAndLight);
     StandAside(target, finger, arrow);
+    WaitWhileCovered();
     if (pointer->playing()) return;
     StopAllTransition();
     pointer->Loop();
@@ -243,7 +244,30 @@ void UIGuideFrame::ReachPastLight(bool across) {
     grpArrow->SetPosition({_arrowHome->x, std::min(_arrowHome->y, top)});
 }
 
+void UIGuideFrame::WaitWhileCovered() {
+    Ref<const Widget> layer = this;
+    while (layer->parent() && layer->parent() != UiRoot::inst()) layer = layer->parent();
+    bool covered = false;
+    if (_target && _target->IsShownOnStage()) {
+        const Vec2 centre = _target->RectOnStage().centre();
+        bool above = false;
+        for (const Ref<Widget>& other : UiRoot::inst()->children()) {
+            if (other == layer) {
+                above = true;
+                continue;
+            }
+            const Ref<Window> window = other.As<Window>();
+            if (above && window && window->shown() &&
+                (window->modal() || window->RectOnStage().Contains(centre))) {
+                covered = true;
+            }
+        }
+    }
+    SetAlpha(covered ? 0 : 1);
+}
+
 void UIGuideFrame::KeepAside() {
+    WaitWhileCovered();
     if (!_target || !IsShownOnStage()) return;
     // Words or buttons that came into sight since, or went, as those of a window that shows its
     // buttons after it has started pointing, send it aside again.

@@ -53,6 +53,9 @@ private:
     // A pointer placed while its screen was out of sight, or that has moved with its screen
     // since, saw other words than the player does: it stands aside again.
     void KeepAside();
+    // While a window covers its target, it fades out: its finger would seem to point at the
+    // window, as at its close button, at what cannot be tapped before the window is gone.
+    void WaitWhileCovered();
     // Lays the halo round the target, off its edges, so that it frames the target's words rather
     // than covering them.
     void FrameWithLight(const Ref<const Widget>& target);

@@ -20,8 +20,10 @@
 #include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
+#include "widgets/Button.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/Window.h"
 
 namespace tarnwick {
 namespace {
@@ -229,6 +231,32 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
     for (const Ref<Container>& part : {head, pin})
         EXPECT_TRUE(Within(part->RectOnStage(), light.RectOnStage()))
             << Describe(light.RectOnStage());
+}
+
+// A window that opens over the screen of a pointer's target hides the pointer until it closes, so
+// that its finger does not seem to point at the window, as at its close button.
+TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
+    const Ref<Container> screen = Widget::Make<Container>();
+    screen->MakeFullScreen();
+    UiRoot::inst()->AddChild(screen);
+    const Ref<Button> button = Widget::Make<Button>();
+    button->SetPosition({465, 800});
+    button->SetSize(150, 150);
+    screen->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    guide->PointAt(button, guide->tFingerAndLight);
+    EXPECT_EQ(guide->alpha(), 1);
+
+    const Ref<Window> window = Widget::Make<Window>();
+    window->SetContent(Widget::Make<Container>());
+    window->SetModal(true);
+    window->Show();
+    driver.Wait(0.3);
+    EXPECT_EQ(guide->alpha(), 0);
+    window->Hide();
+    driver.Wait(0.3);
+    EXPECT_EQ(guide->alpha(), 1);
 }
 
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
