@@ -36,6 +36,14 @@ protected:
         WindowManager::CloseAllWindow();
     }
 
+    // An empty screen, as a page that a pointer stands on.
+    static Ref<Container> Screen() {
+        const Ref<Container> screen = Widget::Make<Container>();
+        screen->MakeFullScreen();
+        UiRoot::inst()->AddChild(screen);
+        return screen;
+    }
+
     template <class T>
     static Ref<T> Add() {
         const Ref<T> component = T::CreateInstance();
@@ -96,9 +104,7 @@ TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
 // The finger and the arrow keep to the package's pose where no words are near, and otherwise come
 // from a side where they cover none: not the word under a button, nor a line over it.
 TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWords) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Container> button = Widget::Make<Container>();
     button->SetPosition({465, 800});
     button->SetSize(150, 150);
@@ -150,9 +156,7 @@ TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWord
 // target's words; the arrow bobs beyond it, and keeps off a model shown by the screen, as the hero
 // over the button that changes heroes.
 TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAndTheHero) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Container> button = Widget::Make<Container>();
     screen->AddChild(button);
     const auto guide = UIGuideFrame::CreateInstance();
@@ -201,9 +205,7 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAnd
 // On a target of parts, the halo frames the parts in sight: a marker whose head is hidden shows its
 // pin alone, at the foot of its box.
 TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Container> marker = Widget::Make<Container>();
     marker->SetPosition({400, 900});
     marker->SetSize(200, 230);
@@ -236,9 +238,7 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
 // A window that opens over the screen of a pointer's target hides the pointer until it closes, so
 // that its finger does not seem to point at the window, as at its close button.
 TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Button> button = Widget::Make<Button>();
     button->SetPosition({465, 800});
     button->SetSize(150, 150);
