@@ -8,9 +8,10 @@
 namespace tarnwick {
 
 // The tutorial's pointer: a finger, an arrow and a halo round its own centre, of which the
-// transition that plays shows some. It takes no touch. The halo frames the target, off its edges;
-// the finger and the arrow come to the target from a side where they cover no words, its own or
-// its neighbours', nor the hero standing on the screen.
+// transition that plays shows some. It takes no touch. The halo frames the parts of the target in
+// sight, off their edges; the finger and the arrow come to the target from a side where they cover
+// no words, its own or its neighbours', no other button, nor the hero standing on the screen. While
+// a window covers the target, it waits unseen.
 class UIGuideFrame : public Container {
 public:
     UI_COMPONENT(UIGuideFrame, "Common/GuideFrame");
