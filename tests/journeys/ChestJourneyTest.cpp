@@ -8,6 +8,7 @@
 #include "game/store/screens/UIStoreFrame.h"
 #include "game/ui/UIGuideFrame.h"
 #include "support/Rects.h"
+#include "support/game/GuidePointer.h"
 #include "support/game/HomeTest.h"
 #include "support/game/LayoutRects.h"
 
@@ -124,6 +125,20 @@ TEST_F(ChestJourneyTest, FollowsTheTutorialToTheBlueChestAndOpensEveryChestItCan
     EXPECT_GE(before.pets.Count(), 1);
     Restart();
     EXPECT_EQ(Now(), before);
+}
+
+// A player with keys to spare opens the tutorial's chest: the result's arrow points at its close
+// button from where it lies on neither of the buttons that open more.
+TEST_F(ChestJourneyTest, TheResultsArrowPointsAtCloseBesideTheButtonsThatOpenMore) {
+    AchievementRewardModel::inst()->SetBlueKeyCount(5);
+    GoToTab("btnShop");
+    driver.Tap("btnChestBlue");
+    driver.Wait(9);
+    ASSERT_EQ(TopWindow(), "StoreEquipChestOpenOneWindow");
+    ASSERT_TRUE(driver.Find("btnOnceOpen").shown());
+    const UIGuideFrame& pointer = driver.Find("frmGuide").Expect<UIGuideFrame>();
+    ASSERT_TRUE(pointer.shown());
+    EXPECT_THAT(WhatItCovers(pointer), testing::IsEmpty());
 }
 
 }  // namespace

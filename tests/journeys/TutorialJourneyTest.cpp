@@ -131,6 +131,15 @@ protected:
                 !current.empty() && !seen[current].Contains(screen)) {
                 seen[current].Add(screen);
             }
+            // The tab bar's arrow stands on its tab's top edge, over the foot of the page, where
+            // a tab leaves it no other room.
+            for (const std::string& thing : ScreenOf(*pointer) == "UIMainBottomBarFrame"
+                                                ? List<std::string>{}
+                                                : WhatItCovers(*pointer, false)) {
+                const std::string at =
+                    Format("{0} on {1}: {2}", current, ScreenOf(*pointer), thing);
+                if (!covering.Contains(at)) covering.Add(at);
+            }
             driver.TapAt(Stage::ToScreen(PointedAt(*pointer)));
             driver.Wait(1);
             return;
@@ -374,6 +383,8 @@ protected:
     List<std::string> completed;
     // The steps that completed while another was current, and the one that was.
     List<std::string> outOfTurn;
+    // The buttons that the pointers lay on besides their targets, step by step.
+    List<std::string> covering;
     // For each step, the screens where its pointer was seen while it was current.
     Map<std::string, List<std::string>> seen;
 
@@ -432,6 +443,8 @@ TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsE
         }
     }
     EXPECT_THAT(unseen, testing::IsEmpty());
+    // No pointer's finger or arrow lies on a button besides its target.
+    EXPECT_THAT(covering, testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 

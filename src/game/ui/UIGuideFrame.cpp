@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "game/core/TimeManager.h"
+#include "widgets/Button.h"
 #include "widgets/Graph.h"
+#include "widgets/Stage.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/Window.h"
@@ -48,20 +50,33 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
 
-// The words, and the models such as the hero's, shown by the window or screen that holds the
-// pointer, and by the bars that stand on the screen whatever is open; those of other windows are
-// either out of sight under it, or over it and hiding the pointer too.
-List<Rect> WordsShown(const Widget& pointer) {
+// The words, the models such as the hero's, and the buttons other than the target, shown by the
+// window or screen that holds the pointer, and by the bars that stand on the screen whatever is
+// open; those of other windows are either out of sight under it, or over it and hiding the pointer
+// too. A finger laid on a neighbouring button reads as pointing at it, words or none.
+List<Rect> WordsShown(const Widget& pointer, const Widget& target) {
     List<Rect> words;
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
         if (!widget.visible() || &widget == &pointer) return;
+        if (dynamic_cast<const Button*>(&widget) && !target.IsInside(&widget) &&
+            !widget.IsInside(&target) && widget.IsShownOnStage()) {
+            // Where a tap would not reach it, a dim or a window hides it.
+            const Rect place = widget.RectOnStage();
+            const Ref<Widget> taker = Stage::inst()->HitTest(place.centre());
+            // It counts twice: a word's corner under a finger still reads, while a finger on a
+            // button's end sends the tap there.
+            if (taker && taker->IsInside(&widget)) words.AddRange(List<Rect>{place, place});
+        }
         if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
             if (!text->text().empty() && text->IsShownOnStage())
                 words.Add(text->LocalRectToStage(text->lettersRect()));
         }
-        // Sparks and glows, of pictures alone, hide nothing that the player reads.
+        // Sparks and glows, of pictures alone, hide nothing that the player reads; nor does a
+        // model that the target itself shows, as the angel of the quests' button, since a finger
+        // on it points at the target.
         if (const auto* graph = dynamic_cast<const Graph*>(&widget);
-            graph && graph->ObjectDrawsModels() && graph->IsShownOnStage()) {
+            graph && graph->ObjectDrawsModels() && !widget.IsInside(&target) &&
+            graph->IsShownOnStage()) {
             if (const std::optional<Rect> model = graph->ObjectRectOnStage()) words.Add(*model);
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
@@ -165,6 +180,7 @@ void UIGuideFrame::PointAt(const Ref<const Widget>& target, const Ref<Transition
     const bool arrow =
         arrowAt == ArrowAt::PACKAGE && (pointer == tArrow || pointer == tArrowAndLight);
     StandAside(target, finger, arrow);
+    WaitWhileCovered();
     if (pointer->playing()) return;
     StopAllTransition();
     pointer->Loop();
@@ -181,8 +197,9 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
     }
     grpArrowTurn->SetRotation(0);
     grpArrowTurn->SetScale(1);
+    const List<Rect> words = WordsShown(*this, *target);
+    _asideSaw = words.Count();
     if (!finger && !arrow) return;
-    const List<Rect> words = WordsShown(*this);
     const Rect place = target->RectOnStage();
     if (finger)
         TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words);
@@ -195,10 +212,30 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
 }
 
 void UIGuideFrame::FrameWithLight(const Ref<const Widget>& target) {
-    const Rect place = target->RectIn(this);
+    // A target of parts, some hidden, shows only those in sight, as the team's marker on the
+    // expedition's first island, which is a pin under the empty place of the leader's head: its
+    // box would frame the empty place and cut across the island.
+    Rect place = target->RectIn(this);
+    if (const auto* parts = dynamic_cast<const Container*>(&*target);
+        parts && !dynamic_cast<const Button*>(parts)) {
+        std::optional<Rect> shown;
+        for (const Ref<Widget>& part : parts->children()) {
+            if (!part->visible() || part->width() <= 0 || part->height() <= 0) continue;
+            const Rect at = part->RectIn(this);
+            if (!shown) {
+                shown = at;
+                continue;
+            }
+            const float left = std::min(shown->x, at.x), top = std::min(shown->y, at.y);
+            shown = Rect{left, top, std::max(shown->right(), at.right()) - left,
+                         std::max(shown->bottom(), at.bottom()) - top};
+        }
+        if (shown) place = *shown;
+    }
     imgLight->SetSize(std::max(place.width + 2 * LIGHT_GAP, LIGHT_LEAST),
                       std::max(place.height + 2 * LIGHT_GAP, LIGHT_LEAST));
     imgLight->MoveCenterTo(this);
+    imgLight->SetPosition(imgLight->position() + place.centre() - Vec2{width(), height()} / 2.f);
 }
 
 void UIGuideFrame::ReachPastLight(bool across) {
@@ -207,8 +244,34 @@ void UIGuideFrame::ReachPastLight(bool across) {
     grpArrow->SetPosition({_arrowHome->x, std::min(_arrowHome->y, top)});
 }
 
+void UIGuideFrame::WaitWhileCovered() {
+    Ref<const Widget> layer = this;
+    while (layer->parent() && layer->parent() != UiRoot::inst()) layer = layer->parent();
+    bool covered = false;
+    if (_target && _target->IsShownOnStage()) {
+        const Vec2 centre = _target->RectOnStage().centre();
+        bool above = false;
+        for (const Ref<Widget>& other : UiRoot::inst()->children()) {
+            if (other == layer) {
+                above = true;
+                continue;
+            }
+            const Ref<Window> window = other.As<Window>();
+            if (above && window && window->shown() &&
+                (window->modal() || window->RectOnStage().Contains(centre))) {
+                covered = true;
+            }
+        }
+    }
+    SetAlpha(covered ? 0 : 1);
+}
+
 void UIGuideFrame::KeepAside() {
-    if (!_target || !IsShownOnStage() || _asideAt == RectOnStage()) return;
+    WaitWhileCovered();
+    if (!_target || !IsShownOnStage()) return;
+    // Words or buttons that came into sight since, or went, as those of a window that shows its
+    // buttons after it has started pointing, send it aside again.
+    if (_asideAt == RectOnStage() && WordsShown(*this, *_target).Count() == _asideSaw) return;
     StandAside(_target, _finger, _arrow);
 }
 

@@ -8,9 +8,10 @@
 namespace tarnwick {
 
 // The tutorial's pointer: a finger, an arrow and a halo round its own centre, of which the
-// transition that plays shows some. It takes no touch. The halo frames the target, off its edges;
-// the finger and the arrow come to the target from a side where they cover no words, its own or
-// its neighbours', nor the hero standing on the screen.
+// transition that plays shows some. It takes no touch. The halo frames the parts of the target in
+// sight, off their edges; the finger and the arrow come to the target from a side where they cover
+// no words, its own or its neighbours', no other button, nor the hero standing on the screen. While
+// a window covers the target, it waits unseen.
 class UIGuideFrame : public Container {
 public:
     UI_COMPONENT(UIGuideFrame, "Common/GuideFrame");
@@ -25,6 +26,8 @@ public:
     // Shows it on the target, playing one of its transitions for ever.
     void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
                  ArrowAt arrowAt = ArrowAt::PACKAGE);
+    // What it points at last, shown or not.
+    const Ref<const Widget>& target() const { return _target; }
     void Hide() {
         StopAllTransition();
         SetVisible(false);
@@ -51,6 +54,9 @@ private:
     // A pointer placed while its screen was out of sight, or that has moved with its screen
     // since, saw other words than the player does: it stands aside again.
     void KeepAside();
+    // While a window covers its target, it fades out: its finger would seem to point at the
+    // window, as at its close button, at what cannot be tapped before the window is gone.
+    void WaitWhileCovered();
     // Lays the halo round the target, off its edges, so that it frames the target's words rather
     // than covering them.
     void FrameWithLight(const Ref<const Widget>& target);
@@ -77,6 +83,8 @@ private:
     bool _arrow = false;
     // Where it stood when it last stood aside, if it was in sight then.
     std::optional<Rect> _asideAt;
+    // How many words, models and buttons it saw then.
+    int _asideSaw = 0;
     bool _watching = false;
 };
 

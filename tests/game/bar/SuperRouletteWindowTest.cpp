@@ -387,8 +387,18 @@ TEST_F(SuperRouletteScreen, TheSecondPassOfTheDoubleStageBurstsInTheSecondHolder
     EXPECT_EQ(burst, std::vector<bool>({true, true, false, false}));
 }
 
-// The first guess's angel stands clear of the bar of buttons at the top, and the confetti of the
-// right guess is gone when the question of leaving comes.
+// The sixteen slots round the board.
+List<Ref<Container>> Slots(const UISuperRouletteFrame& frame) {
+    List<Ref<Container>> slots;
+    for (const Ref<Widget>& child : frame.frmReward->children()) {
+        if (child->name.starts_with("reward")) slots.Add(child.As<Container>());
+    }
+    return slots;
+}
+
+// The first guess's angel stands clear of the bar of buttons at the top and of the slots, one of
+// which holds the prize just won, and the confetti of the right guess is gone when the question of
+// leaving comes.
 TEST_F(SuperRouletteScreen, TheGuessGuideAndItsConfettiKeepClearOfTheWayOut) {
     constexpr int ANGEL_ENTRANCE_FRAMES = 60;
     const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
@@ -402,6 +412,11 @@ TEST_F(SuperRouletteScreen, TheGuessGuideAndItsConfettiKeepClearOfTheWayOut) {
     ASSERT_TRUE(angel);
     EXPECT_FALSE(Overlap(*angel, topBar))
         << "the angel at " << Describe(*angel) << ", the buttons at " << Describe(topBar);
+    // Nor does it stand on a slot, which may be the prize just won.
+    for (const Ref<Container>& slot : Slots(frame)) {
+        EXPECT_FALSE(Overlap(*angel, slot->RectOnStage()))
+            << "the angel at " << Describe(*angel) << " on " << slot->name;
+    }
 
     frame.btnGuessMin->FireClick();
     RunUntil([&] { return frame.leftEffectHolder->shown(); }, 10);

@@ -22,9 +22,11 @@
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
+#include "widgets/Button.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/UiSettings.h"
+#include "widgets/Window.h"
 
 namespace tarnwick {
 namespace {
@@ -35,6 +37,14 @@ protected:
         Prefs::SetInt(PrefsKey::IS_FIRST_ENTER_PLAYER, 1);
         driver.Start();
         WindowManager::CloseAllWindow();
+    }
+
+    // An empty screen, as a page that a pointer stands on.
+    static Ref<Container> Screen() {
+        const Ref<Container> screen = Widget::Make<Container>();
+        screen->MakeFullScreen();
+        UiRoot::inst()->AddChild(screen);
+        return screen;
     }
 
     template <class T>
@@ -123,9 +133,7 @@ TEST_F(CommonComponents, ATipLeansInwardsAndPointsAtItsPlace) {
 // The finger and the arrow keep to the package's pose where no words are near, and otherwise come
 // from a side where they cover none: not the word under a button, nor a line over it.
 TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWords) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Container> button = Widget::Make<Container>();
     button->SetPosition({465, 800});
     button->SetSize(150, 150);
@@ -177,9 +185,7 @@ TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWord
 // target's words; the arrow bobs beyond it, and keeps off a model shown by the screen, as the hero
 // over the button that changes heroes.
 TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAndTheHero) {
-    const Ref<Container> screen = Widget::Make<Container>();
-    screen->MakeFullScreen();
-    UiRoot::inst()->AddChild(screen);
+    const Ref<Container> screen = Screen();
     const Ref<Container> button = Widget::Make<Container>();
     screen->AddChild(button);
     const auto guide = UIGuideFrame::CreateInstance();
@@ -223,6 +229,63 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesItsTargetAndTheArrowStaysOffItAnd
     ASSERT_TRUE(model && Overlap(*model, Rect{270, 400, 180, 100})) << "the hero stands above";
     guide->PointAt(button, guide->tArrowAndLight);
     EXPECT_FALSE(Overlap(drawn(arrow), *model)) << Describe(drawn(arrow));
+}
+
+// On a target of parts, the halo frames the parts in sight: a marker whose head is hidden shows its
+// pin alone, at the foot of its box.
+TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
+    const Ref<Container> screen = Screen();
+    const Ref<Container> marker = Widget::Make<Container>();
+    marker->SetPosition({400, 900});
+    marker->SetSize(200, 230);
+    screen->AddChild(marker);
+    const Ref<Container> head = Widget::Make<Container>();
+    head->SetSize(160, 160);
+    head->SetPosition({20, 0});
+    marker->AddChild(head);
+    const Ref<Container> pin = Widget::Make<Container>();
+    pin->SetSize(120, 80);
+    pin->SetPosition({40, 150});
+    marker->AddChild(pin);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    const Widget& light = *guide->FindChild("imgLight");
+
+    head->SetVisible(false);
+    guide->PointAt(marker, guide->tFingerAndLight);
+    const Rect halo = light.RectOnStage();
+    EXPECT_TRUE(Within(pin->RectOnStage(), halo)) << Describe(halo);
+    EXPECT_NEAR(halo.centre().y, pin->RectOnStage().centre().y, 1) << Describe(halo);
+
+    head->SetVisible(true);
+    guide->PointAt(marker, guide->tFingerAndLight);
+    for (const Ref<Container>& part : {head, pin})
+        EXPECT_TRUE(Within(part->RectOnStage(), light.RectOnStage()))
+            << Describe(light.RectOnStage());
+}
+
+// A window that opens over the screen of a pointer's target hides the pointer until it closes, so
+// that its finger does not seem to point at the window, as at its close button.
+TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
+    const Ref<Container> screen = Screen();
+    const Ref<Button> button = Widget::Make<Button>();
+    button->SetPosition({465, 800});
+    button->SetSize(150, 150);
+    screen->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    screen->AddChild(guide);
+    guide->PointAt(button, guide->tFingerAndLight);
+    EXPECT_EQ(guide->alpha(), 1);
+
+    const Ref<Window> window = Widget::Make<Window>();
+    window->SetContent(Widget::Make<Container>());
+    window->SetModal(true);
+    window->Show();
+    driver.Wait(0.3);
+    EXPECT_EQ(guide->alpha(), 0);
+    window->Hide();
+    driver.Wait(0.3);
+    EXPECT_EQ(guide->alpha(), 1);
 }
 
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {

@@ -3,9 +3,13 @@
 #include <functional>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Format.h"
 #include "game/ui/UIGuideFrame.h"
 #include "playtest/Driver.h"
+#include "widgets/Button.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
 #include "widgets/Window.h"
 
 namespace tarnwick {
@@ -28,6 +32,50 @@ const UIGuideFrame* ShownGuidePointer(const Driver& driver) {
 Vec2 PointedAt(const UIGuideFrame& pointer) {
     if (pointer.imgFinger->visible()) return pointer.grpFinger->RectOnStage().centre();
     return pointer.RectOnStage().centre();
+}
+
+List<std::string> WhatItCovers(const UIGuideFrame& pointer, bool words) {
+    List<Rect> pictures;
+    if (pointer.imgFinger->visible()) pictures.Add(pointer.imgFinger->RectOnStage());
+    if (const Widget& arrow = *pointer.FindChild("imgArrow"); arrow.visible()) {
+        pictures.Add(arrow.RectOnStage());
+    }
+    const Ref<const Widget> target = pointer.target();
+    List<std::string> covered;
+    // Less than this much across is an edge brushed, not a thing covered.
+    constexpr float BRUSH = 6;
+    const auto note = [&](const Rect& thing, const Widget& widget) {
+        for (const Rect& picture : pictures) {
+            const Rect shared = Intersection(picture, thing);
+            if (shared.width > BRUSH && shared.height > BRUSH) {
+                covered.Add(Format("{0} \"{1}\" at ({2}, {3})", widget.name, widget.text(), thing.x,
+                                   thing.y));
+            }
+        }
+    };
+    Ref<const Widget> screen = &pointer;
+    while (screen->parent() && screen->parent() != UiRoot::inst()) screen = screen->parent();
+    const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
+        if (!widget.IsShownOnStage() || &widget == &pointer) return;
+        if (dynamic_cast<const Button*>(&widget) && target && !target->IsInside(&widget) &&
+            !widget.IsInside(target)) {
+            // A button counts where a tap on it would reach it.
+            const Rect place = widget.RectOnStage();
+            const Ref<Widget> taker = Stage::inst()->HitTest(place.centre());
+            if (taker && taker->IsInside(&widget)) note(place, widget);
+        }
+        if (const auto* text = dynamic_cast<const TextField*>(&widget);
+            words && text && !text->text().empty()) {
+            note(text->LocalRectToStage(text->lettersRect()), widget);
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+            for (const auto& child : container->children()) visit(*child);
+        }
+    };
+    for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
+        if (layer == screen || !layer.As<Window>()) visit(*layer);
+    }
+    return covered;
 }
 
 std::string ScreenOf(const UIGuideFrame& pointer) {

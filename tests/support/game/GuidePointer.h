@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 
 namespace tarnwick {
@@ -20,5 +21,9 @@ Vec2 PointedAt(const UIGuideFrame& pointer);
 // Where the pointer stands: the class of the window that holds it, else that of the main screen's
 // page (or of its tab bar).
 std::string ScreenOf(const UIGuideFrame& pointer);
+
+// What its shown finger or arrow lies on, besides its target: the buttons that a tap there would
+// reach, and the words on its screen unless `words` is false, each said with its place.
+List<std::string> WhatItCovers(const UIGuideFrame& pointer, bool words = true);
 
 }  // namespace tarnwick

@@ -494,7 +494,9 @@ void SuperRouletteWindow::OfferGuess() {
     frame.btnGuessMax->tShow->Play();
     frame.tGuessTipShow->Play({this, &SuperRouletteWindow::ShowGuessChoices});
     if (model().hasCompleteSuperRouletteGuessGuide()) return;
-    constexpr float ANGEL_SCALE = 350, ANGEL_DEPTH = 2000;
+    // Of the size the battle's angel has, 350, it would stand on the board's top row, over the
+    // prize just won, or on the bar of buttons above: no band of the screen is tall enough.
+    constexpr float ANGEL_SCALE = 212, ANGEL_DEPTH = 2000;
     const Ref<SceneObject> angel = ShowInHolder(
         frame.guessTipCom->angelHolder,
         Template::Load(BattleDefine::BATTLE_GUIDE_ANGEL_PREFAB_PATH), ANGEL_SCALE, ANGEL_DEPTH);
