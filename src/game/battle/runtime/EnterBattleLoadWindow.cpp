@@ -6,14 +6,17 @@
 #include "game/battle/runtime/BattlePreloadList.h"
 #include "game/battle/runtime/DamageTextManager.h"
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
 
 namespace tarnwick {
 namespace {
 
-// A scene changes as the next frame begins.
+// A scene changes as the next frame begins. A battle empties the pools as its scene goes, so one
+// that is entered from another battle (through a window left open over it) first lets the old one
+// end in the empty scene; loaded straight over it, it would start with none of its pools.
 Routine LoadBattle(Ref<EnterBattleLoadWindow> window, bool viaTransition, Action onTransition) {
     AnalysticsUtil::CollectNewPlayerLoadEvent(NEW_PLAYER_LOAD_PROGRESS::LOAD_BATTLE_SCENE_START);
-    if (viaTransition) Scenes::Load("BattleTransitionScene");
+    if (viaTransition || GameManager::inst()->IsBattling()) Scenes::Load("BattleTransitionScene");
     co_await NextFrame();
 
     if (viaTransition) onTransition();

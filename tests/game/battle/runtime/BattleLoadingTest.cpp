@@ -130,6 +130,19 @@ TEST_F(BattleLoadingTest, TheTransitionEndsTheOldBattleBeforeTheNewOneIsCounted)
     EXPECT_FALSE(BattleAssets::inst()->HasPool(BattleDefine::BATTLE_GUIDE_TRANSFER));
 }
 
+// A window left open over a battle can start another one: the old battle's end must not take the
+// pools that the new one has just filled.
+TEST_F(BattleLoadingTest, ABattleEnteredFromABattleKeepsItsPools) {
+    StartSection(1);
+    BattleAssets::inst()->loadsOnDemand = false;
+    battle().EnterSection(1);
+    WindowManager::Open<EnterBattleLoadWindow>();
+    RunUntil([] { return !WindowManager::IsOpenedOrOpening<EnterBattleLoadWindow>(); }, 0.2);
+    RunSeconds(1);
+    EXPECT_TRUE(manager().hero);
+    EXPECT_EQ(BattleAssets::inst()->GetWaitingCount(BattleDefine::DROP_COIN_EFFECT_PATH), 30);
+}
+
 }  // namespace
 
 }  // namespace tarnwick
