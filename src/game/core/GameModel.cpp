@@ -20,6 +20,10 @@ void GameModel::LoadGameInfo() {
 
     _sweepedCountToday = Prefs::GetInt(PrefsKey::SWEEPED_COUNT_TODAY);
     const auto lastReset = LoadSavedDate(PrefsKey::SWEEPED_COUNT_LAST_RESET_TIME);
+    // Any change of date resets the count, a clock set back as well as forward: the day is the
+    // device's own, and a player who moves the clock a day forward gets a reset anyway, so the
+    // backward case gives nothing more, while keeping the count across it would leave a player
+    // whose clock was wrong with no sweeps until the wrong day came round again.
     if (!lastReset || !TimeTool::IsSameDay(*lastReset, Clock::Now())) ResetSweepedCount();
 
     _heroModelUnlocked = Prefs::GetInt(PrefsKey::HERO_MODE_UNLOCKED) != 0;

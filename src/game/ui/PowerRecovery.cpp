@@ -64,7 +64,10 @@ std::optional<uint32_t> PowerRecovery::Step() {
     const int64_t now = Clock::Now().ticks();
     const std::optional<int64_t> start = PeriodStart();
     if (!start) StartPeriod(now);
-    // Negative when the clock has been set back.
+    // Negative when the clock has been set back: the wait shown then includes the gap, and nothing
+    // grows back until the clock passes the period's start again. Restarting the period at now
+    // would pay for the gap as soon as the clock went forward again, so setting the clock back
+    // and forth would fill the energy for time never waited.
     const int64_t seconds = (now - start.value_or(now)) / TimeSpan::TICKS_PER_SECOND;
     if (seconds < POWER_REOCVER_TIME) {
         return static_cast<uint32_t>(std::min<int64_t>(POWER_REOCVER_TIME - seconds, UINT32_MAX));
