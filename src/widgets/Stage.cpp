@@ -49,7 +49,12 @@ RoutineHandle Stage::CallLater(float seconds, Action action) {
     return action ? Routines::Start(action.owner(), CallAfter(seconds, action)) : RoutineHandle();
 }
 
+// Only what is on the screen can be touched. A press in the band beside a screen that a wider
+// window shows letterboxed lands off it, where the pages of a paged screen wait beside the one in
+// view; the dimmed layer of a modal window covers only the screen, so such a press reached a button
+// of a page under two open dialogs and started a battle.
 Ref<Widget> Stage::HitTest(Vec2 point) const {
+    if (!_root->localRect().Contains(point)) return _root;
     Widget* hit = _topLayer->HitTest(point);
     if (!hit) hit = _root->HitTest(point);
     return hit ? Ref<Widget>(hit) : Ref<Widget>(_root);

@@ -1,8 +1,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
+#include "game/ui/GameTipFrame2Window.h"
+#include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "support/game/PlayTest.h"
+#include "widgets/Widgets.h"
 
 // Random taps and drags from a new, a middling and a rich save, while the clock jumps and the
 // services fail. TARNWICK_MONKEY_ACTIONS and TARNWICK_FAULT_SEED make the long run.
@@ -89,6 +94,25 @@ TEST_F(PlayTest, RandomPlayLeavesTheWindowsThatOnceStayedOpen) {
         driver.Wait(0.5);
         EXPECT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     }
+}
+
+// The home page slides off as the activity page comes, and two dialogs open in the same frame. A
+// press at the start button's place, beside the screen as a wider window shows it, starts nothing.
+TEST_F(PlayTest, APressBesideTheScreenStartsNoBattleUnderTwoDialogs) {
+    FaultPlay::Fill(SaveKind::RICH);
+    driver.Start();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    const int energy = GameManager::inst()->GetPower();
+    const Widget& start = driver.Find("btnStart");
+    driver.Tap("btnActivity");
+    driver.WaitUntil([&] { return start.RectOnStage().centre().x < 0; }, 1, "the page to slide");
+    GameTool::ShowAskWindow("", nullptr);
+    WindowManager::Open<GameTipFrame2Window>(std::nullopt, "");
+    ASSERT_TRUE(start.IsShownOnStage());
+    driver.TapAt(Stage::ToScreen(start.RectOnStage().centre()));
+    driver.Wait(1);
+    EXPECT_EQ(driver.scene(), "MainScene");
+    EXPECT_EQ(GameManager::inst()->GetPower(), energy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RandomPlayTest, testing::ValuesIn(FaultPlay::SAVE_KINDS),

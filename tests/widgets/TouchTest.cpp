@@ -180,5 +180,22 @@ TEST_F(Touches, AModalWindowKeepsThemFromWhatLiesUnderIt) {
     EXPECT_EQ(Bounds(above->content()), "0 0 1080 1920");
 }
 
+// A press in the band beside a screen that a wider window shows letterboxed lies off the screen,
+// where the pages of a paged screen wait beside the one in view. Nothing there is seen, so nothing
+// there takes it, modal window or none: the dimmed layer covers only the screen.
+TEST_F(Touches, NothingBesideTheScreenTakesThem) {
+    main->SetX(-DESIGN_WIDTH);
+    ok->onTouchBegin.Add(this, Note("begin"));
+    ok->onClick.Add(this, Note("click"));
+    UiRoot::inst()->onClick.Add(this, Note("root"));
+    Tap(ok);
+    EXPECT_EQ(TakeStory(), "root");
+
+    Widget::Make<Dialog>(true)->Show();
+    Tap(ok);
+    EXPECT_EQ(TakeStory(), "root");
+    EXPECT_EQ(Stage::inst()->HitTest({DESIGN_WIDTH - 1, 0}), UiRoot::inst()->modalLayer());
+}
+
 }  // namespace
 }  // namespace tarnwick
