@@ -257,7 +257,9 @@ void UIGuideFrame::WaitWhileCovered() {
                 continue;
             }
             const Ref<Window> window = other.As<Window>();
-            if (above && window && window->shown() &&
+            // A window that takes no touch, as the coins that fly after a reward, covers
+            // nothing: the target is still there to be tapped.
+            if (above && window && window->shown() && window->touchable() &&
                 (window->modal() || window->RectOnStage().Contains(centre))) {
                 covered = true;
             }

@@ -7,6 +7,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
+#include "game/ui/FlyCurrencyWindows.h"
 #include "game/ui/GameStartAnimationWindow.h"
 #include "game/ui/ParticleTarget.h"
 #include "game/ui/UIEquipGrid.h"
@@ -265,7 +266,8 @@ TEST_F(CommonComponents, TheTutorialsHaloFramesThePartsOfItsTargetInSight) {
 }
 
 // A window that opens over the screen of a pointer's target hides the pointer until it closes, so
-// that its finger does not seem to point at the window, as at its close button.
+// that its finger does not seem to point at the window, as at its close button. The coins of a
+// reward fly over the whole screen but take no tap, and hide nothing.
 TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
     const Ref<Container> screen = Screen();
     const Ref<Button> button = Widget::Make<Button>();
@@ -275,6 +277,9 @@ TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
     const auto guide = UIGuideFrame::CreateInstance();
     screen->AddChild(guide);
     guide->PointAt(button, guide->tFingerAndLight);
+    EXPECT_EQ(guide->alpha(), 1);
+    WindowManager::Open<FlyCoinWindow>(100);
+    driver.Wait(0.3);
     EXPECT_EQ(guide->alpha(), 1);
 
     const Ref<Window> window = Widget::Make<Window>();
