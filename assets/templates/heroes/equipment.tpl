@@ -117,7 +117,7 @@ use displayed name=wing_shoes
 # The cord lies round the back of the neck and hangs in front in a U, whose bottom, where the
 # content hangs, is at 0,-0.35,0.21.
 define necklaceBust cord=
-  group at=0,0.28,0 scale=0.8
+  group at=0,0.32,0 scale=0.8
     lathe $ink+0.25 points=[0,-0.17 0.26,-0.17 0.305,-0.06 0.315,0.01 0.28,0.07 0.2,0.11 0.13,0.14 0.1,0.16 0,0.16] size=1,1,0.5 fade=$ink+0.15
     group at=0,0.14,0
       cylinder $ink+0.25 size=0.16,0.2,0.16 top=0.92 at=0,0.1,0
