@@ -121,9 +121,12 @@ define necklaceBust cord=
     lathe $ink+0.25 points=[0,-0.17 0.26,-0.17 0.305,-0.06 0.315,0.01 0.28,0.07 0.2,0.11 0.13,0.14 0.1,0.16 0,0.16] size=1,1,0.5 fade=$ink+0.15
     group at=0,0.14,0
       cylinder $ink+0.25 size=0.16,0.2,0.16 top=0.92 at=0,0.1,0
+      dome $ink+0.25 size=0.147,0.05,0.147 at=0,0.225,0
       lathe $ink+0.25 points=[0.14,0 0.11,0.02 0.09,0.05 0.08,0.09] size=1,1,0.75
+    # Round the back of the neck, dipping a little onto the back.
     repeat i=13
-      ball $cord size=0.055 at=$(sin(90+i*15)*0.11),0.15,$(cos(90+i*15)*0.11) sides=8
+      let b=$(90+i*15)
+      ball $cord size=0.055 at=$(sin(b)*0.11),$(0.15+0.05*cos(b)),$(cos(b)*0.11) sides=8
     # Down the chest, standing off it, then hanging free below it.
     repeat i=37
       let a=$(i*5-90)
