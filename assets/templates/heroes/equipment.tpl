@@ -112,23 +112,46 @@ use displayed name=wing_shoes
     mirror
       prism $white points=[0,0 0.34,0.26 0.3,0.1 0.36,0.06 0.26,-0.04 0.26,-0.1] size=1,1,0.05 at=0.14,0,0 turn=0,50,0
 
+# A necklace is shown worn on a small bust, as a shop shows one. A loop alone reads as a ring,
+# and turns edge on into a stick as the window turns it; round a post it read as a hat's brim.
+# The cord lies round the back of the neck and hangs in front in a U, whose bottom, where the
+# content hangs, is at 0,-0.35,0.21.
+define necklaceBust cord=
+  group at=0,0.32,0 scale=0.8
+    lathe $ink+0.25 points=[0,-0.17 0.26,-0.17 0.305,-0.06 0.315,0.01 0.28,0.07 0.2,0.11 0.13,0.14 0.1,0.16 0,0.16] size=1,1,0.5 fade=$ink+0.15
+    group at=0,0.14,0
+      cylinder $ink+0.25 size=0.16,0.2,0.16 top=0.92 at=0,0.1,0
+      dome $ink+0.25 size=0.147,0.05,0.147 at=0,0.225,0
+      lathe $ink+0.25 points=[0.14,0 0.11,0.02 0.09,0.05 0.08,0.09] size=1,1,0.75
+    # Round the back of the neck, dipping a little onto the back.
+    repeat i=13
+      let b=$(90+i*15)
+      ball $cord size=0.055 at=$(sin(b)*0.11),$(0.15+0.05*cos(b)),$(cos(b)*0.11) sides=8
+    # Down the chest, standing off it, then hanging free below it.
+    repeat i=37
+      let a=$(i*5-90)
+      let x=$(sin(a)*(0.11+0.25*cos(a)))
+      let w=$((1-cos(a))*(1-cos(a)))
+      ball $cord size=0.055 at=$x,$(0.15-0.5*cos(a)),$((0.21-x*x)*(1-w*w*w*w*w*w*w*w)) sides=8
+    content
+
 use displayed name=moondrop
-  torus $steel size=0.66,0.06,0.66 round=0.03 at=0,0.18,0 turn=90,0,0
-  ball $gold size=0.14 at=0,-0.14,0.03
-  lathe $sky+0.4 points=[0,0 0.13,0.04 0.18,0.15 0.12,0.28 0,0.42] at=0,-0.56,0.03 fade=$blue
+  use necklaceBust cord=$steel
+    ball $gold size=0.09 at=0,-0.35,0.21
+    lathe $sky+0.4 points=[0,0 0.13,0.04 0.18,0.15 0.12,0.28 0,0.42] size=0.8 at=0,-0.71,0.21 fade=$blue
 
 use displayed name=fang_necklace
-  # Worn on a velvet stand, as a shop shows one: a ring alone turns edge on into a stick.
-  group turn=-14,0,0 at=0,0.1,0 scale=1.15
-    cylinder $blue*0.6 size=0.24,0.72,0.24 at=0,0.06,0
-    dome $blue*0.6 size=0.24,0.07,0.24 at=0,0.42,0
-    cylinder $blue*0.6 size=0.5,0.08,0.5 at=0,-0.3,0
-    group at=0,0.1,0 turn=22,0,0
-      torus $leather size=0.46,0.07,0.46 round=0.035
-      repeat i=5
-        group turn=0,$(i*34-68),0
-          ball $red size=0.1 at=0,-0.04,0.23
-          cone $cream size=0.12,0.28,0.1 at=0,-0.21,0.24 turn=180,0,0
+  # Three fangs hang from the bottom of the loop, with a bead between each two.
+  use necklaceBust cord=$wood
+    each
+      variant x=-0.123 y=-0.32 roll=20 big=0.78
+      variant x=0 y=-0.35 roll=0 big=1
+      variant x=0.123 y=-0.32 roll=-20 big=0.78
+      cone $cream size=$(0.14*big),$(0.34*big),$(0.1*big) at=$x,$(y-0.17*big),$(0.21-x*x) turn=180,0,$roll
+    each
+      variant x=-0.064 y=-0.342
+      variant x=0.064 y=-0.342
+      ball $red size=0.095 at=$x,$y,$(0.21-x*x)
 
 use displayed name=ember_ring
   torus $gold size=0.72,0.14,0.72 round=0.07 at=0,-0.12,0 turn=80,0,0
