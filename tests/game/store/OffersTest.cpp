@@ -437,19 +437,18 @@ TEST_F(Offers, AnOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextMomentThatAsksFor
         EquipModel::inst()->GetNewEquips({EquipInfo::CreateDefaultEquipInfo("2013", "2013")});
     }
     // The window that lacked something, opened with plenty of coins, and its upgrade tapped.
-    const auto tapping = [this, useUp](std::function<void()> open, const char* button,
+    const auto tapping = [this, useUp](std::function<void()> open,
+                                       std::initializer_list<const char*> buttons,
                                        const std::string& lacking) {
-        return [=, this] {
+        return [=, this, buttons = std::vector<const char*>(buttons)] {
             game().SetCoin(1'000'000);
             useUp(lacking);
             open();
             driver.Wait(0.5);
-            if (std::string(button) == "btnAwake") {
-                driver.Tap("btnPageAwake");
+            for (const char* button : buttons) {
+                driver.Tap(button);
                 driver.Wait(0.5);
             }
-            driver.Tap(button);
-            driver.Wait(0.5);
         };
     };
     const auto growth = [heroId] { WindowManager::Open<HeroUpgradeWindow>(heroId); };
@@ -477,20 +476,20 @@ TEST_F(Offers, AnOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextMomentThatAsksFor
         {"PurchaseWindowHeroUpgradeWindow",
          coolDown,
          {ClosedBy::ITS_BUTTON},
-         {tapping(growth, "btnUpgrade", HeroDefine::HERO_UP_MEDAL_ID), closingIt}},
+         {tapping(growth, {"btnUpgrade"}, HeroDefine::HERO_UP_MEDAL_ID), closingIt}},
         {"PurchaseWindowHeroAwakeWindow",
          coolDown,
          {ClosedBy::ITS_BUTTON},
-         {tapping(growth, "btnAwake", "111"), closingIt},
+         {tapping(growth, {"btnPageAwake", "btnAwake"}, "111"), closingIt},
          [] { ReachSection(HeroDefine::HERO_AWAKE_UNLOCK_SECTION); }},
         {"PurchaseWindowPetUpWindow",
          coolDown,
          {ClosedBy::ITS_BUTTON},
-         {tapping(pet, "btnUpgrade", PetDefine::PET_UPGRADE_MATERIAL_ID), closingIt}},
+         {tapping(pet, {"btnUpgrade"}, PetDefine::PET_UPGRADE_MATERIAL_ID), closingIt}},
         {"PurchaseWindowMaterialWindow",
          DAY,
          {ClosedBy::ITS_BUTTON},
-         {tapping(weapon, "btnUpgrade", weaponMaterial),
+         {tapping(weapon, {"btnUpgrade"}, weaponMaterial),
           [this] {
               driver.Tap("btnUpgrade");
               driver.Wait(0.5);
