@@ -5,14 +5,20 @@
 #include "game/data/JsonTool.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
+#include "game/heroes/HeroDefine.h"
 #include "game/heroes/HeroModel.h"
+#include "game/heroes/screens/HeroUpgradeWindow.h"
 #include "game/home/MainModel.h"
 #include "game/home/screens/MainScreenFixture.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/items/TalentModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
+#include "game/pets/screens/PetInfoWindow.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/OfferWindows.h"
 #include "game/store/offers/PurchaseWindowModel.h"
@@ -32,6 +38,7 @@ using testing::ElementsAre;
 using Tool = PurchaseWindowTool;
 
 constexpr int DAY = 86400;
+constexpr int FOX = 2001;
 
 // The offers as the player meets them: in their real windows, over the home page.
 class Offers : public MainScreenFixture {
@@ -67,15 +74,30 @@ protected:
         GoToTab("btnShop");
         GoToTab("btnHome");
     }
-    // The window that a return home opens by itself is left open past its spacing and closed in
-    // each of the ways: the next return home does not bring it back at once. Once the spacing has
-    // passed since it was closed, a return does.
+    // Whether the window comes among all that opens now, each closed in turn as it comes.
+    bool Comes(const std::string& window) {
+        for (int round = 0; round < 10 && !driver.windows().empty(); ++round) {
+            if (driver.windows().Contains(window)) return true;
+            CloseAllOffers();
+        }
+        return driver.windows().Contains(window);
+    }
+    // What brings a window up by itself, and what asks for it again once it has closed.
+    struct Moments {
+        std::function<void()> opening, askingAgain;
+    };
+    // The window that its moment opens by itself is left open past its spacing and closed in each
+    // of the ways: the next moment that asks for it does not bring it back at once. Once the
+    // spacing has passed since it was closed, its moment does.
     void ExpectItsSpacingCountsFromItsClose(const std::string& window, int spacing,
-                                            std::initializer_list<ClosedBy> ways) {
+                                            std::initializer_list<ClosedBy> ways,
+                                            Moments moments = {}) {
+        if (!moments.opening) moments.opening = [this] { ReturnHome(); };
+        if (!moments.askingAgain) moments.askingAgain = [this] { ReturnHome(); };
         for (const ClosedBy way : ways) {
             SCOPED_TRACE(static_cast<int>(way));
             LetTimePass(spacing);
-            ReturnHome();
+            moments.opening();
             ASSERT_EQ(TopWindow(), window);
             LetTimePass(spacing);
             switch (way) {
@@ -87,13 +109,14 @@ protected:
                 case ClosedBy::CLOSING_EVERY_WINDOW: CloseAllOffers(); break;
             }
             ASSERT_FALSE(driver.windows().Contains(window));
-            ReturnHome();
-            EXPECT_FALSE(driver.windows().Contains(window)) << "back at once";
+            moments.askingAgain();
+            EXPECT_FALSE(Comes(window)) << "back at once";
             CloseAllOffers();
         }
         LetTimePass(spacing);
-        ReturnHome();
+        moments.opening();
         EXPECT_TRUE(driver.windows().Contains(window)) << "due again";
+        CloseAllOffers();
     }
 };
 
@@ -397,13 +420,109 @@ TEST_F(Offers, TheIdleRewardsLeftOpenForHoursAreNotBackAtTheNextReturnHome) {
         {ClosedBy::ITS_BUTTON, ClosedBy::A_TAP_OUTSIDE, ClosedBy::CLOSING_EVERY_WINDOW});
 }
 
-TEST_F(Offers, AnEquipmentOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextReturnHome) {
+// Each offer with a cool-down, opened at its moment and left open past its cool-down: the moment
+// that asks for it again once it has closed (a return home, the close of the window that lacked
+// something, leaving the talent page, another upgrade, the next start) does not bring it back.
+TEST_F(Offers, AnOfferLeftOpenPastItsCoolDownIsNotBackAtTheNextMomentThatAsksForIt) {
+    const int coolDown = GameConfig::inst()->purchaseWindowAutoOpenCd;
+    const auto useUp = [](const std::string& item) {
+        ItemModel::inst()->UseItem(item, ItemModel::inst()->GetItemCount(item));
+    };
+    const std::string heroId = HeroModel::inst()->selctedHeroId();
+    PetModel::inst()->UnlockPetFunction();
+    PetModel::inst()->UnlockPet(FOX, false, true);
+    TalentModel::inst()->UnlockTalent();
+    game().SetPlayerLv(5);  // the hero's and the pet's level caps follow the player's
     for (int copy = 0; copy < 2; ++copy) {
         EquipModel::inst()->GetNewEquips({EquipInfo::CreateDefaultEquipInfo("2013", "2013")});
     }
-    ExpectItsSpacingCountsFromItsClose("PurchaseWindowEquipWindow",
-                                       GameConfig::inst()->purchaseWindowAutoOpenCd,
-                                       {ClosedBy::ITS_BUTTON, ClosedBy::CLOSING_EVERY_WINDOW});
+    // The window that lacked something, opened with plenty of coins, and its upgrade tapped.
+    const auto tapping = [this, useUp](std::function<void()> open,
+                                       std::initializer_list<const char*> buttons,
+                                       const std::string& lacking) {
+        return [=, this, buttons = std::vector<const char*>(buttons)] {
+            game().SetCoin(1'000'000);
+            useUp(lacking);
+            open();
+            driver.Wait(0.5);
+            for (const char* button : buttons) {
+                driver.Tap(button);
+                driver.Wait(0.5);
+            }
+        };
+    };
+    const auto growth = [heroId] { WindowManager::Open<HeroUpgradeWindow>(heroId); };
+    const auto pet = [] { WindowManager::Open<PetInfoWindow>(FOX); };
+    const auto weapon = [this] {
+        GoToTab("btnChar");
+        driver.Tap("frmSlot0");
+    };
+    const auto closingIt = [this] { CloseTop(); };
+    const auto startingAgain = [this] { Restart(); };
+    const std::string weaponMaterial =
+        EquipDefine::DIC_EQUIP_UPGRADE_MATERIAL_ID.At(EquipPart::WEAPON);
+
+    struct Case {
+        const char* window;
+        int coolDown;
+        std::initializer_list<ClosedBy> ways;
+        Moments moments;
+        std::function<void()> before = nullptr;
+    };
+    const Case cases[] = {
+        {"PurchaseWindowEquipWindow",
+         coolDown,
+         {ClosedBy::ITS_BUTTON, ClosedBy::CLOSING_EVERY_WINDOW}},
+        {"PurchaseWindowHeroUpgradeWindow",
+         coolDown,
+         {ClosedBy::ITS_BUTTON},
+         {tapping(growth, {"btnUpgrade"}, HeroDefine::HERO_UP_MEDAL_ID), closingIt}},
+        {"PurchaseWindowHeroAwakeWindow",
+         coolDown,
+         {ClosedBy::ITS_BUTTON},
+         {tapping(growth, {"btnPageAwake", "btnAwake"}, "111"), closingIt},
+         [] { ReachSection(HeroDefine::HERO_AWAKE_UNLOCK_SECTION); }},
+        {"PurchaseWindowPetUpWindow",
+         coolDown,
+         {ClosedBy::ITS_BUTTON},
+         {tapping(pet, {"btnUpgrade"}, PetDefine::PET_UPGRADE_MATERIAL_ID), closingIt}},
+        {"PurchaseWindowMaterialWindow",
+         DAY,
+         {ClosedBy::ITS_BUTTON},
+         {tapping(weapon, {"btnUpgrade"}, weaponMaterial),
+          [this] {
+              driver.Tap("btnUpgrade");
+              driver.Wait(0.5);
+          }}},
+        {"PurchaseWindowGoldWindow",
+         coolDown,
+         {ClosedBy::ITS_BUTTON},
+         {[this] {
+              game().SetCoin(0);
+              GoToTab("btnTalent");
+              driver.Tap("btnUpgrade");
+              driver.Wait(0.5);
+          },
+          [this] { GoToTab("btnHome"); }}},
+        {"BuyMatchTokenWindow", coolDown, {ClosedBy::ITS_BUTTON}, {startingAgain, startingAgain}},
+        {"MemberSubscriptionWindow",
+         DAY,
+         {ClosedBy::ITS_BUTTON},
+         {[] { Tool::ShowMemberSubscriptionLoginAutoPopupWindow(); }, startingAgain},
+         [this] {
+             ReachSection(3);
+             BattleModel::inst()->AddEnterCount(3);
+             Restart();
+             Comes("");
+             Tool::ShowMemberSubscriptionLoginAutoPopupWindow();  // the first only starts its clock
+         }},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.window);
+        if (offer.before) offer.before();
+        ExpectItsSpacingCountsFromItsClose(offer.window, offer.coolDown, offer.ways, offer.moments);
+        CloseAllOffers();
+    }
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ void PurchaseWindowModel::StampWithIcon(Stamp openTime, Stamp iconEndTime) {
     StampNow(openTime);
 }
 
+void PurchaseWindowModel::RestartCoolDown(Stamp openTime) { StampNow(openTime); }
+
 void PurchaseWindowModel::Clear(Stamp time) {
     _purchaseWindowInfo.*time = 0;
     SavePurchaseWindowInfo();
@@ -97,10 +99,6 @@ void PurchaseWindowModel::UpdatePurchaseGoldCoolTime() {
 void PurchaseWindowModel::UpdatePurchaseEquipOpenTime() {
     _purchaseWindowInfo.equipList.clear();
     StampWithIcon(&Info::purchaseEquipLastOpenTime, &Info::equipIconEndTime);
-}
-
-void PurchaseWindowModel::RestartPurchaseEquipCoolDown() {
-    StampNow(&Info::purchaseEquipLastOpenTime);
 }
 
 void PurchaseWindowModel::UpdatePurchaseMaterialOpenTime() {

@@ -74,9 +74,12 @@ public:
     void UpdateSupremeMemberSubscriptionOpenTime();
     void UpdateSecondDayGiftWindowOpenTime();
     void InitPurchaseMaterialId(EquipPart part);
-    // When the window that the return home opened has closed: its cool-down runs from then, so
-    // that one left open past it is not back at the next return.
-    void RestartPurchaseEquipCoolDown();
+
+    // The time from which an offer's cool-down runs.
+    using Stamp = uint32_t PurchaseWindowInfo::*;
+    // When the offer's window has closed: its cool-down runs again from then, so that one left
+    // open past it is not back the next time it is asked for. Its icon keeps its opening's time.
+    void RestartCoolDown(Stamp openTime);
 
     void ClearSectionGiftData();
     void ClearMaterialData();
@@ -96,8 +99,6 @@ public:
     bool isPurchaseWindow = false;
 
 private:
-    using Stamp = uint32_t PurchaseWindowInfo::*;
-
     void StampNow(Stamp openTime);
     void StampWithIcon(Stamp openTime, Stamp iconEndTime);
     void Clear(Stamp time);

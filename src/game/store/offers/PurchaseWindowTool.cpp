@@ -72,6 +72,15 @@ bool Open(const Offer& offer) {
     return true;
 }
 
+// For an offer whose cool-down runs again from its window's close. Counted from the opening alone,
+// an offer left open past its cool-down would be back the next time it is asked for, a moment
+// after the player closed it: at the next return home, when the hero's or pet's window that
+// lacked something closes, when the player leaves the talent page or taps an upgrade again, or at
+// the next start.
+std::function<void()> RestartsOnClose(PurchaseWindowModel::Stamp openTime) {
+    return [openTime] { Model().RestartCoolDown(openTime); };
+}
+
 // The two days for which the pack returns at login count from its first showing.
 void StampEquipGift(const std::string& goodsId) {
     const std::string shownKey = PrefsKey::EQUIP_GIFT_AUTO_POPUP_WINDOW.For(goodsId);
@@ -129,7 +138,8 @@ void PurchaseWindowTool::ShowMainPagePurchaseAutoPopupWindow(bool isOtherPageCha
 bool PurchaseWindowTool::ShowPurchaseMatchTokenAutoPopupWindow() {
     return Make({.window = "BuyMatchTokenWindow",
                  .isDue = [] { return Model().CanShowMatchTokenPurchaseWindow(); },
-                 .stamp = [] { Model().UpdateMatchTokenPurchaseOpenTime(); }});
+                 .stamp = [] { Model().UpdateMatchTokenPurchaseOpenTime(); },
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::matchTokenLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowPurchaseSectionGiftAutoPopupWindow() {
@@ -141,17 +151,15 @@ bool PurchaseWindowTool::ShowPurchaseSectionGiftAutoPopupWindow() {
 bool PurchaseWindowTool::ShowPurchaseGoldAutoPopupWindow() {
     return Make({.window = "PurchaseWindowGoldWindow",
                  .isDue = [] { return Model().CanShowPurchaseGoldWindow(); },
-                 .stamp = [] { Model().UpdatePurchaseGoldCoolTime(); }});
+                 .stamp = [] { Model().UpdatePurchaseGoldCoolTime(); },
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchaseGoldLastOpenTime)});
 }
 
-// Every return home asks for it, so its cool-down runs again from its close. Counted from the
-// opening alone, an offer left open past its cool-down would be back at the next return home, a
-// moment after the player closed it.
 bool PurchaseWindowTool::ShowPurchaseEquipAutoPopupWindow() {
     return Make({.window = "PurchaseWindowEquipWindow",
                  .isDue = [] { return Model().CanShowPurchaseEquipWindow(); },
                  .stamp = [] { Model().UpdatePurchaseEquipOpenTime(); },
-                 .closed = [] { Model().RestartPurchaseEquipCoolDown(); }});
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchaseEquipLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowPurchaseMaterialAutoPopupWindow(EquipPart part) {
@@ -161,28 +169,32 @@ bool PurchaseWindowTool::ShowPurchaseMaterialAutoPopupWindow(EquipPart part) {
     };
     return Make({.window = "PurchaseWindowMaterialWindow",
                  .isDue = [] { return Model().CanShowPurchaseMaterialWindow(); },
-                 .stamp = stamp});
+                 .stamp = stamp,
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchaseMaterialLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowPurchaseHeroUpgradeAutoPopupWindow(const HeroInfo& hero) {
     return Make({.window = "PurchaseWindowHeroUpgradeWindow",
                  .subject = {.id = hero.heroId},
                  .isDue = [] { return Model().CanShowPurchaseHeroUpgradeWindow(); },
-                 .stamp = [id = hero.heroId] { Model().UpdatePurchaseHeroUpgradeOpenTime(id); }});
+                 .stamp = [id = hero.heroId] { Model().UpdatePurchaseHeroUpgradeOpenTime(id); },
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchaseHeroUpgradeLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowPurchaseHeroAwakeAutoPopupWindow(const HeroInfo& hero) {
     return Make({.window = "PurchaseWindowHeroAwakeWindow",
                  .subject = {.id = hero.heroId},
                  .isDue = [] { return Model().CanShowPurchaseHeroAwakeWindow(); },
-                 .stamp = [id = hero.heroId] { Model().UpdatePurchaseHeroAwakeOpenTime(id); }});
+                 .stamp = [id = hero.heroId] { Model().UpdatePurchaseHeroAwakeOpenTime(id); },
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchaseHeroAwakeLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowPurchasePetUpAutoPopupWindow(const PetInfo& pet) {
     return Make({.window = "PurchaseWindowPetUpWindow",
                  .subject = {.number = pet.petId},
                  .isDue = [] { return Model().CanShowPurchasePetUpWindow(); },
-                 .stamp = [id = pet.petId] { Model().UpdatePurchasePetUpOpenTime(id); }});
+                 .stamp = [id = pet.petId] { Model().UpdatePurchasePetUpOpenTime(id); },
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::purchasePetUpLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowThemeGiftPurchaseAutoPopupWindow() {
@@ -236,7 +248,8 @@ bool PurchaseWindowTool::ShowMemberSubscriptionLoginAutoPopupWindow() {
     return Make({.window = "MemberSubscriptionWindow",
                  .isDue = [] { return Model().CanShowLoginAutoOpenMemberSubscriptionWindow(); },
                  .mark = [] { Model().UpdateSupremeMemberSubscriptionOpenTime(); },
-                 .skipsWindow = isFirstTime});
+                 .skipsWindow = isFirstTime,
+                 .closed = RestartsOnClose(&PurchaseWindowInfo::memberSubscriptionLastOpenTime)});
 }
 
 bool PurchaseWindowTool::ShowRemoveAdPurchasePassSectionAutoPopupWindow() {
