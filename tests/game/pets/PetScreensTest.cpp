@@ -15,6 +15,7 @@
 #include "support/Rects.h"
 #include "support/game/Drops.h"
 #include "support/game/PlayTest.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 namespace {
@@ -215,6 +216,30 @@ TEST_F(PetScreensTest, TheStarListShowsEveryRowWhole) {
                     << language << " pet " << pet << " row " << index << " " << Describe(row)
                     << " in " << Describe(box);
             }
+        }
+    }
+}
+
+// The rising arrow of a team pet that can level up keeps below the team's heading all through
+// its bob, whatever the language.
+TEST_F(PetScreensTest, TheTeamPetsLevelUpArrowStaysBelowTheHeading) {
+    Own(FOX);
+    pets().SetPetGoToBattle(FOX, 0);
+    ASSERT_TRUE(PetTool::CanUpgradeOrAwake(Pet(FOX), true));
+    for (const char* language : {"en_US", "de", "ja"}) {
+        LangueModel::inst()->ChangeLangue(language);
+        WindowManager::CloseAllWindow();
+        OpenRoster();
+        const auto& heading = driver.Find("txtBattleTeam").Expect<TextField>();
+        const Rect letters = heading.LocalRectToStage(heading.lettersRect());
+        ASSERT_EQ(Page("frmBattlePet1", "ctrlTip"), 3) << "the arrow is up";
+        for (float time = 0; time < 1; time += 0.05f) {
+            driver.Wait(0.05f);
+            const Widget& image = driver.Find("frmBattlePet1.frmCanUp.arrow");
+            const Rect arrow = image.LocalRectToDrawn({0, 0, image.width(), image.height()});
+            EXPECT_FALSE(Overlap(arrow, letters))
+                << language << " after " << time << " s: " << Describe(arrow) << " over "
+                << Describe(letters);
         }
     }
 }
