@@ -91,20 +91,23 @@ TEST_F(SurpriseRoomTest, ANewPlayerOpensOneChestAndWalksBackToTheOpenDoor) {
     EXPECT_TRUE(RoomIsEmpty());
 }
 
-// Wherever the hero walks in the room, from its entrance to its far door, "Pick a chest!" stays on
-// the screen and off the chests.
+// Wherever the hero walks in the room, from below its entrance, where the chests have scrolled up
+// under the top rows, to its far door, "Pick a chest!" stays on the screen, off the chests and
+// under the battle's top rows.
 TEST_F(SurpriseRoomTest, TheHintStaysOffTheChestsAsTheRoomScrolls) {
     StartSection(1);
     TouchTransfer(SURPRISE_CHEST_TRANSFER_PREFAB_PATH);
     RunSeconds(1);
     const Vec3 entrance = manager().hero->position();
-    const Rect screen = ChestWindow().RectOnStage();
-    for (float ahead = 0; ahead <= 12; ahead += 2) {
+    const Rect window = ChestWindow().RectOnStage();
+    const float topRowsBottom = screen().grpTopRows->RectOnStage().bottom();
+    for (float ahead = -8; ahead <= 12; ahead += 2) {
         SCOPED_TRACE(testing::Message() << ahead << " ahead");
         manager().hero->SetPosition(entrance + Vec3(0, 0, ahead));
         RunSeconds(1);
         const Rect hint = ChestWindow().grpHint->RectOnStage();
-        EXPECT_TRUE(Within(hint, screen)) << Describe(hint);
+        EXPECT_TRUE(Within(hint, window)) << Describe(hint);
+        EXPECT_GE(hint.y, topRowsBottom) << Describe(hint);
         for (const auto& chest : ChestWindow().frmChest)
             EXPECT_FALSE(Overlap(hint, chest->RectOnStage()))
                 << Describe(hint) << " over " << Describe(chest->RectOnStage());

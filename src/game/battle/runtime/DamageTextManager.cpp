@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/battle/runtime/BattleManager.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDamageTextFrame.h"
 #include "widgets/Stage.h"
@@ -58,14 +57,6 @@ Style StyleOf(DamageTextType type) {
 
 int Jittered(int height) { return height + Random::Range(-HEIGHT_JITTER, HEIGHT_JITTER); }
 
-// Numbers keep under the battle's top rows, which would cover them.
-float TopRowsBottom() {
-    const Ref<BattleManager> manager = BattleManager::inst();
-    if (!manager || !manager->frmBattle()) return 0;
-    const Container& rows = *manager->frmBattle()->grpTopRows;
-    return rows.IsShownOnStage() ? rows.RectOnStage().bottom() : 0;
-}
-
 }  // namespace
 
 DamageTextManager::DamageTextManager() : _damageTextParent(Widget::Make<Container>()) {
@@ -116,7 +107,8 @@ void DamageTextManager::ShowDamageText(Vec3 position, const std::string& content
 // far, or stand beside the others, and a number that finds no room there ends the oldest flight
 // in its way and waits a frame for its place.
 void DamageTextManager::KeepApart() {
-    const float ceiling = TopRowsBottom();
+    // Numbers keep under the battle's top rows, which would cover them.
+    const float ceiling = UIBattleFrame::TopRowsBottom();
     struct Waiting {
         Flying* flying;
         Rect room;

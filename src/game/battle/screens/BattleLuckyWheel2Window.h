@@ -28,7 +28,7 @@ public:
 
     // 0 the ring as it turns; 1 the ring at rest.
     Child<Controller> ctrlPage{this, "ctrlPage"};
-    // On the top of the ring.
+    // The hub's faint badge, behind the start button and clear of every prize.
     Child<Image> imgCrown{this, "imgCrown"};
     Children<UILuckyWheel2AwardGrid> frmAward{this, "frmAward", 8};
 };

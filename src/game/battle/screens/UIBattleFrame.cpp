@@ -1,6 +1,7 @@
 #include "game/battle/screens/UIBattleFrame.h"
 
 #include "engine/core/Time.h"
+#include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/screens/BattlePauseWindow.h"
 #include "game/core/EventCenter.h"
@@ -101,6 +102,13 @@ void UIBattleFrame::OnFrameUpdate() {
     if (battle.battleType == BattleType::EXPEDITION_BATTLE) UpdateExpeditionBattleTime();
     UpdateCountDown();
     if (txtDPS->visible()) UpdateDPS();
+}
+
+float UIBattleFrame::TopRowsBottom() {
+    const Ref<BattleManager> manager = BattleManager::inst();
+    if (!manager || !manager->frmBattle()) return 0;
+    const Container& rows = *manager->frmBattle()->grpTopRows;
+    return rows.IsShownOnStage() ? rows.RectOnStage().bottom() : 0;
 }
 
 void UIBattleFrame::OnPauseBtnClick() {

@@ -26,6 +26,9 @@ public:
 
     // How far the finger is from where it came down.
     static float touchMoveDistance();
+    // The stage's height under the running battle's top rows, which cover whatever lies higher:
+    // 0 with no battle on screen.
+    static float TopRowsBottom();
 
     // Shows the bar of the bosses whose hit points are in the model.
     void InitBossHpFrame();

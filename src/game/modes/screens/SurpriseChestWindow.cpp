@@ -1,7 +1,10 @@
 #include "game/modes/screens/SurpriseChestWindow.h"
 
+#include <algorithm>
+
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
 #include "game/modes/SurpriseChestPlayManager.h"
@@ -48,10 +51,13 @@ void SurpriseChestWindow::FollowChests() {
         spot->SetPosition(skin()->StageToLocal(onStage) - spot->size() / 2.f);
     }
     // A hint that stood still on the screen would lie over a chest once the hero walks on. It
-    // goes over them where the screen has no room left under them.
+    // goes over them where the screen has no room left under them. Once the hero walks back
+    // below the entrance, the chests scroll up behind the top rows, and a hint right under them
+    // would lie over the level bar; it stops under those rows, still clear of the chests.
     const Ref<Container>& hint = skin()->grpHint;
     const Ref<Container>& chest = lstChestFrame[0];
-    const float under = chest->y() + chest->height() + HINT_GAP;
+    const float topRows = skin()->StageToLocal({0, UIBattleFrame::TopRowsBottom()}).y;
+    const float under = std::max(chest->y() + chest->height() + HINT_GAP, topRows);
     const bool fitsUnder = under + hint->height() <= skin()->height();
     hint->SetPosition({0, fitsUnder ? under : chest->y() - HINT_GAP - hint->height()});
     for (int index = 0; index < lstGuide1Frame.Count(); ++index) {

@@ -142,6 +142,18 @@ TEST_F(WheelTest, TheFreeRingPaysAndOffersASecondThatCanBeLeft) {
     ExpectClosedAndRunning<Ring>();
 }
 
+// The light that runs round the ring picks the prize, so the crown keeps off every prize, where it
+// would read as a pointer at one.
+TEST_F(WheelTest, TheRingsCrownMarksNoPrize) {
+    StartSection(2);
+    auto& ring = Open<Ring>(BossWheelType::WHEEL_NORMAL);
+    const Rect crown = ring.frmWheel->imgCrown->RectOnStage();
+    for (const auto& prize : ring.frmWheel->frmAward) {
+        EXPECT_FALSE(Overlap(crown, prize->RectOnStage()))
+            << "the crown at " << Describe(crown) << " on " << prize->name;
+    }
+}
+
 class WheelVideoTest : public WheelTest {
 protected:
     void SetUp() override {
