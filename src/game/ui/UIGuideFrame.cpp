@@ -98,8 +98,29 @@ Shown WordsShown(const Widget& pointer, const Widget& target,
     };
     Ref<const Widget> screen = &pointer;
     while (screen->parent() && screen->parent() != UiRoot::inst()) screen = screen->parent();
+    // A window hides the screen under it where it stands, and all of it behind its dim: the home
+    // page's hero under the roulette, say, which would leave no clear side anywhere on the board.
+    const Ref<const Window> window = screen.As<const Window>();
+    const Rect windowPlace = window ? window->RectOnStage() : Rect{};
+    bool beneath = true;
     for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
-        if (layer == screen || !layer.As<Window>()) visit(*layer);
+        if (layer == screen) beneath = false;
+        if (layer != screen && layer.As<Window>()) continue;
+        if (!window || !beneath) {
+            visit(*layer);
+            continue;
+        }
+        if (window->modal()) continue;
+        const int words = shown.words.Count(), taps = shown.taps.Count();
+        visit(*layer);
+        const auto out = [&](List<Rect>& rects, int from) {
+            rects.erase(std::remove_if(
+                            rects.begin() + from, rects.end(),
+                            [&](const Rect& rect) { return windowPlace.Contains(rect.centre()); }),
+                        rects.end());
+        };
+        out(shown.words, words);
+        out(shown.taps, taps);
     }
     return shown;
 }

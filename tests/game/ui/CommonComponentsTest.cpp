@@ -288,6 +288,35 @@ TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
     EXPECT_EQ(guide->alpha(), 1);
 }
 
+// A window hides the screen under it: the words there, out of sight, send the hand aside no more
+// than the hero of the home page under the roulette does.
+TEST_F(CommonComponents, TheTutorialsPointerInAWindowPaysNoHeedToWordsUnderIt) {
+    const Ref<Container> screen = Screen();
+    const Ref<TextField> hidden = Widget::Make<TextField>();
+    hidden->SetPosition({520, 930});
+    hidden->SetText("Quests");
+    hidden->SetFontSize(48);
+    hidden->SetSize(hidden->textWidth(), hidden->textHeight());
+    screen->AddChild(hidden);
+    const Ref<Container> content = Widget::Make<Container>();
+    content->MakeFullScreen();
+    const Ref<Window> window = Widget::Make<Window>();
+    window->SetContent(content);
+    window->Show();
+    const Ref<Button> button = Widget::Make<Button>();
+    button->SetPosition({465, 800});
+    button->SetSize(150, 150);
+    content->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    content->AddChild(guide);
+    driver.Wait(0.3);
+    guide->PointAt(button, guide->tFingerAndLight);
+    ASSERT_TRUE(Overlap(guide->imgFinger->RectOnStage(), hidden->RectOnStage()))
+        << "the word lies where the package hangs the hand";
+    EXPECT_EQ(guide->grpFinger->rotation(), 0);
+    EXPECT_EQ(guide->grpFinger->scale(), Vec2(1));
+}
+
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {
     const HeroInfo& locked = *HeroModel::inst()->GetHeroInfoList(false)[0];
     const HeroData& hero = Must(HeroModel::inst()->GetHeroData(locked.heroId));
