@@ -47,6 +47,17 @@ protected:
         return screen;
     }
 
+    // A word on the screen, where a pointer might lie.
+    static Rect AddWord(Container& screen, Vec2 at) {
+        const Ref<TextField> line = Widget::Make<TextField>();
+        line->SetPosition(at);
+        line->SetText("Quests");
+        line->SetFontSize(48);
+        line->SetSize(line->textWidth(), line->textHeight());
+        screen.AddChild(line);
+        return line->RectOnStage();
+    }
+
     template <class T>
     static Ref<T> Add() {
         const Ref<T> component = T::CreateInstance();
@@ -140,15 +151,7 @@ TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWord
     screen->AddChild(button);
     const auto guide = UIGuideFrame::CreateInstance();
     screen->AddChild(guide);
-    const auto words = [&](Vec2 at) {
-        const Ref<TextField> line = Widget::Make<TextField>();
-        line->SetPosition(at);
-        line->SetText("Quests");
-        line->SetFontSize(48);
-        line->SetSize(line->textWidth(), line->textHeight());
-        screen->AddChild(line);
-        return line->RectOnStage();
-    };
+    const auto words = [&](Vec2 at) { return AddWord(*screen, at); };
 
     guide->PointAt(button, guide->tFingerAndLight);
     EXPECT_EQ(guide->grpFinger->rotation(), 0);
@@ -291,13 +294,7 @@ TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
 // A window hides the screen under it: the words there, out of sight, send the hand aside no more
 // than the hero of the home page under the roulette does.
 TEST_F(CommonComponents, TheTutorialsPointerInAWindowPaysNoHeedToWordsUnderIt) {
-    const Ref<Container> screen = Screen();
-    const Ref<TextField> hidden = Widget::Make<TextField>();
-    hidden->SetPosition({520, 930});
-    hidden->SetText("Quests");
-    hidden->SetFontSize(48);
-    hidden->SetSize(hidden->textWidth(), hidden->textHeight());
-    screen->AddChild(hidden);
+    const Rect hidden = AddWord(*Screen(), {520, 930});
     const Ref<Container> content = Widget::Make<Container>();
     content->MakeFullScreen();
     const Ref<Window> window = Widget::Make<Window>();
@@ -311,7 +308,7 @@ TEST_F(CommonComponents, TheTutorialsPointerInAWindowPaysNoHeedToWordsUnderIt) {
     content->AddChild(guide);
     driver.Wait(0.3);
     guide->PointAt(button, guide->tFingerAndLight);
-    ASSERT_TRUE(Overlap(guide->imgFinger->RectOnStage(), hidden->RectOnStage()))
+    ASSERT_TRUE(Overlap(guide->imgFinger->RectOnStage(), hidden))
         << "the word lies where the package hangs the hand";
     EXPECT_EQ(guide->grpFinger->rotation(), 0);
     EXPECT_EQ(guide->grpFinger->scale(), Vec2(1));
