@@ -180,6 +180,7 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
     const float onStage = holder.parent()->RectOnStage().width;
     const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
     float leastCost = -1;
+    std::optional<Pose> clearAtRest;
     const auto lay = [&](const Pose& pose) {
         if (reach) reach(*pose.turn);
         holder.SetRotation(pose.turn->degrees);
@@ -213,6 +214,7 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
                     lay(pose);
                     const float cost = Cost(swept(size), shown);
                     if (cost == 0) return;
+                    if (!clearAtRest && Cost(picture.RectOnStage(), shown) == 0) clearAtRest = pose;
                     // A smaller picture is taken only where it covers nothing.
                     if (size == *sizes.begin() && (leastCost < 0 || cost < leastCost)) {
                         best = pose;
@@ -223,7 +225,9 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
             }
         }
     }
-    lay(best);
+    // Where nothing clears the whole bob, one that at rest covers nothing only brushes a word's
+    // edge at the low point of its bob.
+    lay(clearAtRest.value_or(best));
 }
 
 }  // namespace
