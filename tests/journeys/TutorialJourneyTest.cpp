@@ -89,6 +89,13 @@ const Map<std::string, std::string> PLACE{
     {GuideKey::PUT_ON_NECKLACE_OR_RING, "EquipInfoWindow"},
 };
 
+// Pointers with no side clear of words. The pass's back button stands in the screen's corner,
+// between its edge, "Get the Pass" and the foot of the list, where the arrow meets the level of the
+// row cut by the bar.
+const List<std::string> NO_CLEAR_SIDE{
+    "GetAchievementReward on MatchTokenWindow: lblLevel",
+};
+
 // A new player who, from the hand choice on, taps wherever the tutorial's pointer points, claims
 // the main quests and otherwise does what the current quest asks, by touch alone. It grows only
 // what the tutorial has shown it, and looks at another tab when it sees no pointer.
@@ -135,10 +142,12 @@ protected:
             // a tab leaves it no other room.
             for (const std::string& thing : ScreenOf(*pointer) == "UIMainBottomBarFrame"
                                                 ? List<std::string>{}
-                                                : WhatItCovers(*pointer, false)) {
+                                                : WhatItCovers(*pointer)) {
                 const std::string at =
                     Format("{0} on {1}: {2}", current, ScreenOf(*pointer), thing);
-                if (!covering.Contains(at)) covering.Add(at);
+                const bool noClearSide = NO_CLEAR_SIDE.Any(
+                    [&](const std::string& known) { return at.starts_with(known); });
+                if (!noClearSide && !covering.Contains(at)) covering.Add(at);
             }
             driver.TapAt(Stage::ToScreen(PointedAt(*pointer)));
             driver.Wait(1);
@@ -383,7 +392,7 @@ protected:
     List<std::string> completed;
     // The steps that completed while another was current, and the one that was.
     List<std::string> outOfTurn;
-    // The buttons that the pointers lay on besides their targets, step by step.
+    // The buttons and words that the pointers lay on besides their targets, step by step.
     List<std::string> covering;
     // For each step, the screens where its pointer was seen while it was current.
     Map<std::string, List<std::string>> seen;
@@ -443,7 +452,7 @@ TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsE
         }
     }
     EXPECT_THAT(unseen, testing::IsEmpty());
-    // No pointer's finger or arrow lies on a button besides its target.
+    // No pointer's finger or arrow lies on a button besides its target, nor on words.
     EXPECT_THAT(covering, testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }

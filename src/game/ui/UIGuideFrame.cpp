@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "game/core/TimeManager.h"
@@ -53,9 +54,23 @@ Rect Grown(const Rect& rect, float margin) {
 // The words, the models such as the hero's, and the buttons other than the target, shown by the
 // window or screen that holds the pointer, and by the bars that stand on the screen whatever is
 // open; those of other windows are either out of sight under it, or over it and hiding the pointer
-// too. A finger laid on a neighbouring button reads as pointing at it, words or none.
-List<Rect> WordsShown(const Widget& pointer, const Widget& target) {
+// too. A finger laid on a neighbouring button reads as pointing at it, words or none; so it does on
+// the pictures that its screen names, as the prizes round a board.
+struct Shown {
     List<Rect> words;
+    // The buttons and the named pictures, which a finger on them seems to point at.
+    List<Rect> taps;
+
+    int Count() const { return words.Count() + taps.Count(); }
+};
+
+Shown WordsShown(const Widget& pointer, const Widget& target,
+                 const List<Ref<const Widget>>& pictures) {
+    Shown shown;
+    List<Rect>& words = shown.words;
+    for (const Ref<const Widget>& picture : pictures) {
+        if (picture && picture->IsShownOnStage()) shown.taps.Add(picture->RectOnStage());
+    }
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
         if (!widget.visible() || &widget == &pointer) return;
         if (dynamic_cast<const Button*>(&widget) && !target.IsInside(&widget) &&
@@ -63,9 +78,7 @@ List<Rect> WordsShown(const Widget& pointer, const Widget& target) {
             // Where a tap would not reach it, a dim or a window hides it.
             const Rect place = widget.RectOnStage();
             const Ref<Widget> taker = Stage::inst()->HitTest(place.centre());
-            // It counts twice: a word's corner under a finger still reads, while a finger on a
-            // button's end sends the tap there.
-            if (taker && taker->IsInside(&widget)) words.AddRange(List<Rect>{place, place});
+            if (taker && taker->IsInside(&widget)) shown.taps.Add(place);
         }
         if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
             if (!text->text().empty() && text->IsShownOnStage())
@@ -85,18 +98,47 @@ List<Rect> WordsShown(const Widget& pointer, const Widget& target) {
     };
     Ref<const Widget> screen = &pointer;
     while (screen->parent() && screen->parent() != UiRoot::inst()) screen = screen->parent();
+    // A window hides the screen under it where it stands, and all of it behind its dim: the home
+    // page's hero under the roulette, say, which would leave no clear side anywhere on the board.
+    const Ref<const Window> window = screen.As<const Window>();
+    const Rect windowPlace = window ? window->RectOnStage() : Rect{};
+    bool beneath = true;
     for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
-        if (layer == screen || !layer.As<Window>()) visit(*layer);
+        if (layer == screen) beneath = false;
+        if (layer != screen && layer.As<Window>()) continue;
+        if (!window || !beneath) {
+            visit(*layer);
+            continue;
+        }
+        if (window->modal()) continue;
+        const int words = shown.words.Count(), taps = shown.taps.Count();
+        visit(*layer);
+        const auto out = [&](List<Rect>& rects, int from) {
+            rects.erase(std::remove_if(
+                            rects.begin() + from, rects.end(),
+                            [&](const Rect& rect) { return windowPlace.Contains(rect.centre()); }),
+                        rects.end());
+        };
+        out(shown.words, words);
+        out(shown.taps, taps);
     }
-    return words;
+    return shown;
 }
 
-// How much of the words the drawn picture covers, and of itself lies off the screen.
-float Cost(const Rect& drawn, const List<Rect>& words) {
-    const Rect screen{0, 0, UiRoot::inst()->width(), UiRoot::inst()->height()};
-    float cost = drawn.width * drawn.height - SharedArea(drawn, screen);
-    for (const Rect& word : words) cost += SharedArea(drawn, word);
+// How much of the words, buttons and named pictures the drawn picture covers. A button counts
+// twice: a word's corner under a finger still reads, while a finger on a button's end sends the
+// tap there.
+float Covered(const Rect& drawn, const Shown& shown) {
+    float cost = 0;
+    for (const Rect& word : shown.words) cost += SharedArea(drawn, word);
+    for (const Rect& tap : shown.taps) cost += 2 * SharedArea(drawn, tap);
     return cost;
+}
+
+// What it covers, and how much of itself lies off the screen.
+float Cost(const Rect& drawn, const Shown& shown) {
+    const Rect screen{0, 0, UiRoot::inst()->width(), UiRoot::inst()->height()};
+    return drawn.width * drawn.height - SharedArea(drawn, screen) + Covered(drawn, shown);
 }
 
 // Which way the hand hangs from the fingertip, as the package draws it: down, a little rightwards.
@@ -106,6 +148,9 @@ constexpr Vec2 HANGING{0.37f, 0.93f};
 // button's smaller side, so that it plainly points at the button.
 constexpr float TIP_INSET = 0.25f;
 constexpr float SLIDE_STEP = 12;
+// The sizes the hand may take, largest first, where no place is clear at its full size; the least
+// still reads as a hand at a glance.
+constexpr std::initializer_list<float> FINGER_SIZES = {1, 0.8f, 0.65f, 0.5f};
 
 Vec2 Outward(const Turn& turn) {
     const Vec2 hanging{HANGING.x * turn.mirror, HANGING.y};
@@ -116,55 +161,73 @@ Vec2 Outward(const Turn& turn) {
 }
 
 // Lays the holder in the first of its turns, and slides it the least, that covers no words, or
-// else where it covers the least of them.
-// Before each turn is weighed, `reach` may move the picture out along it.
+// else where it covers the least of them. Where the least covering turn of the picture at its full
+// size still lies on words, a button or a named picture, as between a row of buttons and the prizes
+// that frame them, the smaller `sizes` are tried in turn for one that covers nothing; a picture
+// that only reaches off the screen's edge as it bobs keeps its size. Before each turn is weighed,
+// `reach` may move the picture out along it.
 template <size_t N>
 void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&turns)[N],
-                          const Rect& target, float slideStep, const List<Rect>& words,
-                          const std::function<void(const Turn&)>& reach = nullptr) {
+                          const Rect& target, float slideStep, const Shown& shown,
+                          const std::function<void(const Turn&)>& reach = nullptr,
+                          std::initializer_list<float> sizes = {1}) {
     struct Pose {
         const Turn* turn;
         Vec2 shift;
-    } best{&turns[0], {0, 0}};
+        float size;
+    } best{&turns[0], {0, 0}, *sizes.begin()};
     // The holder slides in its parent's units, which the stage may scale.
     const float onStage = holder.parent()->RectOnStage().width;
     const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
     float leastCost = -1;
+    std::optional<Pose> clearAtRest;
     const auto lay = [&](const Pose& pose) {
         if (reach) reach(*pose.turn);
         holder.SetRotation(pose.turn->degrees);
-        holder.SetScale(pose.turn->mirror, 1);
+        holder.SetScale(pose.turn->mirror * pose.size, pose.size);
         holder.SetPosition(pose.shift);
     };
+    // What the picture sweeps as it bobs; a smaller one bobs less far.
+    const auto swept = [&](float size) { return Grown(picture.RectOnStage(), BOB_MARGIN * size); };
     const float inset = TIP_INSET * std::min(target.width, target.height);
     // How far the fingertip may slide along each axis, in the holder's parent's units.
     const Vec2 room{std::max(target.width / 2 - inset, 0.f) * toLocal,
                     std::max(target.height / 2 - inset, 0.f) * toLocal};
-    for (const Turn& turn : turns) {
-        // The fingertip slides straight towards the side that the hand hangs to, or across it.
-        const Vec2 hanging = Outward(turn);
-        const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
-        const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
-                                      : Vec2{0, std::copysign(1.f, hanging.y)};
-        const Vec2 across{outward.y, outward.x};
-        const Vec2 ways[] = {outward, across, -across};
-        const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
-        for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
-            for (const Vec2& way : ways) {
-                if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
-                const Pose pose{&turn, way * slide};
-                lay(pose);
-                const float cost = Cost(Grown(picture.RectOnStage(), BOB_MARGIN), words);
-                if (leastCost < 0 || cost < leastCost) {
-                    best = pose;
-                    leastCost = cost;
+    for (const float size : sizes) {
+        if (size != *sizes.begin()) {
+            lay(best);
+            if (Covered(swept(best.size), shown) == 0) break;
+        }
+        for (const Turn& turn : turns) {
+            // The fingertip slides straight towards the side that the hand hangs to, or across it.
+            const Vec2 hanging = Outward(turn);
+            const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
+            const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
+                                          : Vec2{0, std::copysign(1.f, hanging.y)};
+            const Vec2 across{outward.y, outward.x};
+            const Vec2 ways[] = {outward, across, -across};
+            const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
+            for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
+                for (const Vec2& way : ways) {
+                    if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
+                    const Pose pose{&turn, way * slide, size};
+                    lay(pose);
+                    const float cost = Cost(swept(size), shown);
+                    if (cost == 0) return;
+                    if (!clearAtRest && Cost(picture.RectOnStage(), shown) == 0) clearAtRest = pose;
+                    // A smaller picture is taken only where it covers nothing.
+                    if (size == *sizes.begin() && (leastCost < 0 || cost < leastCost)) {
+                        best = pose;
+                        leastCost = cost;
+                    }
+                    if (slide == 0) break;
                 }
-                if (cost == 0) return;
-                if (slide == 0) break;
             }
         }
     }
-    lay(best);
+    // Where nothing clears the whole bob, one that at rest covers nothing only brushes a word's
+    // edge at the low point of its bob.
+    lay(clearAtRest.value_or(best));
 }
 
 }  // namespace
@@ -197,12 +260,13 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
     }
     grpArrowTurn->SetRotation(0);
     grpArrowTurn->SetScale(1);
-    const List<Rect> words = WordsShown(*this, *target);
+    const Shown words = WordsShown(*this, *target, _keepOff);
     _asideSaw = words.Count();
     if (!finger && !arrow) return;
     const Rect place = target->RectOnStage();
     if (finger)
-        TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words);
+        TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words,
+                             nullptr, FINGER_SIZES);
     // The arrow stands off the target already.
     if (arrow) {
         TurnTheLeastCovering(
@@ -273,7 +337,8 @@ void UIGuideFrame::KeepAside() {
     if (!_target || !IsShownOnStage()) return;
     // Words or buttons that came into sight since, or went, as those of a window that shows its
     // buttons after it has started pointing, send it aside again.
-    if (_asideAt == RectOnStage() && WordsShown(*this, *_target).Count() == _asideSaw) return;
+    if (_asideAt == RectOnStage() && WordsShown(*this, *_target, _keepOff).Count() == _asideSaw)
+        return;
     StandAside(_target, _finger, _arrow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "widgets/Container.h"
 #include "widgets/Transition.h"
@@ -10,8 +11,9 @@ namespace tarnwick {
 // The tutorial's pointer: a finger, an arrow and a halo round its own centre, of which the
 // transition that plays shows some. It takes no touch. The halo frames the parts of the target in
 // sight, off their edges; the finger and the arrow come to the target from a side where they cover
-// no words, its own or its neighbours', no other button, nor the hero standing on the screen. While
-// a window covers the target, it waits unseen.
+// no words, its own or its neighbours', no other button, no picture that its screen names, nor the
+// hero standing on the screen. Where no side is clear for the whole hand, a smaller one may be.
+// While a window covers the target, it waits unseen.
 class UIGuideFrame : public Container {
 public:
     UI_COMPONENT(UIGuideFrame, "Common/GuideFrame");
@@ -26,6 +28,10 @@ public:
     // Shows it on the target, playing one of its transitions for ever.
     void PointAt(const Ref<const Widget>& target, const Ref<Transition>& pointer,
                  ArrowAt arrowAt = ArrowAt::PACKAGE);
+    // Pictures of its screen besides words and buttons that the finger and the arrow keep off, as
+    // the prizes round a board, of which the one under a finger would seem meant. For the next
+    // PointAt on.
+    void KeepOff(List<Ref<const Widget>> pictures) { _keepOff = std::move(pictures); }
     // What it points at last, shown or not.
     const Ref<const Widget>& target() const { return _target; }
     void Hide() {
@@ -78,6 +84,7 @@ private:
     void ReachPastLight(bool across);
 
     std::optional<Vec2> _arrowHome;
+    List<Ref<const Widget>> _keepOff;
     Ref<const Widget> _target;
     bool _finger = false;
     bool _arrow = false;

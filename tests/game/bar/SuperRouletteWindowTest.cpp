@@ -436,8 +436,9 @@ TEST_F(SuperRouletteScreen, TheGuessGuideAndItsConfettiKeepClearOfTheWayOut) {
 }
 
 // The hand on the spin button, and the two on the guess buttons, point from beside the words of
-// every button they lie near.
-TEST_F(SuperRouletteScreen, TheGuidesHandsCoverNoWordsOfTheButtons) {
+// every button they lie near, and the guess hands keep off the slots round the board, one of which
+// holds the prize that the guess may double.
+TEST_F(SuperRouletteScreen, TheGuidesHandsCoverNoWordsOfTheButtonsNorTheSlots) {
     constexpr int SETTLED_FRAMES = 60;
     const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
     UISuperRouletteFrame& frame = *window->skin();
@@ -462,6 +463,11 @@ TEST_F(SuperRouletteScreen, TheGuidesHandsCoverNoWordsOfTheButtons) {
     for (const UIGuideFrame* guide : {&*frame.frmGuide1, &*frame.frmGuide2}) {
         ASSERT_TRUE(guide->shown());
         EXPECT_EQ(covered(*guide, guesses), "") << guide->name;
+        const Rect hand = guide->imgFinger->RectOnStage();
+        for (const Ref<Container>& slot : Slots(frame)) {
+            EXPECT_FALSE(Overlap(hand, slot->RectOnStage()))
+                << guide->name << "'s hand at " << Describe(hand) << " on " << slot->name;
+        }
     }
 }
 

@@ -48,6 +48,17 @@ protected:
         return screen;
     }
 
+    // A word on the screen, where a pointer might lie.
+    static Rect AddWord(Container& screen, Vec2 at) {
+        const Ref<TextField> line = Widget::Make<TextField>();
+        line->SetPosition(at);
+        line->SetText("Quests");
+        line->SetFontSize(48);
+        line->SetSize(line->textWidth(), line->textHeight());
+        screen.AddChild(line);
+        return line->RectOnStage();
+    }
+
     template <class T>
     static Ref<T> Add() {
         const Ref<T> component = T::CreateInstance();
@@ -141,15 +152,7 @@ TEST_F(CommonComponents, TheTutorialsPointerComesToItsTargetFromASideWithoutWord
     screen->AddChild(button);
     const auto guide = UIGuideFrame::CreateInstance();
     screen->AddChild(guide);
-    const auto words = [&](Vec2 at) {
-        const Ref<TextField> line = Widget::Make<TextField>();
-        line->SetPosition(at);
-        line->SetText("Quests");
-        line->SetFontSize(48);
-        line->SetSize(line->textWidth(), line->textHeight());
-        screen->AddChild(line);
-        return line->RectOnStage();
-    };
+    const auto words = [&](Vec2 at) { return AddWord(*screen, at); };
 
     guide->PointAt(button, guide->tFingerAndLight);
     EXPECT_EQ(guide->grpFinger->rotation(), 0);
@@ -291,6 +294,29 @@ TEST_F(CommonComponents, TheTutorialsPointerWaitsWhileAWindowCoversItsTarget) {
     window->Hide();
     driver.Wait(0.3);
     EXPECT_EQ(guide->alpha(), 1);
+}
+
+// A window hides the screen under it: the words there, out of sight, send the hand aside no more
+// than the hero of the home page under the roulette does.
+TEST_F(CommonComponents, TheTutorialsPointerInAWindowPaysNoHeedToWordsUnderIt) {
+    const Rect hidden = AddWord(*Screen(), {520, 930});
+    const Ref<Container> content = Widget::Make<Container>();
+    content->MakeFullScreen();
+    const Ref<Window> window = Widget::Make<Window>();
+    window->SetContent(content);
+    window->Show();
+    const Ref<Button> button = Widget::Make<Button>();
+    button->SetPosition({465, 800});
+    button->SetSize(150, 150);
+    content->AddChild(button);
+    const auto guide = UIGuideFrame::CreateInstance();
+    content->AddChild(guide);
+    driver.Wait(0.3);
+    guide->PointAt(button, guide->tFingerAndLight);
+    ASSERT_TRUE(Overlap(guide->imgFinger->RectOnStage(), hidden))
+        << "the word lies where the package hangs the hand";
+    EXPECT_EQ(guide->grpFinger->rotation(), 0);
+    EXPECT_EQ(guide->grpFinger->scale(), Vec2(1));
 }
 
 TEST_F(CommonComponents, ALockedHeroIsMarkedOnceItsShardsSuffice) {

@@ -42,6 +42,8 @@ List<std::string> WhatItCovers(const UIGuideFrame& pointer, bool words) {
     }
     const Ref<const Widget> target = pointer.target();
     List<std::string> covered;
+    // The centre of each thing covered, in step with `covered`.
+    List<Vec2> places;
     // Less than this much across is an edge brushed, not a thing covered.
     constexpr float BRUSH = 6;
     const auto note = [&](const Rect& thing, const Widget& widget) {
@@ -50,6 +52,7 @@ List<std::string> WhatItCovers(const UIGuideFrame& pointer, bool words) {
             if (shared.width > BRUSH && shared.height > BRUSH) {
                 covered.Add(Format("{0} \"{1}\" at ({2}, {3})", widget.name, widget.text(), thing.x,
                                    thing.y));
+                places.Add(thing.centre());
             }
         }
     };
@@ -72,8 +75,24 @@ List<std::string> WhatItCovers(const UIGuideFrame& pointer, bool words) {
             for (const auto& child : container->children()) visit(*child);
         }
     };
+    // What lies under the pointer's window is out of sight where the window stands, and all of it
+    // behind a dim.
+    const Ref<const Window> window = screen.As<const Window>();
+    bool beneath = true;
     for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
-        if (layer == screen || !layer.As<Window>()) visit(*layer);
+        if (layer == screen) beneath = false;
+        if (layer != screen && layer.As<Window>()) continue;
+        if (!window || !beneath) {
+            visit(*layer);
+        } else if (!window->modal()) {
+            const int before = covered.Count();
+            visit(*layer);
+            for (int index = covered.Count() - 1; index >= before; --index) {
+                if (!window->RectOnStage().Contains(places[index])) continue;
+                covered.RemoveAt(index);
+                places.RemoveAt(index);
+            }
+        }
     }
     return covered;
 }

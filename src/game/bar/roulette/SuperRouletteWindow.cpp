@@ -512,8 +512,12 @@ void SuperRouletteWindow::ShowGuessChoices() {
         each->SetVisible(true);
     }
     // The guide of a first guess points its hands once there are buttons to point at, so that
-    // they can stand beside the buttons' words.
+    // they can stand beside the buttons' words. They keep off the slots round the board: a hand on
+    // one would seem to point at its prize, or at the prize just won, which the guess may double.
     if (!frame.guessTipCom->visible()) return;
+    const List<Ref<const Widget>> slots(frame.frmReward->reward.begin(),
+                                        frame.frmReward->reward.end());
+    for (UIGuideFrame* guide : {&*frame.frmGuide1, &*frame.frmGuide2}) guide->KeepOff(slots);
     frame.frmGuide1->PointAt(frame.btnGuessMin, frame.frmGuide1->tFingerAndLight);
     frame.frmGuide2->PointAt(frame.btnGuessMax, frame.frmGuide2->tFingerAndLight);
 }
