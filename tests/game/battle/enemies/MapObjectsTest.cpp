@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/Message.h"
 #include "game/ui/WindowManager.h"
@@ -149,6 +150,45 @@ TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
             RunSeconds(0.8);
             EXPECT_EQ(!character->activeSelf(), meets);
             if (character->activeSelf()) character->Get<ObstacleBehaviourBase>()->RemoveSelf();
+            WindowManager::CloseAllWindow();
+        }
+    }
+}
+
+// A figure that appears where the hero already stands meets him as if he had walked in, once:
+// whether he waited there all along, or stood rooted by his super skill, out of reach of any
+// touch, while it rose.
+TEST_F(MapObjectsTest, AFigureThatAppearsWhereTheHeroStandsMeetsHimOnce) {
+    const struct {
+        const char* name;
+        const char* window;
+    } figures[] = {{"Angel_1", "BattleAngelWindow"},
+                   {"Demon_1", "BattleDevilWindow"},
+                   {"Turntable_1", "BattleLuckyWheel2Window"},
+                   {"AddHpMysteryMan_1", "BattleMysteryManWindow"},
+                   {"ForgingTransfer_1", "BattleForgingWindow"}};
+    Owner listener;
+    int openings = 0;
+    WindowManager::windowOpenCallback().Add(&listener, [&] { ++openings; });
+    const auto body = manager().hero->Get<CapsuleCollider>();
+    battle().enterBattleCount = 3;
+    SetHpRatio(0.5f);
+    for (const auto& [name, window] : figures) {
+        for (const bool rooted : {false, true}) {
+            SCOPED_TRACE(Format("{0} rooted {1}", name, rooted));
+            battle().currMapNpcDialogComplete = false;
+            RunSeconds(2);
+            const auto figure = Place(name, HeroPosition());
+            body->SetEnabled(!rooted);
+            openings = 0;
+            Message::Send(MsgType::PASS_MAP);
+            RunSeconds(0.8);
+            body->SetEnabled(true);
+            RunSeconds(1);
+            EXPECT_FALSE(figure->activeSelf());
+            EXPECT_TRUE(WindowManager::IsOpenedOrOpening(window));
+            EXPECT_EQ(openings, 1);
+            if (figure->activeSelf()) figure->Get<ObstacleBehaviourBase>()->RemoveSelf();
             WindowManager::CloseAllWindow();
         }
     }
