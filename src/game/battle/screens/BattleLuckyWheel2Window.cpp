@@ -75,6 +75,7 @@ void BattleLuckyWheel2Window::InitView() {
         TimeManager::Add(0, {this, [this] { Close(); }}, false);
         return;
     }
+    skin()->ctrlWheel->SetSelectedIndex(_wheelType == BossWheelType::WHEEL_AD ? 1 : 0);
     if (_wheelType == BossWheelType::WHEEL_AD) {
         OnSupremeMemberSubscriptionUpdate();
         _closeButtonTimer =

@@ -40,6 +40,8 @@ public:
 
     // See BattleLuckyWheel2Window::Page.
     Child<Controller> ctrlPage{this, "ctrlPage"};
+    // 0 the free wheel, 1 the one spun again for a video: its title, which its prize keeps.
+    Child<Controller> ctrlWheel{this, "ctrlWheel"};
     Child<UIWheelButtonStart> btnStart{this, "btnStart"};
     Child<UILuckyWheel2> frmWheel{this, "frmWheel"};
     Child<Button> btnClose{this, "btnClose"};

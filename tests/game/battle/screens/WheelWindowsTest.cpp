@@ -194,6 +194,37 @@ TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
     }
 }
 
+// The second ring stands where the first did, and keeps its own title through its prize, with or
+// without the membership offer under it.
+TEST_F(WheelVideoTest, TheSecondRingStandsWhereTheFirstDidAndKeepsItsTitle) {
+    StartSection(2);
+    SetPool({});
+    const auto title = [](UIBattleLuckyWheel2Frame& ring) {
+        return ring.FindChild("frmBase")->text();
+    };
+    auto& free = Open<Ring>(BossWheelType::WHEEL_NORMAL);
+    const std::string still = Describe(free.frmWheel->RectOnStage());
+    const std::string first = title(free);
+    WindowManager::CloseAllWindow();
+    RunFrames(2);
+    for (const Ring::Page page : {Ring::VIDEO, Ring::VIDEO_WITH_MEMBERSHIP_OFFER}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        auto& second = Open<Ring>(BossWheelType::WHEEL_AD);
+        second.ctrlPage->SetSelectedIndex(page);
+        const std::string again = title(second);
+        EXPECT_NE(again, first);
+        EXPECT_EQ(Describe(second.frmWheel->RectOnStage()), still);
+        NextVideo(LocalConditions::Outcome::SUCCEED);
+        second.ctrlPage->SetSelectedIndex(Ring::VIDEO);
+        Tap(second.btnStart);
+        RunUntil([&second] { return second.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+        EXPECT_EQ(title(second), again);
+        EXPECT_EQ(Describe(second.frmWheel->RectOnStage()), still);
+        RunSeconds(1.5);
+        ExpectClosedAndRunning<Ring>();
+    }
+}
+
 TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
     using enum LocalConditions::Outcome;
     StartSection(2);
