@@ -5,11 +5,14 @@
 # head drawn over the figure's hem, and one a step and a half behind has its feet hidden by it. The
 # figure's volume reaches that far before and behind it, and to the side as far as the figure is
 # drawn (winged ones are wider), so that the hero meets it wherever the two are seen to overlap.
+# A tall figure hides a hero further behind it: the wheel rises three steps before the far edge of
+# its map, and a hero who waited at the door there stands half hidden behind it; had its volume
+# stopped short of him, he would see it over him and meet nothing until he stepped off and back.
 # A figure is placed facing the hero, so that its own forward points at the camera.
-define character name= script= aura= motion=Hovering width=2.2
+define character name= script= aura= motion=Hovering width=2.2 behind=1.3
   template Perfabs/Obstacles/Universal/$name tag=Npc
     $script
-    BoxCollider center=0,1,0.25 size=$width,2,3.1
+    BoxCollider center=0,1,$((1.8-behind)/2) size=$width,2,$(1.8+behind)
     RigidBody
     Animator controller=Animators/$motion
     node Figure
@@ -128,7 +131,7 @@ use character name=Chief_1 script=ChiefBehaviour aura=$sky motion=Standing
   cylinder $wood size=0.08,1.6,0.08 at=0.62,0.8,0.26 sides=5
   ball $sky size=0.32 at=0.62,1.7,0.26 lit=false
 
-use character name=Turntable_1 script=BossWheelBehaviour aura=$gold motion=Standing
+use character name=Turntable_1 script=BossWheelBehaviour aura=$gold motion=Standing behind=2.9
   box $wood size=1.1,0.2,0.6 round=0.06 at=0,0.1,0
   cylinder $wood size=0.2,1,0.2 at=0,0.6,-0.15 sides=6
   node Face at=0,1.1,0.1 turn=-40,0,0

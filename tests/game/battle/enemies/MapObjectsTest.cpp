@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "engine/physics/Collider.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/Message.h"
@@ -132,6 +134,7 @@ TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
         Vec3 offset;
         bool meets;
     } places[] = {{"below, head over the hem", {0, 0, -2}, true},
+                  {"at the door behind the wheel's place, half hidden by it", {0, 0, 2.7f}, false},
                   {"above, feet behind it", {0, 0, 1.5f}, true},
                   {"to its left", {-1.3f, 0, 0}, true},
                   {"to its right", {1.3f, 0, 0}, true},
@@ -142,8 +145,10 @@ TEST_F(MapObjectsTest, AHeroMeetsACharacterWhereverItIsSeenToOverlapIt) {
     SetHpRatio(0.5f);
     for (const char* name : {"Angel_1", "Demon_1", "Chief_1", "Turntable_1", "AddHpMysteryMan_1",
                              "ForgingTransfer_1"}) {
-        for (const auto& [side, offset, meets] : places) {
+        for (auto [side, offset, meets] : places) {
             SCOPED_TRACE(Format("{0} {1}", name, side));
+            // The wheel stands taller, and hides a hero further behind it.
+            if (std::string_view(name) == "Turntable_1" && offset.z > 0) meets = true;
             battle().currMapNpcDialogComplete = false;
             const auto character = Place(name, HeroPosition() - offset);
             Message::Send(MsgType::PASS_MAP);
