@@ -163,15 +163,18 @@ TEST_P(TextFit, TheChapterNamesKeepTheHomePagesTitleSize) {
     EXPECT_EQ(faults, "");
 }
 
-// A player who has no place on the expedition's ranking reads so in their own row, in one line
-// like the places of the others.
-TEST_P(TextFit, TheUnrankedOwnRowReadsOnOneLine) {
+// A player who has no place on the expedition's ranking reads so in their own row at nearly the
+// size of the others' places, on two lines where one would shrink the words past reading.
+TEST_P(TextFit, TheUnrankedOwnRowReadsAtNearlyThePlacesSize) {
+    constexpr float SMALLEST_SHARE = 0.8f;
     UseLanguage(GetParam().langueCode);
     const Built row("Expedition", "ExpeditionRankPlayerFrame");
     ASSERT_TRUE(row.root);
     TextField& rank = *row.root->Get<TextField>("txtRank");
     rank.SetText(GameText::EXPEDITION_RANK_NOTIN_RANK());
-    EXPECT_EQ(rank.textLayout().lineCount(), 1) << rank.text();
+    EXPECT_LE(rank.textLayout().lineCount(), 2) << rank.text();
+    EXPECT_GE(rank.fontSize() * rank.textLayout().scale(), rank.fontSize() * SMALLEST_SHARE)
+        << rank.text();
     EXPECT_EQ(TextFitFaultOf(rank, GetParam()), std::nullopt) << rank.text();
 }
 

@@ -18,7 +18,9 @@ public:
     Child<Transition> tlPressdown{this, "tlPressdown"};
 };
 
-// A skill on offer. A tap on its tip button is no tap on the card.
+// A skill on offer. A tap on its tip button is no tap on the card. Cards side by side in one
+// container give their names one size, the smallest that any of them needs, so that a short name
+// does not stand out larger than a long one beside it.
 class UIPassiveSkillGrid : public Container {
 public:
     UI_COMPONENT(UIPassiveSkillGrid, "Battle/PassiveSkillGrid");
@@ -43,8 +45,11 @@ public:
 
 private:
     void OnConstructed() override;
+    void MatchTitleSizes();
 
     const SkillData* _skill = nullptr;
+    // The size that the package gives the name, before any matching.
+    float _titleSize = 0;
 };
 
 // A skill's name and description, at length.
