@@ -1,4 +1,5 @@
 #include "engine/core/Fault.h"
+#include "engine/core/Text.h"
 #include "engine/draw/Template.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameTool.h"
@@ -27,6 +28,14 @@ constexpr float EFFECT_SCALE = 100;
 constexpr float EFFECT_DEPTH = 1000;
 // A pop-up that flies away arrives before it has quite vanished.
 constexpr float SCALE_OVERTIME = 0.05f;
+// A tip stays as long as its transition, or as long as its text takes to read if that is longer:
+// a moment to notice it, then letters at a reading pace.
+constexpr float NOTICE_SECONDS = 0.8f;
+constexpr float LETTERS_A_SECOND = 15;
+
+float ReadingSeconds(std::string_view text) {
+    return NOTICE_SECONDS + Text::Length(text) / LETTERS_A_SECOND;
+}
 
 struct Toast : Global<Toast> {
     Ref<UIGameTipFrame> frame;
@@ -57,6 +66,8 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
     }
     toast->ctrlBgStyle->SetSelectedIndex(static_cast<int>(bgStyle));
     toast->txtTip->SetText(gameTip);
+    const float shown = toast->tShow->duration();
+    toast->tShow->SetTimeScale(std::min(1.f, shown / ReadingSeconds(toast->txtTip->text())));
     toast->tShow->Play();
 }
 
