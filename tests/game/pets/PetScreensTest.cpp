@@ -89,7 +89,7 @@ TEST_F(PetScreensTest, TheRosterFillsTheFirstSlotUntilTheSecondOpensAndThenAsksW
     Own(FROG);
     Own(BEE);
     OpenRoster();
-    EXPECT_EQ(TextOf("txtBattleGrid2UnlockSection"), "Opens at chapter 5");
+    EXPECT_EQ(TextOf("txtBattleGrid2UnlockSection"), "Opens at Chapter 5");
     SendToBattle(FOX);
     SendToBattle(FROG);
     // With one slot, a pet takes the place of the one there, which goes back to the list.
