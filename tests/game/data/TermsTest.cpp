@@ -93,7 +93,7 @@ const Term TERMS[] = {
       {LangueCode::zh_TW, {"通關獎勵"}},
       {LangueCode::pt, {"prêmio", "capítulo"}},
       {LangueCode::es, {"premio", "capítulo"}},
-      {LangueCode::ja, {"章クリア報酬"}},
+      {LangueCode::ja, {"チャプター報酬"}},
       {LangueCode::ko, {"챕터 보상"}},
       {LangueCode::de, {"kapitelbelohnung"}},
       {LangueCode::fr, {"récompense", "chapitre"}},
