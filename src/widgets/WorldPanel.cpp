@@ -142,6 +142,10 @@ Rect WorldPanel::ApartRectOnStage() const {
     }
     rect.x -= _apartShift.x;
     rect.y -= _apartShift.y;
+    return MountToStage(rect);
+}
+
+Rect WorldPanel::MountToStage(const Rect& rect) const {
     // The mount stands on its top middle, where the object is seen.
     const Vec2 origin = Stage::FromWorld(object().position());
     return {origin.x + (rect.x - DESIGN_WIDTH / 2) * scale, origin.y + rect.y * scale,
@@ -190,8 +194,9 @@ bool WorldPanel::Repeats() const {
 
 void WorldPanel::StandApart(float ceiling) {
     const Rect wanted = ApartRectOnStage();
+    // Kept from under the band, it stands under its thing rather than over it, if it can.
     Rect under = wanted;
-    under.y = std::max(under.y, ceiling);
+    if (under.y < ceiling) under.y = std::max(ceiling, MountToStage(_ui->RectIn(_mount)).bottom());
     const std::optional<Rect> rect = giveWay ? GiveWay(under, ceiling) : Place(under);
     if (giveWay && _gaveWay == rect.has_value()) {
         _gaveWay = !rect;

@@ -70,6 +70,8 @@ private:
     bool IsSeen() const;
     // Where the child kept apart would be, left where the component puts it.
     Rect ApartRectOnStage() const;
+    // Where a rectangle of the mount is shown on the stage.
+    Rect MountToStage(const Rect& rect) const;
     void MoveApart(Vec2 shift);
     static void SetApart();
     static Rect Place(Rect rect);

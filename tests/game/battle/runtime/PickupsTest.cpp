@@ -363,11 +363,11 @@ TEST_F(PickupsTest, NamesOfLootStayByTheirThingsAndOutFromUnderTheTopRows) {
         EXPECT_LE(letters.right(), DESIGN_WIDTH);
         for (const Rect& other : others) EXPECT_FALSE(Overlap(letters, other)) << Describe(other);
         others.Add(letters);
-        // Over its picture, or a little higher, or beside it; or just under the rows that cover
-        // its picture.
+        // Over its picture, or a little higher, or beside it; or under it, where the rows would
+        // cover it over its picture.
         const float reach = 3 * letters.height;
         EXPECT_GE(letters.bottom(), std::max(name.picture.y - reach, rowsBottom));
-        EXPECT_LE(letters.bottom(), std::max(name.picture.centre().y, rowsBottom + reach));
+        EXPECT_LE(letters.y, std::max(name.picture.bottom(), rowsBottom) + letters.height);
         EXPECT_LE(std::abs(letters.centre().x - name.picture.centre().x), 2 * letters.width)
             << Describe(name.picture);
     }
