@@ -4,8 +4,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/data/Prefs.h"
+#include "engine/draw/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "game/battle/enemies/MapCharacters.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/DropItemBehaviour.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
@@ -19,7 +24,9 @@
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
+#include "widgets/Placement.h"
 #include "widgets/ScrollPane.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
@@ -171,6 +178,15 @@ std::string Placeless(const std::string& line) {
     }
     return shape;
 }
+
+// The callout that a beckoning figure shows over its head, as its template places it.
+constexpr float MARK_HEIGHT = 3.5f;
+constexpr Vec2 MARK_SIZE{1.1f, 1.28f};
+// Long enough for the bot to meet the angel; looks a second while it is there; drops enough to
+// lie under each part of the top bar.
+constexpr int LONGEST_FIGHT = 120;
+constexpr int MARK_LOOKS = 9;
+constexpr int FEW_DROPS = 4;
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
@@ -352,6 +368,55 @@ protected:
         }
         return driver.CanTap(path);
     }
+    // The marks over the figures that beckon, as the scene draws them.
+    void LookAtMarks(const std::string& where) {
+        std::string found;
+        for (const Ref<SceneObject>& figure : World::inst()->FindByTag("Npc")) {
+            const Ref<SceneObject> callout = figure->FindChild("Figure/Callout");
+            if (!callout || !callout->IsActiveInHierarchy()) continue;
+            const Vec3 centre = callout->position() + Vec3(0, MARK_HEIGHT, 0);
+            const Vec2 at = Stage::FromWorld(centre);
+            const float perUnit = Math::Length(Stage::FromWorld(centre + Vec3(1, 0, 0)) - at);
+            const Vec2 half = MARK_SIZE * perUnit / 2.f;
+            found += FaultsOver({at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y},
+                                Format("the mark over {0}", figure->name));
+        }
+        for (const std::string& line : Text::Split(found, '\n')) {
+            const std::string place = Placeless(line);
+            if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
+            places.push_back(place);
+            faults += Format("\n{0}: {1}", where, line);
+        }
+    }
+    bool CanSee(const std::string& path) {
+        try {
+            return driver.Find(path).IsShownOnStage();
+        } catch (const Fault&) {
+            return false;
+        }
+    }
+    // Lays every drop on the ground where the battle's screen shows each of these widgets, one
+    // after another.
+    void LayDropsUnder(const std::vector<std::string>& widgets) {
+        const Ref<Camera> camera = Camera::main();
+        const List<Ref<DropItemBehaviour>> drops = World::inst()->FindAll<DropItemBehaviour>();
+        if (!camera) return;
+        std::vector<Rect> spots;
+        for (const std::string& path : widgets) {
+            if (CanSee(path)) spots.push_back(driver.Find(path).RectOnStage());
+        }
+        for (int index = 0; index < drops.Count() && !spots.empty(); ++index) {
+            const Rect& under = spots[index % spots.size()];
+            const Vec2 stage = under.centre() + Vec2(0, under.height / 2);
+            const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
+                              (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
+            const Ray ray = camera->ScreenPointToRay(screen);
+            SceneObject& drop = drops[index]->object();
+            const float along = (drop.position().y - ray.origin.y) / ray.direction.y;
+            drop.SetPosition(ray.origin + ray.direction * along);
+        }
+        driver.RunFrames(2);
+    }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
     std::string faults;
@@ -426,10 +491,28 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
     driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
                      "the battle");
     Look("the battle");
-    // The bot answers the windows that come up as it fights; each is looked at below.
-    for (int fight = 0; fight < 6; ++fight) {
-        Bot(driver).Fight(5);
-        if (driver.windows().empty()) LookNow(Format("the battle, after {0} s", 5 * (fight + 1)));
+    // The bot answers the windows that come up as it fights; each is looked at below. Looked at
+    // each second, with the marks over the figures that beckon, until the angel has come and gone.
+    bool angelSeen = false;
+    bool dropsLaid = false;
+    for (int second = 1; second <= LONGEST_FIGHT && BattleManager::inst(); ++second) {
+        const bool angel = !World::inst()->FindAll<AngelBehaviour>().empty();
+        if (angelSeen && !angel) break;
+        angelSeen = angelSeen || angel;
+        const std::string where = Format("the battle, after {0} s", second);
+        // The angel's mark is looked at in every few frames, as the camera moves.
+        for (int step = 0; step < (angel ? MARK_LOOKS : 1); ++step) {
+            Bot(driver).Fight(1.0 / (angel ? MARK_LOOKS : 1));
+            if (BattleManager::inst() && driver.windows().empty()) LookAtMarks(where);
+        }
+        if (!BattleManager::inst() || !driver.windows().empty()) continue;
+        LookNow(where);
+        // The drops lie where they fall, under the stage strip, the clock and the top bar too.
+        if (!dropsLaid && World::inst()->FindAll<DropItemBehaviour>().Count() >= FEW_DROPS) {
+            dropsLaid = true;
+            LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
+            LookNow(Format("{0}, with its drops under its top bar", where));
+        }
     }
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;

@@ -460,19 +460,32 @@ std::vector<Sheet> SheetsOfStage() {
     return sheets;
 }
 
+// What the battle's screen shows over the scene on purpose: the stick under the player's thumb,
+// which goes where the thumb goes, and the news of a new skill or of kills, there for a moment.
+bool OverTheSceneOnPurpose(const Widget& widget) {
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        const auto* component = dynamic_cast<const Container*>(up);
+        if (!component) continue;
+        for (const std::string_view url :
+             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText"}) {
+            if (component->componentUrl().ends_with(url)) return true;
+        }
+    }
+    return false;
+}
+
 // What a sheet that floats draws over the words and pictures of one drawn before it.
 void CheckFloating(const Sheet& below, const Sheet& above, std::string& faults) {
     const Layer& over = above.layer;
-    // Things on the ground lie where they fall, on one another as well: only their names are kept
-    // clear of each other.
-    const bool bothInWorld = below.inWorld && above.inWorld;
+    // Things on the ground lie where they fall, on one another and under the battle's top bar as
+    // well, as the ground does: only their names are kept clear.
     for (const auto* kind : {&below.layer.texts, &below.layer.pictures}) {
-        if (bothInWorld && kind == &below.layer.pictures) continue;
+        if (below.inWorld && kind == &below.layer.pictures) continue;
         for (const Drawn& under : *kind) {
             const Rect hidden = kind == &below.layer.texts ? InkOf(under) : under.rect;
             for (const auto* overKind : {&over.texts, &over.pictures, &over.covers}) {
                 for (const Drawn& top : *overKind) {
-                    if (FillsScreen(over, top)) continue;
+                    if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget)) continue;
                     const Rect& onTop = overKind == &over.texts ? InkOf(top) : top.rect;
                     if (!Covers(top, onTop, hidden)) continue;
                     Add(faults, Format("{0} at {1} of {2} lies under {3} at {4} of {5}",
@@ -496,6 +509,25 @@ std::string StageLayoutFaults() {
         if (!sheets[at].floats) continue;
         for (size_t below = 0; below < at; ++below)
             CheckFloating(sheets[below], sheets[at], faults);
+    }
+    return faults;
+}
+
+std::string FaultsOver(const Rect& drawn, const std::string& name) {
+    std::string faults;
+    for (const Sheet& sheet : SheetsOfStage()) {
+        if (!sheet.floats || sheet.inWorld) continue;
+        const Layer& over = sheet.layer;
+        for (const auto* kind : {&over.texts, &over.pictures, &over.covers}) {
+            for (const Drawn& top : *kind) {
+                const Rect& onTop = kind == &over.texts ? InkOf(top) : top.rect;
+                if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget) ||
+                    !Covers(top, onTop, drawn))
+                    continue;
+                Add(faults, Format("{0} at {1} lies under {2} at {3} of {4}", name, Describe(drawn),
+                                   NameOf(top), Describe(onTop), NameOf(sheet)));
+            }
+        }
     }
     return faults;
 }

@@ -30,6 +30,10 @@ std::string LayoutFaultsUnder(const Widget& root);
 // does not count, nor what a screen or the dark behind a window hides on purpose.
 std::string StageLayoutFaults();
 
+// Where what the scene draws at `drawn` on the stage, such as a mark over a figure, lies under
+// the words, pictures and shapes of a sheet that floats over the scene, one line each.
+std::string FaultsOver(const Rect& drawn, const std::string& name);
+
 // Where the letters of each text shown in `widget`, or in what it holds, are drawn on the stage.
 std::vector<Rect> WordsOnStage(const Widget& widget);
 
