@@ -11,6 +11,8 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
@@ -206,6 +208,9 @@ bool InBattle(const std::string& window) {
     return info &&
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
+
+// What a purchase brings, over which its end shows a tip.
+const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
 
 // The pages of the home page, by their buttons on the bottom bar and the frames they show.
 const std::pair<const char*, const char*> PAGES[] = {
@@ -440,6 +445,19 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
             std::ranges::find(NOT_A_PLAYERS, window) != std::end(NOT_A_PLAYERS))
             continue;
         Show(window, {});
+        Home();
+    }
+    // A purchase ends with the cloud save's tip, over what the purchase brought.
+    for (const char* window : PURCHASE_REVEALS) {
+        try {
+            driver.Open(window);
+            driver.Wait(1);
+            GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+            driver.Wait(0.5);
+            LookNow(Format("{0}, with the tip that the save is synced", window));
+        } catch (const Fault& fault) {
+            faults += Format("\n{0}: {1}", window, fault.what());
+        }
         Home();
     }
     // Each page of the home page, and every part of it.
