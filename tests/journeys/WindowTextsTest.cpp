@@ -14,6 +14,8 @@
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
@@ -447,6 +449,21 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Show(window, {});
         Home();
     }
+    // Merge All with three pieces to make of nine, the first of a row alone on the last row.
+    try {
+        const OnceCompoundPlan plan = EquipModel::inst()->GetOnceCompoundEquipInfo();
+        EquipList results, sources;
+        for (int index = 0; index < std::min(3, plan.results.Count()); ++index)
+            results.Add(plan.results[index]);
+        for (int index = 0; index < std::min(9, plan.sources.Count()); ++index)
+            sources.Add(plan.sources[index]);
+        WindowManager::Open<EquipOnceCompoundWindow>(results, sources);
+        Look(Format("EquipOnceCompoundWindow, merging {0} of {1}", results.Count(),
+                    sources.Count()));
+    } catch (const Fault& fault) {
+        faults += Format("\nEquipOnceCompoundWindow: {0}", fault.what());
+    }
+    Home();
     // A purchase ends with the cloud save's tip, over what the purchase brought.
     for (const char* window : PURCHASE_REVEALS) {
         try {

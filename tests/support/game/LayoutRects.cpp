@@ -391,6 +391,19 @@ void CheckCutItems(const Layer& layer, std::string& faults) {
                     Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls no further",
                                        NameOf(item), Describe(whole), Describe(item.rect),
                                        list.widget->Describe()));
+                    continue;
+                }
+                // A list that goes on by less than one of its items would hold them all with a
+                // little more room; as it is, it cuts one and barely moves.
+                const bool barely = (whole.bottom() > view.bottom() + TOLERANCE &&
+                                     end.y < whole.height && whole.height < view.height) ||
+                                    (whole.right() > view.right() + TOLERANCE &&
+                                     end.x < whole.width && whole.width < view.width);
+                if (barely) {
+                    Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls by {4}, "
+                                       "less than the item",
+                                       NameOf(item), Describe(whole), Describe(item.rect),
+                                       list.widget->Describe(), std::max(end.x, end.y)));
                 }
             }
         }

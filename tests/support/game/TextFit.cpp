@@ -26,6 +26,9 @@ constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 // its words would be cut or lost.
 constexpr float BUTTON_EDGE = 6;
 constexpr float BUTTON_LIP = 10;
+// The ink of a button's side and a little air, which its words keep clear of.
+constexpr float BUTTON_SIDE = 10;
+constexpr float TALLEST_BUTTON = 240;
 
 // In these faces every letter of their languages is drawn by the one face, so that no word mixes
 // two.
@@ -55,15 +58,24 @@ Rect WordsOf(const TextField& field) {
     return field.LocalRectToStage(letters);
 }
 
-// Where the title of a button drawn on a shape stands against its face, if partly off it.
+// Where a text of a button drawn on a shape stands against its face, if partly off it: its title
+// within the face's height, and any of its words clear of its sides.
 std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {
     const Button* button = ButtonAround(field);
-    if (!button || !button->HasSolidShape() || field.name != "title") return std::nullopt;
+    if (!button || !button->HasSolidShape()) return std::nullopt;
     const Rect words = WordsOf(field);
     const Rect shape = button->RectOnStage();
     const Rect face = {shape.x, shape.y + BUTTON_EDGE, shape.width,
                        shape.height - BUTTON_EDGE - BUTTON_LIP};
     if (!face.Contains(words.centre())) return std::nullopt;
+    // A card that takes the tap holds badges in its corners, which stand out of it on purpose.
+    const bool card = shape.height > TALLEST_BUTTON;
+    if (!card && (words.x < shape.x + BUTTON_SIDE || words.right() > shape.right() - BUTTON_SIDE)) {
+        return Format("stands from {0:F0} to {1:F0} across a button's face from {2:F0} to {3:F0}",
+                      words.x - shape.x, words.right() - shape.x, BUTTON_SIDE,
+                      shape.width - BUTTON_SIDE);
+    }
+    if (field.name != "title") return std::nullopt;
     if (words.x >= face.x - TOLERANCE && words.right() <= face.right() + TOLERANCE &&
         words.y >= face.y - TOLERANCE && words.bottom() <= face.bottom() + TOLERANCE)
         return std::nullopt;
