@@ -11,7 +11,11 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
@@ -207,6 +211,9 @@ bool InBattle(const std::string& window) {
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
 
+// What a purchase brings, over which its end shows a tip.
+const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
+
 // The pages of the home page, by their buttons on the bottom bar and the frames they show.
 const std::pair<const char*, const char*> PAGES[] = {
     {"frmBottomBar.btnShop", "frmStore"},
@@ -214,6 +221,10 @@ const std::pair<const char*, const char*> PAGES[] = {
     {"frmBottomBar.btnHome", "frmMain"},
     {"frmBottomBar.btnActivity", "frmActivitySection"},
     {"frmBottomBar.btnTalent", "frmTalent"}};
+
+// A lesson hand's bob, and the looks taken through it.
+constexpr double BOB_SECONDS = 1;
+constexpr int BOB_LOOKS = 8;
 
 // The steps of the lessons outside battles that a player meets, in their order, and the windows
 // that point at a step of their own.
@@ -353,6 +364,13 @@ protected:
                              Text::Join(driver.windows(), ", "));
         }
     }
+    // A lesson's hand bobs where it points: looked at through the whole of its bob.
+    void LookThroughBob(const std::string& where) {
+        for (int step = 0; step < BOB_LOOKS; ++step) {
+            driver.Wait(BOB_SECONDS / BOB_LOOKS);
+            LookNow(where);
+        }
+    }
     // Scrolls whatever holds it to its middle; whether it can be tapped there.
     bool BringIntoView(const std::string& path) {
         try {
@@ -442,6 +460,34 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Show(window, {});
         Home();
     }
+    // Merge All with three pieces to make of nine, the first of a row alone on the last row.
+    try {
+        const OnceCompoundPlan plan = EquipModel::inst()->GetOnceCompoundEquipInfo();
+        EquipList results, sources;
+        for (int index = 0; index < std::min(3, plan.results.Count()); ++index)
+            results.Add(plan.results[index]);
+        for (int index = 0; index < std::min(9, plan.sources.Count()); ++index)
+            sources.Add(plan.sources[index]);
+        WindowManager::Open<EquipOnceCompoundWindow>(results, sources);
+        Look(Format("EquipOnceCompoundWindow, merging {0} of {1}", results.Count(),
+                    sources.Count()));
+    } catch (const Fault& fault) {
+        faults += Format("\nEquipOnceCompoundWindow: {0}", fault.what());
+    }
+    Home();
+    // A purchase ends with the cloud save's tip, over what the purchase brought.
+    for (const char* window : PURCHASE_REVEALS) {
+        try {
+            driver.Open(window);
+            driver.Wait(1);
+            GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+            driver.Wait(0.5);
+            LookNow(Format("{0}, with the tip that the save is synced", window));
+        } catch (const Fault& fault) {
+            faults += Format("\n{0}: {1}", window, fault.what());
+        }
+        Home();
+    }
     // Each page of the home page, and every part of it.
     for (const auto& [button, page] : PAGES) {
         Show("", {button});
@@ -470,13 +516,17 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
         for (const auto& [button, page] : PAGES) {
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
+            LookThroughBob(button);
         }
         Home();
         for (const char* window : LESSON_WINDOWS) {
             GuideModel::inst()->SetCurrGuideKey(step);
             Show(window, {});
+            LookThroughBob(window);
             Home();
         }
+        // On to the next, as a player who has taken this one.
+        GuideModel::inst()->SetGuideComplete(step);
     }
     GuideModel::inst()->SetCurrGuideKey("");
     Report();

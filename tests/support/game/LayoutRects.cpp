@@ -391,6 +391,19 @@ void CheckCutItems(const Layer& layer, std::string& faults) {
                     Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls no further",
                                        NameOf(item), Describe(whole), Describe(item.rect),
                                        list.widget->Describe()));
+                    continue;
+                }
+                // A list that goes on by less than one of its items would hold them all with a
+                // little more room; as it is, it cuts one and barely moves.
+                const bool barely = (whole.bottom() > view.bottom() + TOLERANCE &&
+                                     end.y < whole.height && whole.height < view.height) ||
+                                    (whole.right() > view.right() + TOLERANCE &&
+                                     end.x < whole.width && whole.width < view.width);
+                if (barely) {
+                    Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls by {4}, "
+                                       "less than the item",
+                                       NameOf(item), Describe(whole), Describe(item.rect),
+                                       list.widget->Describe(), std::max(end.x, end.y)));
                 }
             }
         }
@@ -436,6 +449,8 @@ struct Sheet {
     // as a drop's name, the battle's screen, a lesson or a toast.
     bool floats;
     bool inWorld;
+    // It hides the whole screen beneath it.
+    bool grounded;
 };
 
 std::string NameOf(const Sheet& sheet) { return sheet.widget->Describe(); }
@@ -443,7 +458,7 @@ std::string NameOf(const Sheet& sheet) { return sheet.widget->Describe(); }
 std::vector<Sheet> SheetsOfStage() {
     std::vector<Sheet> sheets;
     const auto add = [&](const Widget& widget, bool inWorld) {
-        Sheet sheet{&widget, {.screen = UiRoot::inst()->RectOnStage()}, false, inWorld};
+        Sheet sheet{&widget, {.screen = UiRoot::inst()->RectOnStage()}, false, inWorld, false};
         int order = 0;
         Gather(widget, sheet.layer, order, 1);
         const bool grounded = std::ranges::any_of(sheet.layer.covers, [&](const Drawn& cover) {
@@ -453,6 +468,7 @@ std::vector<Sheet> SheetsOfStage() {
         const bool passing = widget.sortingOrder() == UiRoot::UNDER_SCREENS_ORDER;
         if (passing) return;
         sheet.floats = inWorld || (!dynamic_cast<const Window*>(&widget) && !grounded);
+        sheet.grounded = grounded;
         sheets.push_back(std::move(sheet));
     };
     for (const Ref<Widget>& panel : Stage::inst()->worldLayer()->children()) add(*panel, true);
@@ -482,17 +498,25 @@ void CheckFloating(const Sheet& below, const Sheet& above, std::string& faults) 
     for (const auto* kind : {&below.layer.texts, &below.layer.pictures}) {
         if (below.inWorld && kind == &below.layer.pictures) continue;
         for (const Drawn& under : *kind) {
+            if (IsLight(under)) continue;
             const Rect hidden = kind == &below.layer.texts ? InkOf(under) : under.rect;
-            for (const auto* overKind : {&over.texts, &over.pictures, &over.covers}) {
-                for (const Drawn& top : *overKind) {
-                    if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget)) continue;
-                    const Rect& onTop = overKind == &over.texts ? InkOf(top) : top.rect;
-                    if (!Covers(top, onTop, hidden)) continue;
-                    Add(faults, Format("{0} at {1} of {2} lies under {3} at {4} of {5}",
-                                       NameOf(under), Describe(hidden), NameOf(below), NameOf(top),
-                                       Describe(onTop), NameOf(above)));
+            // Once for each thing hidden, by the first thing over it.
+            const auto covering = [&]() -> const Drawn* {
+                for (const auto* overKind : {&over.texts, &over.pictures, &over.covers}) {
+                    for (const Drawn& top : *overKind) {
+                        if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget)) continue;
+                        const Rect& onTop = overKind == &over.texts ? InkOf(top) : top.rect;
+                        if (Covers(top, onTop, hidden)) return &top;
+                    }
                 }
-            }
+                return nullptr;
+            }();
+            if (!covering) continue;
+            const Rect onTop = dynamic_cast<const TextField*>(covering->widget) ? InkOf(*covering)
+                                                                                : covering->rect;
+            Add(faults, Format("{0} at {1} of {2} lies under {3} at {4} of {5}", NameOf(under),
+                               Describe(hidden), NameOf(below), NameOf(*covering), Describe(onTop),
+                               NameOf(above)));
         }
     }
 }
@@ -507,7 +531,12 @@ std::string StageLayoutFaults() {
             if (!line.empty()) Add(faults, line);
         }
         if (!sheets[at].floats) continue;
-        for (size_t below = 0; below < at; ++below)
+        // What a screen or the dark behind a window hides is not seen, whatever lies over it.
+        size_t seen = 0;
+        for (size_t below = 0; below < at; ++below) {
+            if (sheets[below].grounded) seen = below;
+        }
+        for (size_t below = seen; below < at; ++below)
             CheckFloating(sheets[below], sheets[at], faults);
     }
     return faults;

@@ -26,6 +26,9 @@ constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 // its words would be cut or lost.
 constexpr float BUTTON_EDGE = 6;
 constexpr float BUTTON_LIP = 10;
+// The ink of a button's side and a little air, which its words keep clear of.
+constexpr float BUTTON_SIDE = 10;
+constexpr float TALLEST_BUTTON = 240;
 
 // In these faces every letter of their languages is drawn by the one face, so that no word mixes
 // two.
@@ -72,6 +75,21 @@ std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {
                   face.bottom() - shape.y);
 }
 
+// Where a word shown on a button drawn on a shape reaches the button's side. A card that takes
+// the tap holds badges in its corners, which stand out of it on purpose.
+std::optional<std::string> ButtonSideFaultOf(const TextField& field) {
+    const Button* button = ButtonAround(field);
+    if (!button || !button->HasSolidShape()) return std::nullopt;
+    const Rect words = WordsOf(field);
+    const Rect shape = button->RectOnStage();
+    if (shape.height > TALLEST_BUTTON || !shape.Contains(words.centre())) return std::nullopt;
+    if (words.x >= shape.x + BUTTON_SIDE && words.right() <= shape.right() - BUTTON_SIDE)
+        return std::nullopt;
+    return Format("stands from {0:F0} to {1:F0} across a button's face from {2:F0} to {3:F0}",
+                  words.x - shape.x, words.right() - shape.x, BUTTON_SIDE,
+                  shape.width - BUTTON_SIDE);
+}
+
 // A shape drawn after a text of a button, on the button too, that covers some of its words: the
 // knob of a switch over its "On", a badge over a title.
 std::optional<std::string> CoverFaultOf(const TextField& field) {
@@ -97,7 +115,9 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
     if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
         if (field->text().empty()) return;
-        if (const auto fault = TextFitFaultOf(*field, language)) {
+        std::optional<std::string> fault = TextFitFaultOf(*field, language);
+        if (!fault) fault = ButtonSideFaultOf(*field);
+        if (fault) {
             const std::string line =
                 Format("\n{0} \"{1}\": {2}", field->Describe(), field->text(), *fault);
             if (!Text::Contains(faults, line)) faults += line;
