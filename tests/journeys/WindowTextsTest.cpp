@@ -222,6 +222,10 @@ const std::pair<const char*, const char*> PAGES[] = {
     {"frmBottomBar.btnActivity", "frmActivitySection"},
     {"frmBottomBar.btnTalent", "frmTalent"}};
 
+// A lesson hand's bob, and the looks taken through it.
+constexpr double BOB_SECONDS = 1;
+constexpr int BOB_LOOKS = 8;
+
 // The steps of the lessons outside battles that a player meets, in their order, and the windows
 // that point at a step of their own.
 const char* const LESSONS[] = {GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE,
@@ -358,6 +362,13 @@ protected:
         } catch (const Fault& fault) {
             faults += Format("\n{0}: {1} (over {2})", name, fault.what(),
                              Text::Join(driver.windows(), ", "));
+        }
+    }
+    // A lesson's hand bobs where it points: looked at through the whole of its bob.
+    void LookThroughBob(const std::string& where) {
+        for (int step = 0; step < BOB_LOOKS; ++step) {
+            driver.Wait(BOB_SECONDS / BOB_LOOKS);
+            LookNow(where);
         }
     }
     // Scrolls whatever holds it to its middle; whether it can be tapped there.
@@ -503,15 +514,23 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
         during = Format("lesson {0}: ", step);
         // The home page moves on to the step that the save has reached whenever it comes back.
         for (const auto& [button, page] : PAGES) {
+            // What the page before offered on the way is closed.
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(1);
+            FaultPlay::LeaveOpenWindows(driver);
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
+            LookThroughBob(button);
         }
         Home();
         for (const char* window : LESSON_WINDOWS) {
             GuideModel::inst()->SetCurrGuideKey(step);
             Show(window, {});
+            LookThroughBob(window);
             Home();
         }
+        // On to the next, as a player who has taken this one.
+        GuideModel::inst()->SetGuideComplete(step);
     }
     GuideModel::inst()->SetCurrGuideKey("");
     Report();

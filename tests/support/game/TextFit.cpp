@@ -58,30 +58,36 @@ Rect WordsOf(const TextField& field) {
     return field.LocalRectToStage(letters);
 }
 
-// Where a text of a button drawn on a shape stands against its face, if partly off it: its title
-// within the face's height, and any of its words clear of its sides.
+// Where the title of a button drawn on a shape stands against its face, if partly off it.
 std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {
     const Button* button = ButtonAround(field);
-    if (!button || !button->HasSolidShape()) return std::nullopt;
+    if (!button || !button->HasSolidShape() || field.name != "title") return std::nullopt;
     const Rect words = WordsOf(field);
     const Rect shape = button->RectOnStage();
     const Rect face = {shape.x, shape.y + BUTTON_EDGE, shape.width,
                        shape.height - BUTTON_EDGE - BUTTON_LIP};
     if (!face.Contains(words.centre())) return std::nullopt;
-    // A card that takes the tap holds badges in its corners, which stand out of it on purpose.
-    const bool card = shape.height > TALLEST_BUTTON;
-    if (!card && (words.x < shape.x + BUTTON_SIDE || words.right() > shape.right() - BUTTON_SIDE)) {
-        return Format("stands from {0:F0} to {1:F0} across a button's face from {2:F0} to {3:F0}",
-                      words.x - shape.x, words.right() - shape.x, BUTTON_SIDE,
-                      shape.width - BUTTON_SIDE);
-    }
-    if (field.name != "title") return std::nullopt;
     if (words.x >= face.x - TOLERANCE && words.right() <= face.right() + TOLERANCE &&
         words.y >= face.y - TOLERANCE && words.bottom() <= face.bottom() + TOLERANCE)
         return std::nullopt;
     return Format("stands from {0:F0} to {1:F0} over a button's face from {2:F0} to {3:F0}",
                   words.y - shape.y, words.bottom() - shape.y, BUTTON_EDGE,
                   face.bottom() - shape.y);
+}
+
+// Where a word shown on a button drawn on a shape reaches the button's side. A card that takes
+// the tap holds badges in its corners, which stand out of it on purpose.
+std::optional<std::string> ButtonSideFaultOf(const TextField& field) {
+    const Button* button = ButtonAround(field);
+    if (!button || !button->HasSolidShape()) return std::nullopt;
+    const Rect words = WordsOf(field);
+    const Rect shape = button->RectOnStage();
+    if (shape.height > TALLEST_BUTTON || !shape.Contains(words.centre())) return std::nullopt;
+    if (words.x >= shape.x + BUTTON_SIDE && words.right() <= shape.right() - BUTTON_SIDE)
+        return std::nullopt;
+    return Format("stands from {0:F0} to {1:F0} across a button's face from {2:F0} to {3:F0}",
+                  words.x - shape.x, words.right() - shape.x, BUTTON_SIDE,
+                  shape.width - BUTTON_SIDE);
 }
 
 // A shape drawn after a text of a button, on the button too, that covers some of its words: the
@@ -109,7 +115,9 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
     if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
         if (field->text().empty()) return;
-        if (const auto fault = TextFitFaultOf(*field, language)) {
+        std::optional<std::string> fault = TextFitFaultOf(*field, language);
+        if (!fault) fault = ButtonSideFaultOf(*field);
+        if (fault) {
             const std::string line =
                 Format("\n{0} \"{1}\": {2}", field->Describe(), field->text(), *fault);
             if (!Text::Contains(faults, line)) faults += line;
