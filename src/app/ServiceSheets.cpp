@@ -4,6 +4,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/store/StoreModel.h"
 #include "widgets/Stage.h"
@@ -50,16 +51,32 @@ int PlanOf(GoodsGroup group) {
     }
 }
 
+// A product has one name, that of the window that sells it, which is its item's unless the goods
+// are a plan or a chest of a currency.
+std::string NameOf(const GoodsData& goods) {
+    switch (goods.goodsGroup) {
+        case GoodsGroup::DIAMOND_MEMBER: return GameText::_("Diamond Club");
+        case GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION: return GameText::_("Diamond Member");
+        case GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION: return GameText::_("Supreme Member");
+        case GoodsGroup::MATCH_TOKEN:
+        case GoodsGroup::MATCH_TOKEN_2: return GameText::_("Wild Pass");
+        case GoodsGroup::BOUNTY_TOKEN: return GameText::_("Bounty");
+        case GoodsGroup::EQUIP_CHEST_GOLEND: return GameText::_("Legend Chest");
+        case GoodsGroup::PURCHASE_WINDOW_GOLD: return GameText::_("Coin Chest");
+        default: return ItemModel::inst()->GetItemName(goods.itemId);
+    }
+}
+
 }  // namespace
 
 void ServiceSheets::ConfirmPurchase(const PurchaseOffer& offer, Callback<bool> confirmed) {
     const Ref<UIPurchaseSheet> sheet = Raise<UIPurchaseSheet>();
     const GoodsData* goods = GoodsSoldAs(offer.productId);
+    if (goods) sheet->txtName->SetText(NameOf(*goods));
     if (goods && goods->itemId.empty()) {
         sheet->ctrlPlan->SetSelectedIndex(PlanOf(goods->goodsGroup));
     } else if (goods) {
         sheet->frmItem->SetItem(goods->itemId, goods->itemCount);
-        sheet->txtName->SetText(ItemModel::inst()->GetItemName(goods->itemId));
     } else {
         sheet->frmItem->SetVisible(false);
         sheet->txtName->SetText(offer.productId);

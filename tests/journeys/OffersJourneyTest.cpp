@@ -543,6 +543,35 @@ TEST_F(OffersJourneyTest, AHeroOrPetShortageOffersItsPack) {
     EXPECT_EQ(ItemModel::inst()->GetItemCount("110"), medals);
 }
 
+// A new player with neither coins nor medals who follows the ways to get medals back to the home
+// page finds the home page there, not the coin offer that the hero's window would have made had
+// the player closed it.
+TEST_F(OffersJourneyTest, AWayToGetMedalsLeadsHomeWithNoOfferOverIt) {
+    HeroModel::inst()->UnlockHeroSelect();
+    game().SetPlayerLv(5);
+    game().SetCoin(0);
+    UseUp("110");
+    Restart();
+    CloseAll();
+
+    OpenHeroUpgrade();
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "PurchaseWindowHeroUpgradeWindow");
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+    driver.Tap("btnUpgrade");
+    driver.Wait(0.5);
+    ASSERT_EQ(TopWindow(), "GetItemWayWindow");
+    driver.Tap("lstGetItemWay.0.btnGoTo");
+    driver.Wait(1.5);
+    EXPECT_THAT(driver.windows(), testing::Not(testing::Contains("PurchaseWindowGoldWindow")));
+    EXPECT_FALSE(driver.windows().Any([](const std::string& window) {
+        return window == "HeroUpgradeWindow" || window == "HeroSelectWindow";
+    }));
+    EXPECT_TRUE(driver.CanTap("btnStart")) << Text::Join(driver.windows(), ", ");
+}
+
 // The first start of a day: the season pass, then the hero's and the pet's packs, one after the
 // other. The pass and the hero are bought, the pet's pack declined; none comes back.
 TEST_F(OffersJourneyTest, TheLoginChainOffersThePassAndThePacksInTurn) {

@@ -66,6 +66,35 @@ TEST_F(ServiceSheetsTest, APurchaseSheetShowsThePriceAndAnswersOnce) {
     EXPECT_EQ(confirmed, (List<bool>{true, false}));
 }
 
+// The sheet names each product as the window that sells it does.
+TEST_F(ServiceSheetsTest, APurchaseSheetNamesTheProductAsItsWindowDoes) {
+    List<bool> confirmed;
+    for (const auto& [product, name] : {
+             std::pair{"tarnwick.section.3", "Adventure Pack"},
+             {"tarnwick.heromode.3", "Heroic Adventure Pack"},
+             {"tarnwick.hero.neve", "Hero Pack"},
+             {"tarnwick.hero.marlo", "Hero Pack"},
+             {"tarnwick.pet.lumen", "Pet Pack"},
+             {"tarnwick.armoury.2", "Armory Pack"},
+             {"tarnwick.offer.coins.1", "Coin Chest"},
+             {"tarnwick.offer.medals.1", "Supply Pack"},
+             {"tarnwick.daily.1", "Daily Pack"},
+             {"tarnwick.diamonds.3", "Diamonds"},
+             {"tarnwick.member.diamond", "Diamond Club"},
+             {"tarnwick.member.diamond.subscription", "Diamond Member"},
+             {"tarnwick.member.supreme", "Supreme Member"},
+             {"tarnwick.pass", "Wild Pass"},
+             {"tarnwick.pass.subscription", "Wild Pass"},
+             {"tarnwick.bounty.1", "Bounty"},
+             {"tarnwick.chest.golden", "Legend Chest"},
+         }) {
+        Sheets().ConfirmPurchase({product, "$0.99"}, Recorder<bool>(confirmed));
+        driver.RunFrames(1);
+        EXPECT_EQ(TextOf("txtName"), name) << product;
+        driver.Tap("btnCancel");
+    }
+}
+
 TEST_F(ServiceSheetsTest, TheChooserGivesAProfileANewNameOrNothing) {
     using Choice = std::optional<std::string>;
     List<Choice> chosen;

@@ -4,7 +4,7 @@ template Perfabs/Fog
   SpriteRenderer picture=Sprite/Fog size=14,20.7 order=100
 
 template Perfabs/Obstacles/Universal/MapStartTrigger
-  BoxCollider center=0,1,0 size=10,2,1.6
+  BoxCollider center=0,1,0 size=10,2,1
   RigidBody
   MapStartTriggerBehaviour
 

@@ -29,8 +29,8 @@ public:
     static constexpr WindowStyle FULL_SCREEN{.fitType = FitScreen::FullScreen, .modal = true};
 
     // The window is disposed when this returns, but stays readable to the end of the frame. A
-    // second call does nothing. Closing every window comes through here; the manager's close of a
-    // window or of a class does not.
+    // second call does nothing. The manager's closes, of a window, of a class or of every window,
+    // do not come through here.
     virtual void Close();
     // Shows a window again that was closed hide-only.
     virtual void ReShow() { Show(); }

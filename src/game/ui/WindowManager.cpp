@@ -148,15 +148,11 @@ void WindowManager::Close(Ref<WindowExtend> window, bool onlyHideWhenClose) {
     Windows::inst()->onClose.SendGuarded("a listener to closing windows");
 }
 
-// Through each window's own close, so that what a window does as it closes it does here too. One
-// window's close may already have closed another of the list. A window that is still opening is
-// refused here, before its own close could take its steps, or mark itself closed, for nothing.
+// Past each window's own close: what a window does as the player leaves it, a lesson step or an
+// offer, has no place on the way to another page, where it would come up over that page. One
+// window's close may already have closed another of the list, which is then passed by.
 void WindowManager::CloseAllWindow() {
-    for (const InstanceHandle& instance : Instances()) {
-        if (!instance->window) continue;
-        if (!instance->window->windowInfo.multiOpen && IsBusy(*instance, "close")) continue;
-        instance->window->Close();
-    }
+    for (const InstanceHandle& instance : Instances()) Close(instance->window, false);
 }
 
 List<Ref<WindowExtend>> WindowManager::WindowsOf(const std::string& windowType) {

@@ -16,6 +16,8 @@
 #include "game/online/ThirdSDK.h"
 #include "game/pets/PetDefine.h"
 #include "game/pets/PetModel.h"
+#include "game/store/StoreModel.h"
+#include "game/store/chests/StoreTool.h"
 #include "services/Service.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalServices.h"
@@ -25,6 +27,7 @@
 namespace tarnwick {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -185,6 +188,23 @@ TEST_F(AnalyticsTest, EveryLevelGainedIsReportedAndThenItsDiamonds) {
     game().AddExperience(game().GetExperienceMax(1) + game().GetExperienceMax(2));
     EXPECT_THAT(NewEvents(), ElementsAre(StartsWith("CHAR_LEVEL lv=2 "),
                                          StartsWith("CHAR_LEVEL lv=3 "), HasSubstr("usage=25")));
+}
+
+// From its offer, so that the offer's own event follows the two.
+TEST_F(AnalyticsTest, AThemeGiftReportsTheBoxBeforeItsDiamonds) {
+    StartServices();
+    const ThemeGiftData& gift = StoreModel::inst()->lstThemeGiftData.front();
+    game().SetDiamant(1000);
+    ASSERT_TRUE(StoreTool::TryOpenThemeGift(gift, true, false));
+    const List<std::string> events = NewEvents().Where([](const std::string& event) {
+        return !event.starts_with("GAME_GAIN_") && !event.starts_with("GAIN_");
+    });
+    EXPECT_THAT(
+        events,
+        ElementsAre(StartsWith(Format(R"(BUY_BOX {0} type=1 id="{1}" time=1)", NEWCOMER, gift.id)),
+                    AllOf(StartsWith("USE_GOLD type=1 num=200 "), HasSubstr("getgems=800 usage=31"),
+                          HasSubstr(Format("param1={0}", gift.id))),
+                    StartsWith("BUY_LOGIN_SPECIALBOX")));
 }
 
 TEST_F(AnalyticsTest, BattleEventsCountByMapAndByBattle) {

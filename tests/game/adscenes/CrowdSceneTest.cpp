@@ -94,6 +94,26 @@ TEST_F(CrowdSceneTest, GatesMakeArmAndGrowTheCrowd) {
     EXPECT_TRUE(chest->enabled());
 }
 
+// A touch taken away, as when the window loses focus, is no release: the squad is not halted, and
+// runs on with the next press, whose release halts it.
+TEST_F(CrowdSceneTest, ACancelledPressHaltsNoOne) {
+    const auto running = [&] {
+        return leader->object().FindInChildren<Animator>()->GetBool("Running");
+    };
+    RunTo(3, 0);
+    Frame({Touch(InputEvent::Type::TOUCH_CANCEL, PRESS + Vec2(0, -100))});
+    EXPECT_TRUE(running());
+    const Vec3 left = at();
+    RunFrames(10);
+    EXPECT_EQ(at(), left) << "nothing drags it on";
+
+    Frame({Touch(InputEvent::Type::TOUCH_BEGIN, PRESS)});
+    RunTo(5, 0);
+    EXPECT_GE(at().z, 5);
+    Frame({Touch(InputEvent::Type::TOUCH_END, PRESS + Vec2(0, -100))});
+    EXPECT_FALSE(running());
+}
+
 // The signs of a pair of gates stand whole between the screen's sides until the squad is at the
 // gates: both of them while it comes up the middle of the road, and that of the gate it has
 // turned to while it keeps to that gate's middle.

@@ -163,16 +163,42 @@ TEST_P(TextFit, TheChapterNamesKeepTheHomePagesTitleSize) {
     EXPECT_EQ(faults, "");
 }
 
-// A player who has no place on the expedition's ranking reads so in their own row, in one line
-// like the places of the others.
-TEST_P(TextFit, TheUnrankedOwnRowReadsOnOneLine) {
+// A player who has no place on the expedition's ranking reads so in their own row at nearly the
+// size of the others' places, on two lines where one would shrink the words past reading.
+TEST_P(TextFit, TheUnrankedOwnRowReadsAtNearlyThePlacesSize) {
+    constexpr float SMALLEST_SHARE = 0.8f;
     UseLanguage(GetParam().langueCode);
     const Built row("Expedition", "ExpeditionRankPlayerFrame");
     ASSERT_TRUE(row.root);
     TextField& rank = *row.root->Get<TextField>("txtRank");
     rank.SetText(GameText::EXPEDITION_RANK_NOTIN_RANK());
-    EXPECT_EQ(rank.textLayout().lineCount(), 1) << rank.text();
+    EXPECT_LE(rank.textLayout().lineCount(), 2) << rank.text();
+    EXPECT_GE(rank.fontSize() * rank.textLayout().scale(), rank.fontSize() * SMALLEST_SHARE)
+        << rank.text();
     EXPECT_EQ(TextFitFaultOf(rank, GetParam()), std::nullopt) << rank.text();
+}
+
+// The bounty's claim button, locked until the bounty is bought, keeps its lock and its word within
+// its padding, clear of its edge, on each of its pages.
+TEST_P(TextFit, TheBountysLockedClaimKeepsWithinItsButton) {
+    UseLanguage(GetParam().langueCode);
+    const Built built("BountyToken", "BountyTokenRewardBtn");
+    ASSERT_TRUE(built.root);
+    built.root->GetController("ctrlBuyFirst")->SetSelectedPage("locked");
+    const Padding& padding = built.root->layout().padding;
+    const Rect button = built.root->RectOnStage();
+    const Rect inside = {button.x + padding.start.x, button.y, button.width - padding.total().x,
+                         button.height};
+    Controller& state = *built.root->GetController("ctrlRewardState");
+    for (const Controller::Page& page : state.pages()) {
+        state.SetSelectedIndex(page.index);
+        for (const Ref<Widget>& part : built.root->children()) {
+            if (!part->IsShownOnStage()) continue;
+            EXPECT_TRUE(Within(part->RectOnStage(), inside, 1))
+                << part->Describe() << " \"" << part->text() << "\" at "
+                << Describe(part->RectOnStage()) << " in " << Describe(inside);
+        }
+    }
 }
 
 // The roulette's guess buttons carry their words on their face, clear of the top edge, whose ink

@@ -139,6 +139,42 @@ TEST_F(EquipScreens, AMergeAllDropsThePiecesItUsedFromTheChoice) {
     EXPECT_TRUE(SlotFilled(0));
 }
 
+// The pieces that a list cuts at its edge, one a line.
+std::string CutPieces(const ListView& list) {
+    std::string cut;
+    const Rect view = {0, 0, list.width(), list.height()};
+    for (const Ref<Widget>& piece : list.children()) {
+        const Rect at = piece->RectIn(&list);
+        if (Overlap(at, view) && !Within(at, view, 1))
+            cut += Format("\n{0} at {1}", list.GetChildIndex(piece), Describe(at));
+    }
+    return cut;
+}
+
+// Five pieces made of fifteen fit the window whole, with nothing to scroll; with nine more kinds
+// to merge, both lists scroll, and a piece is cut only at the edge of a list that scrolls.
+TEST_F(EquipScreens, MergeAllCutsAPieceOnlyWhereItsListScrollsOnToIt) {
+    for (int piece = 0; piece < 15; ++piece) Own(CROSSBOW);
+    for (const bool more : {false, true}) {
+        if (more) {
+            for (const char* id :
+                 {"1011", "1021", "1031", "2011", "2021", "3011", "3021", "4011", "4021"}) {
+                for (int piece = 0; piece < 3; ++piece) Own(id);
+            }
+        }
+        Tap("btnEquipCompound");
+        Tap("btnOnceCompound");
+        ASSERT_EQ(TopWindow(), "EquipOnceCompoundWindow");
+        for (const char* path : {"frmCompoundEquipList.lstEquip", "frmSourceEquipList.lstEquip"}) {
+            const auto& list = driver.Find(path).Expect<ListView>();
+            const bool scrolls = list.scrollPane()->contentSize().y > list.height() + 1;
+            EXPECT_EQ(scrolls, more) << path;
+            if (!scrolls) EXPECT_EQ(CutPieces(list), "") << path;
+        }
+        WindowManager::CloseAllWindow();
+    }
+}
+
 TEST_F(EquipScreens, PiecesThatMergeIntoNoItemStayAndOpenNoResult) {
     model().dicEquipData.At(CROSSBOW).compoundId = "no such item";
     for (int piece = 0; piece < 3; ++piece) Own(CROSSBOW);

@@ -37,16 +37,27 @@ TEST_F(PlayerInfoToolTest, RefusesANameForTheFirstRuleThatItBreaks) {
     }
 }
 
+// Of the letters a to z, but for one word with an accent and one with digits.
 TEST(NameFilter, TheShippedListHoldsEachLowerCaseWordOnce) {
     const std::string list = Resources::ReadText(DirtyWord::WORD_LIST).value();
     std::set<std::string> words;
+    int accented = 0;
+    int withDigits = 0;
     for (const std::string& line : Text::Split(list, '\n')) {
         if (line.empty() || line.starts_with('#')) continue;
-        EXPECT_TRUE(std::regex_match(line, std::regex("[a-z]{3,15}"))) << line;
         EXPECT_TRUE(words.insert(line).second) << line << " is listed twice";
+        if (std::regex_match(line, std::regex("[a-z]{3,15}"))) continue;
+        if (std::regex_match(line, std::regex("(?:[a-z]|ó){3,15}"))) {
+            ++accented;
+        } else if (std::regex_match(line, std::regex("[a-z0-9]{3,15}"))) {
+            ++withDigits;
+        } else {
+            ADD_FAILURE() << line;
+        }
     }
     EXPECT_EQ(words, DirtyWord::DEFAULT_DIRTY_NAMES());
-    EXPECT_GT(words.size(), 700);
+    EXPECT_EQ(words.size(), 765);
+    EXPECT_EQ(std::pair(accented, withDigits), std::pair(1, 1));
     for (const char* word : {"stupid", "robber", "roach", "wtf", "kurwa", "scheisse", "putain"}) {
         EXPECT_TRUE(PlayerInfoTool::ExistDirtyName(word)) << word;
     }

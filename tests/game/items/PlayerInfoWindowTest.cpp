@@ -1,4 +1,5 @@
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
@@ -92,6 +93,24 @@ TEST_F(PlayerInfoWindowTest, ALongNameIsRefusedForItsLength) {
     driver.Type("Seventeen-letters");
     driver.Tap("btnChange");
     EXPECT_EQ(driver.Find("txtTip").text(), GameText::PLAYER_NAME_TOO_LONG(16));
+}
+
+// A name in another script is refused with a tip that names the letters allowed, and that stays
+// long enough to be read.
+TEST_F(PlayerInfoWindowTest, ANameInAnotherScriptIsRefusedWithATipThatStays) {
+    Open();
+    driver.Tap("btnChangeName");
+    driver.Wait(0.5);
+    driver.Tap("txtPlayerName");
+    driver.Type("Вран");
+    driver.Tap("btnChange");
+    const Widget& tip = driver.Find("txtTip");
+    EXPECT_EQ(tip.text(), GameText::PLAYER_NAME_EXIST_BAD_CHAR());
+    EXPECT_THAT(tip.text(), testing::HasSubstr("Latin letters"));
+    driver.Wait(3.5);
+    EXPECT_TRUE(GameTool::IsGameTipShowing());
+    driver.Wait(1);
+    EXPECT_FALSE(GameTool::IsGameTipShowing());
 }
 
 TEST_F(PlayerInfoWindowTest, AnotherPlayerShowsTheRankingRow) {

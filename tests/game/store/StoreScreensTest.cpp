@@ -193,6 +193,25 @@ TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
     EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
 }
 
+// Before hero mode opens, the shops are empty and say when they open, with no clock at zero; once
+// it has opened, the clock counts down to the next restock.
+TEST_F(StoreScreensTest, TheMainShopSaysWhenItOpens) {
+    const auto clock = [this] {
+        const Ref<MainShopWindow> window = WindowManager::Open<MainShopWindow>(MainShopPage::CHIP);
+        const bool shown = window->skin()->txtCountDown->shown();
+        const bool empty = window->skin()->frmGoods->lstGoods->itemCount() == 0;
+        if (!shown)
+            EXPECT_EQ(driver.Describe("txtOpens").At("text").AsText(), "Opens with Hero Mode");
+        window->Close();
+        return std::pair{shown, empty};
+    };
+    EXPECT_EQ(clock(), std::pair(false, true));
+
+    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    Restart();
+    EXPECT_EQ(clock(), std::pair(true, false));
+}
+
 // A page that no shop answers to is a fault of the caller: the window says so and shows no shop,
 // and its real pages still work.
 TEST_F(StoreScreensTest, TheMainShopOnAnUnknownPageShowsNoShop) {

@@ -14,22 +14,24 @@
 #include "game/store/screens/DiamondToCoinWindow.h"
 #include "game/ui/WindowManager.h"
 #include "support/game/PlayTest.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
 
-enum class CloseBy { BUTTON, TAP_OUTSIDE, CLOSE_ALL };
+enum class CloseBy { BUTTON, TAP_OUTSIDE, CLOSE_ALL, ASKED_AGAIN };
 
 // Counts the times that a closing step ran since it was armed.
 struct StepProbe : Owner {
     std::function<void()> arm;
     std::function<int()> times;
-    // Looks at the window at once after the way out was taken.
-    std::function<void()> justLeft = [] {};
 };
 
-// A window's own close runs for its button, for a tap outside and for closing every window at
-// once; a window that keeps its steps to its close button does them there alone.
+// A window's own close runs for its button and for a tap outside, and runs once when it is asked
+// for again while the window leaves, as a guide's timer and the end of its lesson both may ask.
+// Closing every window at once, before a jump to another page, goes past it, so that no lesson
+// moves on, no offer comes up over that page and no guide lingers. A window that keeps its steps
+// to its close button does them there alone.
 struct ClosingStep {
     const char* window;
     std::function<void()> open;
@@ -65,17 +67,26 @@ std::function<Shared<StepProbe>()> Broadcasts(SelfEventType event) {
     };
 }
 
-// A guide slides out before it leaves, so it is still on the screen as its close begins.
+// A guide slides its speech out before it leaves: each frame in which the speech moves off from
+// where it stood is the start of a slide.
 std::function<Shared<StepProbe>()> SlidesOut(const char* window) {
     return [window] {
         auto probe = MakeShared<StepProbe>();
-        auto slid = MakeShared<int>(0);
-        probe->justLeft = [slid, window] {
-            if (const auto dialog = WindowManager::GetWindow(window); dialog && dialog->onStage())
-                ++*slid;
+        auto slides = MakeShared<int>(0);
+        probe->arm = [probe = probe.Get(), slides, window] {
+            const Ref<Widget> speech = WindowManager::GetWindow(window)
+                                           .As<WindowOf<UIGuideDialogFrame>>()
+                                           ->skin()
+                                           ->GetChild("grpDialog");
+            auto lastShift = MakeShared<float>(0);
+            Stage::inst()->onUpdate.Add(probe, [slides, speech, lastShift] {
+                if (!speech || !speech->onStage()) return;
+                const float shift = speech->overlay.shift.x;
+                if (shift < 0 && *lastShift >= 0) ++*slides;
+                *lastShift = shift;
+            });
         };
-        probe->times = [slid] { return *slid; };
-        probe->arm = [] {};
+        probe->times = [slides] { return *slides; };
         return probe;
     };
 }
@@ -92,14 +103,14 @@ const List<ClosingStep>& ClosingSteps() {
         {"HeroUpgradeWindow",
          [] { WindowManager::Open<HeroUpgradeWindow>("1003"); },
          Finishes(GuideKey::HERO_UPGRADE),
-         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
+         {BUTTON, TAP_OUTSIDE, ASKED_AGAIN}},
         {"PetInfoWindow",
          [] {
              PetModel::inst()->UnlockPet(2001, false, true);
              WindowManager::Open<PetInfoWindow>(2001);
          },
          Finishes(GuideKey::HERO_UPGRADE),
-         {BUTTON, TAP_OUTSIDE, CLOSE_ALL}},
+         {BUTTON, TAP_OUTSIDE, ASKED_AGAIN}},
         // These finish their steps on their close buttons alone.
         {"EquipInfoWindow",
          [] { WindowManager::Open<EquipInfoWindow>(OwnedCrossbow(), true); },
@@ -119,13 +130,13 @@ const List<ClosingStep>& ClosingSteps() {
         {"BattleGuideDialogWindow",
          [] { WindowManager::Open<BattleGuideDialogWindow>(); },
          SlidesOut("BattleGuideDialogWindow"),
-         {CLOSE_ALL},
+         {ASKED_AGAIN},
          false,
          false},
         {"TexasHoldemPokerGuideDialogWindow",
          [] { WindowManager::Open<TexasHoldemPokerGuideDialogWindow>(); },
          SlidesOut("TexasHoldemPokerGuideDialogWindow"),
-         {CLOSE_ALL},
+         {ASKED_AGAIN},
          false,
          false},
     };
@@ -143,21 +154,29 @@ protected:
         driver.Wait(0.5);
     }
 
-    void Leave(CloseBy way, StepProbe& probe) {
+    void Leave(CloseBy way, const char* window) {
         switch (way) {
             case CloseBy::BUTTON: driver.Tap("btnClose"); break;
             case CloseBy::TAP_OUTSIDE: driver.TapAt({8, 8}); break;
             case CloseBy::CLOSE_ALL: WindowManager::CloseAllWindow(); break;
+            case CloseBy::ASKED_AGAIN: {
+                const Ref<WindowExtend> leaving = WindowManager::GetWindow(window);
+                leaving->Close();
+                driver.Wait(0.1);
+                if (leaving) leaving->Close();
+                break;
+            }
         }
-        probe.justLeft();
         driver.Wait(1);
     }
 };
 
 TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll) {
-    const std::pair<CloseBy, const char*> ways[] = {{CloseBy::BUTTON, "its button"},
-                                                    {CloseBy::TAP_OUTSIDE, "a tap outside"},
-                                                    {CloseBy::CLOSE_ALL, "closing every window"}};
+    const std::pair<CloseBy, const char*> ways[] = {
+        {CloseBy::BUTTON, "its button"},
+        {CloseBy::TAP_OUTSIDE, "a tap outside"},
+        {CloseBy::CLOSE_ALL, "closing every window"},
+        {CloseBy::ASKED_AGAIN, "its close, asked for again as it leaves"}};
     for (const ClosingStep& step : ClosingSteps()) {
         for (const auto& [way, wayName] : ways) {
             if (way == CloseBy::TAP_OUTSIDE && !step.centred) continue;
@@ -169,7 +188,7 @@ TEST_F(ClosingStepsTest, EachWayOutRunsTheClosingStepsOfItsWindowOnceOrNotAtAll)
             const Shared<StepProbe> probe = step.probe();
             probe->arm();
 
-            Leave(way, *probe);
+            Leave(way, step.window);
             EXPECT_THAT(driver.windows(), testing::Not(testing::Contains(step.window)));
             EXPECT_EQ(probe->times(), step.finishedBy.contains(way) ? 1 : 0);
             WindowManager::CloseAllWindow();

@@ -31,8 +31,7 @@ void PetBulletBehaviour::Init(const std::string& path, Shared<BattlePetInfo> sho
     speed = _petData->bulletMoveSpeed;
     _harmlessTouches.clear();
     _currVelocityY.reset();
-    if (target && !isLineBullet &&
-        createrBattlePetInfo->dicStrengthenBulletInfo.Contains(PARABOLIC))
+    if (target && createrBattlePetInfo->dicStrengthenBulletInfo.Contains(PARABOLIC))
         ThrowAt(target->object().position());
     Launch({.ballisticCurve = ballisticCurve,
             .isParallelBullet = isParallelBullet,
@@ -40,11 +39,12 @@ void PetBulletBehaviour::Init(const std::string& path, Shared<BattlePetInfo> sho
            std::move(target), {.life = _petData->bulletActiveTimeMax});
 }
 
-// So that its bottom meets the ground at the target.
+// So that its bottom meets the ground at the target. A beam, laid along the bullet as it starts,
+// is turned to the target too, but does not fly and so takes no arc.
 void PetBulletBehaviour::ThrowAt(Vec3 target) {
     const Vec3 way = Math::OnGround(target - holder().position());
     holder().SetRotation(Math::LookRotation(way));
-    _currVelocityY = Math::ArcLaunchSpeed(Bottom(), Math::Length(way) / speed);
+    if (!isLineBullet) _currVelocityY = Math::ArcLaunchSpeed(Bottom(), Math::Length(way) / speed);
 }
 
 float PetBulletBehaviour::Bottom() const { return _collider->bounds().min.y; }

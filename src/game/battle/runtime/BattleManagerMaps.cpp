@@ -30,8 +30,11 @@ constexpr float MARKER_HEIGHT = 0.01f;
 constexpr float AIR_WALL_Z = -2.5f;
 constexpr float START_TRIGGER_Z = 2.25f;
 constexpr float LANDMARK_Z = 4.05f;
-// Deep enough to reach a hero whom the tutorial holds on the second line.
-constexpr float START_TRIGGER_DEPTH = 1.6f;
+constexpr float START_TRIGGER_DEPTH = 1;
+// The tutorial holds the hero on the second line of the map of its second fight, until its lesson
+// of the super skill is over; there the trigger reaches back far enough to take him in.
+constexpr int SUPER_SKILL_LESSON_MAP = 2;
+constexpr float HELD_HERO_START_TRIGGER_DEPTH = 1.6f;
 
 // Back from a map's far edge.
 constexpr float BY_THE_DOOR = 3.15f;
@@ -186,15 +189,17 @@ private:
 
         const auto trigger = Place(BATTLE_MAP_START_TRIGGER_PREFAB_PATH, position);
         if (!trigger) return;
+        const bool holdsHero = battle().IsTutorial() && _index == SUPER_SKILL_LESSON_MAP;
+        const float shortDepth = holdsHero ? HELD_HERO_START_TRIGGER_DEPTH : START_TRIGGER_DEPTH;
         const auto box = trigger->Get<BoxCollider>();
-        box->SetSize({box->size().x, box->size().y, farHalf ? half : START_TRIGGER_DEPTH});
+        box->SetSize({box->size().x, box->size().y, farHalf ? half : shortDepth});
     }
 
     void PlaceTutorialMarkers() {
         if (_index == 1) {
             Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(ATTACK_LESSON_LINE));
             Place(BATTLE_GUIDE_ARROW, OnLine(_map.size().lines - 5));
-        } else if (_index == 2) {
+        } else if (_index == SUPER_SKILL_LESSON_MAP) {
             Place(FLOOR_BATTLE_GUIDE_TEXT, OnLine(SUPER_SKILL_LESSON_LINE));
             Place(BATTLE_GUIDE_POINT_A, OnLine(1));
             Place(BATTLE_GUIDE_TRANSFER, OnLine(15, 0));

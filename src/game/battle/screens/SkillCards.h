@@ -18,7 +18,9 @@ public:
     Child<Transition> tlPressdown{this, "tlPressdown"};
 };
 
-// A skill on offer. A tap on its tip button is no tap on the card.
+// A skill on offer. A tap on its tip button is no tap on the card. Cards side by side in one
+// container give their names one size, the smallest that any of them needs, so that a short name
+// does not stand out larger than a long one beside it.
 class UIPassiveSkillGrid : public Container {
 public:
     UI_COMPONENT(UIPassiveSkillGrid, "Battle/PassiveSkillGrid");
@@ -27,6 +29,8 @@ public:
     void ShowSkill(const SkillData& skill);
     // As one that has taken it `held` times would take it once more.
     void ShowSkill(const SkillData& skill, int held);
+    // Its name alone, for a card whose other parts its window fills, such as the devil's price.
+    void ShowName(const std::string& name);
     // The tip button shows that bubble, and any other touch on the bubble's parent hides it.
     void UseToolTip(const Ref<UIToolTipFrame>& frmToolTip);
     // Null until it shows one.
@@ -43,8 +47,11 @@ public:
 
 private:
     void OnConstructed() override;
+    void MatchTitleSizes();
 
     const SkillData* _skill = nullptr;
+    // The size that the package gives the name, before any matching; 0 until it shows one.
+    float _titleSize = 0;
 };
 
 // A skill's name and description, at length.

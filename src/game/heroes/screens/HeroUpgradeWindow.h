@@ -53,8 +53,8 @@ class HeroUpgradeWindow : public WindowOf<UIHeroUpgradeInfoFrame> {
 public:
     explicit HeroUpgradeWindow(std::string heroId);
 
-    // However it is closed, by its button, a tap outside or closing every window, the window first
-    // completes the level-up lesson and offers what the player lacked.
+    // Closed by its button or a tap outside, the window first completes the level-up lesson and
+    // offers what the player lacked. Closing every window before a jump passes by.
     void Close() override;
 
 private:

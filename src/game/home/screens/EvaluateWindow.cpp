@@ -9,6 +9,11 @@
 #include "game/ui/WindowManager.h"
 
 namespace tarnwick {
+namespace {
+
+constexpr const char* SUPPORT_EMAIL = "support@tarnwick.example";
+
+}  // namespace
 
 void EvaluateWindow::InitView() {
     selectStar = -1;
@@ -56,7 +61,8 @@ void ContactUsWindow::InitControl() {
 }
 
 void ContactUsWindow::OnContaceUsBtnClick() {
-    const std::string address = Settings::GetText("SUPPORT_EMAIL");
+    // An empty setting turns the mail off.
+    const std::string address = Settings::GetText("SUPPORT_EMAIL", SUPPORT_EMAIL);
     if (address.empty()) {
         GameTool::ShowGameTip(GameText::_("The support address is not set up."));
     } else {

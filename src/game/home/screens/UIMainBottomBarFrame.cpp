@@ -39,18 +39,29 @@ constexpr std::pair<BottomBarBtn, MsgType> TABS[] = {
     {ACTIVITY, MsgType::GO_TO_ACTIVITY_PAGE},
 };
 
-// The activities open as the growth quest after this one is handed out, so the locked tab names
-// it; without it in the table, only that growth quests open the tab.
+// The activities open as a growth quest of the chain is handed out, so the locked tab counts the
+// growth quests still to do before it, from the current one, which it names. Without the current
+// quest on that chain, it says only that growth quests open the tab.
 std::string ActivityLockedTip() {
     const List<QuestData>& quests = QuestModel::inst()->lstQuestData;
     const auto byId = [&](int questId) {
         return quests.Find([&](const QuestData& quest) { return quest.questId == questId; });
     };
+    const List<const QuestData*> current =
+        QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::MAIN);
     const QuestData* opening = byId(QuestId::ACTIVITY_SECTION);
-    const QuestData* before = opening ? byId(opening->preQuestId) : nullptr;
-    if (!before) return GameText::MAIN_QUEST_UNLOCK();
-    return Format(GameText::_("Opens after the growth quest: {0}"),
-                  QuestTool::GetQuestDesc(*before));
+    if (current.empty() || !opening) return GameText::MAIN_QUEST_UNLOCK();
+    int toGo = 0;
+    // The chain has no loop, and is no longer than the table.
+    for (const QuestData* step = byId(opening->preQuestId); step && toGo < quests.Count();
+         step = byId(step->preQuestId)) {
+        ++toGo;
+        if (step == current.front()) {
+            return Format(GameText::_("Growth quests to go before it opens: {0}. Current one: {1}"),
+                          toGo, QuestTool::GetQuestDesc(*step));
+        }
+    }
+    return GameText::MAIN_QUEST_UNLOCK();
 }
 
 // The page on which each step of the tutorial is done.

@@ -67,8 +67,8 @@ class PetInfoWindow : public WindowOf<UIPetInfoFrame> {
 public:
     explicit PetInfoWindow(int petId);
 
-    // Its button, a tap outside, the battle buttons and closing every window all close through
-    // here, which completes the hero's level-up lesson and offers what the player lacked.
+    // Its button, a tap outside and the battle buttons all close through here, which completes
+    // the hero's level-up lesson and offers what the player lacked. Closing every window passes by.
     void Close() override;
 
 private:

@@ -17,9 +17,9 @@ bool CheckDiamonds(int price, bool inStoreWindow) {
     return false;
 }
 
-void PayDiamonds(int price, USE_GOLD_USAGE usage, int reportedId) {
+void PayDiamonds(int price, USE_GOLD_USAGE usage) {
     GameManager::inst()->ChangeDiamond(-price);
-    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, price, usage, reportedId);
+    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, price, usage, 0);
 }
 
 bool RefuseEmptyOpen() {

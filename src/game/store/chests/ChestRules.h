@@ -23,7 +23,7 @@ enum class BoxId {
 
 // Where the player has too few diamonds, it says so and leads to the diamond packs.
 bool CheckDiamonds(int price, bool inStoreWindow);
-void PayDiamonds(int price, USE_GOLD_USAGE usage, int reportedId = 0);
+void PayDiamonds(int price, USE_GOLD_USAGE usage);
 // An open whose every draw came out unusable is refused rather than charged for nothing; this tells
 // the player so, and answers false.
 bool RefuseEmptyOpen();

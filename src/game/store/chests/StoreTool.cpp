@@ -122,12 +122,15 @@ bool StoreTool::TryOpenThemeGift(const ThemeGiftData& themeGiftData, bool isPurc
                                                                   : themeGiftData.dropId;
     if (!TryGiveRolls(dropId, 1, GAIN_MATERIAL_TYPE::MATERIAL_GAIN_THEME_GIFT)) return false;
 
-    PayDiamonds(THEME_GIFT_COST, USE_GOLD_USAGE::USE_GOLD_USAGE_BUY_THEME_GIFT, reportedId);
+    GameManager::inst()->ChangeDiamond(-THEME_GIFT_COST);
     gift.guaranteedLeftOpenTimes = Math::SaturatingAdd(gift.guaranteedLeftOpenTimes, -1);
     gift.totalBuyCount = Math::SaturatingAdd(gift.totalBuyCount, 1);
     StoreModel::inst()->SaveThemeGiftInfo();
     PurchaseWindowModel::inst()->boughtSectionGiftOrThemeGift = true;
+    // Once all is saved: the box that was bought, then what it cost.
     AnalysticsUtil::CollectBuyBoxEvent(BOX_TYPE::THEME_GIFT, themeGiftData.id, gift.totalBuyCount);
+    AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, THEME_GIFT_COST,
+                                        USE_GOLD_USAGE::USE_GOLD_USAGE_BUY_THEME_GIFT, reportedId);
     if (isPurchaseWindow) AnalysticsUtil::CollectPurchaseThemeGiftBuyEvent();
     return true;
 }

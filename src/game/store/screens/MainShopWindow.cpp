@@ -129,8 +129,10 @@ void MainShopWindow::RefreshCurrencyCount() {
 void MainShopWindow::RefreshCountDown() {
     const ShopInfo* shop = StoreModel::inst()->dicShopInfo.Find(shopId());
     const ShopData* data = StoreModel::inst()->dicShopData.Find(shopId());
+    const bool open = StoreModel::inst()->mainShopUnlocked;
+    skin()->ctrlOpen->SetSelectedIndex(open ? 1 : 0);
     int64_t left = 0;
-    if (shop && data && StoreModel::inst()->mainShopUnlocked) {
+    if (shop && data && open) {
         const auto elapsed =
             static_cast<int64_t>((Clock::Now() - shop->lastRefreshTime).totalSeconds());
         left = std::max<int64_t>(0, data->refreshInterval - elapsed);

@@ -74,6 +74,7 @@ public:
     UI_COMPONENT(UIMainShopFrame, "MainShop/MainShopFrame");
 
     Child<Controller> ctrlPage{this, "ctrlPage"};
+    Child<Controller> ctrlOpen{this, "ctrlOpen"};
     Child<Graph> imgBangs{this, "imgBangs"};
     Child<TextField> txtCurrencyCount{this, "txtCurrencyCount"};
     Child<Container> grpCurrency{this, "grpCurrency"};

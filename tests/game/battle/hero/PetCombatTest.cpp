@@ -42,6 +42,25 @@ protected:
     static bool IsHurt(const Ref<SceneObject>& enemy) {
         return enemy->Get<EnemyBehaviour>()->GetHpRatio() < 1;
     }
+
+    // Lumen's beam, from the middle of the arena facing forward; its first stretch.
+    static Ref<LineRenderer> FireBeam(const Shared<BattlePetInfo>& pet,
+                                      const Ref<SceneObject>& target) {
+        const std::string path = Format(BattleDefine::PET_BULLET_PREFAB_PATH, "Moonbeam");
+        const Ref<SceneObject> holder = BattleAssets::inst()->GetGameObjectFromPool(path);
+        holder->SetRotation(Math::LookRotation(Math::FORWARD));
+        holder->SetPosition({0, 0.8f, 0});
+        const auto bullet = holder->FindInChildren<PetBulletBehaviour>();
+        bullet->Init(path, pet, HeroBulletBallisticCurve::MAIN, false,
+                     target ? target->Get<EnemyBehaviour>() : nullptr, 0);
+        return holder->FindInChildren<PetBulletLaser>()->lstLine[0];
+    }
+    static Shared<BattlePetInfo> StartLumenStill() {
+        const Shared<BattlePetInfo> pet = StartWith(LUMEN).battlePetInfo;
+        manager().lstPet[0]->SetActive(false);
+        return pet;
+    }
+    static constexpr int LUMEN = 2005;
 };
 
 class EveryPet : public PetCombatTest, public testing::WithParamInterface<int> {};
@@ -101,30 +120,31 @@ TEST_F(PetCombatTest, TheFrontAndBackOfAVolleyFireOnlyTheCountsThatHavePlaces) {
 }
 
 TEST_F(PetCombatTest, ItsBeamTurnsRoundOnAnEnemyJustBehindTheMuzzle) {
-    constexpr int LUMEN = 2005;
-    const Shared<BattlePetInfo> pet = StartWith(LUMEN).battlePetInfo;
-    manager().lstPet[0]->SetActive(false);
-    const std::string path = Format(BattleDefine::PET_BULLET_PREFAB_PATH, "Moonbeam");
-    const auto fire = [&](const Ref<SceneObject>& target) {
-        const Ref<SceneObject> holder = BattleAssets::inst()->GetGameObjectFromPool(path);
-        holder->SetRotation(Math::LookRotation(Math::FORWARD));
-        holder->SetPosition({0, 0.8f, 0});
-        const auto bullet = holder->FindInChildren<PetBulletBehaviour>();
-        bullet->Init(path, pet, HeroBulletBallisticCurve::MAIN, false,
-                     target ? target->Get<EnemyBehaviour>() : nullptr, 0);
-        return holder->FindInChildren<PetBulletLaser>()->lstLine[0];
-    };
-    const auto open = fire(nullptr);
+    const Shared<BattlePetInfo> pet = StartLumenStill();
+    const auto open = FireBeam(pet, nullptr);
     EXPECT_GT(open->positions[1].z, 10) << "on to the arena's wall";
     EXPECT_NEAR(open->object().forward().z, 1, 1e-4);
     RunSeconds(4);
 
     const auto behind = Spawn(DUMMY, {0, 0, -1.2f});
-    const auto line = fire(behind);
+    const auto line = FireBeam(pet, behind);
     EXPECT_NEAR(line->positions[1].z, 1.2f, 0.05f);
     EXPECT_NEAR(line->object().forward().z, -1, 1e-4);
     RunSeconds(0.3);
     EXPECT_TRUE(IsHurt(behind));
+}
+
+// A beam that also holds the arc is thrown at its target like any arcing shot: it is laid from
+// the muzzle turned to the target, not along the way the pet faced.
+TEST_F(PetCombatTest, AnArcingBeamIsLaidTowardItsTarget) {
+    const Shared<BattlePetInfo> pet = StartLumenStill();
+    pet->dicStrengthenBulletInfo.Set(PARABOLIC, 1);
+    const auto aside = Spawn(DUMMY, {4, 0, 0});
+    const auto line = FireBeam(pet, aside);
+    EXPECT_NEAR(line->object().forward().x, 1, 1e-4);
+    EXPECT_NEAR(line->positions[1].z, 4, 0.05f);
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsHurt(aside));
 }
 
 TEST_F(PetCombatTest, OnlyACriticalHitSetsOffWhatACriticalHitHolds) {

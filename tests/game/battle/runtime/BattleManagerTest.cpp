@@ -14,8 +14,10 @@
 #include "game/battle/runtime/BattleLevelData.h"
 #include "game/battle/runtime/BattleMapBehaviour.h"
 #include "game/battle/runtime/BattleTool.h"
+#include "game/battle/runtime/MapStartTriggerBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
 #include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
 #include "game/core/TimeManager.h"
@@ -186,6 +188,33 @@ TEST_F(BattleManagerTest, ChallengeWavesComeByTheClock) {
 
 // Where enemies come from all sides, the next map starts only once the hero is past its middle, and
 // a wall standing in that half does not hide the hero from it.
+// A map starts a line into it; the tutorial's second fight starts where its lesson of the super
+// skill holds the hero, on the second line.
+TEST_F(BattleManagerTest, AMapStartsALineIntoItOrWhereTheTutorialHoldsTheHero) {
+    const struct {
+        int section;
+        float depths[2];  // of maps 1 and 2, the first two that lie ahead
+    } cases[] = {{1, {1, 1}}, {BattleDefine::TUTORIAL_SECTION, {1, 1.6f}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.section);
+        Prepare(each.section);
+        GameManager::inst()->Section = each.section;
+        StartBattle();
+        for (int map = 1; map <= 2; ++map) {
+            const auto triggers =
+                manager().obstacles->FindAllInChildren<MapStartTriggerBehaviour>().Where(
+                    [map](const auto& trigger) { return trigger->mapIndex == map; });
+            ASSERT_EQ(triggers.Count(), 1) << map;
+            const BoxCollider& box = *triggers[0]->object().template Get<BoxCollider>();
+            EXPECT_FLOAT_EQ(box.size().z, each.depths[map - 1]) << map;
+            EXPECT_FLOAT_EQ(triggers[0]->object().position().z,
+                            PlacedMap::OfStrip(map).nearEdge() + 2.25f)
+                << map;
+        }
+        LeaveBattle();
+    }
+}
+
 TEST_F(BattleManagerTest, AResumedChallengeStartsTheNextMapPastItsMiddle) {
     _fight.lstObstacleData.Add({"Desert", "A_Wall_1", 1, 14});
     battle().sectionMode = SectionMode::CHALLENGE;

@@ -207,6 +207,34 @@ TEST_F(SkillPickTest, OnlyTheOpeningOfferCanBeChangedAndOnlyOnce) {
     EXPECT_EQ(OpenOwed().ctrlChangeSkill->selectedIndex(), 0);
 }
 
+// A long name shrinks every name of its offer to its size, and a redraw of short names gives them
+// back the package's size.
+TEST_F(SkillPickTest, TheNamesOfAnOfferShareOneSize) {
+    StartSection(1);
+    battle().enterBattleFirstTime = false;
+    Skill(A)._skillName = "Bolt";
+    Skill(B)._skillName = "Keen Edge";
+    Skill(C)._skillName = "Thundering Overcharged Lightning Volley Of The Storm";
+    for (const int id : {D, E, F}) Skill(id)._skillName = "Bolt";
+    SetPool({A, B, C});
+    game().SetDiamond(30);
+    auto& skin = OpenOwed();
+    const auto titleSizes = [&] {
+        List<float> sizes;
+        for (int index = 0; index < 3; ++index)
+            sizes.Add(Card(skin, index)->txtSkillName->fontSize());
+        return sizes;
+    };
+    const float packageSize = UIPassiveSkillGrid::CreateInstance()->txtSkillName->fontSize();
+
+    const List<float> shrunk = titleSizes();
+    EXPECT_LT(shrunk[0], packageSize);
+    EXPECT_THAT(shrunk, testing::Each(shrunk[0]));
+    SetPool({D, E, F});
+    Tap(skin.btnCostDiamond);
+    EXPECT_THAT(titleSizes(), testing::Each(packageSize));
+}
+
 TEST_F(SkillPickTest, TheFirstPickTakesFiveOfSixInOrderAndLetsThemBeGivenBack) {
     StartArena();
     SetPool({A, B, C, D, E});

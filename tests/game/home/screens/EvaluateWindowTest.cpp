@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/data/Files.h"
@@ -46,17 +47,26 @@ TEST_F(EvaluateWindowTest, FiveStarsGoToTheGamesStorePageAndTheLastTapWins) {
     EXPECT_EQ(Opened(), "market://details?id=org.tarnwick.game\n");
 }
 
+// The mail goes to the address that the setting gives, and with none to the game's own.
 TEST_F(EvaluateWindowTest, FewerStarsWriteToSupport) {
-    const ScopedVariable address("TARNWICK_SUPPORT_EMAIL", "help@tarnwick.example");
-    driver.Tap("frmStar3");
-    driver.Wait(0.5);
-    driver.Tap("btnEvaluate");
-    driver.Wait(0.5);
-    ASSERT_EQ(TopWindow(), "ContactUsWindow");
-    driver.Tap("btnContactUs");
-    driver.Wait(0.3);
-    EXPECT_EQ(TopWindow(), "");
-    EXPECT_THAT(Opened(), testing::StartsWith("mailto:help@tarnwick.example?subject=Tarnwick%20V"));
+    for (const auto& [setting, address] : {std::pair<std::optional<std::string>, std::string>{
+                                               std::nullopt, "support@tarnwick.example"},
+                                           {"help@tarnwick.example", "help@tarnwick.example"}}) {
+        std::optional<ScopedVariable> given;
+        if (setting) given.emplace("TARNWICK_SUPPORT_EMAIL", *setting);
+        WindowManager::Open<EvaluateWindow>();
+        driver.Wait(0.5);
+        driver.Tap("frmStar3");
+        driver.Wait(0.5);
+        driver.Tap("btnEvaluate");
+        driver.Wait(0.5);
+        ASSERT_EQ(TopWindow(), "ContactUsWindow");
+        driver.Tap("btnContactUs");
+        driver.Wait(0.3);
+        EXPECT_EQ(TopWindow(), "");
+        EXPECT_THAT(Opened(), testing::StartsWith("mailto:" + address + "?subject=Tarnwick%20V"));
+        std::filesystem::remove(_opener.string() + ".log");
+    }
 }
 
 TEST_F(EvaluateWindowTest, AStorePageThatTheDeviceCannotOpenIsSaidSo) {

@@ -68,7 +68,7 @@ TEST_F(HomePageTest, EverySectionHasAnIslandAndAStrayIndexTakesTheNearest) {
         driver.RunFrames(1);
         const int number = std::clamp(index + 1, 1, count);
         EXPECT_EQ(home().islandHolder->url(), Format("ui://Main/Island{0}Frame", number));
-        EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith(Format("{0}.", number)));
+        EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith(Format("{0}. ", number)));
     }
 }
 
@@ -116,11 +116,11 @@ TEST_F(HomePageTest, OnlyAnIslandThatIsOpenCanBeChosen) {
     EXPECT_NEAR(choice().lstSection->ItemAt(0)->scale().x, 0.56f, 0.001f);
     driver.Tap("btnEnter");
     EXPECT_EQ(game().selectSectionIndex(), 1);
-    EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith("2."));
+    EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith("2. "));
 
     driver.Tap("islandHolder");
     SwipeToNextIsland();
-    EXPECT_EQ(TextOf("txtUnlockDesc"), "Clear chapter 2 to unlock");
+    EXPECT_EQ(TextOf("txtUnlockDesc"), "Clear Chapter 2 to unlock");
     for (int swipe = 0; swipe < 9; ++swipe) SwipeToNextIsland();
     EXPECT_EQ(TextOf("frmTitle"), GameText::NEW_CHALLENGE());
     EXPECT_FALSE(choice().btnEnter->shown());

@@ -68,10 +68,21 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     Message::Send(MsgType::GO_TO_ACTIVITY_PAGE);
     EXPECT_FALSE(bar().btnActivity->tlShakingLock->playing());
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
-    // The activities' tab names the growth quest after which it opens.
+    // The activities' tab counts the growth quests still to do before it opens, from the current
+    // one, which it names.
     driver.Tap("btnActivity");
     EXPECT_TRUE(bar().btnActivity->tlShakingLock->playing());
-    EXPECT_EQ(driver.Find("txtTip").text(), "Opens after the growth quest: Unlock pets: 1");
+    EXPECT_EQ(driver.Find("txtTip").text(),
+              "Growth quests to go before it opens: 10. Current one: Play Normal Mode x1");
+    for (const int done :
+         {1001001, 1002005, 1002002, 1001002, 1001003, 1001005, 1002008, 1001008, 1001004}) {
+        QuestModel::inst()->ChangeQuestState(done, QuestState::REWARDED);
+    }
+    QuestModel::inst()->ChangeQuestState(1001080, QuestState::NOT_COMPLETED);
+    driver.Wait(3);
+    driver.Tap("btnActivity");
+    EXPECT_EQ(driver.Find("txtTip").text(),
+              "Growth quests to go before it opens: 1. Current one: Unlock pets: 1");
 
     Message::Send(MsgType::GO_TO_STORE);
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::SHOP);

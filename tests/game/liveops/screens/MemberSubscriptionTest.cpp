@@ -1,10 +1,14 @@
 #include "game/liveops/screens/MemberSubscriptionFrames.h"
 
+#include <cmath>
+
 #include "game/core/GameManager.h"
 #include "game/data/JsonTool.h"
 #include "game/data/PrefsKey.h"
+#include "game/liveops/MemberSubscriptionCommonds.h"
 #include "game/online/PurchaseRecords.h"
 #include "game/store/IAPCenter.h"
+#include "game/store/StoreModel.h"
 #include "game/store/chests/StoreTool.h"
 #include "game/store/goods/GoodsData.h"
 #include "game/ui/WinTool.h"
@@ -93,22 +97,37 @@ TEST_F(MemberSubscriptions, ARestoredSaveBringsItsSubscriptions) {
     EXPECT_TRUE(IAPCenter::inst()->supremeMemberSubscriptionValid());
 }
 
-// The shipped subscriptions carry no discount: their badges still show, and say "0X".
-TEST_F(MemberSubscriptions, ABadgeWithNoDiscountStillShowsZeroX) {
+// A membership's badge tells what its month is worth: the diamonds of thirty days against the
+// diamond pack of the same price, to the nearest whole multiple, in the store and on the offer.
+TEST_F(MemberSubscriptions, TheBadgesTellWhatAMonthIsWorth) {
+    constexpr int DAYS = 30;
+    const auto worth = [](GoodsGroup group, int daily) {
+        const GoodsData& member = *StoreModel::inst()->GetGoodsDataByGroup(group).front();
+        for (const GoodsData* pack :
+             StoreModel::inst()->GetGoodsDataByGroup(GoodsGroup::DIAMOND_NEW)) {
+            if (pack->price == member.price) {
+                return Format("{0}X", std::lround(float(DAYS * daily) / pack->itemCount));
+            }
+        }
+        ADD_FAILURE() << "no diamond pack at the price of " << member.goodsId;
+        return std::string();
+    };
+    const std::string diamond = worth(GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION,
+                                      ReceiveDiamondMemberSubscriptionRewardCommond::DIAMONDS);
+    const std::string supreme = worth(GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION,
+                                      ReceiveSupremeMemberSubscriptionRewardCommond::DIAMONDS);
+
     const Ref<UIStoreAllMemberSubscriptionFrame> section =
         UIStoreAllMemberSubscriptionFrame::CreateInstance();
-    for (const UIStoreDiscountFrame* badge :
-         {&*section->frmDiamondMemberDiscount, &*section->frmSupremeMemberDiscount}) {
-        EXPECT_TRUE(badge->visible());
-        EXPECT_EQ(badge->txtDiscount->text(), "0X");
-    }
+    EXPECT_EQ(section->frmDiamondMemberDiscount->txtDiscount->text(), diamond);
+    EXPECT_EQ(section->frmSupremeMemberDiscount->txtDiscount->text(), supreme);
     section->Dispose();
-    for (const GoodsGroup group :
-         {GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION, GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION}) {
+    for (const auto& [group, badge] : {std::pair{GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION, diamond},
+                                       {GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION, supreme}}) {
         const Ref<MemberSubscriptionWindow> window =
             WindowManager::Open<MemberSubscriptionWindow>(group);
         EXPECT_TRUE(window->skin()->frmDiscount->shown());
-        EXPECT_EQ(window->skin()->frmDiscount->txtDiscount->text(), "0X");
+        EXPECT_EQ(window->skin()->frmDiscount->txtDiscount->text(), badge);
         window->Close();
     }
 }
