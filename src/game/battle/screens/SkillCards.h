@@ -29,7 +29,7 @@ public:
     void ShowSkill(const SkillData& skill);
     // As one that has taken it `held` times would take it once more.
     void ShowSkill(const SkillData& skill, int held);
-    // A name of a card that shows no skill of the table, such as the devil's price.
+    // Its name alone, for a card whose other parts its window fills, such as the devil's price.
     void ShowName(const std::string& name);
     // The tip button shows that bubble, and any other touch on the bubble's parent hides it.
     void UseToolTip(const Ref<UIToolTipFrame>& frmToolTip);
