@@ -184,7 +184,7 @@ const Term TERMS[] = {
      {[] { return Translated("Tavern"); }, [] { return Written("Tavern Chip"); },
       [] { return GameText::LEAVE_BAR_ASK(); }},
      {{LangueCode::en_US, {"tavern"}},
-      {LangueCode::zh_CN, {"酒吧"}},
+      {LangueCode::zh_CN, {"酒馆"}},
       {LangueCode::zh_TW, {"酒館"}},
       {LangueCode::pt, {"taverna"}},
       {LangueCode::es, {"taberna"}},
