@@ -1,6 +1,9 @@
 #include "widgets/WorldPanel.h"
 
+#include <span>
+
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
@@ -23,6 +26,14 @@ constexpr Vec2 STAGE_SIZE{DESIGN_WIDTH, DESIGN_HEIGHT};
 // Between a child kept apart and the screen's sides, and between two of them.
 constexpr float APART_MARGIN = 12;
 constexpr float APART_GAP = 4;
+// The pictures of the things whose names give way bob this far up, as the stock bob does.
+constexpr float PICTURE_BOB = 16;
+// How many of its own heights a child that gives way may rise from its place.
+constexpr float GIVE_WAY_RISE = 2;
+
+struct ApartBand {
+    Ref<const Widget> band;
+};
 
 // Within the screen's sides.
 Rect Within(Rect rect) {
@@ -72,6 +83,7 @@ void WorldPanel::OnDisable() {
     if (_mount) _mount->RemoveFromParent();
     if (_apart) {
         MoveApart(Vec2(0));
+        if (std::exchange(_gaveWay, false)) _apart->SetVisible(true);
         _apartPanels.Remove(this);
         _apartFrame = -1;
     }
@@ -132,6 +144,10 @@ Rect WorldPanel::ApartRectOnStage() const {
     }
     rect.x -= _apartShift.x;
     rect.y -= _apartShift.y;
+    return MountToStage(rect);
+}
+
+Rect WorldPanel::MountToStage(const Rect& rect) const {
     // The mount stands on its top middle, where the object is seen.
     const Vec2 origin = Stage::FromWorld(object().position());
     return {origin.x + (rect.x - DESIGN_WIDTH / 2) * scale, origin.y + rect.y * scale,
@@ -144,29 +160,89 @@ void WorldPanel::MoveApart(Vec2 shift) {
     _apartShift = shift;
 }
 
+void WorldPanel::KeepApartUnder(const Ref<const Widget>& band) {
+    GlobalState<ApartBand>().band = band;
+}
+
+float WorldPanel::Ceiling() {
+    const Ref<const Widget>& band = GlobalState<ApartBand>().band;
+    return band && band->IsShownOnStage() ? band->RectOnStage().bottom() : 0;
+}
+
 // Once a frame, from where the objects are now, whichever panel follows first.
 void WorldPanel::SetApart() {
     if (_apartFrame == Time::FrameCount()) return;
     _apartFrame = Time::FrameCount();
     _placed.clear();
+    _named.clear();
+    _pictures.clear();
+    for (const WorldPanel* panel : _apartPanels) {
+        if (!panel->giveWay || !panel->IsSeen()) continue;
+        Rect picture = panel->MountToStage(panel->_ui->RectIn(panel->_mount));
+        picture.y -= PICTURE_BOB;
+        picture.height += PICTURE_BOB;
+        _pictures.Add({panel, picture});
+    }
+    const float ceiling = Ceiling();
+    // Repeated texts come last, so that the first of each is shown wherever one can be.
+    List<WorldPanel*> repeats;
     for (WorldPanel* panel : _apartPanels) {
         if (!panel->IsSeen()) continue;
-        const Rect wanted = panel->ApartRectOnStage();
-        const Rect rect = Place(wanted);
-        const float scale = panel->scale != 0 ? panel->scale : 1;
-        panel->MoveApart(Vec2(rect.x - wanted.x, rect.y - wanted.y) / scale);
+        if (panel->Repeats()) {
+            repeats.Add(panel);
+            continue;
+        }
+        panel->StandApart(ceiling);
     }
+    for (WorldPanel* panel : repeats) panel->StandApart(ceiling);
+}
+
+bool WorldPanel::Repeats() const {
+    const auto* text = dynamic_cast<const TextField*>(&*_apart);
+    return giveWay && text && _named.Contains(text->text());
+}
+
+void WorldPanel::StandApart(float ceiling) {
+    const Rect wanted = ApartRectOnStage();
+    // Kept from under the band, it stands under its thing rather than over it, if it can.
+    Rect under = wanted;
+    if (under.y < ceiling) under.y = std::max(ceiling, MountToStage(_ui->RectIn(_mount)).bottom());
+    const std::optional<Rect> rect = giveWay ? GiveWay(under, ceiling) : Place(under);
+    if (giveWay && _gaveWay == rect.has_value()) {
+        _gaveWay = !rect;
+        _apart->SetVisible(rect.has_value());
+    }
+    if (!rect) return;
+    const float factor = scale != 0 ? scale : 1;
+    MoveApart(Vec2(rect->x - wanted.x, rect->y - wanted.y) / factor);
+}
+
+std::optional<Rect> WorldPanel::GiveWay(const Rect& wanted, float ceiling) {
+    if (Repeats()) return PlaceNear(wanted, wanted.y, false, this);
+    const float rise = GIVE_WAY_RISE * (wanted.height + APART_GAP);
+    const std::optional<Rect> rect =
+        PlaceNear(wanted, std::max(wanted.y - rise, ceiling), true, this);
+    if (const auto* text = dynamic_cast<const TextField*>(&*_apart); rect && text) {
+        _named.Add(text->text());
+    }
+    return rect;
 }
 
 std::optional<Rect> WorldPanel::PlaceApart(const Rect& wanted, float highest) {
     SetApart();
+    return PlaceNear(wanted, highest, true, nullptr);
+}
+
+std::optional<Rect> WorldPanel::PlaceNear(const Rect& wanted, float highest, bool aside,
+                                          const WorldPanel* givingWay) {
     const Rect within = Within(wanted);
     const float step = wanted.width + APART_GAP;
+    const float sides[] = {0, step, -step};
     std::optional<Rect> best;
-    for (const float side : {0.f, step, -step}) {
+    for (const float side : std::span(sides, aside ? 3 : 1)) {
         Rect rect = within;
         rect.x += side;
-        rect = Rise(rect);
+        rect = Rise(rect, givingWay);
         if (rect.y >= highest && (!best || rect.y > best->y)) best = rect;
     }
     if (best) _placed.Add(*best);
@@ -179,13 +255,22 @@ Rect WorldPanel::Place(Rect rect) {
     return rect;
 }
 
-Rect WorldPanel::Rise(Rect rect) {
+Rect WorldPanel::Rise(Rect rect, const WorldPanel* givingWay) {
     rect = Within(rect);
+    const auto inTheWay = [&]() -> std::optional<Rect> {
+        for (const Rect& placed : _placed) {
+            if (Overlap(placed, rect)) return placed;
+        }
+        if (!givingWay) return std::nullopt;
+        for (const auto& [owner, picture] : _pictures) {
+            if (owner != givingWay && Overlap(picture, rect)) return picture;
+        }
+        return std::nullopt;
+    };
     // It only ever moves up, so it passes each of the others once at most.
-    for (int passed = 0; passed < _placed.Count(); ++passed) {
-        const auto in =
-            std::ranges::find_if(_placed, [&](const Rect& r) { return Overlap(r, rect); });
-        if (in == _placed.end()) break;
+    for (int passed = 0; passed < _placed.Count() + _pictures.Count(); ++passed) {
+        const std::optional<Rect> in = inTheWay();
+        if (!in) break;
         rect.y = in->y - APART_GAP - rect.height;
     }
     return rect;

@@ -30,7 +30,8 @@ public:
     template <class V>
     void Fields(V& visit) {
         Renderer::Fields(visit);
-        visit("component, scale, ground, keepApart", component, scale, ground, keepApart);
+        visit("component, scale, ground, keepApart, giveWay", component, scale, ground, keepApart,
+              giveWay);
     }
 
     // "Package/Name"
@@ -39,8 +40,18 @@ public:
     bool ground = false;
     // Names a child of the component, such as the name over a thing, that stays within the
     // screen's sides and clear of the same child of every other panel that names one. Where they
-    // would meet, the one shown later moves up out of the way.
+    // would meet, the one shown later moves up out of the way. All of them stay under the band
+    // that `KeepApartUnder` names.
     std::string keepApart;
+    // Whether the child kept apart, such as a name over a thing on the ground, rather stays unseen
+    // than stands away from its thing: it rises only a little, or stands one of its widths to
+    // either side, and a text that repeats one already shown does not move at all, since that one
+    // names it. Where none of those is clear, it is hidden.
+    bool giveWay = false;
+
+    // A band across the top of the screen, such as a battle's top rows, that would cover the
+    // children kept apart: while it is shown they stay under it. It ends with the band.
+    static void KeepApartUnder(const Ref<const Widget>& band);
 
     // Places a rectangle of the stage, such as a text that floats on the screen, as the children
     // kept apart are placed this frame: within the screen's sides, and moved up clear of them and
@@ -59,11 +70,27 @@ private:
     bool IsSeen() const;
     // Where the child kept apart would be, left where the component puts it.
     Rect ApartRectOnStage() const;
+    // Where a rectangle of the mount is shown on the stage.
+    Rect MountToStage(const Rect& rect) const;
     void MoveApart(Vec2 shift);
     static void SetApart();
     static Rect Place(Rect rect);
-    // Within the screen's sides, and moved up clear of what has been placed.
-    static Rect Rise(Rect rect);
+    // Its own place, or one width to either side of it if `aside`, risen clear of what has been
+    // placed (and of the pictures of the others, for the one `givingWay`) but no higher than
+    // `highest`: the one that rises least, placed.
+    static std::optional<Rect> PlaceNear(const Rect& wanted, float highest, bool aside,
+                                         const WorldPanel* givingWay);
+    // Whether it gives way, and its child kept apart is a text already shown this frame.
+    bool Repeats() const;
+    // Moves the child kept apart where it is to stand this frame, under `ceiling`, or hides it.
+    void StandApart(float ceiling);
+    // Where a child that gives way stands, if anywhere.
+    std::optional<Rect> GiveWay(const Rect& wanted, float ceiling);
+    // The top of the screen, or the bottom of the band over it.
+    static float Ceiling();
+    // Within the screen's sides, and moved up clear of what has been placed,
+    // and, for a child that gives way, of the other pictures of those that give way.
+    static Rect Rise(Rect rect, const WorldPanel* givingWay = nullptr);
     void Paint(Canvas& canvas, float pixelsPerUnit);
     // The part of the stage that the component covers, at the panel's scale.
     Vec2 PaintedSize() const;
@@ -83,6 +110,12 @@ private:
     static inline int _apartFrame = -1;
     // Where they stand this frame, with whatever else has been placed among them.
     static inline List<Rect> _placed;
+    // The pictures, under their children kept apart, of those that give way, this frame.
+    static inline List<std::pair<const WorldPanel*, Rect>> _pictures;
+    // The texts shown this frame by those that give way.
+    static inline List<std::string> _named;
+    // Whether it hid the child kept apart.
+    bool _gaveWay = false;
 };
 
 }  // namespace tarnwick

@@ -4,16 +4,33 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/data/Prefs.h"
+#include "engine/draw/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "game/battle/enemies/MapCharacters.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/core/GameTool.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/screens/EquipOnceCompoundWindow.h"
+#include "game/home/GuideModel.h"
+#include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
+#include "playtest/Bot.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
+#include "widgets/Placement.h"
+#include "widgets/ScrollPane.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 namespace {
@@ -93,6 +110,8 @@ const Visit VISITS[] = {
     {"BuyDiamondWindow"},
     {"DiamondToCoinWindow"},
     {"StoreEquipChestShowWindow"},
+    // The hero page, with each hero not yet met and the way that it is unlocked.
+    {"HeroSelectWindow", {"lstLockedHero.*"}},
     // The pages of the home page: the store, and the activities with the second expedition's card.
     {"", {"frmBottomBar.btnShop"}},
     {"", {"frmBottomBar.btnActivity", "btnTimeLimitChallenge"}},
@@ -155,32 +174,159 @@ void GatherCountFormFaults(const Widget& widget, std::string& faults) {
     }
 }
 
-// A rich player in each language opens each of these windows over the home page; every text that
-// it shows, whoever wrote it, fits its box without shrinking below the smallest type; nothing lies
-// off the screen, over a close button or over the items of a list; no old price sits on its
-// button's edge, and every count is written as the others are.
-class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {};
+// A fault's line without its figures.
+std::string Placeless(const std::string& line) {
+    std::string shape;
+    for (const char c : line) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-') shape += c;
+    }
+    return shape;
+}
 
-TEST_P(WindowTextsTest, EveryShownTextFitsItsBoxAndStandsClear) {
-    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
-    Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
-    driver.Start();
-    // The gem shop opens with the hero page, which this save has not yet seen.
-    if (!StoreModel::inst()->mainShopUnlocked) StoreModel::inst()->UnlockMainShop();
-    std::string faults;
-    const auto look = [&](const std::string& where) {
+// The callout that a beckoning figure shows over its head, as its template places it.
+constexpr float MARK_HEIGHT = 3.5f;
+constexpr Vec2 MARK_SIZE{1.1f, 1.28f};
+// Long enough for the bot to meet the angel; looks a second while it is there; drops enough to
+// lie under each part of the top bar.
+constexpr int LONGEST_FIGHT = 120;
+constexpr int MARK_LOOKS = 9;
+constexpr int FEW_DROPS = 4;
+
+// The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
+constexpr int LONGEST_SETTLING = 8;
+
+// Windows that only a battle shows, by their packages, and those that no player opens: the
+// developers' tools behind their gate, and the effects that carry no words.
+const std::string_view BATTLE_PACKAGES[] = {"Battle", "Result", "HandDirectionSelect"};
+const std::string_view NOT_A_PLAYERS[] = {"InGameGMWindow", "GMVerifyCodeWindow"};
+
+// The screens shown on the way into a battle, which read the battle that is set up.
+const std::string_view INTO_BATTLE[] = {"EnterBattleLoadWindow",
+                                        "EnterExpedition2NextFloorLoadWindow"};
+
+bool InBattle(const std::string& window) {
+    if (std::ranges::find(INTO_BATTLE, window) != std::end(INTO_BATTLE)) return true;
+    const WindowInfo* info = WindowManager::GetWindowInfo(window);
+    return info &&
+           std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
+}
+
+// What a purchase brings, over which its end shows a tip.
+const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
+
+// The pages of the home page, by their buttons on the bottom bar and the frames they show.
+const std::pair<const char*, const char*> PAGES[] = {
+    {"frmBottomBar.btnShop", "frmStore"},
+    {"frmBottomBar.btnChar", "frmEquip"},
+    {"frmBottomBar.btnHome", "frmMain"},
+    {"frmBottomBar.btnActivity", "frmActivitySection"},
+    {"frmBottomBar.btnTalent", "frmTalent"}};
+
+// A lesson hand's bob, and the looks taken through it.
+constexpr double BOB_SECONDS = 1;
+constexpr int BOB_LOOKS = 8;
+
+// The steps of the lessons outside battles that a player meets, in their order, and the windows
+// that point at a step of their own.
+const char* const LESSONS[] = {GuideKey::OPEN_STORE_EQUIP_CHEST_BLUE,
+                               GuideKey::EQUIP_FIRST_WEAPON,
+                               GuideKey::PUT_ON_EQUIPMENT_TO_EMPTY_SLOT1,
+                               GuideKey::ENTER_BATTLE,
+                               GuideKey::CLICK_MAIN_QUEST,
+                               GuideKey::GET_MATCH_TOKEN_REWARD,
+                               GuideKey::GET_ACHIEVEMENT_REWARD,
+                               GuideKey::TALENT_UPGRADE,
+                               GuideKey::RECEIVE_FAST_TIME_REWARD,
+                               GuideKey::UNLOCK_NEW_HERO,
+                               GuideKey::HERO_CHANGE,
+                               GuideKey::GO_TO_ACTIVITY_SECTION,
+                               GuideKey::SELECT_ACTIVITY_DIFFICULTY,
+                               GuideKey::GO_TO_HERO_MODE_SECTION,
+                               GuideKey::EQUIP_UPGRADE,
+                               GuideKey::EQUIP_COMPOUND,
+                               GuideKey::HERO_UPGRADE,
+                               GuideKey::GO_TO_BAR,
+                               GuideKey::GO_TO_EXPEDITION,
+                               GuideKey::HERO_AWAKE,
+                               GuideKey::OPEN_PET_EGG_GREEN,
+                               GuideKey::PET_GO_TO_BATTLE,
+                               GuideKey::PET_UPGRADE,
+                               GuideKey::OPEN_EQUIP_CHEST_PURPLE,
+                               GuideKey::PUT_ON_NECKLACE_OR_RING};
+const char* const LESSON_WINDOWS[] = {
+    "AchievementRewardWindow", "FastTimeRewardWindow", "MatchTokenWindow",
+    "MainQuestWindow",         "HeroSelectWindow",     "ActivitySectionSelectDifficultyWindow",
+    "SelectPetWindow"};
+
+// A rich player in each language opens every window that a player can open, over the home page
+// or in a battle, and every page of the home page; every text that it shows, whoever wrote it,
+// fits its box without shrinking below the smallest type, and like cards shrink theirs alike;
+// nothing lies off the screen, over a close button, over the items of a list or over another
+// text; no list cuts an item that it cannot scroll to; no old price sits on its button's edge,
+// and every count is written as the others are.
+class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
+protected:
+    void Begin() {
+        FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+        Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
+        driver.Start();
+        // The gem shop opens with the hero page, which this save has not yet seen, and the talents
+        // with the second section's end.
+        if (!StoreModel::inst()->mainShopUnlocked) StoreModel::inst()->UnlockMainShop();
+        TalentModel::inst()->UnlockTalent();
+    }
+    // Once what moves in as the window opens has come to rest: the faults stay the same from one
+    // look to the next.
+    void Look(const std::string& where) {
         driver.Wait(2);
+        std::string before = Placeless(Found());
+        for (int second = 0; second < LONGEST_SETTLING; ++second) {
+            driver.Wait(1);
+            const std::string now = Placeless(Found());
+            if (now == before) break;
+            before = now;
+        }
+        LookNow(where);
+    }
+    std::string Found() {
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        found += LayoutFaultsUnder(driver.Find(""));
-        for (const std::string& line : Text::Split(found, '\n')) {
-            if (!line.empty() && !Text::Contains(faults, line))
-                faults += Format("\n{0}: {1}", where, line);
+        return found + StageLayoutFaults();
+    }
+    void LookNow(const std::string& place) {
+        const std::string where = during + place;
+        // With WINDOW_TEXTS_SHOTS set to a folder, a picture of each place looked at goes there.
+        if (const char* shots = std::getenv("WINDOW_TEXTS_SHOTS")) {
+            std::string file = where;
+            for (char& c : file)
+                if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+            driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-    };
+        for (const std::string& line : Text::Split(Found(), '\n')) {
+            // Once for each place, where things move from frame to frame.
+            const std::string place = Placeless(line);
+            if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
+            places.push_back(place);
+            faults += Format("\n{0}: {1}", where, line);
+        }
+    }
+    // Each part of each list of the page, scrolled to in turn.
+    void LookThroughPage(const std::string& where, const std::string& page) {
+        if (!driver.CanTap(page)) return;
+        const auto* frame = dynamic_cast<Container*>(&driver.Find(page));
+        if (!frame || !frame->scrollPane()) return;
+        ScrollPane& pane = *frame->scrollPane();
+        const float step = std::max(pane.viewHeight() * 0.8f, 1.f);
+        for (float y = step; y < pane.range().y + step; y += step) {
+            pane.SetPosY(std::min(y, pane.range().y));
+            driver.Wait(0.3);
+            LookNow(Format("{0}, scrolled to {1:F0}", where, pane.posY()));
+        }
+        pane.ScrollToTop();
+    }
     // Back on the home page, with whatever pops up there answered.
-    const auto home = [&] {
+    void Home() {
         WindowManager::CloseAllWindow();
         driver.RunFrames(1);
         if (driver.scene() != "MainScene") {
@@ -192,34 +338,245 @@ TEST_P(WindowTextsTest, EveryShownTextFitsItsBoxAndStandsClear) {
             driver.Wait(1);
         }
         ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
-    };
-    home();
-    for (const Visit& visit : VISITS) {
-        const std::string name = *visit.window ? visit.window : "home";
+    }
+    void Show(const std::string& window, const std::vector<const char*>& taps) {
+        const std::string name = window.empty() ? "home" : window;
         try {
-            if (*visit.window) {
-                driver.Open(visit.window);
-                look(name);
+            if (!window.empty()) {
+                driver.Open(window);
+                Look(name);
             }
-            for (const char* tap : visit.taps) {
+            for (const std::string tap : taps) {
+                // Each row of a list in turn.
+                if (tap.ends_with(".*")) {
+                    const std::string list = tap.substr(0, tap.size() - 1);
+                    for (int row = 0; BringIntoView(list + std::to_string(row)); ++row) {
+                        driver.Tap(list + std::to_string(row));
+                        Look(Format("{0}.{1}{2}", name, list, row));
+                    }
+                    continue;
+                }
                 driver.Tap(tap);
-                look(Format("{0}.{1}", name, tap));
+                Look(Format("{0}.{1}", name, tap));
             }
         } catch (const Fault& fault) {
             faults += Format("\n{0}: {1} (over {2})", name, fault.what(),
                              Text::Join(driver.windows(), ", "));
         }
-        home();
     }
+    // A lesson's hand bobs where it points: looked at through the whole of its bob.
+    void LookThroughBob(const std::string& where) {
+        for (int step = 0; step < BOB_LOOKS; ++step) {
+            driver.Wait(BOB_SECONDS / BOB_LOOKS);
+            LookNow(where);
+        }
+    }
+    // Scrolls whatever holds it to its middle; whether it can be tapped there.
+    bool BringIntoView(const std::string& path) {
+        try {
+            Widget& widget = driver.Find(path);
+            for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
+                if (up->scrollPane())
+                    up->scrollPane()->ScrollToView(Ref<Widget>(&widget), false,
+                                                   ScrollAlign::CENTER);
+            }
+            driver.RunFrames(2);
+        } catch (const Fault&) {
+            return false;
+        }
+        return driver.CanTap(path);
+    }
+    // The marks over the figures that beckon, as the scene draws them.
+    void LookAtMarks(const std::string& where) {
+        std::string found;
+        for (const Ref<SceneObject>& figure : World::inst()->FindByTag("Npc")) {
+            const Ref<SceneObject> callout = figure->FindChild("Figure/Callout");
+            if (!callout || !callout->IsActiveInHierarchy()) continue;
+            const Vec3 centre = callout->position() + Vec3(0, MARK_HEIGHT, 0);
+            const Vec2 at = Stage::FromWorld(centre);
+            const float perUnit = Math::Length(Stage::FromWorld(centre + Vec3(1, 0, 0)) - at);
+            const Vec2 half = MARK_SIZE * perUnit / 2.f;
+            found += FaultsOver({at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y},
+                                Format("the mark over {0}", figure->name));
+        }
+        for (const std::string& line : Text::Split(found, '\n')) {
+            const std::string place = Placeless(line);
+            if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
+            places.push_back(place);
+            faults += Format("\n{0}: {1}", where, line);
+        }
+    }
+    bool CanSee(const std::string& path) {
+        try {
+            return driver.Find(path).IsShownOnStage();
+        } catch (const Fault&) {
+            return false;
+        }
+    }
+    // Lays every drop on the ground where the battle's screen shows each of these widgets, one
+    // after another.
+    void LayDropsUnder(const std::vector<std::string>& widgets) {
+        const Ref<Camera> camera = Camera::main();
+        const List<Ref<DropItemBehaviour>> drops = World::inst()->FindAll<DropItemBehaviour>();
+        if (!camera) return;
+        std::vector<Rect> spots;
+        for (const std::string& path : widgets) {
+            if (CanSee(path)) spots.push_back(driver.Find(path).RectOnStage());
+        }
+        for (int index = 0; index < drops.Count() && !spots.empty(); ++index) {
+            const Rect& under = spots[index % spots.size()];
+            const Vec2 stage = under.centre() + Vec2(0, under.height / 2);
+            const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
+                              (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
+            const Ray ray = camera->ScreenPointToRay(screen);
+            SceneObject& drop = drops[index]->object();
+            const float along = (drop.position().y - ray.origin.y) / ray.direction.y;
+            drop.SetPosition(ray.origin + ray.direction * along);
+        }
+        driver.RunFrames(2);
+    }
+    void Report() { EXPECT_TRUE(faults.empty()) << faults; }
+
+    std::string faults;
+    std::vector<std::string> places;
+    // What the game is in the middle of, for the names of the places.
+    std::string during;
+};
+
+TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
+    Begin();
+    Home();
+    std::vector<std::string> visited;
+    for (const Visit& visit : VISITS) {
+        Show(visit.window, visit.taps);
+        visited.push_back(visit.window);
+        Home();
+    }
+    // Every other window of the game that the home page can show.
+    for (const std::string& window : WindowManager::RegisteredTypes()) {
+        if (InBattle(window) || std::ranges::find(visited, window) != visited.end() ||
+            std::ranges::find(NOT_A_PLAYERS, window) != std::end(NOT_A_PLAYERS))
+            continue;
+        Show(window, {});
+        Home();
+    }
+    // Merge All with three pieces to make of nine, the first of a row alone on the last row.
+    try {
+        const OnceCompoundPlan plan = EquipModel::inst()->GetOnceCompoundEquipInfo();
+        EquipList results, sources;
+        for (int index = 0; index < std::min(3, plan.results.Count()); ++index)
+            results.Add(plan.results[index]);
+        for (int index = 0; index < std::min(9, plan.sources.Count()); ++index)
+            sources.Add(plan.sources[index]);
+        WindowManager::Open<EquipOnceCompoundWindow>(results, sources);
+        Look(Format("EquipOnceCompoundWindow, merging {0} of {1}", results.Count(),
+                    sources.Count()));
+    } catch (const Fault& fault) {
+        faults += Format("\nEquipOnceCompoundWindow: {0}", fault.what());
+    }
+    Home();
+    // A purchase ends with the cloud save's tip, over what the purchase brought.
+    for (const char* window : PURCHASE_REVEALS) {
+        try {
+            driver.Open(window);
+            driver.Wait(1);
+            GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+            driver.Wait(0.5);
+            LookNow(Format("{0}, with the tip that the save is synced", window));
+        } catch (const Fault& fault) {
+            faults += Format("\n{0}: {1}", window, fault.what());
+        }
+        Home();
+    }
+    // Each page of the home page, and every part of it.
+    for (const auto& [button, page] : PAGES) {
+        Show("", {button});
+        LookThroughPage(button, page);
+    }
+    Home();
     // Each of the home page's ways into its modes, offers and daily windows, as a player finds it.
     for (const std::string& button : Driver::ModeButtons()) {
         // A battle is not one of them.
         if (button == "btnStart" || !driver.CanTap(button)) continue;
         driver.Tap(button);
-        look(button);
-        home();
+        Look(button);
+        Home();
     }
-    EXPECT_TRUE(faults.empty()) << faults;
+    Report();
+}
+
+// Each step of the lessons outside battles, with its hand and its light where it points: on the
+// home page, its pages, and the windows that show a step of their own.
+TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
+    Begin();
+    Home();
+    for (const char* step : LESSONS) {
+        during = Format("lesson {0}: ", step);
+        // The home page moves on to the step that the save has reached whenever it comes back.
+        for (const auto& [button, page] : PAGES) {
+            // What the page before offered on the way is closed.
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(1);
+            FaultPlay::LeaveOpenWindows(driver);
+            GuideModel::inst()->SetCurrGuideKey(step);
+            Show("", {button});
+            LookThroughBob(button);
+        }
+        Home();
+        for (const char* window : LESSON_WINDOWS) {
+            GuideModel::inst()->SetCurrGuideKey(step);
+            Show(window, {});
+            LookThroughBob(window);
+            Home();
+        }
+        // On to the next, as a player who has taken this one.
+        GuideModel::inst()->SetGuideComplete(step);
+    }
+    GuideModel::inst()->SetCurrGuideKey("");
+    Report();
+}
+
+// In a battle: its screen as it is fought, with the drops' names on the ground, and each of its
+// windows over it.
+TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
+    Begin();
+    Home();
+    driver.Tap("btnStart");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
+                     "the battle");
+    Look("the battle");
+    // The bot answers the windows that come up as it fights; each is looked at below. Looked at
+    // each second, with the marks over the figures that beckon, until the angel has come and gone.
+    bool angelSeen = false;
+    bool dropsLaid = false;
+    for (int second = 1; second <= LONGEST_FIGHT && BattleManager::inst(); ++second) {
+        const bool angel = !World::inst()->FindAll<AngelBehaviour>().empty();
+        if (angelSeen && !angel) break;
+        angelSeen = angelSeen || angel;
+        const std::string where = Format("the battle, after {0} s", second);
+        // The angel's mark is looked at in every few frames, as the camera moves.
+        for (int step = 0; step < (angel ? MARK_LOOKS : 1); ++step) {
+            Bot(driver).Fight(1.0 / (angel ? MARK_LOOKS : 1));
+            if (BattleManager::inst() && driver.windows().empty()) LookAtMarks(where);
+        }
+        if (!BattleManager::inst() || !driver.windows().empty()) continue;
+        LookNow(where);
+        // The drops lie where they fall, under the stage strip, the clock and the top bar too.
+        if (!dropsLaid && World::inst()->FindAll<DropItemBehaviour>().Count() >= FEW_DROPS) {
+            dropsLaid = true;
+            LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
+            LookNow(Format("{0}, with its drops under its top bar", where));
+        }
+    }
+    for (const std::string& window : WindowManager::RegisteredTypes()) {
+        if (!InBattle(window)) continue;
+        if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
+        Show(window, {});
+        WindowManager::CloseAllWindow();
+        driver.RunFrames(2);
+        if (!BattleManager::inst()) break;
+    }
+    Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowTextsTest, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),

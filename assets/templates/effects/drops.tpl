@@ -14,7 +14,7 @@ use spray path=Effect/MoneyEffect/Wyv_Diamond01 picture=Gem size=0.5 tumble=20
 use spray path=Perfabs/HeartEffect picture=Heart size=0.8
 
 template Perfabs/DropItem/DropItem
-  WorldPanel component=Battle/DropItem keepApart=txtItemName
+  WorldPanel component=Battle/DropItem keepApart=txtItemName giveWay=true
   DropItemBehaviour
 
 template Perfabs/DropItem/$name

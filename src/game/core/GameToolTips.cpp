@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Fault.h"
 #include "engine/core/Text.h"
 #include "engine/draw/Template.h"
@@ -16,8 +18,10 @@
 #include "services/Device.h"
 #include "widgets/Graph.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
 #include "widgets/UiTweens.h"
+#include "widgets/Window.h"
 
 // Tips and effects.
 namespace tarnwick {
@@ -40,6 +44,73 @@ float ReadingSeconds(std::string_view text) {
 struct Toast : Global<Toast> {
     Ref<UIGameTipFrame> frame;
 };
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    const Rect shared = Intersection(a, b);
+    return shared.width > 0 && shared.height > 0;
+}
+
+// How far the toast rises as it fades, and the steps in which it looks for a clear height.
+constexpr float TOAST_RISE = 120;
+constexpr float TOAST_STEP = 40;
+
+// The words and figures that the player sees under the toast: those of the layers from the top
+// down to the first window that fills the screen and takes every touch, which hides the rest.
+List<Rect> ShownUnder(const Widget& toast) {
+    List<Rect> shown;
+    const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
+        if (!widget.IsShownOnStage()) return;
+        if (const auto* text = dynamic_cast<const TextField*>(&widget);
+            text && !text->text().empty())
+            shown.Add(text->LocalRectToStage(text->lettersRect()));
+        if (const auto* graph = dynamic_cast<const Graph*>(&widget);
+            graph && graph->ObjectDrawsModels()) {
+            if (const std::optional<Rect> model = graph->ObjectRectOnStage()) shown.Add(*model);
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+            for (const Ref<Widget>& child : container->children()) visit(*child);
+        }
+    };
+    const Rect screen = UiRoot::inst()->RectOnStage();
+    const auto& layers = UiRoot::inst()->children();
+    for (int index = layers.Count() - 1; index >= 0; --index) {
+        const Widget& layer = *layers[index];
+        if (&layer == &toast || !layer.IsShownOnStage()) continue;
+        visit(layer);
+        const auto* window = dynamic_cast<const Window*>(&layer);
+        if (window && window->modal() && Inside(screen, window->RectOnStage())) break;
+    }
+    return shown;
+}
+
+// In the middle of the screen, unless it would lie there, as it rises and fades, over the words or
+// a figure of what it tells of, as a new pet that is being revealed: then at the nearest height
+// that is clear of them, if any.
+void PlaceToast(UIGameTipFrame& toast) {
+    toast.SetOffset({0, 0});
+    const List<Rect> shown = ShownUnder(toast);
+    const Rect centred = toast.RectOnStage();
+    const Rect screen = UiRoot::inst()->RectOnStage();
+    const auto clearAt = [&](float shift) {
+        Rect swept = centred;
+        swept.y += shift - TOAST_RISE;
+        swept.height += TOAST_RISE;
+        return Inside(swept, screen) &&
+               !shown.Any([&](const Rect& thing) { return Overlaps(swept, thing); });
+    };
+    for (float step = 0; step < screen.height / 2; step += TOAST_STEP) {
+        for (const float shift : {step, -step}) {
+            if (!clearAt(shift)) continue;
+            toast.SetOffset({0, shift});
+            return;
+        }
+    }
+}
 
 // Near a side the tip leans inwards, and its arrow moves to stay over the point.
 template <class Tip>
@@ -68,6 +139,7 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
     toast->txtTip->SetText(gameTip);
     const float shown = toast->tShow->duration();
     toast->tShow->SetTimeScale(std::min(1.f, shown / ReadingSeconds(toast->txtTip->text())));
+    PlaceToast(*toast);
     toast->tShow->Play();
 }
 

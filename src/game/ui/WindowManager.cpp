@@ -212,6 +212,12 @@ WindowManager::Factory WindowManager::PlainFactory(const std::string& windowType
     return found == PlainFactories().end() ? nullptr : found->second;
 }
 
+List<std::string> WindowManager::RegisteredTypes() {
+    List<std::string> types;
+    for (const auto& [type, info] : Windows::inst()->registry) types.Add(type);
+    return types;
+}
+
 bool WindowManager::AddPlainFactory(const std::string& windowType, Factory factory) {
     return PlainFactories().try_emplace(windowType, std::move(factory)).second;
 }

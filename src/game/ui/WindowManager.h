@@ -74,6 +74,8 @@ public:
     // For tools, which know a class by its name: how to make a window that takes no arguments and
     // is opened somewhere in the program. Empty for any other.
     static Factory PlainFactory(const std::string& windowType);
+    // For tools: the classes of the registry, by name, in the order of their names.
+    static List<std::string> RegisteredTypes();
 
 private:
     template <class T>

@@ -178,6 +178,29 @@ TEST_P(TextFit, TheUnrankedOwnRowReadsAtNearlyThePlacesSize) {
     EXPECT_EQ(TextFitFaultOf(rank, GetParam()), std::nullopt) << rank.text();
 }
 
+// The bounty's claim button, locked until the bounty is bought, keeps its lock and its word within
+// its padding, clear of its edge, on each of its pages.
+TEST_P(TextFit, TheBountysLockedClaimKeepsWithinItsButton) {
+    UseLanguage(GetParam().langueCode);
+    const Built built("BountyToken", "BountyTokenRewardBtn");
+    ASSERT_TRUE(built.root);
+    built.root->GetController("ctrlBuyFirst")->SetSelectedPage("locked");
+    const Padding& padding = built.root->layout().padding;
+    const Rect button = built.root->RectOnStage();
+    const Rect inside = {button.x + padding.start.x, button.y, button.width - padding.total().x,
+                         button.height};
+    Controller& state = *built.root->GetController("ctrlRewardState");
+    for (const Controller::Page& page : state.pages()) {
+        state.SetSelectedIndex(page.index);
+        for (const Ref<Widget>& part : built.root->children()) {
+            if (!part->IsShownOnStage()) continue;
+            EXPECT_TRUE(Within(part->RectOnStage(), inside, 1))
+                << part->Describe() << " \"" << part->text() << "\" at "
+                << Describe(part->RectOnStage()) << " in " << Describe(inside);
+        }
+    }
+}
+
 // The roulette's guess buttons carry their words on their face, clear of the top edge, whose ink
 // would cut the tall letters of some scripts, and of the lip below.
 TEST_P(TextFit, TheGuessButtonsWordsStandOnTheirFace) {

@@ -9,8 +9,11 @@
 #include "widgets/Container.h"
 #include "widgets/Graph.h"
 #include "widgets/Image.h"
+#include "widgets/ScrollPane.h"
+#include "widgets/Stage.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
+#include "widgets/Window.h"
 
 namespace tarnwick {
 namespace {
@@ -58,6 +61,8 @@ struct Drawn {
     Rect rect;
     int first;
     int last;
+    // Where it would be drawn if no container clipped it.
+    Rect whole;
 
     bool Holds(const Drawn& other) const { return other.first > first && other.first <= last; }
     bool DrawnAfter(const Drawn& other) const { return first > other.last; }
@@ -92,6 +97,12 @@ Rect ClippedByContainers(const Widget& widget, Rect rect, const Rect& screen) {
     return rect;
 }
 
+// The lesson's soft highlight round what it points at.
+bool IsLessonLight(const Widget& widget) {
+    const Ref<Container> parent = widget.parent();
+    return widget.name == "imgLight" && parent && parent->componentUrl().ends_with("/GuideFrame");
+}
+
 // Its parents have been seen to be shown, and drawn at `opacity`.
 void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0 || widget.overlay.fade <= 0) return;
@@ -99,20 +110,21 @@ void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
     const int first = order++;
     const auto* field = dynamic_cast<const TextField*>(&widget);
     const Rect shape = field ? field->lettersRect() : Rect{0, 0, widget.width(), widget.height()};
-    const Rect rect = ClippedByContainers(widget, widget.LocalRectToDrawn(shape), layer.screen);
+    const Rect whole = widget.LocalRectToDrawn(shape);
+    const Rect rect = ClippedByContainers(widget, whole, layer.screen);
     const auto* container = dynamic_cast<const Container*>(&widget);
     if (container) {
         for (const Ref<Widget>& child : container->children())
             Gather(*child, layer, order, opacity);
     }
-    const Drawn drawn{&widget, rect, first, order - 1};
+    const Drawn drawn{&widget, rect, first, order - 1, whole};
     if (const auto* graph = dynamic_cast<const Graph*>(&widget)) {
         // Sparks and glows, of pictures alone, are soft at their edges and hide nothing.
         const std::optional<Rect> model =
             graph->ObjectDrawsModels() ? graph->ObjectRectOnStage() : std::nullopt;
         if (model) {
             const Rect held = ClippedByContainers(widget, *model, layer.screen);
-            if (!IsEmpty(held)) layer.pictures.push_back({&widget, held, first, order - 1});
+            if (!IsEmpty(held)) layer.pictures.push_back({&widget, held, first, order - 1, *model});
         }
     }
     if (IsEmpty(drawn.rect)) return;
@@ -122,7 +134,8 @@ void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
     } else if (picture) {
         layer.pictures.push_back(drawn);
     }
-    if (opacity >= 1 && (picture || widget.HasSolidShape())) layer.covers.push_back(drawn);
+    if (opacity >= 1 && (picture || widget.HasSolidShape()) && !IsLessonLight(widget))
+        layer.covers.push_back(drawn);
     if (dynamic_cast<const Button*>(&widget)) {
         layer.buttons.push_back(drawn);
         if (IsCloseButton(widget)) layer.closeButtons.push_back(drawn);
@@ -176,6 +189,22 @@ Rect SeenRect(const Layer& layer, const Drawn& list, const Drawn& item) {
     return Intersection(item.rect, view);
 }
 
+// What a band across a list's edge raises over the list is the band's, as the bottom bar raises
+// the tab of the page that it shows, with its count.
+bool RaisedByBand(const Layer& layer, const Drawn& list, const Drawn& over) {
+    return std::ranges::any_of(layer.covers, [&](const Drawn& band) {
+        if (!band.DrawnAfter(list) || !SpansList(list, band)) return false;
+        const bool atEdge = band.rect.y <= list.rect.y + TOLERANCE ||
+                            band.rect.bottom() >= list.rect.bottom() - TOLERANCE;
+        const Ref<Container> bar = band.widget->parent();
+        if (!atEdge || !bar) return false;
+        for (Ref<Container> up = over.widget->parent(); up; up = up->parent()) {
+            if (up == bar) return true;
+        }
+        return false;
+    });
+}
+
 void CheckTextsOnScreen(const Layer& layer, std::string& faults) {
     for (const Drawn& text : layer.texts) {
         if (!Within(text.rect, layer.screen, TOLERANCE)) {
@@ -219,7 +248,7 @@ void CheckLists(const Layer& layer, std::string& faults) {
         for (const auto* kind : {&layer.texts, &layer.buttons}) {
             for (const Drawn& over : *kind) {
                 // Drawn before the list, it lies beneath.
-                if (!over.DrawnAfter(list)) continue;
+                if (!over.DrawnAfter(list) || RaisedByBand(layer, list, over)) continue;
                 for (const Drawn* item : items) {
                     const Rect seen = SeenRect(layer, list, *item);
                     if (SharesArea(over.rect, seen)) {
@@ -250,6 +279,153 @@ void CheckBadges(const Layer& layer, std::string& faults) {
     }
 }
 
+// The share of a line's height that its letters' ink takes; the rest is air above and below.
+constexpr float LINE_INK_SHARE = 0.85f;
+
+// The words of a text, without the air above and below its lines.
+Rect InkOf(const Drawn& text) {
+    const auto& field = static_cast<const TextField&>(*text.widget);
+    const float room =
+        text.rect.height / std::max(field.textLayout().lineCount(), 1) * (1 - LINE_INK_SHARE) / 2;
+    return {text.rect.x, text.rect.y + room, text.rect.width,
+            std::max(0.f, text.rect.height - 2 * room)};
+}
+
+// Whether it hides the whole screen, as the ground of a screen or the dark behind a window does:
+// what lies under it is meant to be hidden.
+bool FillsScreen(const Layer& layer, const Drawn& drawn) {
+    return Within(layer.screen, drawn.rect, TOLERANCE);
+}
+
+// What is drawn over a text on purpose: the light that shines from behind a prize, rays and a
+// glow, which lets what lies under it show, and the stroke through an old price.
+bool IsLight(const Drawn& drawn) {
+    const std::string& icon = drawn.widget->icon();
+    return icon.ends_with("Rays") || icon.ends_with("Glow") || IsLessonLight(*drawn.widget);
+}
+bool IsStrike(const Drawn& drawn) {
+    const auto* component = dynamic_cast<const Container*>(drawn.widget);
+    return component && component->componentUrl().ends_with("/Strike");
+}
+
+// Two lines of one stamp may be set close, their ink touching: a text stands on another only where
+// it covers this much of the other's height.
+constexpr float TEXT_ON_TEXT_SHARE = 0.4f;
+
+// A model's rectangle holds the whole of its figure at any turn, with room around it: it lies
+// over a text only where it reaches this far in.
+constexpr float MODEL_REACH = 12;
+
+bool Covers(const Drawn& over, const Rect& onTop, const Rect& under) {
+    if (IsLight(over) || IsStrike(over)) return false;
+    if (dynamic_cast<const TextField*>(over.widget)) {
+        const Rect shared = Intersection(onTop, under);
+        return shared.width > TOLERANCE &&
+               shared.height > TEXT_ON_TEXT_SHARE * std::min(onTop.height, under.height);
+    }
+    if (dynamic_cast<const Graph*>(over.widget)) {
+        const Rect shared = Intersection(onTop, under);
+        return shared.width > MODEL_REACH && shared.height > MODEL_REACH;
+    }
+    return SharesArea(onTop, under);
+}
+
+// No word lies under anything drawn after it that is not its own: another text, a picture, a
+// model or an opaque shape, such as a badge, a ribbon, a hand, a mark or a card. A button's label
+// is drawn over the button, and a list's items pass beneath its bands as it scrolls.
+void CheckCoveredTexts(const Layer& layer, std::string& faults) {
+    for (const Drawn& text : layer.texts) {
+        Rect ink = InkOf(text);
+        for (const Drawn& list : layer.scrolled) {
+            if (list.Holds(text)) ink = Intersection(ink, SeenRect(layer, list, text));
+        }
+        if (IsEmpty(ink)) continue;
+        for (const auto* kind : {&layer.texts, &layer.pictures, &layer.covers}) {
+            for (const Drawn& over : *kind) {
+                if (!over.DrawnAfter(text) || over.Holds(text) || FillsScreen(layer, over) ||
+                    UnderList(layer, text, over))
+                    continue;
+                const Rect& onTop = kind == &layer.texts ? InkOf(over) : over.rect;
+                if (Covers(over, onTop, ink)) {
+                    Add(faults, Format("{0} at {1} lies under {2} at {3}", NameOf(text),
+                                       Describe(ink), NameOf(over), Describe(onTop)));
+                }
+            }
+        }
+    }
+}
+
+// A ribbon or a badge with words, drawn over a button, keeps to a corner of it: across more of its
+// edge, it reads as part of the button or hides the edge that shows it as one.
+// A plate inside a card that takes the tap, such as a chest's price, is the card's own.
+constexpr float WIDEST_CORNER_SHARE = 0.2f;
+constexpr float BUTTON_EDGE = 12;
+constexpr float TALLEST_BUTTON = 240;
+
+void CheckRibbons(const Layer& layer, std::string& faults) {
+    for (const Drawn& button : layer.buttons) {
+        if (!button.widget->HasSolidShape() || button.rect.height > TALLEST_BUTTON) continue;
+        for (const Drawn& ribbon : layer.covers) {
+            if (ribbon.first <= button.first || ribbon.Holds(button) ||
+                Within(ribbon.rect, button.rect, TOLERANCE) ||
+                !dynamic_cast<const Container*>(ribbon.widget))
+                continue;
+            const bool hasWords = std::ranges::any_of(
+                layer.texts, [&](const Drawn& text) { return ribbon.Holds(text); });
+            if (!hasWords) continue;
+            const Rect shared = Intersection(ribbon.rect, button.rect);
+            if (shared.height > BUTTON_EDGE &&
+                shared.width > WIDEST_CORNER_SHARE * button.rect.width) {
+                Add(faults, Format("{0} at {1} lies across {2} at {3}", ribbon.widget->Describe(),
+                                   Describe(ribbon.rect), button.widget->Describe(),
+                                   Describe(button.rect)));
+            }
+        }
+    }
+}
+
+// A list that cuts one of its items at an edge scrolls on to show the rest of it.
+void CheckCutItems(const Layer& layer, std::string& faults) {
+    for (const Drawn& list : layer.scrolled) {
+        const auto& container = static_cast<const Container&>(*list.widget);
+        const ScrollPane& pane = *container.scrollPane();
+        const Vec2 at = pane.position();
+        const Vec2 end = pane.range();
+        for (const auto* kind : {&layer.texts, &layer.pictures}) {
+            for (const Drawn& item : *kind) {
+                if (!list.Holds(item) || IsEmpty(item.rect) || SpansList(list, item) ||
+                    IsLight(item))
+                    continue;
+                const Rect& whole = item.whole;
+                const Rect& view = list.rect;
+                // How far past each edge it lies, against how far the list can still go that way.
+                const bool cutBelow = whole.bottom() - view.bottom() > end.y - at.y + TOLERANCE;
+                const bool cutAbove = view.y - whole.y > at.y + TOLERANCE;
+                const bool cutRight = whole.right() - view.right() > end.x - at.x + TOLERANCE;
+                const bool cutLeft = view.x - whole.x > at.x + TOLERANCE;
+                if (cutBelow || cutAbove || cutRight || cutLeft) {
+                    Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls no further",
+                                       NameOf(item), Describe(whole), Describe(item.rect),
+                                       list.widget->Describe()));
+                    continue;
+                }
+                // A list that goes on by less than one of its items would hold them all with a
+                // little more room; as it is, it cuts one and barely moves.
+                const bool barely = (whole.bottom() > view.bottom() + TOLERANCE &&
+                                     end.y < whole.height && whole.height < view.height) ||
+                                    (whole.right() > view.right() + TOLERANCE &&
+                                     end.x < whole.width && whole.width < view.width);
+                if (barely) {
+                    Add(faults, Format("{0} at {1} is cut to {2} by {3}, which scrolls by {4}, "
+                                       "less than the item",
+                                       NameOf(item), Describe(whole), Describe(item.rect),
+                                       list.widget->Describe(), std::max(end.x, end.y)));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string LayoutFaultsOf(const Widget& layer) {
@@ -261,6 +437,9 @@ std::string LayoutFaultsOf(const Widget& layer) {
     CheckCloseButtons(drawn, faults);
     CheckLists(drawn, faults);
     CheckBadges(drawn, faults);
+    CheckCoveredTexts(drawn, faults);
+    CheckCutItems(drawn, faults);
+    CheckRibbons(drawn, faults);
     return faults;
 }
 
@@ -270,6 +449,128 @@ std::string LayoutFaultsUnder(const Widget& root) {
         for (const Ref<Widget>& child : container->children()) {
             for (const std::string& line : Text::Split(LayoutFaultsOf(*child), '\n')) {
                 if (!line.empty()) Add(faults, line);
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// A screen, a window or a panel of the world, drawn by itself, in the order of drawing.
+struct Sheet {
+    const Widget* widget;
+    Layer layer;
+    // It is drawn over what lies before it without hiding it: a panel that the world shows, such
+    // as a drop's name, the battle's screen, a lesson or a toast.
+    bool floats;
+    bool inWorld;
+    // It hides the whole screen beneath it.
+    bool grounded;
+};
+
+std::string NameOf(const Sheet& sheet) { return sheet.widget->Describe(); }
+
+std::vector<Sheet> SheetsOfStage() {
+    std::vector<Sheet> sheets;
+    const auto add = [&](const Widget& widget, bool inWorld) {
+        Sheet sheet{&widget, {.screen = UiRoot::inst()->RectOnStage()}, false, inWorld, false};
+        int order = 0;
+        Gather(widget, sheet.layer, order, 1);
+        const bool grounded = std::ranges::any_of(sheet.layer.covers, [&](const Drawn& cover) {
+            return FillsScreen(sheet.layer, cover);
+        });
+        // The numbers that fly off what is hit pass over everything, and are gone in a moment.
+        const bool passing = widget.sortingOrder() == UiRoot::UNDER_SCREENS_ORDER;
+        if (passing) return;
+        sheet.floats = inWorld || (!dynamic_cast<const Window*>(&widget) && !grounded);
+        sheet.grounded = grounded;
+        sheets.push_back(std::move(sheet));
+    };
+    for (const Ref<Widget>& panel : Stage::inst()->worldLayer()->children()) add(*panel, true);
+    for (const Ref<Widget>& child : UiRoot::inst()->children()) add(*child, false);
+    return sheets;
+}
+
+// What the battle's screen shows over the scene on purpose: the stick under the player's thumb,
+// which goes where the thumb goes, and the news of a new skill or of kills, there for a moment.
+bool OverTheSceneOnPurpose(const Widget& widget) {
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        const auto* component = dynamic_cast<const Container*>(up);
+        if (!component) continue;
+        for (const std::string_view url :
+             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText"}) {
+            if (component->componentUrl().ends_with(url)) return true;
+        }
+    }
+    return false;
+}
+
+// What a sheet that floats draws over the words and pictures of one drawn before it.
+void CheckFloating(const Sheet& below, const Sheet& above, std::string& faults) {
+    const Layer& over = above.layer;
+    // Things on the ground lie where they fall, on one another and under the battle's top bar as
+    // well, as the ground does: only their names are kept clear.
+    for (const auto* kind : {&below.layer.texts, &below.layer.pictures}) {
+        if (below.inWorld && kind == &below.layer.pictures) continue;
+        for (const Drawn& under : *kind) {
+            if (IsLight(under)) continue;
+            const Rect hidden = kind == &below.layer.texts ? InkOf(under) : under.rect;
+            // Once for each thing hidden, by the first thing over it.
+            const auto covering = [&]() -> const Drawn* {
+                for (const auto* overKind : {&over.texts, &over.pictures, &over.covers}) {
+                    for (const Drawn& top : *overKind) {
+                        if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget)) continue;
+                        const Rect& onTop = overKind == &over.texts ? InkOf(top) : top.rect;
+                        if (Covers(top, onTop, hidden)) return &top;
+                    }
+                }
+                return nullptr;
+            }();
+            if (!covering) continue;
+            const Rect onTop = dynamic_cast<const TextField*>(covering->widget) ? InkOf(*covering)
+                                                                                : covering->rect;
+            Add(faults, Format("{0} at {1} of {2} lies under {3} at {4} of {5}", NameOf(under),
+                               Describe(hidden), NameOf(below), NameOf(*covering), Describe(onTop),
+                               NameOf(above)));
+        }
+    }
+}
+
+}  // namespace
+
+std::string StageLayoutFaults() {
+    std::string faults;
+    const std::vector<Sheet> sheets = SheetsOfStage();
+    for (size_t at = 0; at < sheets.size(); ++at) {
+        for (const std::string& line : Text::Split(LayoutFaultsOf(*sheets[at].widget), '\n')) {
+            if (!line.empty()) Add(faults, line);
+        }
+        if (!sheets[at].floats) continue;
+        // What a screen or the dark behind a window hides is not seen, whatever lies over it.
+        size_t seen = 0;
+        for (size_t below = 0; below < at; ++below) {
+            if (sheets[below].grounded) seen = below;
+        }
+        for (size_t below = seen; below < at; ++below)
+            CheckFloating(sheets[below], sheets[at], faults);
+    }
+    return faults;
+}
+
+std::string FaultsOver(const Rect& drawn, const std::string& name) {
+    std::string faults;
+    for (const Sheet& sheet : SheetsOfStage()) {
+        if (!sheet.floats || sheet.inWorld) continue;
+        const Layer& over = sheet.layer;
+        for (const auto* kind : {&over.texts, &over.pictures, &over.covers}) {
+            for (const Drawn& top : *kind) {
+                const Rect& onTop = kind == &over.texts ? InkOf(top) : top.rect;
+                if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget) ||
+                    !Covers(top, onTop, drawn))
+                    continue;
+                Add(faults, Format("{0} at {1} lies under {2} at {3} of {4}", name, Describe(drawn),
+                                   NameOf(top), Describe(onTop), NameOf(sheet)));
             }
         }
     }

@@ -11,15 +11,28 @@ class Widget;
 
 // What is wrong in the layout of a screen or window, by the rectangles of what it draws, one line
 // each, naming the widgets: a text that lies (partly) off the screen; a close or back button over
-// a text of its own window, or a text, picture, model or button drawn over the button; or a text or
-// button that stands over the texts and pictures of a scrolled list where the list shows them.
-// What a container clips away does not count, nor what passes beneath an opaque band across a
-// list's edge, and a button's own label is its own. Rectangles are taken as drawn, with the
-// overlays of effects.
+// a text of its own window, or a text, picture, model or button drawn over the button; a text or
+// button that stands over the texts and pictures of a scrolled list where the list shows them; a
+// text under anything drawn after it that is not its own (a text, a picture, a model, an opaque
+// shape: a badge, a ribbon, a hand, a mark, a card); a list's item cut at an edge that the list
+// cannot scroll past; and a ribbon or badge with words across a button's edge. What a container
+// clips away does not count, nor what passes beneath an opaque band across a list's edge, a
+// button's own label, the ground of a screen, the light behind a prize, a lesson's highlight or
+// the stroke through an old price. Rectangles are taken as drawn, with the overlays of effects.
 std::string LayoutFaultsOf(const Widget& layer);
 
 // Those of each screen and window that is a child of `root`, each checked by itself.
 std::string LayoutFaultsUnder(const Widget& root);
+
+// Those of every sheet of the stage, each checked by itself, the panels that the world shows
+// among them, and where a sheet that floats over those drawn before it (a drop's name, the
+// battle's screen, a lesson, a toast) lies over their words and pictures. What flies off a hit
+// does not count, nor what a screen or the dark behind a window hides on purpose.
+std::string StageLayoutFaults();
+
+// Where what the scene draws at `drawn` on the stage, such as a mark over a figure, lies under
+// the words, pictures and shapes of a sheet that floats over the scene, one line each.
+std::string FaultsOver(const Rect& drawn, const std::string& name);
 
 // Where the letters of each text shown in `widget`, or in what it holds, are drawn on the stage.
 std::vector<Rect> WordsOnStage(const Widget& widget);

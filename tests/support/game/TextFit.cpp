@@ -1,7 +1,9 @@
 #include "support/game/TextFit.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/canvas/ShapedText.h"
 #include "engine/core/Format.h"
@@ -17,11 +19,16 @@ namespace {
 // No text is shrunk below this to fit, at the design size; a smaller one is not shrunk at all.
 constexpr float SMALLEST_TYPE = 28;
 constexpr float TOLERANCE = 1;
+// A type size drawn a hair under the smallest is the smallest, rounded.
+constexpr float SIZE_ROUNDING = 0.05f;
 constexpr float SINGLE_LINE_INK_SHARE = 0.85f;
 // At the design size: the ink of a button's top edge and a little air, and its lip below, where
 // its words would be cut or lost.
 constexpr float BUTTON_EDGE = 6;
 constexpr float BUTTON_LIP = 10;
+// The ink of a button's side and a little air, which its words keep clear of.
+constexpr float BUTTON_SIDE = 10;
+constexpr float TALLEST_BUTTON = 240;
 
 // In these faces every letter of their languages is drawn by the one face, so that no word mixes
 // two.
@@ -68,6 +75,21 @@ std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {
                   face.bottom() - shape.y);
 }
 
+// Where a word shown on a button drawn on a shape reaches the button's side. A card that takes
+// the tap holds badges in its corners, which stand out of it on purpose.
+std::optional<std::string> ButtonSideFaultOf(const TextField& field) {
+    const Button* button = ButtonAround(field);
+    if (!button || !button->HasSolidShape()) return std::nullopt;
+    const Rect words = WordsOf(field);
+    const Rect shape = button->RectOnStage();
+    if (shape.height > TALLEST_BUTTON || !shape.Contains(words.centre())) return std::nullopt;
+    if (words.x >= shape.x + BUTTON_SIDE && words.right() <= shape.right() - BUTTON_SIDE)
+        return std::nullopt;
+    return Format("stands from {0:F0} to {1:F0} across a button's face from {2:F0} to {3:F0}",
+                  words.x - shape.x, words.right() - shape.x, BUTTON_SIDE,
+                  shape.width - BUTTON_SIDE);
+}
+
 // A shape drawn after a text of a button, on the button too, that covers some of its words: the
 // knob of a switch over its "On", a badge over a title.
 std::optional<std::string> CoverFaultOf(const TextField& field) {
@@ -93,7 +115,9 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
     if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
         if (field->text().empty()) return;
-        if (const auto fault = TextFitFaultOf(*field, language)) {
+        std::optional<std::string> fault = TextFitFaultOf(*field, language);
+        if (!fault) fault = ButtonSideFaultOf(*field);
+        if (fault) {
             const std::string line =
                 Format("\n{0} \"{1}\": {2}", field->Describe(), field->text(), *fault);
             if (!Text::Contains(faults, line)) faults += line;
@@ -101,6 +125,59 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {
         for (const Ref<Widget>& child : container->children()) Gather(*child, language, faults);
+    }
+}
+
+float DrawnSize(const TextField& field) { return field.fontSize() * field.textLayout().scale(); }
+
+// Beside each other, like cards shrink the same text by amounts that differ by no more than this.
+constexpr float MOST_UNEVEN_SHRINK = 1.25f;
+
+// The nearest container around it that stands among others built from the same component, as a
+// card in a row or a list does; with those others.
+const Container* CardAround(const Widget& widget) {
+    for (Ref<Container> up = widget.parent(); up && up->parent(); up = up->parent()) {
+        if (up->componentUrl().empty()) continue;
+        const auto& row = up->parent()->children();
+        const auto alike = std::ranges::count_if(row, [&](const Ref<Widget>& other) {
+            const auto* card = dynamic_cast<const Container*>(other.Get());
+            return card && card->IsShownOnStage() && card->componentUrl() == up->componentUrl();
+        });
+        if (alike > 1) return up.Get();
+    }
+    return nullptr;
+}
+
+// The same text of like cards in one row, by the row, the cards' component and the text's name.
+using Rows =
+    std::map<std::tuple<const Widget*, std::string, std::string>, std::vector<const TextField*>>;
+
+void GatherRows(const Widget& widget, Rows& rows) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
+    if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
+        if (field->text().empty()) return;
+        if (const Container* card = CardAround(*field))
+            rows[{card->parent().Get(), card->componentUrl(), field->name}].push_back(field);
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children()) GatherRows(*child, rows);
+    }
+}
+
+// Where like cards in a row show one text shrunk by very different amounts, one line each.
+void CheckRows(const Widget& root, std::string& faults) {
+    Rows rows;
+    GatherRows(root, rows);
+    for (const auto& [row, fields] : rows) {
+        const auto shrink = [](const TextField* field) { return field->textLayout().scale(); };
+        const auto [smallest, largest] = std::ranges::minmax_element(fields, {}, shrink);
+        if (shrink(*largest) > shrink(*smallest) * MOST_UNEVEN_SHRINK) {
+            faults += Format(
+                "\n{0} \"{1}\": shrinks to {2:F1}, where {3} \"{4}\" of a like card "
+                "beside it is drawn at {5:F1}",
+                (*smallest)->Describe(), (*smallest)->text(), DrawnSize(**smallest),
+                (*largest)->Describe(), (*largest)->text(), DrawnSize(**largest));
+        }
     }
 }
 
@@ -122,7 +199,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";
     }
-    if (field.fontSize() * layout.scale() < smallest - TOLERANCE) {
+    if (field.fontSize() * layout.scale() < smallest - SIZE_ROUNDING) {
         return Format("shrinks to {0:F1}", field.fontSize() * layout.scale());
     }
     const Vec2 text = layout.size();
@@ -139,6 +216,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
 std::string TextFitFaultsUnder(const Widget& root, const LangueConfig& language) {
     std::string faults;
     Gather(root, language, faults);
+    CheckRows(root, faults);
     return faults;
 }
 

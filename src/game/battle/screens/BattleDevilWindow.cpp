@@ -55,7 +55,7 @@ void BattleDevilWindow::ShowPrice() {
     skin()->txtCurMaxHp->SetVar("maxhp", maxHp).SetVar("maxhp2", maxHp - loss);
     skin()->txtLossMaxHp->SetText(GameText::BATTLE_DEVIL_LOSS_MAX_HP(loss));
     skin()->txtLossHpRate->SetText(Format("-{0}%", Math::TruncateToInt(_reduceHpRatio * 100)));
-    skin()->frmLossSkill->txtSkillName->SetText(GameText::BATTLE_DEVIL_LOSS_MAX_HP_SKILL());
+    skin()->frmLossSkill->ShowName(GameText::BATTLE_DEVIL_LOSS_MAX_HP_SKILL());
     skin()->frmLossSkill->frmSkillIcon->imgIcon->SetUrl(
         Format(SkillDefine::SKILL_ICON_PATH, "devil_heart"));
 }

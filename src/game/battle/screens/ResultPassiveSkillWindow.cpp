@@ -33,7 +33,7 @@ void ResultPassiveSkillWindow::InitControl() {
 void ResultPassiveSkillWindow::RenderSkillGridItem(int index, UIPassiveSkillGrid& card) {
     const SkillData& skill = *_lstUnlockSkill[index];
     card.ctrlHideTip->SetSelectedIndex(1);
-    card.txtSkillName->SetText(skill.skillName_t());
+    card.ShowName(skill.skillName_t());
     card.txtSkillDesc->SetText(skill.skillDesc_t());
     card.frmSkillIcon->imgIcon->SetUrl(Format(SkillDefine::SKILL_ICON_PATH, skill.skillIconPath));
 

@@ -26,11 +26,15 @@ void UIPassiveSkillGrid::ShowSkill(const SkillData& skill) {
 
 void UIPassiveSkillGrid::ShowSkill(const SkillData& skill, int held) {
     _skill = &skill;
-    if (_titleSize == 0) _titleSize = txtSkillName->fontSize();
-    txtSkillName->SetText(skill.skillName_t());
     txtSkillDesc->SetText(SkillModel::inst()->GetSkillDesc(skill.skillId, held + 1));
     frmSkillIcon->ShowNextImgIcon(skill.skillId, held);
     frmSkillIcon->ShowNextStackCount(skill.skillId, held);
+    ShowName(skill.skillName_t());
+}
+
+void UIPassiveSkillGrid::ShowName(const std::string& name) {
+    if (_titleSize == 0) _titleSize = txtSkillName->fontSize();
+    txtSkillName->SetText(name);
     MatchTitleSizes();
 }
 
@@ -42,7 +46,7 @@ void UIPassiveSkillGrid::MatchTitleSizes() {
     List<UIPassiveSkillGrid*> cards;
     for (const Ref<Widget>& child : row->children()) {
         auto* card = dynamic_cast<UIPassiveSkillGrid*>(child.Get());
-        if (card && card->_skill) cards.Add(card);
+        if (card && card->_titleSize > 0) cards.Add(card);
     }
     float size = _titleSize;
     for (UIPassiveSkillGrid* card : cards) {

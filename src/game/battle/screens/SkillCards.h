@@ -29,6 +29,8 @@ public:
     void ShowSkill(const SkillData& skill);
     // As one that has taken it `held` times would take it once more.
     void ShowSkill(const SkillData& skill, int held);
+    // Its name alone, for a card whose other parts its window fills, such as the devil's price.
+    void ShowName(const std::string& name);
     // The tip button shows that bubble, and any other touch on the bubble's parent hides it.
     void UseToolTip(const Ref<UIToolTipFrame>& frmToolTip);
     // Null until it shows one.
@@ -48,7 +50,7 @@ private:
     void MatchTitleSizes();
 
     const SkillData* _skill = nullptr;
-    // The size that the package gives the name, before any matching.
+    // The size that the package gives the name, before any matching; 0 until it shows one.
     float _titleSize = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "game/ui/WindowManager.h"
 #include "widgets/UiEvent.h"
 #include "widgets/UiRoot.h"
+#include "widgets/WorldPanel.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +40,8 @@ void UIBattleFrame::InitView() {
     frmCoin->SetVisible(hasStrip || battle.battleType == BattleType::EXPEDITION2_BATTLE);
     frmBossHp->txtHp->SetVisible(false);
     txtDPS->SetVisible(!battle.gmHideDPS);
+    // The names over the loot keep out from under the strip and the clocks.
+    WorldPanel::KeepApartUnder(grpTopRows);
 
     if (battle.battleType == BattleType::EXPEDITION_BATTLE) {
         frmExpeditionBattleTime->SetHasBattleTime(ExpeditionModel::inst()->hasExpeditionBattleTime,

@@ -137,7 +137,7 @@ void ExpeditionDevilWindow::InitView() {
     skin()->txtCurMaxHp->SetVar("maxhp", maxHp).SetVar("maxhp2", maxHp - lossMaxHp);
     skin()->txtLossMaxHp->SetText(GameText::BATTLE_DEVIL_LOSS_MAX_HP(lossMaxHp));
     skin()->txtLossHpRate->SetText(Format("-{0}%", static_cast<int>(reduceHpRatio * 100)));
-    skin()->frmLossSkill->txtSkillName->SetText(GameText::BATTLE_DEVIL_LOSS_MAX_HP_SKILL());
+    skin()->frmLossSkill->ShowName(GameText::BATTLE_DEVIL_LOSS_MAX_HP_SKILL());
     skin()->frmLossSkill->frmSkillIcon->imgIcon->SetUrl(
         Format(SkillDefine::SKILL_ICON_PATH, "devil_heart"));
 }

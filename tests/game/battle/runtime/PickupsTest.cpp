@@ -16,6 +16,7 @@
 #include "game/core/EventCenter.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PrefsKey.h"
+#include "game/items/ItemModel.h"
 #include "support/Rects.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Drops.h"
@@ -278,6 +279,25 @@ TEST_F(PickupsTest, DamageTextsFloatUnderTheBattleScreen) {
     EXPECT_LT(place(DamageTextManager::inst()->layer()), screen);
 }
 
+// The names that the pickups show, where their letters are drawn, and their pictures.
+struct ShownName {
+    std::string text;
+    Rect letters;
+    Rect picture;
+};
+
+List<ShownName> ShownNames() {
+    List<ShownName> names;
+    for (const auto& pickup : World::inst()->FindAll<DropItemBehaviour>()) {
+        const auto label = pickup->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
+        const TextField& name = *label->txtItemName;
+        if (!name.IsShownOnStage()) continue;
+        names.Add({name.text(), name.LocalRectToDrawn(name.lettersRect()),
+                   label->imgItem->RectOnStage()});
+    }
+    return names;
+}
+
 // Where the hero stands in a shower of loot, no name covers the number over his bar, and each name
 // stays readable beside the others.
 TEST_F(PickupsTest, ACrowdOfPickupsLeavesTheHerosNumberClearAndEachNameReadable) {
@@ -291,15 +311,84 @@ TEST_F(PickupsTest, ACrowdOfPickupsLeavesTheHerosNumberClearAndEachNameReadable)
     const TextField& number = *head.uiAs<UIHeroHeadBar>()->barTop->Get<TextField>("title");
     const Rect numberRect = number.LocalRectToDrawn(number.lettersRect());
     List<Rect> names;
-    for (const auto& pickup : World::inst()->FindAll<DropItemBehaviour>()) {
-        WorldPanel& panel = *pickup->object().FindInChildren<WorldPanel>();
-        const TextField& name = *panel.uiAs<UIDropItem>()->txtItemName;
-        const Rect letters = name.LocalRectToDrawn(name.lettersRect());
+    for (const ShownName& name : ShownNames()) {
+        const Rect& letters = name.letters;
         EXPECT_FALSE(Overlap(letters, numberRect)) << Describe(letters) << Describe(numberRect);
         for (const Rect& other : names) EXPECT_FALSE(Overlap(letters, other)) << Describe(letters);
         names.Add(letters);
     }
-    EXPECT_EQ(names.Count(), 12);
+    EXPECT_FALSE(names.empty());
+}
+
+// Loot that falls at the screen's edge, or under the strip and the clock, is named where it lies:
+// a name climbs no tower of the others there, nor hides under the battle's top rows. Each kind is
+// named, and a name that only repeats another's gives way to it.
+TEST_F(PickupsTest, NamesOfLootStayByTheirThingsAndOutFromUnderTheTopRows) {
+    StartArena();
+    manager().frmBattle()->frmCountDown->SetVisible(true);
+    RunFrames();
+    const float rowsBottom = UIBattleFrame::TopRowsBottom();
+    // Where on the ground, near the hero's depth, the stage shows a point.
+    const auto groundAt = [](float stageX, float stageY) {
+        constexpr float STEP = 0.05f;
+        Vec3 at{0, 0.5f, 0};
+        for (int steps = 0; steps < 1000 && Stage::FromWorld(at).x < stageX; ++steps) at.x += STEP;
+        for (int steps = 0; steps < 1000 && Stage::FromWorld(at).y > stageY; ++steps) at.z += STEP;
+        return at;
+    };
+    const struct {
+        const char* drops;
+        Vec3 at;
+    } falls[] = {
+        {"110x8 103x1 105x1", groundAt(DESIGN_WIDTH - 70, DESIGN_HEIGHT / 2)},
+        {"103x2 104x1", groundAt(DESIGN_WIDTH - 200, rowsBottom + 40)},
+    };
+    std::set<std::string> kinds;
+    for (const auto& fall : falls) {
+        for (const Shared<DropInfo>& drop : Drops(fall.drops)) {
+            DropItemManager::inst()->CreateDropItem(drop, fall.at, 1);
+            kinds.insert(ItemModel::inst()->GetItemName(drop->dropItemId));
+        }
+    }
+    RunSeconds(2);
+
+    std::set<std::string> named;
+    List<Rect> others;
+    for (const ShownName& name : ShownNames()) {
+        SCOPED_TRACE(name.text + " " + Describe(name.letters));
+        named.insert(name.text);
+        const Rect& letters = name.letters;
+        EXPECT_GE(letters.y, rowsBottom);
+        EXPECT_GE(letters.x, 0);
+        EXPECT_LE(letters.right(), DESIGN_WIDTH);
+        for (const Rect& other : others) EXPECT_FALSE(Overlap(letters, other)) << Describe(other);
+        others.Add(letters);
+        // Over its picture, or a little higher, or beside it; or under it, where the rows would
+        // cover it over its picture.
+        const float reach = 3 * letters.height;
+        EXPECT_GE(letters.bottom(), std::max(name.picture.y - reach, rowsBottom));
+        EXPECT_LE(letters.y, std::max(name.picture.bottom(), rowsBottom) + letters.height);
+        EXPECT_LE(std::abs(letters.centre().x - name.picture.centre().x), 2 * letters.width)
+            << Describe(name.picture);
+    }
+    EXPECT_EQ(named, kinds);
+
+    // Nor does a picture of the things lie over a name, its own as it bobs or another's.
+    for (int frame = 0; frame < 60; frame += 6) {
+        RunFrames(6);
+        List<Rect> pictures;
+        for (const auto& pickup : World::inst()->FindAll<DropItemBehaviour>()) {
+            const Widget& picture =
+                *pickup->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>()->imgItem;
+            pictures.Add(picture.LocalRectToDrawn({0, 0, picture.width(), picture.height()}));
+        }
+        for (const ShownName& name : ShownNames()) {
+            for (const Rect& picture : pictures) {
+                EXPECT_FALSE(Overlap(name.letters, picture))
+                    << name.text << " " << Describe(name.letters) << " under " << Describe(picture);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(HomePageTest, OnlyAnIslandThatIsOpenCanBeChosen) {
 
     driver.Tap("islandHolder");
     SwipeToNextIsland();
-    EXPECT_EQ(TextOf("txtUnlockDesc"), "Clear chapter 2 to unlock");
+    EXPECT_EQ(TextOf("txtUnlockDesc"), "Clear Chapter 2 to unlock");
     for (int swipe = 0; swipe < 9; ++swipe) SwipeToNextIsland();
     EXPECT_EQ(TextOf("frmTitle"), GameText::NEW_CHALLENGE());
     EXPECT_FALSE(choice().btnEnter->shown());
