@@ -26,6 +26,8 @@ constexpr Vec2 STAGE_SIZE{DESIGN_WIDTH, DESIGN_HEIGHT};
 // Between a child kept apart and the screen's sides, and between two of them.
 constexpr float APART_MARGIN = 12;
 constexpr float APART_GAP = 4;
+// The pictures of the things whose names give way bob this far up, as the stock bob does.
+constexpr float PICTURE_BOB = 16;
 // How many of its own heights a child that gives way may rise from its place.
 constexpr float GIVE_WAY_RISE = 2;
 
@@ -173,6 +175,14 @@ void WorldPanel::SetApart() {
     _apartFrame = Time::FrameCount();
     _placed.clear();
     _named.clear();
+    _pictures.clear();
+    for (const WorldPanel* panel : _apartPanels) {
+        if (!panel->giveWay || !panel->IsSeen()) continue;
+        Rect picture = panel->MountToStage(panel->_ui->RectIn(panel->_mount));
+        picture.y -= PICTURE_BOB;
+        picture.height += PICTURE_BOB;
+        _pictures.Add({panel, picture});
+    }
     const float ceiling = Ceiling();
     // Repeated texts come last, so that the first of each is shown wherever one can be.
     List<WorldPanel*> repeats;
@@ -208,9 +218,10 @@ void WorldPanel::StandApart(float ceiling) {
 }
 
 std::optional<Rect> WorldPanel::GiveWay(const Rect& wanted, float ceiling) {
-    if (Repeats()) return PlaceNear(wanted, wanted.y, false);
+    if (Repeats()) return PlaceNear(wanted, wanted.y, false, this);
     const float rise = GIVE_WAY_RISE * (wanted.height + APART_GAP);
-    const std::optional<Rect> rect = PlaceNear(wanted, std::max(wanted.y - rise, ceiling), true);
+    const std::optional<Rect> rect =
+        PlaceNear(wanted, std::max(wanted.y - rise, ceiling), true, this);
     if (const auto* text = dynamic_cast<const TextField*>(&*_apart); rect && text) {
         _named.Add(text->text());
     }
@@ -219,10 +230,11 @@ std::optional<Rect> WorldPanel::GiveWay(const Rect& wanted, float ceiling) {
 
 std::optional<Rect> WorldPanel::PlaceApart(const Rect& wanted, float highest) {
     SetApart();
-    return PlaceNear(wanted, highest, true);
+    return PlaceNear(wanted, highest, true, nullptr);
 }
 
-std::optional<Rect> WorldPanel::PlaceNear(const Rect& wanted, float highest, bool aside) {
+std::optional<Rect> WorldPanel::PlaceNear(const Rect& wanted, float highest, bool aside,
+                                          const WorldPanel* givingWay) {
     const Rect within = Within(wanted);
     const float step = wanted.width + APART_GAP;
     const float sides[] = {0, step, -step};
@@ -230,7 +242,7 @@ std::optional<Rect> WorldPanel::PlaceNear(const Rect& wanted, float highest, boo
     for (const float side : std::span(sides, aside ? 3 : 1)) {
         Rect rect = within;
         rect.x += side;
-        rect = Rise(rect);
+        rect = Rise(rect, givingWay);
         if (rect.y >= highest && (!best || rect.y > best->y)) best = rect;
     }
     if (best) _placed.Add(*best);
@@ -243,13 +255,22 @@ Rect WorldPanel::Place(Rect rect) {
     return rect;
 }
 
-Rect WorldPanel::Rise(Rect rect) {
+Rect WorldPanel::Rise(Rect rect, const WorldPanel* givingWay) {
     rect = Within(rect);
+    const auto inTheWay = [&]() -> std::optional<Rect> {
+        for (const Rect& placed : _placed) {
+            if (Overlap(placed, rect)) return placed;
+        }
+        if (!givingWay) return std::nullopt;
+        for (const auto& [owner, picture] : _pictures) {
+            if (owner != givingWay && Overlap(picture, rect)) return picture;
+        }
+        return std::nullopt;
+    };
     // It only ever moves up, so it passes each of the others once at most.
-    for (int passed = 0; passed < _placed.Count(); ++passed) {
-        const auto in =
-            std::ranges::find_if(_placed, [&](const Rect& r) { return Overlap(r, rect); });
-        if (in == _placed.end()) break;
+    for (int passed = 0; passed < _placed.Count() + _pictures.Count(); ++passed) {
+        const std::optional<Rect> in = inTheWay();
+        if (!in) break;
         rect.y = in->y - APART_GAP - rect.height;
     }
     return rect;

@@ -76,8 +76,10 @@ private:
     static void SetApart();
     static Rect Place(Rect rect);
     // Its own place, or one width to either side of it if `aside`, risen clear of what has been
-    // placed but no higher than `highest`: the one that rises least, placed.
-    static std::optional<Rect> PlaceNear(const Rect& wanted, float highest, bool aside);
+    // placed (and of the pictures of the others, for the one `givingWay`) but no higher than
+    // `highest`: the one that rises least, placed.
+    static std::optional<Rect> PlaceNear(const Rect& wanted, float highest, bool aside,
+                                         const WorldPanel* givingWay);
     // Whether it gives way, and its child kept apart is a text already shown this frame.
     bool Repeats() const;
     // Moves the child kept apart where it is to stand this frame, under `ceiling`, or hides it.
@@ -86,8 +88,9 @@ private:
     std::optional<Rect> GiveWay(const Rect& wanted, float ceiling);
     // The top of the screen, or the bottom of the band over it.
     static float Ceiling();
-    // Within the screen's sides, and moved up clear of what has been placed.
-    static Rect Rise(Rect rect);
+    // Within the screen's sides, and moved up clear of what has been placed,
+    // and, for a child that gives way, of the other pictures of those that give way.
+    static Rect Rise(Rect rect, const WorldPanel* givingWay = nullptr);
     void Paint(Canvas& canvas, float pixelsPerUnit);
     // The part of the stage that the component covers, at the panel's scale.
     Vec2 PaintedSize() const;
@@ -107,6 +110,8 @@ private:
     static inline int _apartFrame = -1;
     // Where they stand this frame, with whatever else has been placed among them.
     static inline List<Rect> _placed;
+    // The pictures, under their children kept apart, of those that give way, this frame.
+    static inline List<std::pair<const WorldPanel*, Rect>> _pictures;
     // The texts shown this frame by those that give way.
     static inline List<std::string> _named;
     // Whether it hid the child kept apart.

@@ -514,6 +514,10 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
         during = Format("lesson {0}: ", step);
         // The home page moves on to the step that the save has reached whenever it comes back.
         for (const auto& [button, page] : PAGES) {
+            // What the page before offered on the way is closed.
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(1);
+            FaultPlay::LeaveOpenWindows(driver);
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
             LookThroughBob(button);

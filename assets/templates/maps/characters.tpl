@@ -25,7 +25,6 @@ define character name= script= aura= motion=Hovering width=2.2 behind=1.3
         content
       node Callout
         SpriteRenderer picture=Sprite/Callout size=1.1,1.28 center=0,3.5,0 billboard=true
-        CalloutBehaviour aside=$(width/2+0.55)
 
 define showing
   state Show length=0.4

@@ -189,6 +189,22 @@ Rect SeenRect(const Layer& layer, const Drawn& list, const Drawn& item) {
     return Intersection(item.rect, view);
 }
 
+// What a band across a list's edge raises over the list is the band's, as the bottom bar raises
+// the tab of the page that it shows, with its count.
+bool RaisedByBand(const Layer& layer, const Drawn& list, const Drawn& over) {
+    return std::ranges::any_of(layer.covers, [&](const Drawn& band) {
+        if (!band.DrawnAfter(list) || !SpansList(list, band)) return false;
+        const bool atEdge = band.rect.y <= list.rect.y + TOLERANCE ||
+                            band.rect.bottom() >= list.rect.bottom() - TOLERANCE;
+        const Ref<Container> bar = band.widget->parent();
+        if (!atEdge || !bar) return false;
+        for (Ref<Container> up = over.widget->parent(); up; up = up->parent()) {
+            if (up == bar) return true;
+        }
+        return false;
+    });
+}
+
 void CheckTextsOnScreen(const Layer& layer, std::string& faults) {
     for (const Drawn& text : layer.texts) {
         if (!Within(text.rect, layer.screen, TOLERANCE)) {
@@ -232,7 +248,7 @@ void CheckLists(const Layer& layer, std::string& faults) {
         for (const auto* kind : {&layer.texts, &layer.buttons}) {
             for (const Drawn& over : *kind) {
                 // Drawn before the list, it lies beneath.
-                if (!over.DrawnAfter(list)) continue;
+                if (!over.DrawnAfter(list) || RaisedByBand(layer, list, over)) continue;
                 for (const Drawn* item : items) {
                     const Rect seen = SeenRect(layer, list, *item);
                     if (SharesArea(over.rect, seen)) {

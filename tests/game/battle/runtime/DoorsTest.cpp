@@ -8,16 +8,13 @@
 #include "game/battle/runtime/PlayerView.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
-#include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UILandmarkFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/WindowManager.h"
-#include "support/Rects.h"
 #include "support/game/MapObjectTest.h"
-#include "widgets/Stage.h"
 #include "widgets/WorldPanel.h"
 
 namespace tarnwick {
@@ -232,40 +229,6 @@ TEST_F(DoorsTest, TheCharacterThatHoldsTheDoorShutIsPointedOut) {
     WindowManager::CloseAllWindow();
     EXPECT_FALSE(bubble->IsActiveInHierarchy());
     EXPECT_TRUE(IsOpen(door));
-}
-
-// The mark over a figure that waits stays in the player's sight: over its head in the middle of
-// the screen, and beside it, under the strip and the level bar, while the figure stands at the
-// top of the screen, where they would cover it.
-TEST_F(DoorsTest, TheMarkOverAWaitingFigureKeepsOutFromUnderTheTopRows) {
-    battle().currMapNpcDialogComplete = false;
-    battle().waitSelectSkillTimes = 0;
-    manager().frmBattle()->frmCountDown->SetVisible(true);
-    const float rowsBottom = UIBattleFrame::TopRowsBottom();
-    // Where the mark is drawn: the template lays its picture over the node.
-    const auto markOf = [](const Ref<SceneObject>& figure) {
-        const Vec3 centre = figure->Child("Figure/Callout")->position() + Vec3(0, 3.5f, 0);
-        const Vec2 at = Stage::FromWorld(centre);
-        const float perUnit = Math::Length(Stage::FromWorld(centre + Vec3(1, 0, 0)) - at);
-        const Vec2 half = Vec2(1.1f, 1.28f) * perUnit / 2.f;
-        return Rect{at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
-    };
-    Vec3 high{0, 0, 4};
-    while (Stage::FromWorld(high + Vec3(0, 3.5f, 0)).y > rowsBottom - 40) high.z += 0.1f;
-    const auto middle = Place("Angel_1", {0, 0, 4});
-    const auto top = Place("Angel_1", high);
-    Message::Send(MsgType::PASS_MAP);
-    RunSeconds(1.5);
-    for (int frame = 0; frame < 40; ++frame) {
-        RunFrames(1);
-        const Rect overHead = markOf(middle);
-        EXPECT_NEAR(overHead.centre().x, Stage::FromWorld(middle->position()).x, 1);
-        EXPECT_LT(overHead.bottom(), Stage::FromWorld(middle->position() + Vec3(0, 2, 0)).y);
-        const Rect beside = markOf(top);
-        EXPECT_GE(beside.y, rowsBottom) << Describe(beside);
-        EXPECT_GE(beside.x, 0);
-        EXPECT_LE(beside.right(), DESIGN_WIDTH);
-    }
 }
 
 TEST_F(DoorsTest, OnlyTheDoorOfTheHerosMapAnswers) {

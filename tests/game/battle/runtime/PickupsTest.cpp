@@ -373,6 +373,23 @@ TEST_F(PickupsTest, NamesOfLootStayByTheirThingsAndOutFromUnderTheTopRows) {
             << Describe(name.picture);
     }
     EXPECT_EQ(named, kinds);
+
+    // Nor does a picture of the things lie over a name, its own as it bobs or another's.
+    for (int frame = 0; frame < 60; frame += 6) {
+        RunFrames(6);
+        List<Rect> pictures;
+        for (const auto& pickup : World::inst()->FindAll<DropItemBehaviour>()) {
+            const Widget& picture =
+                *pickup->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>()->imgItem;
+            pictures.Add(picture.LocalRectToDrawn({0, 0, picture.width(), picture.height()}));
+        }
+        for (const ShownName& name : ShownNames()) {
+            for (const Rect& picture : pictures) {
+                EXPECT_FALSE(Overlap(name.letters, picture))
+                    << name.text << " " << Describe(name.letters) << " under " << Describe(picture);
+            }
+        }
+    }
 }
 
 }  // namespace
