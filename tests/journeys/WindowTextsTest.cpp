@@ -196,7 +196,7 @@ constexpr int FEW_DROPS = 4;
 constexpr int LONGEST_SETTLING = 8;
 
 // Windows that only a battle shows, by their packages, and those that no player opens: the
-// developers' tools behind their gate, and the effects that carry no words.
+// developers' tools behind their gate.
 const std::string_view BATTLE_PACKAGES[] = {"Battle", "Result", "HandDirectionSelect"};
 const std::string_view NOT_A_PLAYERS[] = {"InGameGMWindow", "GMVerifyCodeWindow"};
 

@@ -9,6 +9,10 @@
 # its map, and a hero who waited at the door there stands half hidden behind it; had its volume
 # stopped short of him, he would see it over him and meet nothing until he stepped off and back.
 # A figure is placed facing the hero, so that its own forward points at the camera.
+
+# How high the bubble bobs.
+let markBob=0.3
+
 define character name= script= aura= motion=Hovering width=2.2 behind=1.3
   template Perfabs/Obstacles/Universal/$name tag=Npc
     $script
@@ -24,7 +28,9 @@ define character name= script= aura= motion=Hovering width=2.2 behind=1.3
       node Rig scale=1.2
         content
       node Callout
-        SpriteRenderer picture=Sprite/Callout size=1.1,1.28 center=0,3.5,0 billboard=true
+        CalloutBehaviour aside=$(width/2+0.55) bob=$markBob
+        node Bob
+          SpriteRenderer picture=Sprite/Callout size=1.1,1.28 center=0,3.5,0 billboard=true
 
 define showing
   state Show length=0.4
@@ -32,7 +38,7 @@ define showing
   transition from=Show to=Idle atEnd=true
 
 define beckoning
-  move Callout 0:0 0.5:0,0.3,0:InOutSine 1:0:InOutSine
+  move Bob 0:0 0.5:0,$markBob,0:InOutSine 1:0:InOutSine
 
 animator Animators/Hovering
   state Idle length=1.6 loop=true

@@ -8,13 +8,17 @@
 #include "game/battle/runtime/PlayerView.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/battle/runtime/SectionMapBriefData.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UILandmarkFrame.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/WindowManager.h"
+#include "support/Rects.h"
 #include "support/game/MapObjectTest.h"
+#include "support/game/Marks.h"
+#include "widgets/Stage.h"
 #include "widgets/WorldPanel.h"
 
 namespace tarnwick {
@@ -229,6 +233,40 @@ TEST_F(DoorsTest, TheCharacterThatHoldsTheDoorShutIsPointedOut) {
     WindowManager::CloseAllWindow();
     EXPECT_FALSE(bubble->IsActiveInHierarchy());
     EXPECT_TRUE(IsOpen(door));
+}
+
+// The mark over a figure that waits stays in the player's sight as it bobs: over its head in the
+// middle of the screen, and beside it, under the strip and the level bar and over the ground,
+// while the figure stands at the top of the screen, where they would cover it. The figure's
+// motion bobs the mark all the while, and it comes down no further from one bob to the next.
+TEST_F(DoorsTest, TheMarkOverAWaitingFigureKeepsOutFromUnderTheTopRows) {
+    battle().currMapNpcDialogComplete = false;
+    battle().waitSelectSkillTimes = 0;
+    manager().frmBattle()->frmCountDown->SetVisible(true);
+    const float rowsBottom = UIBattleFrame::TopRowsBottom();
+    Vec3 high{0, 0, 4};
+    while (Stage::FromWorld(high + Vec3(0, 3.5f, 0)).y > rowsBottom - 40) high.z += 0.1f;
+    const auto middle = Place("Angel_1", {0, 0, 4});
+    const auto top = Place("Angel_1", high);
+    Message::Send(MsgType::PASS_MAP);
+    RunSeconds(1.5);
+    float lowest = 0;
+    for (int frame = 0; frame < 4 * 45; ++frame) {
+        RunFrames(1);
+        const std::optional<DrawnMark> overHead = MarkOf(*middle);
+        const std::optional<DrawnMark> beside = MarkOf(*top);
+        ASSERT_TRUE(overHead && beside);
+        EXPECT_NEAR(overHead->rect.centre().x, Stage::FromWorld(middle->position()).x, 1);
+        EXPECT_LT(overHead->rect.bottom(), Stage::FromWorld(middle->position() + Vec3(0, 2, 0)).y);
+        EXPECT_GE(beside->rect.y, rowsBottom) << frame << ": " << Describe(beside->rect);
+        EXPECT_FALSE(beside->sunk) << frame << ": " << Describe(beside->rect);
+        EXPECT_GE(beside->rect.x, 0);
+        EXPECT_LE(beside->rect.right(), DESIGN_WIDTH);
+        if (frame < 2 * 45)
+            lowest = std::max(lowest, beside->rect.y);
+        else
+            EXPECT_LE(beside->rect.y, lowest + 1) << frame;
+    }
 }
 
 TEST_F(DoorsTest, OnlyTheDoorOfTheHerosMapAnswers) {
