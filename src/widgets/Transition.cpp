@@ -136,12 +136,23 @@ float Transition::LabelTime(std::string_view label) const {
     return _timeline->cues[FindLabel(label)].at;
 }
 
-void Transition::SetValue(std::string_view label, Vec2 value) {
+std::pair<int, int> Transition::TweenValueAt(std::string_view label) const {
     const Timeline::Cue& cue = _timeline->cues[FindLabel(label)];
     if (cue.track < 0) Fail("{0}: the label \"{1}\" is on no tween", _widget.Describe(), label);
-    Timeline::Track& track = _timeline->tracks[cue.track];
-    track.values[cue.value] = Vec4(value, 0, 0);
-    if (cue.value == 0) track.fromPresent = false;
+    return {cue.track, cue.value};
+}
+
+Vec2 Transition::Value(std::string_view label) const {
+    const auto [track, index] = TweenValueAt(label);
+    const Vec4& value = _timeline->tracks[track].values[index];
+    return {value.x, value.y};
+}
+
+void Transition::SetValue(std::string_view label, Vec2 value) {
+    const auto [index, at] = TweenValueAt(label);
+    Timeline::Track& track = _timeline->tracks[index];
+    track.values[at] = Vec4(value, 0, 0);
+    if (at == 0) track.fromPresent = false;
 }
 
 }  // namespace tarnwick

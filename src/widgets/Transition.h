@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
@@ -51,7 +52,8 @@ public:
     void SetHook(std::string_view label, Action hook);
     void ClearHooks();
     float LabelTime(std::string_view label) const;
-    // Changes the value at the start or end of a tween.
+    // The value at the start or end of a tween, and a change of it.
+    Vec2 Value(std::string_view label) const;
     void SetValue(std::string_view label, Vec2 value);
     void SetValue(std::string_view label, float value) { SetValue(label, {value, value}); }
 
@@ -69,6 +71,8 @@ private:
     void Finish();
     void FollowStage();
     size_t FindLabel(std::string_view label) const;
+    // The track of the tween that the label is on, and which of its values.
+    std::pair<int, int> TweenValueAt(std::string_view label) const;
 
     Widget& _widget;
     std::string _name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "game/battle/screens/BattleBanners.h"
 #include "game/battle/screens/BattleTopBar.h"
@@ -104,6 +106,7 @@ private:
     void UpdateTimeLimitFrame();
     void UpdateSurpriseEnemyCountDown();
     void ShowSecondsLeft(UITimeLimitFrame::Text text, int seconds);
+    void FitKillTitleStamp();
     void UpdateExpeditionBattleTime();
     void OnShowGetSkillDesc(int skillId);
     void UpdateDPS();
@@ -119,6 +122,8 @@ private:
     // The bar's level, which lags behind the model's while the bar fills.
     int _currShowBattleLv = 0;
     Sequence _sequenceAddBattleExperience;
+    // How far over its size the kill banner's title is stamped from, as the package has it.
+    std::optional<float> _killTitleStampZoom;
 };
 
 }  // namespace tarnwick

@@ -16,6 +16,8 @@ namespace tarnwick {
 namespace {
 
 constexpr int BOSS_WARNING_FLASHES = 4;
+// The start of the kill banner's title's stamp, in both of the banner's transitions.
+constexpr std::string_view KILL_TITLE_STAMP = "titleStamp";
 
 BattleModel& battle() { return *BattleModel::inst(); }
 
@@ -167,10 +169,27 @@ void UIBattleFrame::ShowEnemyShowAlarm(int mapIndex, int enemyWaveIndex) {
 void UIBattleFrame::ShowBattleKillText(bool isBoss, int killCount) {
     const Praise praise = PraiseFor(isBoss, killCount);
     frmKillText->txtTitle->SetText(Format("[color={0}]{1}[/color]", praise.colors, praise.title));
+    FitKillTitleStamp();
     frmKillText->txtSubTitle->SetText(isBoss ? GameText::BATTLE_KILL_TEXT_KILL_BOSS()
                                              : GameText::BATTLE_KILL_TEXT_KILL_MONSTER(killCount));
     (isBoss ? frmKillText->tlShow : frmKillText->tlShowBoss)->Stop();
     (isBoss ? frmKillText->tlShowBoss : frmKillText->tlShow)->Play();
+}
+
+// The stamp brings the title in from far over its size. A word too long for that comes in from the
+// widest that keeps it whole on the screen.
+void UIBattleFrame::FitKillTitleStamp() {
+    const TextField& title = *frmKillText->txtTitle;
+    const Rect letters = title.LocalRectToStage(title.lettersRect());
+    const Rect screen = RectOnStage();
+    const float centre = title.LocalToStage(title.pivot() * title.size()).x;
+    const float room = std::min(centre - screen.x, screen.right() - centre);
+    const float reach = std::max(centre - letters.x, letters.right() - centre);
+    for (Transition* show : {&*frmKillText->tlShow, &*frmKillText->tlShowBoss}) {
+        if (!_killTitleStampZoom) _killTitleStampZoom = show->Value(KILL_TITLE_STAMP).x;
+        const float zoom = reach > 0 ? std::min(*_killTitleStampZoom, room / reach) : 1;
+        show->SetValue(KILL_TITLE_STAMP, std::max(zoom, 1.f));
+    }
 }
 
 void UIBattleFrame::UpdateCountDown() {

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@
 #include "game/ui/WindowManager.h"
 #include "support/Rects.h"
 #include "support/game/BattleScreenTest.h"
+#include "support/game/Languages.h"
 #include "widgets/Stage.h"
 
 namespace tarnwick {
@@ -495,6 +497,39 @@ TEST_F(BattleFrame, EveryExperienceRoutineEndsWithTheBattle) {
     RunSeconds(3);
     EXPECT_EQ(*opened, 0);
 }
+
+class BattleFramePraise : public BattleFrame, public testing::WithParamInterface<LangueConfig> {
+protected:
+    void SetUp() override {
+        Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
+        BattleFrame::SetUp();
+    }
+};
+
+// Every word of praise is stamped in from over its size, and stays whole on the screen from the
+// first frame to the last, in every language: the longest words come in from smaller.
+TEST_P(BattleFramePraise, TheKillBannersWordIsWholeOnTheScreenAsItIsStamped) {
+    StartArena();
+    const TextField& title = *screen().frmKillText->txtTitle;
+    const Rect onScreen = screen().RectOnStage();
+    for (const auto& [isBoss, kills] :
+         {std::pair{true, 1}, {false, 2}, {false, 3}, {false, 4}, {false, 5}, {false, 6}}) {
+        screen().ShowBattleKillText(isBoss, kills);
+        const float atRest = title.LocalRectToStage(title.lettersRect()).width;
+        float widest = 0;
+        for (float time = 0; time < 0.3f; time += 1 / 60.f) {
+            const Rect drawn = title.LocalRectToDrawn(title.lettersRect());
+            widest = std::max(widest, drawn.width);
+            EXPECT_TRUE(Within(drawn, onScreen, 1))
+                << title.text() << " at " << Describe(drawn) << " after " << time << " s";
+            RunSeconds(1 / 60.f);
+        }
+        EXPECT_GT(widest, atRest + 1) << title.text() << " is stamped in";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattleFramePraise, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace tarnwick
