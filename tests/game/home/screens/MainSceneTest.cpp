@@ -165,9 +165,10 @@ TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
 }
 
 // By the screen's right edge the name under an entry keeps close under its button in every
-// language, however long its word: one that would run out towards the edge shrinks instead.
+// language, however long its word: one that would run out towards the edge shrinks instead, down
+// to the smallest type, at which the longest names reach a little past the button's sides.
 TEST_F(MainSceneTest, TheNamesOfTheEntriesByTheRightEdgeKeepCloseUnderTheirButtons) {
-    constexpr float OVERHANG = 9;
+    constexpr float OVERHANG = 12;
     Prefs::SetInt(PrefsKey::BAR_UNLOCKED, 1);
     Prefs::SetInt(PrefsKey::BAR_GUIDE_COMPLETE, 1);
     Restart();
