@@ -56,6 +56,7 @@ public:
     void SetValue(std::string_view label, float value) { SetValue(label, {value, value}); }
 
     Timeline& timeline() { return *_timeline; }
+    const Timeline& timeline() const { return *_timeline; }
 
 private:
     friend class Container;

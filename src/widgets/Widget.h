@@ -172,6 +172,8 @@ public:
     // Plays a stock effect ("pop", "shake") in place of the last one; -1 times is endless.
     void PlayEffect(const std::string& effect, int times = 1, Action onComplete = nullptr);
     void StopEffect();
+    // The stock effect played last, if any, playing or not.
+    const Transition* effect() const { return _effect.get(); }
 
     // `data` as the T that was put there; a fault otherwise.
     template <class T>

@@ -1,12 +1,16 @@
 #include "engine/core/Text.h"
 #include "engine/data/DateTime.h"
+#include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
+#include "game/data/PrefsKey.h"
 #include "game/equipment/EquipInfo.h"
 #include "game/equipment/EquipModel.h"
 #include "game/home/GuideModel.h"
+#include "game/home/GuideTool.h"
 #include "game/home/SectionChoice.h"
+#include "game/items/TalentModel.h"
 #include "game/liveops/AchievementRewardTool.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
@@ -14,8 +18,13 @@
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/UIGuideFrame.h"
+#include "game/ui/WindowManager.h"
+#include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
+#include "support/Rects.h"
 #include "support/game/GuidePointer.h"
+#include "support/game/Languages.h"
+#include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
 #include "widgets/Stage.h"
 
@@ -456,6 +465,57 @@ TEST_F(TutorialJourneyTest, FollowsThePointersByTouchFromAnEmptySaveToTheChainsE
     EXPECT_THAT(covering, testing::IsEmpty());
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
+
+// A lesson's hand beside a button whose word nearly fills it, as the chapter rewards' claim and
+// the talents' learn are in French, keeps off the word all through the button's pulse and its own
+// bob, in every language: the word grows towards the hand as the button swells.
+class LessonHandTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {};
+
+TEST_P(LessonHandTest, KeepsOffTheWordOfAButtonThatPulses) {
+    FaultPlay::Fill(FaultPlay::SaveKind::RICH);
+    Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
+    driver.Start();
+    TalentModel::inst()->UnlockTalent();
+    ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    // Each step, and the tap that leads to its button from the home page.
+    const std::pair<std::string, const char*> LESSONS[] = {
+        {GuideKey::GET_ACHIEVEMENT_REWARD, "btnAchievement"},
+        {GuideKey::TALENT_UPGRADE, "frmBottomBar.btnTalent"}};
+    for (const auto& [step, tap] : LESSONS) {
+        // As a player who has taken the steps before it.
+        for (const std::string& key : CHAIN) {
+            if (key == step) break;
+            GuideModel::inst()->SetGuideComplete(key);
+        }
+        GuideTool::CheckCurrGuide();
+        ASSERT_EQ(GuideModel::inst()->currGuideKey(), step);
+        driver.Tap(tap);
+        driver.Wait(1);
+        const UIGuideFrame* pointer = ShownGuidePointer(driver);
+        ASSERT_TRUE(pointer) << step;
+        const auto* button = dynamic_cast<const Container*>(pointer->target().Get());
+        ASSERT_TRUE(button) << step;
+        const Widget& hand = *pointer->imgFinger;
+        ASSERT_TRUE(hand.visible()) << step;
+        // Longer than a pulse and a bob.
+        for (int frame = 0; frame < 2 * 45; ++frame) {
+            driver.RunFrames(1);
+            const Rect drawnHand = hand.LocalRectToDrawn({0, 0, hand.width(), hand.height()});
+            for (const Rect& word : WordsOnStage(*button)) {
+                EXPECT_FALSE(Overlap(drawnHand, word))
+                    << step << ", frame " << frame << ": " << Describe(drawnHand) << " over "
+                    << Describe(word);
+            }
+        }
+        WindowManager::CloseAllWindow();
+        driver.Tap("frmBottomBar.btnHome");
+        driver.Wait(1);
+        ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonHandTest, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace tarnwick

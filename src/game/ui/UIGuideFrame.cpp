@@ -11,6 +11,7 @@
 #include "widgets/Graph.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
+#include "widgets/Timeline.h"
 #include "widgets/UiRoot.h"
 #include "widgets/Window.h"
 
@@ -51,6 +52,41 @@ Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
 
+// The most that a playing transition zooms the widget, as a button that pulses to draw the eye:
+// 1 where none does.
+float LargestZoom(const Widget& widget) {
+    float largest = 1;
+    const auto weigh = [&](const Transition* transition) {
+        if (!transition || !transition->playing()) return;
+        for (const Timeline::Track& track : transition->timeline().tracks) {
+            if (track.target != &widget || track.property->name != "zoom") continue;
+            for (const Vec4& value : track.values) largest = std::max({largest, value.x, value.y});
+        }
+    };
+    weigh(widget.effect());
+    for (const Container* holder = widget.parent().Get(); holder; holder = holder->parent().Get()) {
+        for (const auto& transition : holder->transitions()) weigh(transition.get());
+    }
+    if (const auto* own = dynamic_cast<const Container*>(&widget)) {
+        for (const auto& transition : own->transitions()) weigh(transition.get());
+    }
+    return largest;
+}
+
+// Where a text's letters reach as it is drawn at its largest: a word on a pulsing button spreads
+// at the peak of each pulse under a hand that stood just clear of it at rest.
+Rect LettersAtTheirLargest(const TextField& text) {
+    Rect letters = text.LocalRectToStage(text.lettersRect());
+    for (const Widget* widget = &text; widget; widget = widget->parent().Get()) {
+        const float zoom = LargestZoom(*widget);
+        if (zoom <= 1) continue;
+        const Vec2 centre = widget->RectOnStage().centre();
+        const Vec2 from = centre + (Vec2{letters.x, letters.y} - centre) * zoom;
+        letters = {from.x, from.y, letters.width * zoom, letters.height * zoom};
+    }
+    return letters;
+}
+
 // The words, the models such as the hero's, and the buttons other than the target, shown by the
 // window or screen that holds the pointer, and by the bars that stand on the screen whatever is
 // open; those of other windows are either out of sight under it, or over it and hiding the pointer
@@ -82,7 +118,7 @@ Shown WordsShown(const Widget& pointer, const Widget& target,
         }
         if (const auto* text = dynamic_cast<const TextField*>(&widget)) {
             if (!text->text().empty() && text->IsShownOnStage())
-                words.Add(text->LocalRectToStage(text->lettersRect()));
+                words.Add(LettersAtTheirLargest(*text));
         }
         // Sparks and glows, of pictures alone, hide nothing that the player reads; nor does a
         // model that the target itself shows, as the angel of the quests' button, since a finger
@@ -145,8 +181,9 @@ float Cost(const Rect& drawn, const Shown& shown) {
 constexpr Vec2 HANGING{0.37f, 0.93f};
 // How far the fingertip may slide from the target's centre, and in what steps: on a wide button it
 // can so point from beside the button's word, and stays off its edges by a quarter of the
-// button's smaller side, so that it plainly points at the button.
-constexpr float TIP_INSET = 0.25f;
+// button's smaller side, so that it plainly points at the button. Where a long word leaves no
+// such room, as "Récupérer" on a claim button, it may come as near as a tenth.
+constexpr std::initializer_list<float> TIP_INSETS = {0.25f, 0.1f};
 constexpr float SLIDE_STEP = 12;
 // The sizes the hand may take, largest first, where no place is clear at its full size; the least
 // still reads as a hand at a glance.
@@ -189,38 +226,44 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
     };
     // What the picture sweeps as it bobs; a smaller one bobs less far.
     const auto swept = [&](float size) { return Grown(picture.RectOnStage(), BOB_MARGIN * size); };
-    const float inset = TIP_INSET * std::min(target.width, target.height);
-    // How far the fingertip may slide along each axis, in the holder's parent's units.
-    const Vec2 room{std::max(target.width / 2 - inset, 0.f) * toLocal,
-                    std::max(target.height / 2 - inset, 0.f) * toLocal};
-    for (const float size : sizes) {
-        if (size != *sizes.begin()) {
-            lay(best);
-            if (Covered(swept(best.size), shown) == 0) break;
-        }
-        for (const Turn& turn : turns) {
-            // The fingertip slides straight towards the side that the hand hangs to, or across it.
-            const Vec2 hanging = Outward(turn);
-            const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
-            const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
-                                          : Vec2{0, std::copysign(1.f, hanging.y)};
-            const Vec2 across{outward.y, outward.x};
-            const Vec2 ways[] = {outward, across, -across};
-            const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
-            for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
-                for (const Vec2& way : ways) {
-                    if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
-                    const Pose pose{&turn, way * slide, size};
-                    lay(pose);
-                    const float cost = Cost(swept(size), shown);
-                    if (cost == 0) return;
-                    if (!clearAtRest && Cost(picture.RectOnStage(), shown) == 0) clearAtRest = pose;
-                    // A smaller picture is taken only where it covers nothing.
-                    if (size == *sizes.begin() && (leastCost < 0 || cost < leastCost)) {
-                        best = pose;
-                        leastCost = cost;
+    for (const float share : TIP_INSETS) {
+        const float inset = share * std::min(target.width, target.height);
+        // How far the fingertip may slide along each axis, in the holder's parent's units.
+        const Vec2 room{std::max(target.width / 2 - inset, 0.f) * toLocal,
+                        std::max(target.height / 2 - inset, 0.f) * toLocal};
+        for (const float size : sizes) {
+            if (size != *sizes.begin() || share != *TIP_INSETS.begin()) {
+                lay(best);
+                if (Covered(swept(best.size), shown) == 0) break;
+            }
+            for (const Turn& turn : turns) {
+                // The fingertip slides straight towards the side that the hand hangs to, or across
+                // it.
+                const Vec2 hanging = Outward(turn);
+                const bool sideways = std::abs(hanging.x) > std::abs(hanging.y);
+                const Vec2 outward = sideways ? Vec2{std::copysign(1.f, hanging.x), 0}
+                                              : Vec2{0, std::copysign(1.f, hanging.y)};
+                const Vec2 across{outward.y, outward.x};
+                const Vec2 ways[] = {outward, across, -across};
+                const float farthest = slideStep > 0 ? std::max(room.x, room.y) : 0;
+                for (float slide = 0; slide <= farthest; slide += slideStep > 0 ? slideStep : 1) {
+                    for (const Vec2& way : ways) {
+                        if (slide > std::abs(way.x) * room.x + std::abs(way.y) * room.y) continue;
+                        const Pose pose{&turn, way * slide, size};
+                        lay(pose);
+                        const float cost = Cost(swept(size), shown);
+                        if (cost == 0) return;
+                        if (!clearAtRest && Cost(picture.RectOnStage(), shown) == 0)
+                            clearAtRest = pose;
+                        // A smaller picture, or one nearer the target's edge, is taken only where
+                        // it covers nothing.
+                        if (size == *sizes.begin() && share == *TIP_INSETS.begin() &&
+                            (leastCost < 0 || cost < leastCost)) {
+                            best = pose;
+                            leastCost = cost;
+                        }
+                        if (slide == 0) break;
                     }
-                    if (slide == 0) break;
                 }
             }
         }
