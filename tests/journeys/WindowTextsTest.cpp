@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/data/Prefs.h"
 #include "engine/draw/Camera.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "game/battle/enemies/MapCharacters.h"
@@ -22,8 +23,10 @@
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
+#include "support/Rects.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
+#include "support/game/Marks.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
@@ -183,20 +186,22 @@ std::string Placeless(const std::string& line) {
     return shape;
 }
 
-// The callout that a beckoning figure shows over its head, as its template places it.
-constexpr float MARK_HEIGHT = 3.5f;
-constexpr Vec2 MARK_SIZE{1.1f, 1.28f};
 // Long enough for the bot to meet the angel; looks a second while it is there; drops enough to
 // lie under each part of the top bar.
 constexpr int LONGEST_FIGHT = 120;
 constexpr int MARK_LOOKS = 9;
+// A player who walks away from the angel, down its map, as far as its door, sees it at the top of
+// the screen: the stick held towards the screen's foot, looked at as often as the mark.
+constexpr int WALK_AWAY_LOOKS = 3 * MARK_LOOKS;
+constexpr Vec2 STICK{360, 900};
+constexpr Vec2 STICK_DOWN{0, 28};
 constexpr int FEW_DROPS = 4;
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
 
 // Windows that only a battle shows, by their packages, and those that no player opens: the
-// developers' tools behind their gate, and the effects that carry no words.
+// developers' tools behind their gate.
 const std::string_view BATTLE_PACKAGES[] = {"Battle", "Result", "HandDirectionSelect"};
 const std::string_view NOT_A_PLAYERS[] = {"InGameGMWindow", "GMVerifyCodeWindow"};
 
@@ -390,14 +395,13 @@ protected:
     void LookAtMarks(const std::string& where) {
         std::string found;
         for (const Ref<SceneObject>& figure : World::inst()->FindByTag("Npc")) {
-            const Ref<SceneObject> callout = figure->FindChild("Figure/Callout");
-            if (!callout || !callout->IsActiveInHierarchy()) continue;
-            const Vec3 centre = callout->position() + Vec3(0, MARK_HEIGHT, 0);
-            const Vec2 at = Stage::FromWorld(centre);
-            const float perUnit = Math::Length(Stage::FromWorld(centre + Vec3(1, 0, 0)) - at);
-            const Vec2 half = MARK_SIZE * perUnit / 2.f;
-            found += FaultsOver({at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y},
-                                Format("the mark over {0}", figure->name));
+            const std::optional<DrawnMark> mark = MarkOf(*figure);
+            if (!mark) continue;
+            const std::string name = Format("the mark over {0}", figure->name);
+            found += FaultsOver(mark->rect, name);
+            if (mark->sunk)
+                found +=
+                    Format("{0} at {1} is sunk under the ground\n", name, Describe(mark->rect));
         }
         for (const std::string& line : Text::Split(found, '\n')) {
             const std::string place = Placeless(line);
@@ -405,6 +409,19 @@ protected:
             places.push_back(place);
             faults += Format("\n{0}: {1}", where, line);
         }
+    }
+    // Walks the hero away from the angel whose mark has just come up, looking at the marks at each
+    // step.
+    void WalkAwayFromTheAngel(const std::string& where) {
+        driver.Touch(InputEvent::Type::TOUCH_BEGIN, STICK);
+        driver.Touch(InputEvent::Type::TOUCH_MOVE, STICK + STICK_DOWN);
+        for (int step = 0; step < WALK_AWAY_LOOKS && BattleManager::inst(); ++step) {
+            driver.Wait(1.0 / MARK_LOOKS);
+            if (!driver.windows().empty()) break;
+            LookAtMarks(where);
+        }
+        driver.Touch(InputEvent::Type::TOUCH_END, STICK);
+        driver.RunFrames(1);
     }
     bool CanSee(const std::string& path) {
         try {
@@ -548,16 +565,24 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
     // The bot answers the windows that come up as it fights; each is looked at below. Looked at
     // each second, with the marks over the figures that beckon, until the angel has come and gone.
     bool angelSeen = false;
+    bool walkedAway = false;
     bool dropsLaid = false;
     for (int second = 1; second <= LONGEST_FIGHT && BattleManager::inst(); ++second) {
         const bool angel = !World::inst()->FindAll<AngelBehaviour>().empty();
         if (angelSeen && !angel) break;
         angelSeen = angelSeen || angel;
         const std::string where = Format("the battle, after {0} s", second);
-        // The angel's mark is looked at in every few frames, as the camera moves.
+        // The angel's mark is looked at in every few frames, as the camera moves; once it is up,
+        // the hero first walks away, so that the angel stands at the top of the screen.
         for (int step = 0; step < (angel ? MARK_LOOKS : 1); ++step) {
             Bot(driver).Fight(1.0 / (angel ? MARK_LOOKS : 1));
-            if (BattleManager::inst() && driver.windows().empty()) LookAtMarks(where);
+            if (!BattleManager::inst() || !driver.windows().empty()) continue;
+            LookAtMarks(where);
+            const List<Ref<AngelBehaviour>> angels = World::inst()->FindAll<AngelBehaviour>();
+            if (!walkedAway && !angels.empty() && MarkOf(angels[0]->object())) {
+                walkedAway = true;
+                WalkAwayFromTheAngel(where + ", walking away from the angel");
+            }
         }
         if (!BattleManager::inst() || !driver.windows().empty()) continue;
         LookNow(where);

@@ -31,7 +31,7 @@ TEST(LangueModelTest, StartsInTheSavedLanguageOrTheDevicesOrEnglish) {
 
 TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
     LangueModel& model = *LangueModel::inst();
-    EXPECT_EQ(GameText::SECTION(), "章节 {0}");
+    EXPECT_EQ(GameText::SECTION(), "第{0}章");
     model.Init();
     model.ChangeLangue("en_US");
     EXPECT_FALSE(Prefs::HasKey(PrefsKey::LANGUE_CODE));

@@ -184,7 +184,7 @@ const Term TERMS[] = {
      {[] { return Translated("Tavern"); }, [] { return Written("Tavern Chip"); },
       [] { return GameText::LEAVE_BAR_ASK(); }},
      {{LangueCode::en_US, {"tavern"}},
-      {LangueCode::zh_CN, {"酒吧"}},
+      {LangueCode::zh_CN, {"酒馆"}},
       {LangueCode::zh_TW, {"酒館"}},
       {LangueCode::pt, {"taverna"}},
       {LangueCode::es, {"taberna"}},
@@ -367,6 +367,36 @@ TEST(Address, TheGameSpeaksToThePlayerInOneFormOfYou) {
                              (hasEnding && !other.except.contains(word)))
                     << other.language << ": \"" << source << "\" is \"" << text << "\", which says "
                     << word;
+            }
+        }
+    }
+}
+
+// Chinese speaks to the player in the familiar 你 alone, and puts the full-width marks after its
+// characters, as a Chinese phone game does: an ASCII comma or exclamation mark after a character
+// stands out in the middle of a line.
+TEST(Address, ChineseSaysYouAsAFriendAndPunctuatesInFullWidth) {
+    const auto isHan = [](std::string_view text, size_t end) {
+        if (end < 3) return false;
+        const auto lead = static_cast<unsigned char>(text[end - 3]);
+        return lead >= 0xE4 && lead <= 0xE9;
+    };
+    for (const std::string_view language : {LangueCode::zh_CN, LangueCode::zh_TW}) {
+        for (const std::string_view table :
+             {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+            const std::string path = Format(table, language);
+            const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+            for (const XmlNode& entry : root.children) {
+                const std::string& text = entry.text;
+                EXPECT_FALSE(Text::Contains(text, "您"))
+                    << language << ": \"" << entry.GetText("original") << "\" is \"" << text << '"';
+                for (size_t at = 0; at < text.size(); ++at) {
+                    if (std::string_view(",!?;:").find(text[at]) == std::string_view::npos)
+                        continue;
+                    EXPECT_FALSE(isHan(text, at))
+                        << language << ": \"" << entry.GetText("original") << "\" is \"" << text
+                        << "\", with an ASCII " << text[at];
+                }
             }
         }
     }

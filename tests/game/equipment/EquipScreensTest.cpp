@@ -151,16 +151,22 @@ std::string CutPieces(const ListView& list) {
     return cut;
 }
 
-// Five pieces made of fifteen fit the window whole, with nothing to scroll; with nine more kinds
-// to merge, both lists scroll, and a piece is cut only at the edge of a list that scrolls.
+// The pieces made of fifteen fit the window whole, with nothing to scroll, and so do a row of
+// pieces made beside five rows used up; with eight more kinds to merge, both lists scroll, and a
+// piece is cut only at the edge of a list that scrolls.
 TEST_F(EquipScreens, MergeAllCutsAPieceOnlyWhereItsListScrollsOnToIt) {
     for (int piece = 0; piece < 15; ++piece) Own(CROSSBOW);
-    for (const bool more : {false, true}) {
-        if (more) {
-            for (const char* id :
-                 {"1011", "1021", "1031", "2011", "2021", "3011", "3021", "4011", "4021"}) {
-                for (int piece = 0; piece < 3; ++piece) Own(id);
-            }
+    const struct {
+        List<const char*> moreKinds;
+        bool scrolls;
+    } stages[] = {
+        {{}, false},
+        {{"1011"}, false},
+        {{"1021", "1031", "2011", "2021", "3011", "3021", "4011", "4021"}, true},
+    };
+    for (const auto& [moreKinds, more] : stages) {
+        for (const char* id : moreKinds) {
+            for (int piece = 0; piece < 3; ++piece) Own(id);
         }
         Tap("btnEquipCompound");
         Tap("btnOnceCompound");

@@ -366,6 +366,7 @@ TEST_F(PickupsTest, NamesOfLootStayByTheirThingsAndOutFromUnderTheTopRows) {
         // Over its picture, or a little higher, or beside it; or under it, where the rows would
         // cover it over its picture.
         const float reach = 3 * letters.height;
+        EXPECT_FALSE(Overlap(letters, name.picture)) << Describe(name.picture);
         EXPECT_GE(letters.bottom(), std::max(name.picture.y - reach, rowsBottom));
         EXPECT_LE(letters.y, std::max(name.picture.bottom(), rowsBottom) + letters.height);
         EXPECT_LE(std::abs(letters.centre().x - name.picture.centre().x), 2 * letters.width)
