@@ -345,6 +345,14 @@ void UIGuideFrame::FrameWithLight(const Ref<const Widget>& target) {
     imgLight->SetPosition(imgLight->position() + place.centre() - Vec2{width(), height()} / 2.f);
 }
 
+void UIGuideFrame::PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
+    if (!_arrowHome) _arrowHome = grpArrow->position();
+    if (arrowAt == ArrowAt::PACKAGE) return ReachPastLight(false);
+    // The tip touches the edge at the low point of its bob, and never sinks into the target, where
+    // it would lie on the red count at a tab's corner.
+    grpArrow->SetY(target->RectIn(this).y - ArrowTip() - ARROW_BOB * grpArrow->scale().y);
+}
+
 void UIGuideFrame::ReachPastLight(bool across) {
     const float reach = (across ? imgLight->width() : imgLight->height()) / 2;
     const float top = height() / 2 - reach - ARROW_BOB - ArrowTip();

@@ -21,8 +21,8 @@ public:
     void StopAllTransition() { StopTransitions(); }
 
     // Where the arrow stands: where the package puts it, above the centre, unless words lie there;
-    // or with its tip on the target's top edge, for a target with little room above it, such as a
-    // tab under a page.
+    // or with its tip coming down onto the target's top edge, for a target with little room above
+    // it, such as a tab under a page.
     enum class ArrowAt { PACKAGE, TOP_EDGE };
 
     // Shows it on the target, playing one of its transitions for ever.
@@ -66,11 +66,7 @@ private:
     // Lays the halo round the target, off its edges, so that it frames the target's words rather
     // than covering them.
     void FrameWithLight(const Ref<const Widget>& target);
-    void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt) {
-        if (!_arrowHome) _arrowHome = grpArrow->position();
-        if (arrowAt == ArrowAt::PACKAGE) return ReachPastLight(false);
-        grpArrow->SetY(target->RectIn(this).y - ArrowTip());
-    }
+    void PlaceArrow(const Ref<const Widget>& target, ArrowAt arrowAt);
     // Of the arrow's holder, how far below its top the tip lies: the holder scales about its
     // centre.
     float ArrowTip() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "game/ui/UIGuideFrame.h"
 #include "support/Rects.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
@@ -214,7 +215,20 @@ void CheckTextsOnScreen(const Layer& layer, std::string& faults) {
     }
 }
 
-// A close button hides no text of its window, and nothing is drawn over it.
+// Whether it is a part of the lesson's pointer that points at the button: its fingertip lies on
+// it, as it does on any target.
+bool PointsAt(const Drawn& over, const Drawn& button) {
+    for (Ref<const Container> up = over.widget->parent(); up; up = up->parent()) {
+        const auto* pointer = dynamic_cast<const UIGuideFrame*>(&*up);
+        if (!pointer) continue;
+        const Ref<const Widget>& target = pointer->target();
+        return target && (&*target == button.widget || button.widget->IsInside(target));
+    }
+    return false;
+}
+
+// A close button hides no text of its window, and nothing is drawn over it but the lesson's
+// pointer that points at it.
 void CheckCloseButtons(const Layer& layer, std::string& faults) {
     for (const Drawn& button : layer.closeButtons) {
         for (const Drawn& text : layer.texts) {
@@ -226,7 +240,8 @@ void CheckCloseButtons(const Layer& layer, std::string& faults) {
         }
         for (const auto* kind : {&layer.texts, &layer.pictures, &layer.buttons}) {
             for (const Drawn& over : *kind) {
-                if (over.DrawnAfter(button) && SharesArea(over.rect, button.rect)) {
+                if (over.DrawnAfter(button) && SharesArea(over.rect, button.rect) &&
+                    !PointsAt(over, button)) {
                     Add(faults, Format("{0} at {1} stands over {2} at {3}", NameOf(over),
                                        Describe(over.rect), button.widget->Describe(),
                                        Describe(button.rect)));

@@ -143,19 +143,26 @@ TEST_F(MainSceneTest, TheTutorialPointsAtATabUntilThePlayerIsThereAndThenAtStart
     EXPECT_TRUE(GuideModel::inst()->IsGuideComplete(GuideKey::ENTER_BATTLE));
 }
 
-// The page runs down to the bar: the arrow over a tab stands with its tip on the tab's top edge
-// (from there it bobs into the tab), and keeps off the start button right above the middle tab.
+// The page runs down to the bar: the arrow over a tab bobs down until its tip touches the tab's top
+// edge, and sinks no further, onto the tab's red count; it keeps off the start button right above
+// the middle tab.
 TEST_F(MainSceneTest, TheArrowOverATabStandsOnItsEdgeClearOfTheStartButton) {
     const auto standsOn = [&](const Ref<UIBottomBarBtn>& tab) {
         SCOPED_TRACE(tab->name);
         ASSERT_TRUE(PointsAt(*bar().frmGuide, *tab));
         const Rect edge = tab->RectOnStage();
-        const Rect arrow = bar().frmGuide->grpArrow->RectOnStage();
         const Rect start = home().btnStart->RectOnStage();
-        EXPECT_NEAR(arrow.centre().x, edge.centre().x, 1);
-        EXPECT_NEAR(arrow.y + arrow.height * UIGuideFrame::ARROW_TIP, edge.y, 1);
-        EXPECT_TRUE(arrow.right() <= start.x || start.right() <= arrow.x ||
-                    start.bottom() <= arrow.y);
+        const Widget& picture = *bar().frmGuide->FindChild("imgArrow");
+        float lowest = 0;
+        for (int look = 0; look < 12; ++look) {
+            const Rect arrow = picture.LocalRectToDrawn({0, 0, picture.width(), picture.height()});
+            EXPECT_NEAR(arrow.centre().x, edge.centre().x, 1);
+            EXPECT_TRUE(arrow.right() <= start.x || start.right() <= arrow.x ||
+                        start.bottom() <= arrow.y);
+            lowest = std::max(lowest, arrow.y + arrow.height * UIGuideFrame::ARROW_TIP);
+            driver.Wait(0.075);
+        }
+        EXPECT_NEAR(lowest, edge.y, 2);
     };
     standsOn(bar().btnShop);
     GoToTab("btnShop");
