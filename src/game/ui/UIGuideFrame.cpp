@@ -34,8 +34,8 @@ constexpr Turn ARROW_TURNS[] = {{0, 1}, {180, 1}, {-90, 1}, {90, 1}};
 // How often a shown pointer looks whether it has come into sight or moved, in seconds.
 constexpr float WATCH_INTERVAL = 0.1f;
 
-// What a finger or an arrow sweeps as it bobs, round its picture at rest.
-constexpr float BOB_MARGIN = 16;
+// The air that a finger or an arrow keeps round its picture at rest, at its full size.
+constexpr float AIR = 8;
 // How far the package's arrow bobs towards its target.
 constexpr float ARROW_BOB = 30;
 // How far the halo stands off the target's edges, and the least it measures across, so that a
@@ -50,6 +50,13 @@ float SharedArea(const Rect& a, const Rect& b) {
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+// The least rectangle that holds both.
+Rect Enclosing(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
 }
 
 // The most that a playing transition zooms the widget, as a button that pulses to draw the eye:
@@ -171,10 +178,13 @@ float Covered(const Rect& drawn, const Shown& shown) {
     return cost;
 }
 
-// What it covers, and how much of itself lies off the screen.
+// What it covers, and how much of itself lies off the screen, where it is cut off at the screen's
+// edge: worse than a button's edge under it.
 float Cost(const Rect& drawn, const Shown& shown) {
     const Rect screen{0, 0, UiRoot::inst()->width(), UiRoot::inst()->height()};
-    return drawn.width * drawn.height - SharedArea(drawn, screen) + Covered(drawn, shown);
+    constexpr float OFF_SCREEN_WEIGHT = 4;
+    return OFF_SCREEN_WEIGHT * (drawn.width * drawn.height - SharedArea(drawn, screen)) +
+           Covered(drawn, shown);
 }
 
 // Which way the hand hangs from the fingertip, as the package draws it: down, a little rightwards.
@@ -187,7 +197,7 @@ constexpr std::initializer_list<float> TIP_INSETS = {0.25f, 0.1f};
 constexpr float SLIDE_STEP = 12;
 // The sizes the hand may take, largest first, where no place is clear at its full size; the least
 // still reads as a hand at a glance.
-constexpr std::initializer_list<float> FINGER_SIZES = {1, 0.8f, 0.65f, 0.5f};
+constexpr std::initializer_list<float> FINGER_SIZES = {1, 0.8f, 0.65f, 0.5f, 0.4f};
 
 Vec2 Outward(const Turn& turn) {
     const Vec2 hanging{HANGING.x * turn.mirror, HANGING.y};
@@ -197,15 +207,35 @@ Vec2 Outward(const Turn& turn) {
     return {hanging.x * cos - hanging.y * sin, hanging.x * sin + hanging.y * cos};
 }
 
+// How a picture of the pointer bobs: the widget that its transition shifts, and the farthest
+// shift, in the units of the widget's parent.
+struct Bob {
+    const Widget* widget;
+    Vec2 shift;
+};
+
+Bob BobOf(const Transition& transition, const Widget& widget) {
+    Bob bob{&widget, {0, 0}};
+    for (const Timeline::Track& track : transition.timeline().tracks) {
+        if (track.target != &widget || track.property->name != "shift") continue;
+        for (const Vec4& value : track.values) {
+            const Vec2 shift{value.x, value.y};
+            if (Math::Length(shift) > Math::Length(bob.shift)) bob.shift = shift;
+        }
+    }
+    return bob;
+}
+
 // Lays the holder in the first of its turns, and slides it the least, that covers no words, or
 // else where it covers the least of them. Where the least covering turn of the picture at its full
 // size still lies on words, a button or a named picture, as between a row of buttons and the prizes
-// that frame them, the smaller `sizes` are tried in turn for one that covers nothing; a picture
-// that only reaches off the screen's edge as it bobs keeps its size. Before each turn is weighed,
-// `reach` may move the picture out along it.
+// that frame them, or reaches off the screen's edge, where it would be cut, the smaller `sizes` are
+// tried in turn for one that covers nothing. Before each turn is weighed, `reach` may move the
+// picture out along it.
 template <size_t N>
-void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&turns)[N],
-                          const Rect& target, float slideStep, const Shown& shown,
+void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Bob& bob,
+                          const Turn (&turns)[N], const Rect& target, float slideStep,
+                          const Shown& shown,
                           const std::function<void(const Turn&)>& reach = nullptr,
                           std::initializer_list<float> sizes = {1}) {
     struct Pose {
@@ -218,14 +248,22 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
     const float toLocal = onStage > 0 ? holder.parent()->width() / onStage : 1;
     float leastCost = -1;
     std::optional<Pose> clearAtRest;
+    float clearAtRestCost = 0;
     const auto lay = [&](const Pose& pose) {
         if (reach) reach(*pose.turn);
         holder.SetRotation(pose.turn->degrees);
         holder.SetScale(pose.turn->mirror * pose.size, pose.size);
         holder.SetPosition(pose.shift);
     };
-    // What the picture sweeps as it bobs; a smaller one bobs less far.
-    const auto swept = [&](float size) { return Grown(picture.RectOnStage(), BOB_MARGIN * size); };
+    // What the picture sweeps as it bobs, with some air round it at rest: out to the far end of its
+    // bob, which turns and shrinks with the holder.
+    const auto swept = [&](float size) {
+        const Rect rest = picture.RectOnStage();
+        const Widget& frame = *bob.widget->parent();
+        const Vec2 out = frame.LocalToStage(bob.shift) - frame.LocalToStage({0, 0});
+        return Enclosing(Grown(rest, AIR * size),
+                         {rest.x + out.x, rest.y + out.y, rest.width, rest.height});
+    };
     for (const float share : TIP_INSETS) {
         const float inset = share * std::min(target.width, target.height);
         // How far the fingertip may slide along each axis, in the holder's parent's units.
@@ -234,7 +272,7 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
         for (const float size : sizes) {
             if (size != *sizes.begin() || share != *TIP_INSETS.begin()) {
                 lay(best);
-                if (Covered(swept(best.size), shown) == 0) break;
+                if (Cost(swept(best.size), shown) == 0) break;
             }
             for (const Turn& turn : turns) {
                 // The fingertip slides straight towards the side that the hand hangs to, or across
@@ -253,8 +291,11 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
                         lay(pose);
                         const float cost = Cost(swept(size), shown);
                         if (cost == 0) return;
-                        if (!clearAtRest && Cost(picture.RectOnStage(), shown) == 0)
+                        if ((!clearAtRest || cost < clearAtRestCost) &&
+                            Cost(picture.RectOnStage(), shown) == 0) {
                             clearAtRest = pose;
+                            clearAtRestCost = cost;
+                        }
                         // A smaller picture, or one nearer the target's edge, is taken only where
                         // it covers nothing.
                         if (size == *sizes.begin() && share == *TIP_INSETS.begin() &&
@@ -269,7 +310,7 @@ void TurnTheLeastCovering(Widget& holder, const Widget& picture, const Turn (&tu
         }
     }
     // Where nothing clears the whole bob, one that at rest covers nothing only brushes a word's
-    // edge at the low point of its bob.
+    // edge, or the screen's, at the low point of its bob: of those, the one that brushes least.
     lay(clearAtRest.value_or(best));
 }
 
@@ -308,13 +349,14 @@ void UIGuideFrame::StandAside(const Ref<const Widget>& target, bool finger, bool
     if (!finger && !arrow) return;
     const Rect place = target->RectOnStage();
     if (finger)
-        TurnTheLeastCovering(*grpFinger, *imgFinger, FINGER_TURNS, place, SLIDE_STEP, words,
-                             nullptr, FINGER_SIZES);
+        TurnTheLeastCovering(*grpFinger, *imgFinger, BobOf(*tFinger, *imgFinger), FINGER_TURNS,
+                             place, SLIDE_STEP, words, nullptr, FINGER_SIZES);
     // The arrow stands off the target already.
     if (arrow) {
-        TurnTheLeastCovering(
-            *grpArrowTurn, *grpArrow, ARROW_TURNS, place, 0, words,
-            [this](const Turn& turn) { ReachPastLight(turn.degrees != 0 && turn.degrees != 180); });
+        TurnTheLeastCovering(*grpArrowTurn, *grpArrow, BobOf(*tArrow, *FindChild("imgArrow")),
+                             ARROW_TURNS, place, 0, words, [this](const Turn& turn) {
+                                 ReachPastLight(turn.degrees != 0 && turn.degrees != 180);
+                             });
     }
 }
 
