@@ -11,14 +11,16 @@ namespace tarnwick {
 
 std::string AppTool::ScorePageLink() { return std::string("market://details?id=") + IDENTIFIER; }
 
-// The opener is waited for on a thread of its own, as a browser that it starts may hold it.
 void AppTool::OpenScorePage() {
-    std::thread([link = ScorePageLink()] {
+    OpenLink(ScorePageLink(),
+             [] { return GameText::_("No app store on this device can open the game's page."); });
+}
+
+// The opener is waited for on a thread of its own, as a program that it starts may hold it.
+void AppTool::OpenLink(std::string link, std::function<std::string()> failureTip) {
+    std::thread([link = std::move(link), failureTip = std::move(failureTip)] {
         if (Url::OpenAndWait(link)) return;
-        Engine::Post([] {
-            GameTool::ShowGameTip(
-                GameText::_("No app store on this device can open the game's page."));
-        });
+        Engine::Post([failureTip] { GameTool::ShowGameTip(failureTip()); });
     }).detach();
 }
 

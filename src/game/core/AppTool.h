@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tarnwick {
@@ -14,6 +15,9 @@ public:
     // Hands that page to the device's opener. A desktop has no app store and finds no program for
     // the address: a tip then says that the page cannot be opened here.
     static void OpenScorePage();
+    // Hands a link to the device's opener. When nothing on the device takes it, the tip that
+    // `failureTip` writes is shown, in the language of the moment it shows.
+    static void OpenLink(std::string link, std::function<std::string()> failureTip);
 };
 
 }  // namespace tarnwick

@@ -4,6 +4,8 @@
 #include "engine/platform/Display.h"
 #include "engine/system/Locale.h"
 #include "engine/system/Url.h"
+#include "game/core/AppTool.h"
+#include "game/data/GameText.h"
 #include "services/Device.h"
 
 namespace tarnwick {
@@ -42,9 +44,14 @@ std::string EmailTool::MailLink(const std::string& email, const std::string& sub
                   Url::Escape(body));
 }
 
-bool EmailTool::SendEmailCross(const std::string& email, const std::string& subject,
+void EmailTool::SendEmailCross(const std::string& email, const std::string& subject,
                                const std::string& body) {
-    return Url::Open(MailLink(email, subject, body));
+    AppTool::OpenLink(MailLink(email, subject, body), [email] {
+        return Format(
+            GameText::_("No mail program on this device could open the mail. You can write to us "
+                        "at {0}."),
+            email);
+    });
 }
 
 }  // namespace tarnwick

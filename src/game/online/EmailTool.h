@@ -13,8 +13,9 @@ public:
     static std::string EmailBody(const std::string& info);
     static std::string MailLink(const std::string& email, const std::string& subject,
                                 const std::string& body);
-    // Opens the mail; false when nothing on the device took it.
-    static bool SendEmailCross(const std::string& email, const std::string& subject,
+    // Opens the mail. When nothing on the device takes it, a tip says so and gives the address, to
+    // which the player can write by hand.
+    static void SendEmailCross(const std::string& email, const std::string& subject,
                                const std::string& body);
 };
 

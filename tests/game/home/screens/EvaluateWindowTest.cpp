@@ -4,6 +4,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
+#include "game/core/GameTool.h"
 #include "game/home/screens/EvaluateWindow.h"
 #include "game/online/EmailTool.h"
 #include "game/ui/WindowManager.h"
@@ -79,6 +80,32 @@ TEST_F(EvaluateWindowTest, AStorePageThatTheDeviceCannotOpenIsSaidSo) {
     EXPECT_EQ(Opened(), "market://details?id=org.tarnwick.game\n");
     driver.Wait(0.3);
     EXPECT_THAT(TextOf("txtTip"), testing::HasSubstr("No app store"));
+}
+
+// A desktop without a mail program: its opener says it has none for the link, or there is no
+// opener at all. The window closes as the mail is handed on, and a tip gives the address.
+TEST_F(EvaluateWindowTest, AMailThatNothingOnTheDeviceOpensIsSaidWithTheAddress) {
+    Files::Write(_opener, "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(_opener, std::filesystem::perms::owner_all);
+    for (const std::string& opener : {_opener.string(), (folder.path() / "none").string()}) {
+        const ScopedVariable given("TARNWICK_URL_OPENER", opener);
+        GameTool::DestroyGameTip();
+        WindowManager::Open<EvaluateWindow>();
+        driver.Wait(0.5);
+        driver.Tap("frmStar3");
+        driver.Wait(0.5);
+        driver.Tap("btnEvaluate");
+        driver.Wait(0.5);
+        driver.Tap("btnContactUs");
+        EXPECT_EQ(TopWindow(), "") << opener;
+        for (int i = 0; i < 400 && !GameTool::IsGameTipShowing(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            driver.RunFrames(1);
+        }
+        ASSERT_TRUE(GameTool::IsGameTipShowing()) << opener;
+        EXPECT_THAT(TextOf("txtTip"), testing::HasSubstr("write to us at support@tarnwick.example"))
+            << opener;
+    }
 }
 
 TEST(EmailToolTest, TheLinkEscapesEveryCharacterThatCouldChangeIt) {
