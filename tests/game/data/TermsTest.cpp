@@ -271,6 +271,43 @@ TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
     }
 }
 
+// A text in lower case without its placeholders and tags, which name no thing to the player.
+std::string LowerProse(std::string_view text) {
+    std::string prose;
+    char closing = 0;
+    for (const char letter : text) {
+        if (closing) {
+            if (letter == closing) closing = 0;
+        } else if (letter == '{' || letter == '[') {
+            closing = letter == '{' ? '}' : ']';
+        } else {
+            prose += letter;
+        }
+    }
+    return Text::ToLower(prose);
+}
+
+// Calls `check` with each text of code and of the packages, in the current language and in lower
+// case, whose English speaks of `english`, and its source; answers how many there were.
+// Placeholders and tags are left out of both.
+int ForEachTextSaying(
+    std::string_view language, std::string_view english,
+    const std::function<void(const std::string& source, const std::string& text)>& check) {
+    int found = 0;
+    for (const std::string_view table :
+         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+        const std::string path = Format(table, language);
+        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+        for (const XmlNode& entry : root.children) {
+            const std::string source = entry.GetText("original");
+            if (!Text::Contains(LowerProse(source), english)) continue;
+            ++found;
+            check(source, LowerProse(entry.text));
+        }
+    }
+    return found;
+}
+
 // Every text whose English speaks of energy, the currency that battles cost, uses the language's
 // one word for it, and never the word for health.
 TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
@@ -280,20 +317,45 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
         {LangueCode::ko, "에너지"},    {LangueCode::de, "nergie"},  {LangueCode::fr, "nergie"},
         {LangueCode::ru, "нерги"},     {LangueCode::vi, "thể lực"}, {LangueCode::th, "พลังงาน"}};
     const char* word = energy.at(GetParam().langueCode);
-    int found = 0;
-    for (const std::string_view table :
-         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
-        const std::string path = Format(table, GetParam().langueCode);
-        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
-        for (const XmlNode& entry : root.children) {
-            const std::string source = entry.GetText("original");
-            if (!Text::Contains(Text::ToLower(source), "energy")) continue;
-            ++found;
-            EXPECT_TRUE(Text::Contains(Text::ToLower(entry.text), word))
-                << '"' << source << "\" is \"" << entry.text << '"';
-        }
-    }
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "energy", [&](const std::string& source, const std::string& text) {
+            EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
+        });
     EXPECT_GT(found, 3);
+}
+
+// The enemies that come in turn within a map are its groups; the wave challenge counts its waves
+// over the whole chapter. Each text names either with the language's word for it and never with
+// the other's, so that no word means both.
+TEST_P(Terms, AMapsGroupsAreNotTheChallengesWaves) {
+    struct Words {
+        const char* group;
+        const char* wave;
+    };
+    const std::map<std::string_view, Words> words{
+        {LangueCode::en_US, {"group", "wave"}}, {LangueCode::zh_CN, {"批", "波"}},
+        {LangueCode::zh_TW, {"批", "波"}},      {LangueCode::pt, {"grupo", "onda"}},
+        {LangueCode::es, {"grupo", "oleada"}},  {LangueCode::ja, {"グループ", "ウェーブ"}},
+        {LangueCode::ko, {"그룹", "웨이브"}},   {LangueCode::de, {"gruppe", "welle"}},
+        {LangueCode::fr, {"groupe", "vague"}},  {LangueCode::ru, {"рупп", "олн"}},
+        {LangueCode::vi, {"nhóm", "ợt"}},       {LangueCode::th, {"กลุ่ม", "ระลอก"}}};
+    const Words& word = words.at(GetParam().langueCode);
+    const struct {
+        const char* english;
+        const char* says;
+        const char* never;
+    } kinds[] = {{"group", word.group, word.wave}, {"wave", word.wave, word.group}};
+    for (const auto& kind : kinds) {
+        const int found =
+            ForEachTextSaying(GetParam().langueCode, kind.english,
+                              [&](const std::string& source, const std::string& text) {
+                                  EXPECT_TRUE(Text::Contains(text, kind.says))
+                                      << '"' << source << "\" is \"" << text << '"';
+                                  EXPECT_FALSE(Text::Contains(text, kind.never))
+                                      << '"' << source << "\" is \"" << text << '"';
+                              });
+        EXPECT_GT(found, 1) << kind.english;
+    }
 }
 
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
