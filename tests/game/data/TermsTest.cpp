@@ -358,6 +358,26 @@ TEST_P(Terms, AMapsGroupsAreNotTheChallengesWaves) {
     }
 }
 
+// The skills that raise attack speed name it as the gear's stat does.
+TEST_P(Terms, AttackSpeedHasTheNameOfTheGearsStat) {
+    const std::map<std::string_view, std::vector<const char*>> words{
+        {LangueCode::en_US, {"attack speed"}},  {LangueCode::zh_CN, {"攻速"}},
+        {LangueCode::zh_TW, {"攻速"}},          {LangueCode::pt, {"vel", "de ataque"}},
+        {LangueCode::es, {"vel", "de ataque"}}, {LangueCode::ja, {"攻撃速度"}},
+        {LangueCode::ko, {"공격 속도"}},        {LangueCode::de, {"angriffstempo"}},
+        {LangueCode::fr, {"vit", "d'attaque"}}, {LangueCode::ru, {"корост", "атак"}},
+        {LangueCode::vi, {"ốc độ đánh"}},       {LangueCode::th, {"ความเร็วโจมตี"}}};
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "attack speed",
+        [&](const std::string& source, const std::string& text) {
+            for (const char* word : words.at(GetParam().langueCode)) {
+                EXPECT_TRUE(Text::Contains(text, word))
+                    << '"' << source << "\" is \"" << text << "\", without " << word;
+            }
+        });
+    EXPECT_GT(found, 4);
+}
+
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
 // Cyrillic capitals made small.
 List<std::string> LowerWords(std::string_view text) {
