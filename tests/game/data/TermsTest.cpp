@@ -226,6 +226,25 @@ const Term TERMS[] = {
       {LangueCode::ru, {"еройск"}},
       {LangueCode::vi, {"anh hùng"}},
       {LangueCode::th, {"ฮีโร่"}}}},
+    // The chain of quests that opens the game's features: the home page's button, its window,
+    // and the tips on what is still locked.
+    {"the quests",
+     {[] { return PackageText("Main", "MainQuestBtn", {"title"}); },
+      [] { return PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}); },
+      [] { return GameText::MAIN_QUEST_UNLOCK(); },
+      [] { return Written("Quests to go before it opens: {0}. Current one: {1}"); }},
+     {{LangueCode::en_US, {"quests"}},
+      {LangueCode::zh_CN, {"成长任务"}},
+      {LangueCode::zh_TW, {"成長任務"}},
+      {LangueCode::pt, {"missões"}},
+      {LangueCode::es, {"misiones"}},
+      {LangueCode::ja, {"クエスト"}},
+      {LangueCode::ko, {"성장 퀘스트"}},
+      {LangueCode::de, {"aufgaben"}},
+      {LangueCode::fr, {"quêtes"}},
+      {LangueCode::ru, {"адани"}},
+      {LangueCode::vi, {"nhiệm vụ"}},
+      {LangueCode::th, {"ภารกิจเติบโต"}}}},
     // Its runs are counted by the calendar week.
     {"the summit's week",
      {[] { return Translated("Runs left this week"); }},
@@ -376,6 +395,12 @@ TEST_P(Terms, AttackSpeedHasTheNameOfTheGearsStat) {
             }
         });
     EXPECT_GT(found, 4);
+}
+
+// The home page's button names the window that it opens as the window's title does.
+TEST_P(Terms, TheQuestsButtonNamesItsWindow) {
+    EXPECT_EQ(PackageText("Main", "MainQuestBtn", {"title"}),
+              PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}));
 }
 
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
