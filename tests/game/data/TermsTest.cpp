@@ -397,6 +397,24 @@ TEST_P(Terms, AttackSpeedHasTheNameOfTheGearsStat) {
     EXPECT_GT(found, 4);
 }
 
+// The quests to play and to clear chapters name them as the home page does, a chapter or a heroic
+// chapter, and not by their mode. Simplified Chinese keeps the wording of these texts' source.
+TEST_P(Terms, TheQuestsNameChaptersAsTheHomePageDoes) {
+    const std::map<std::string_view, const char*> chapter{
+        {LangueCode::en_US, "chapter"}, {LangueCode::zh_TW, "章"},
+        {LangueCode::pt, "capítulo"},   {LangueCode::es, "capítulo"},
+        {LangueCode::ja, "チャプター"}, {LangueCode::ko, "챕터"},
+        {LangueCode::de, "kapitel"},    {LangueCode::fr, "chapitre"},
+        {LangueCode::ru, "глав"},       {LangueCode::vi, "chương"},
+        {LangueCode::th, "บท"}};
+    if (GetParam().langueCode == LangueCode::zh_CN) GTEST_SKIP() << "the source's own wording";
+    for (const std::string& quest : {GameText::QUEST2_DESC(3), GameText::QUEST3_DESC(3),
+                                     GameText::QUEST14_1_DESC(2), GameText::QUEST14_2_DESC(2)}) {
+        EXPECT_TRUE(Text::Contains(Text::ToLower(quest), chapter.at(GetParam().langueCode)))
+            << quest;
+    }
+}
+
 // The home page's button names the window that it opens as the window's title does.
 TEST_P(Terms, TheQuestsButtonNamesItsWindow) {
     EXPECT_EQ(PackageText("Main", "MainQuestBtn", {"title"}),
