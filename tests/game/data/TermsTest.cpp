@@ -226,6 +226,25 @@ const Term TERMS[] = {
       {LangueCode::ru, {"еройск"}},
       {LangueCode::vi, {"anh hùng"}},
       {LangueCode::th, {"ฮีโร่"}}}},
+    // The chain of quests that opens the game's features: the home page's button, its window,
+    // and the tips on what is still locked.
+    {"the quests",
+     {[] { return PackageText("Main", "MainQuestBtn", {"title"}); },
+      [] { return PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}); },
+      [] { return GameText::MAIN_QUEST_UNLOCK(); },
+      [] { return Written("Quests to go before it opens: {0}. Current one: {1}"); }},
+     {{LangueCode::en_US, {"quests"}},
+      {LangueCode::zh_CN, {"成长任务"}},
+      {LangueCode::zh_TW, {"成長任務"}},
+      {LangueCode::pt, {"missões"}},
+      {LangueCode::es, {"misiones"}},
+      {LangueCode::ja, {"クエスト"}},
+      {LangueCode::ko, {"성장 퀘스트"}},
+      {LangueCode::de, {"aufgaben"}},
+      {LangueCode::fr, {"quêtes"}},
+      {LangueCode::ru, {"адани"}},
+      {LangueCode::vi, {"nhiệm vụ"}},
+      {LangueCode::th, {"ภารกิจเติบโต"}}}},
     // Its runs are counted by the calendar week.
     {"the summit's week",
      {[] { return Translated("Runs left this week"); }},
@@ -271,6 +290,43 @@ TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
     }
 }
 
+// A text in lower case without its placeholders and tags, which name no thing to the player.
+std::string LowerProse(std::string_view text) {
+    std::string prose;
+    char closing = 0;
+    for (const char letter : text) {
+        if (closing) {
+            if (letter == closing) closing = 0;
+        } else if (letter == '{' || letter == '[') {
+            closing = letter == '{' ? '}' : ']';
+        } else {
+            prose += letter;
+        }
+    }
+    return Text::ToLower(prose);
+}
+
+// Calls `check` with each text of code and of the packages, in the current language and in lower
+// case, whose English speaks of `english`, and its source; answers how many there were.
+// Placeholders and tags are left out of both.
+int ForEachTextSaying(
+    std::string_view language, std::string_view english,
+    const std::function<void(const std::string& source, const std::string& text)>& check) {
+    int found = 0;
+    for (const std::string_view table :
+         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
+        const std::string path = Format(table, language);
+        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
+        for (const XmlNode& entry : root.children) {
+            const std::string source = entry.GetText("original");
+            if (!Text::Contains(LowerProse(source), english)) continue;
+            ++found;
+            check(source, LowerProse(entry.text));
+        }
+    }
+    return found;
+}
+
 // Every text whose English speaks of energy, the currency that battles cost, uses the language's
 // one word for it, and never the word for health.
 TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
@@ -280,20 +336,89 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
         {LangueCode::ko, "에너지"},    {LangueCode::de, "nergie"},  {LangueCode::fr, "nergie"},
         {LangueCode::ru, "нерги"},     {LangueCode::vi, "thể lực"}, {LangueCode::th, "พลังงาน"}};
     const char* word = energy.at(GetParam().langueCode);
-    int found = 0;
-    for (const std::string_view table :
-         {LangueModel::CODE_TEXTS_PATH, LangueModel::UI_TEXTS_PATH}) {
-        const std::string path = Format(table, GetParam().langueCode);
-        const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
-        for (const XmlNode& entry : root.children) {
-            const std::string source = entry.GetText("original");
-            if (!Text::Contains(Text::ToLower(source), "energy")) continue;
-            ++found;
-            EXPECT_TRUE(Text::Contains(Text::ToLower(entry.text), word))
-                << '"' << source << "\" is \"" << entry.text << '"';
-        }
-    }
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "energy", [&](const std::string& source, const std::string& text) {
+            EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
+        });
     EXPECT_GT(found, 3);
+}
+
+// The enemies that come in turn within a map are its groups; the wave challenge counts its waves
+// over the whole chapter. Each text names either with the language's word for it and never with
+// the other's, so that no word means both.
+TEST_P(Terms, AMapsGroupsAreNotTheChallengesWaves) {
+    struct Words {
+        const char* group;
+        const char* wave;
+    };
+    const std::map<std::string_view, Words> words{
+        {LangueCode::en_US, {"group", "wave"}}, {LangueCode::zh_CN, {"批", "波"}},
+        {LangueCode::zh_TW, {"批", "波"}},      {LangueCode::pt, {"grupo", "onda"}},
+        {LangueCode::es, {"grupo", "oleada"}},  {LangueCode::ja, {"グループ", "ウェーブ"}},
+        {LangueCode::ko, {"그룹", "웨이브"}},   {LangueCode::de, {"gruppe", "welle"}},
+        {LangueCode::fr, {"groupe", "vague"}},  {LangueCode::ru, {"рупп", "олн"}},
+        {LangueCode::vi, {"nhóm", "ợt"}},       {LangueCode::th, {"กลุ่ม", "ระลอก"}}};
+    const Words& word = words.at(GetParam().langueCode);
+    const struct {
+        const char* english;
+        const char* says;
+        const char* never;
+    } kinds[] = {{"group", word.group, word.wave}, {"wave", word.wave, word.group}};
+    for (const auto& kind : kinds) {
+        const int found =
+            ForEachTextSaying(GetParam().langueCode, kind.english,
+                              [&](const std::string& source, const std::string& text) {
+                                  EXPECT_TRUE(Text::Contains(text, kind.says))
+                                      << '"' << source << "\" is \"" << text << '"';
+                                  EXPECT_FALSE(Text::Contains(text, kind.never))
+                                      << '"' << source << "\" is \"" << text << '"';
+                              });
+        EXPECT_GT(found, 1) << kind.english;
+    }
+}
+
+// The skills that raise attack speed name it as the gear's stat does.
+TEST_P(Terms, AttackSpeedHasTheNameOfTheGearsStat) {
+    const std::map<std::string_view, std::vector<const char*>> words{
+        {LangueCode::en_US, {"attack speed"}},  {LangueCode::zh_CN, {"攻速"}},
+        {LangueCode::zh_TW, {"攻速"}},          {LangueCode::pt, {"vel", "de ataque"}},
+        {LangueCode::es, {"vel", "de ataque"}}, {LangueCode::ja, {"攻撃速度"}},
+        {LangueCode::ko, {"공격 속도"}},        {LangueCode::de, {"angriffstempo"}},
+        {LangueCode::fr, {"vit", "d'attaque"}}, {LangueCode::ru, {"корост", "атак"}},
+        {LangueCode::vi, {"ốc độ đánh"}},       {LangueCode::th, {"ความเร็วโจมตี"}}};
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "attack speed",
+        [&](const std::string& source, const std::string& text) {
+            for (const char* word : words.at(GetParam().langueCode)) {
+                EXPECT_TRUE(Text::Contains(text, word))
+                    << '"' << source << "\" is \"" << text << "\", without " << word;
+            }
+        });
+    EXPECT_GT(found, 4);
+}
+
+// The quests to play and to clear chapters name them as the home page does, a chapter or a heroic
+// chapter, and not by their mode. Simplified Chinese keeps the wording of these texts' source.
+TEST_P(Terms, TheQuestsNameChaptersAsTheHomePageDoes) {
+    const std::map<std::string_view, const char*> chapter{
+        {LangueCode::en_US, "chapter"}, {LangueCode::zh_TW, "章"},
+        {LangueCode::pt, "capítulo"},   {LangueCode::es, "capítulo"},
+        {LangueCode::ja, "チャプター"}, {LangueCode::ko, "챕터"},
+        {LangueCode::de, "kapitel"},    {LangueCode::fr, "chapitre"},
+        {LangueCode::ru, "глав"},       {LangueCode::vi, "chương"},
+        {LangueCode::th, "บท"}};
+    if (GetParam().langueCode == LangueCode::zh_CN) GTEST_SKIP() << "the source's own wording";
+    for (const std::string& quest : {GameText::QUEST2_DESC(3), GameText::QUEST3_DESC(3),
+                                     GameText::QUEST14_1_DESC(2), GameText::QUEST14_2_DESC(2)}) {
+        EXPECT_TRUE(Text::Contains(Text::ToLower(quest), chapter.at(GetParam().langueCode)))
+            << quest;
+    }
+}
+
+// The home page's button names the window that it opens as the window's title does.
+TEST_P(Terms, TheQuestsButtonNamesItsWindow) {
+    EXPECT_EQ(PackageText("Main", "MainQuestBtn", {"title"}),
+              PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}));
 }
 
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and

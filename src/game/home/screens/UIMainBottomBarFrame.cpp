@@ -57,8 +57,8 @@ std::string ActivityLockedTip() {
          step = byId(step->preQuestId)) {
         ++toGo;
         if (step == current.front()) {
-            return Format(GameText::_("Growth quests to go before it opens: {0}. Current one: {1}"),
-                          toGo, QuestTool::GetQuestDesc(*step));
+            return Format(GameText::_("Quests to go before it opens: {0}. Current one: {1}"), toGo,
+                          QuestTool::GetQuestDesc(*step));
         }
     }
     return GameText::MAIN_QUEST_UNLOCK();

@@ -73,7 +73,7 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     driver.Tap("btnActivity");
     EXPECT_TRUE(bar().btnActivity->tlShakingLock->playing());
     EXPECT_EQ(driver.Find("txtTip").text(),
-              "Growth quests to go before it opens: 10. Current one: Play a chapter x1");
+              "Quests to go before it opens: 10. Current one: Play a chapter x1");
     for (const int done :
          {1001001, 1002005, 1002002, 1001002, 1001003, 1001005, 1002008, 1001008, 1001004}) {
         QuestModel::inst()->ChangeQuestState(done, QuestState::REWARDED);
@@ -82,7 +82,7 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     driver.Wait(3);
     driver.Tap("btnActivity");
     EXPECT_EQ(driver.Find("txtTip").text(),
-              "Growth quests to go before it opens: 1. Current one: Unlock pets: 1");
+              "Quests to go before it opens: 1. Current one: Unlock pets: 1");
 
     Message::Send(MsgType::GO_TO_STORE);
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::SHOP);
