@@ -61,7 +61,6 @@ void ContactUsWindow::InitControl() {
 }
 
 void ContactUsWindow::OnContaceUsBtnClick() {
-    // An empty setting turns the mail off.
     const std::string address = Settings::GetText("SUPPORT_EMAIL", SUPPORT_EMAIL);
     if (address.empty()) {
         GameTool::ShowGameTip(GameText::_("The support address is not set up."));
