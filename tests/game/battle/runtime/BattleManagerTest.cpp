@@ -186,8 +186,6 @@ TEST_F(BattleManagerTest, ChallengeWavesComeByTheClock) {
     EXPECT_EQ(battle().currEnemyWaveIndex, 1);
 }
 
-// Where enemies come from all sides, the next map starts only once the hero is past its middle, and
-// a wall standing in that half does not hide the hero from it.
 // A map starts a line into it; the tutorial's second fight starts where its lesson of the super
 // skill holds the hero, on the second line.
 TEST_F(BattleManagerTest, AMapStartsALineIntoItOrWhereTheTutorialHoldsTheHero) {
@@ -215,6 +213,8 @@ TEST_F(BattleManagerTest, AMapStartsALineIntoItOrWhereTheTutorialHoldsTheHero) {
     }
 }
 
+// Where enemies come from all sides, the next map starts only once the hero is past its middle, and
+// a wall standing in that half does not hide the hero from it.
 TEST_F(BattleManagerTest, AResumedChallengeStartsTheNextMapPastItsMiddle) {
     _fight.lstObstacleData.Add({"Desert", "A_Wall_1", 1, 14});
     battle().sectionMode = SectionMode::CHALLENGE;
