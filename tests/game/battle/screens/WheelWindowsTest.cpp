@@ -52,6 +52,9 @@ TEST(BossRingTest, TheLightStopsOnTheDrawnSlot) {
 
 class WheelTest : public ChoiceTest {
 protected:
+    // From the ring's result to its close, with room to spare.
+    static constexpr double PRIZE_SECONDS = 3.5;
+
     // The count that the prize shows.
     template <class Skin>
     static int PrizeCount(const Skin& skin) {
@@ -220,8 +223,34 @@ TEST_F(WheelVideoTest, TheSecondRingStandsWhereTheFirstDidAndKeepsItsTitle) {
         RunUntil([&second] { return second.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
         EXPECT_EQ(title(second), again);
         EXPECT_EQ(Describe(second.frmWheel->RectOnStage()), still);
-        RunSeconds(1.5);
+        RunSeconds(PRIZE_SECONDS);
         ExpectClosedAndRunning<Ring>();
+    }
+}
+
+// Each ring names its prize for as long as a player needs to read it before it moves on: the free
+// ring before the second comes up, and the second after its video.
+TEST_F(WheelVideoTest, EachRingNamesItsPrizeLongEnoughToRead) {
+    constexpr double READING_SECONDS = 2.5;
+    StartSection(2);
+    SetPool({});
+    for (const auto type : {BossWheelType::WHEEL_NORMAL, BossWheelType::WHEEL_AD}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& ring = Open<Ring>(type);
+        const auto stillUp = [&ring] {
+            const auto window = WindowManager::GetWindow<Ring>();
+            return window && &*window->skin() == &ring;
+        };
+        if (type == BossWheelType::WHEEL_AD) NextVideo(LocalConditions::Outcome::SUCCEED);
+        Tap(ring.btnStart);
+        RunUntil([&ring] { return ring.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+        const std::string prize = ring.txtAddCurrency->text();
+        RunSeconds(READING_SECONDS);
+        ASSERT_TRUE(stillUp()) << prize;
+        EXPECT_TRUE(ring.txtAddCurrency->IsShownOnStage()) << prize;
+        EXPECT_FALSE(ring.tlScaleOut->playing()) << prize;
+        WindowManager::CloseAllWindow();
+        RunFrames(2);
     }
 }
 
@@ -240,7 +269,7 @@ TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
         }
         EXPECT_FALSE(skin.btnStart->visible());
         RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
-        RunSeconds(1.5);
+        RunSeconds(PRIZE_SECONDS);
         ExpectClosedAndRunning<Ring>();
         EXPECT_FALSE(WindowManager::IsOpenedOrOpening<Ring>());
     }
