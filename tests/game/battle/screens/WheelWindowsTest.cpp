@@ -52,7 +52,9 @@ TEST(BossRingTest, TheLightStopsOnTheDrawnSlot) {
 
 class WheelTest : public ChoiceTest {
 protected:
-    // From the ring's result to its close, with room to spare.
+    // What a player needs to read a prize, and the time from the ring's result to its close, with
+    // room to spare.
+    static constexpr double READING_SECONDS = 2.5;
     static constexpr double PRIZE_SECONDS = 3.5;
 
     // The count that the prize shows.
@@ -62,6 +64,7 @@ protected:
     }
 };
 
+// It names its prize long enough to read before it goes.
 TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
     StartSection(2);
     auto& skin = Open<Reel>(ChiefWheelType::WHEEL_ENTER);
@@ -72,8 +75,12 @@ TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
 
     Tap(skin.btnStart);
     EXPECT_FALSE(skin.btnStart->visible());
-    RunSeconds(3.5);
+    RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == 1; }, 5);
+    RunSeconds(READING_SECONDS);
+    ASSERT_TRUE(WindowManager::IsOpenedOrOpening<Reel>());
+    EXPECT_TRUE(skin.txtAddCurrency->IsShownOnStage());
     EXPECT_FALSE(skin.btnTripple->IsShownOnStage());
+    RunSeconds(1);
     ExpectClosedAndRunning<Reel>();
     EXPECT_EQ(battle().getedCoin - coins, diamonds ? 0 : count);
     EXPECT_EQ(battle().getedDiamond - gems, diamonds ? count : 0);
@@ -179,7 +186,8 @@ protected:
     Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
 };
 
-// A video watched to the end triples the prize; one closed early still pays it once.
+// A video watched to the end triples the prize, shown long enough to read; one closed early still
+// pays it once.
 TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
     using enum LocalConditions::Outcome;
     StartSection(3);
@@ -191,6 +199,12 @@ TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
         RunSeconds(3);
         NextVideo(outcome);
         Tap(skin.btnTripple);
+        // The tripled prize stays to be read.
+        if (times == Reel::TRIPLE) {
+            RunSeconds(READING_SECONDS);
+            ASSERT_TRUE(WindowManager::IsOpenedOrOpening<Reel>());
+            EXPECT_TRUE(skin.frmAward->IsShownOnStage());
+        }
         RunSeconds(2);
         ExpectClosedAndRunning<Reel>();
         EXPECT_EQ(Takings(), before + static_cast<float>(count * times));
@@ -231,7 +245,6 @@ TEST_F(WheelVideoTest, TheSecondRingStandsWhereTheFirstDidAndKeepsItsTitle) {
 // Each ring names its prize for as long as a player needs to read it before it moves on: the free
 // ring before the second comes up, and the second after its video.
 TEST_F(WheelVideoTest, EachRingNamesItsPrizeLongEnoughToRead) {
-    constexpr double READING_SECONDS = 2.5;
     StartSection(2);
     SetPool({});
     for (const auto type : {BossWheelType::WHEEL_NORMAL, BossWheelType::WHEEL_AD}) {
