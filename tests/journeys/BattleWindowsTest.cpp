@@ -107,7 +107,8 @@ protected:
     }
     void Take(const std::string& step) {
         if (step.starts_with("service")) return void(Do(step));
-        driver.WaitUntil([&] { return driver.CanTap(step); }, 10,
+        // The longest is the second wheel's close, once the first has spun and shown its prize.
+        driver.WaitUntil([&] { return driver.CanTap(step); }, 15,
                          step + " over " + Text::Join(driver.windows(), ", "));
         driver.Tap(step);
     }

@@ -2,9 +2,11 @@
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/World.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleLevelData.h"
 #include "game/battle/runtime/DoorBehaviour.h"
 #include "game/battle/screens/BattleGuideDialogWindow.h"
+#include "game/battle/screens/BattlePauseWindow.h"
 #include "game/battle/screens/HandDirectionSelectWindow.h"
 #include "game/battle/screens/HeroSuperSkillTachieWindow.h"
 #include "game/battle/screens/TimeLimitSurvivePassMapEffectWindow.h"
@@ -392,6 +394,29 @@ TEST_F(BattleFrame, TheNewSkillsLineStandsClearOfTheThumb) {
         EXPECT_GE(line.y, screen().frmCountDown->RectOnStage().bottom())
             << bossShown << Describe(line) << Describe(screen().frmCountDown->RectOnStage());
     }
+}
+
+// A skill won in a window that stops the battle, as on the boss's wheel, is told of once the
+// battle is in view again, not under the window while it stays.
+TEST_F(BattleFrame, TheNewSkillsLineWaitsForTheWindowThatCoversIt) {
+    constexpr int FULL_RACK = 1001;
+    constexpr double LONGER_THAN_THE_LINE = 5;
+    StartSection(1);
+    const Ref<BattlePauseWindow> window = WindowManager::Open<BattlePauseWindow>();
+    RunSeconds(0.6);
+    ASSERT_EQ(Time::Scale(), 0);
+    Message::Send(MsgType::SHOW_GET_SKILL_DESC, FULL_RACK);
+    RunSeconds(LONGER_THAN_THE_LINE);
+    EXPECT_LT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
+
+    window->Close();
+    RunSeconds(0.8);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
+    EXPECT_EQ(screen().frmNewSkillDesc->txtSkillName->text(),
+              SkillModel::inst()->GetSkillData(FULL_RACK)->skillName_t());
+    RunSeconds(LONGER_THAN_THE_LINE);
+    EXPECT_LT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
 }
 
 TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {

@@ -52,6 +52,11 @@ TEST(BossRingTest, TheLightStopsOnTheDrawnSlot) {
 
 class WheelTest : public ChoiceTest {
 protected:
+    // What a player needs to read a prize, and the time from the ring's result to its close, with
+    // room to spare.
+    static constexpr double READING_SECONDS = 2.5;
+    static constexpr double PRIZE_SECONDS = 3.5;
+
     // The count that the prize shows.
     template <class Skin>
     static int PrizeCount(const Skin& skin) {
@@ -59,6 +64,7 @@ protected:
     }
 };
 
+// It names its prize long enough to read before it goes.
 TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
     StartSection(2);
     auto& skin = Open<Reel>(ChiefWheelType::WHEEL_ENTER);
@@ -69,8 +75,12 @@ TEST_F(WheelTest, TheEnteringReelPaysOnceAndClosesByItself) {
 
     Tap(skin.btnStart);
     EXPECT_FALSE(skin.btnStart->visible());
-    RunSeconds(3.5);
+    RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == 1; }, 5);
+    RunSeconds(READING_SECONDS);
+    ASSERT_TRUE(WindowManager::IsOpenedOrOpening<Reel>());
+    EXPECT_TRUE(skin.txtAddCurrency->IsShownOnStage());
     EXPECT_FALSE(skin.btnTripple->IsShownOnStage());
+    RunSeconds(1);
     ExpectClosedAndRunning<Reel>();
     EXPECT_EQ(battle().getedCoin - coins, diamonds ? 0 : count);
     EXPECT_EQ(battle().getedDiamond - gems, diamonds ? count : 0);
@@ -176,7 +186,8 @@ protected:
     Shared<LocalConditions> conditions = MakeShared<LocalConditions>();
 };
 
-// A video watched to the end triples the prize; one closed early still pays it once.
+// A video watched to the end triples the prize, shown long enough to read; one closed early still
+// pays it once.
 TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
     using enum LocalConditions::Outcome;
     StartSection(3);
@@ -188,6 +199,12 @@ TEST_F(WheelVideoTest, TheReelTriplesForAWholeVideoAndPaysOnceForAPartOne) {
         RunSeconds(3);
         NextVideo(outcome);
         Tap(skin.btnTripple);
+        // The tripled prize stays to be read.
+        if (times == Reel::TRIPLE) {
+            RunSeconds(READING_SECONDS);
+            ASSERT_TRUE(WindowManager::IsOpenedOrOpening<Reel>());
+            EXPECT_TRUE(skin.frmAward->IsShownOnStage());
+        }
         RunSeconds(2);
         ExpectClosedAndRunning<Reel>();
         EXPECT_EQ(Takings(), before + static_cast<float>(count * times));
@@ -220,8 +237,33 @@ TEST_F(WheelVideoTest, TheSecondRingStandsWhereTheFirstDidAndKeepsItsTitle) {
         RunUntil([&second] { return second.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
         EXPECT_EQ(title(second), again);
         EXPECT_EQ(Describe(second.frmWheel->RectOnStage()), still);
-        RunSeconds(1.5);
+        RunSeconds(PRIZE_SECONDS);
         ExpectClosedAndRunning<Ring>();
+    }
+}
+
+// Each ring names its prize for as long as a player needs to read it before it moves on: the free
+// ring before the second comes up, and the second after its video.
+TEST_F(WheelVideoTest, EachRingNamesItsPrizeLongEnoughToRead) {
+    StartSection(2);
+    SetPool({});
+    for (const auto type : {BossWheelType::WHEEL_NORMAL, BossWheelType::WHEEL_AD}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& ring = Open<Ring>(type);
+        const auto stillUp = [&ring] {
+            const auto window = WindowManager::GetWindow<Ring>();
+            return window && &*window->skin() == &ring;
+        };
+        if (type == BossWheelType::WHEEL_AD) NextVideo(LocalConditions::Outcome::SUCCEED);
+        Tap(ring.btnStart);
+        RunUntil([&ring] { return ring.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+        const std::string prize = ring.txtAddCurrency->text();
+        RunSeconds(READING_SECONDS);
+        ASSERT_TRUE(stillUp()) << prize;
+        EXPECT_TRUE(ring.txtAddCurrency->IsShownOnStage()) << prize;
+        EXPECT_FALSE(ring.tlScaleOut->playing()) << prize;
+        WindowManager::CloseAllWindow();
+        RunFrames(2);
     }
 }
 
@@ -240,7 +282,7 @@ TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
         }
         EXPECT_FALSE(skin.btnStart->visible());
         RunUntil([&skin] { return skin.ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
-        RunSeconds(1.5);
+        RunSeconds(PRIZE_SECONDS);
         ExpectClosedAndRunning<Ring>();
         EXPECT_FALSE(WindowManager::IsOpenedOrOpening<Ring>());
     }
