@@ -23,6 +23,7 @@
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
+#include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
@@ -350,6 +351,7 @@ protected:
             if (!window.empty()) {
                 driver.Open(window);
                 Look(name);
+                LookAtSkillTips(name);
             }
             for (const std::string tap : taps) {
                 // Each row of a list in turn.
@@ -363,10 +365,23 @@ protected:
                 }
                 driver.Tap(tap);
                 Look(Format("{0}.{1}", name, tap));
+                LookAtSkillTips(Format("{0}.{1}", name, tap));
             }
         } catch (const Fault& fault) {
             faults += Format("\n{0}: {1} (over {2})", name, fault.what(),
                              Text::Join(driver.windows(), ", "));
+        }
+    }
+    // The tip of each skill card that the window shows, opened by its "i" in turn.
+    void LookAtSkillTips(const std::string& where) {
+        std::vector<Ref<Widget>> buttons;
+        for (const Ref<Widget>& widget : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
+            if (widget->name == "frmTipBtn" && widget->IsShownOnStage()) buttons.push_back(widget);
+        }
+        for (const Ref<Widget>& button : buttons) {
+            if (!button || !button->IsShownOnStage()) continue;
+            driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
+            Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
         }
     }
     // A lesson's hand bobs where it points: looked at through the whole of its bob.
@@ -596,7 +611,9 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;
         if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
-        Show(window, {});
+        // The angel's, also as it is once its skills have been drawn anew.
+        Show(window, window == "BattleAngelWindow" ? std::vector<const char*>{"btnCostDiamond"}
+                                                   : std::vector<const char*>{});
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
         if (!BattleManager::inst()) break;
