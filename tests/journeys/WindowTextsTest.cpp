@@ -35,6 +35,8 @@
 #include "widgets/Placement.h"
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
+#include "widgets/WorldPanel.h"
 
 namespace tarnwick {
 namespace {
@@ -216,6 +218,10 @@ bool InBattle(const std::string& window) {
     return info &&
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
+
+// How often, and how far apart, a tip that refuses a name is looked at as it rises and fades.
+constexpr int REFUSAL_LOOKS = 6;
+constexpr double REFUSAL_LOOK_SECONDS = 0.5;
 
 // What a purchase brings, over which its end shows a tip.
 const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
@@ -520,6 +526,22 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         }
         Home();
     }
+    // A name refused for its letters: its tip, as it rises and fades, over the name typed.
+    try {
+        driver.Open("PlayerNameChangeWindow");
+        driver.Wait(0.5);
+        dynamic_cast<TextField&>(driver.Find("txtPlayerName")).SetText("");
+        driver.Tap("txtPlayerName");
+        driver.Type("Wren Fan");
+        driver.Tap("btnChange");
+        for (int look = 0; look < REFUSAL_LOOKS && GameTool::IsGameTipShowing(); ++look) {
+            LookNow("PlayerNameChangeWindow, refusing a name");
+            driver.Wait(REFUSAL_LOOK_SECONDS);
+        }
+    } catch (const Fault& fault) {
+        faults += Format("\nPlayerNameChangeWindow: {0}", fault.what());
+    }
+    Home();
     // Each page of the home page, and every part of it.
     for (const auto& [button, page] : PAGES) {
         Show("", {button});

@@ -62,8 +62,10 @@ constexpr float TOAST_RISE = 120;
 constexpr float TOAST_STEP = 40;
 
 // The words and figures that the player sees under the toast: those of the layers from the top
-// down to the first window that fills the screen and takes every touch, which hides the rest.
-// Given a point that a tip points at, the buttons too, but for those that the point lies on.
+// down to the first window that fills the screen and takes every touch, or to the dark behind
+// the top window that takes every touch, either of which hides the rest. Given a point that a
+// tip points at, its words and buttons instead, but for the buttons that the point lies on: a
+// tip may lie over a figure.
 List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::nullopt) {
     List<Rect> shown;
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
@@ -76,7 +78,7 @@ List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::
             if (!button.Contains(*pointedAt)) shown.Add(button);
         }
         if (const auto* graph = dynamic_cast<const Graph*>(&widget);
-            graph && graph->ObjectDrawsModels()) {
+            !pointedAt && graph && graph->ObjectDrawsModels()) {
             if (const std::optional<Rect> model = graph->ObjectRectOnStage()) shown.Add(*model);
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
@@ -87,6 +89,7 @@ List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::
     const auto& layers = UiRoot::inst()->children();
     for (int index = layers.Count() - 1; index >= 0; --index) {
         const Widget& layer = *layers[index];
+        if (&layer == &*UiRoot::inst()->modalLayer()) break;
         if (&layer == &toast || !layer.IsShownOnStage()) continue;
         visit(layer);
         const auto* window = dynamic_cast<const Window*>(&layer);
