@@ -12,6 +12,7 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -454,16 +455,21 @@ protected:
     // Lays every drop on the ground where the battle's screen shows each of these widgets, one
     // after another.
     void LayDropsUnder(const std::vector<std::string>& widgets) {
+        std::vector<Vec2> spots;
+        for (const std::string& path : widgets) {
+            if (!CanSee(path)) continue;
+            const Rect under = driver.Find(path).RectOnStage();
+            spots.push_back(under.centre() + Vec2(0, under.height / 2));
+        }
+        LayDropsAt(spots);
+    }
+    // Lays every drop on the ground where the stage shows each of these points, one after another.
+    void LayDropsAt(const std::vector<Vec2>& spots) {
         const Ref<Camera> camera = Camera::main();
         const List<Ref<DropItemBehaviour>> drops = World::inst()->FindAll<DropItemBehaviour>();
         if (!camera) return;
-        std::vector<Rect> spots;
-        for (const std::string& path : widgets) {
-            if (CanSee(path)) spots.push_back(driver.Find(path).RectOnStage());
-        }
         for (int index = 0; index < drops.Count() && !spots.empty(); ++index) {
-            const Rect& under = spots[index % spots.size()];
-            const Vec2 stage = under.centre() + Vec2(0, under.height / 2);
+            const Vec2 stage = spots[index % spots.size()];
             const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
                               (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
             const Ray ray = camera->ScreenPointToRay(screen);
@@ -472,6 +478,34 @@ protected:
             drop.SetPosition(ray.origin + ray.direction * along);
         }
         driver.RunFrames(2);
+    }
+    // The names of the drops keep off the hero's health bar and its number.
+    void LookAtNamesByTheHero(const std::string& where) {
+        const Ref<BattleManager> manager = BattleManager::inst();
+        if (!manager || !manager->hero) return;
+        const WorldPanel& head = *manager->hero->FindDescendant("HeadBar")->Get<WorldPanel>();
+        const Ref<const Container> bar = const_cast<WorldPanel&>(head).ui();
+        if (!bar->IsShownOnStage()) return;
+        Rect held = bar->LocalRectToDrawn({0, 0, bar->width(), bar->height()});
+        for (const Rect& number : WordsOnStage(*bar)) {
+            const float left = std::min(held.x, number.x), top = std::min(held.y, number.y);
+            held = {left, top, std::max(held.right(), number.right()) - left,
+                    std::max(held.bottom(), number.bottom()) - top};
+        }
+        for (const Ref<DropItemBehaviour>& drop : World::inst()->FindAll<DropItemBehaviour>()) {
+            const auto label = drop->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
+            const TextField& name = *label->txtItemName;
+            if (!name.IsShownOnStage()) continue;
+            const Rect letters = name.LocalRectToDrawn(name.lettersRect());
+            if (!Overlap(letters, held)) continue;
+            const std::string line =
+                Format("the name \"{0}\" at {1} lies over the hero's bar at {2}", name.text(),
+                       Describe(letters), Describe(held));
+            const std::string place = Placeless(line);
+            if (std::ranges::find(places, place) != places.end()) continue;
+            places.push_back(place);
+            faults += Format("\n{0}: {1}", where, line);
+        }
     }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
@@ -628,6 +662,15 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             dropsLaid = true;
             LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
             LookNow(Format("{0}, with its drops under its top bar", where));
+            // Where the hero stands, and at the sides of the screen, half out of sight.
+            const Vec2 hero = Stage::FromWorld(BattleManager::inst()->hero->position());
+            for (const Vec2& spot : {hero, Vec2(0, hero.y), Vec2(DESIGN_WIDTH, hero.y)}) {
+                LayDropsAt({spot});
+                const std::string laid =
+                    Format("{0}, with its drops laid at {1:F0}, {2:F0}", where, spot.x, spot.y);
+                LookNow(laid);
+                LookAtNamesByTheHero(laid);
+            }
         }
     }
     for (const std::string& window : WindowManager::RegisteredTypes()) {
