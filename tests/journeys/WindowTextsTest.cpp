@@ -200,6 +200,7 @@ constexpr int WALK_AWAY_LOOKS = 3 * MARK_LOOKS;
 constexpr Vec2 STICK{360, 900};
 constexpr Vec2 STICK_DOWN{0, 28};
 constexpr int FEW_DROPS = 4;
+constexpr int WALK_FRAMES = 30;
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
@@ -671,6 +672,16 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
                 LookNow(laid);
                 LookAtNamesByTheHero(laid);
             }
+            // And as the hero walks away from the drops about him, looked at in every frame.
+            LayDropsAt({hero});
+            driver.Touch(InputEvent::Type::TOUCH_BEGIN, STICK);
+            driver.Touch(InputEvent::Type::TOUCH_MOVE, STICK + STICK_DOWN);
+            for (int frame = 0; frame < WALK_FRAMES && driver.windows().empty(); ++frame) {
+                driver.RunFrames(1);
+                LookAtNamesByTheHero(where + ", as the hero walks from its drops");
+            }
+            driver.Touch(InputEvent::Type::TOUCH_END, STICK);
+            driver.RunFrames(1);
         }
     }
     for (const std::string& window : WindowManager::RegisteredTypes()) {
