@@ -12,6 +12,7 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -23,6 +24,7 @@
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
+#include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
@@ -34,6 +36,8 @@
 #include "widgets/Placement.h"
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
+#include "widgets/WorldPanel.h"
 
 namespace tarnwick {
 namespace {
@@ -196,6 +200,7 @@ constexpr int WALK_AWAY_LOOKS = 3 * MARK_LOOKS;
 constexpr Vec2 STICK{360, 900};
 constexpr Vec2 STICK_DOWN{0, 28};
 constexpr int FEW_DROPS = 4;
+constexpr int WALK_FRAMES = 30;
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
@@ -215,6 +220,10 @@ bool InBattle(const std::string& window) {
     return info &&
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
+
+// How often, and how far apart, a tip that refuses a name is looked at as it rises and fades.
+constexpr int REFUSAL_LOOKS = 6;
+constexpr double REFUSAL_LOOK_SECONDS = 0.5;
 
 // What a purchase brings, over which its end shows a tip.
 const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
@@ -350,6 +359,7 @@ protected:
             if (!window.empty()) {
                 driver.Open(window);
                 Look(name);
+                LookAtSkillTips(name);
             }
             for (const std::string tap : taps) {
                 // Each row of a list in turn.
@@ -363,10 +373,23 @@ protected:
                 }
                 driver.Tap(tap);
                 Look(Format("{0}.{1}", name, tap));
+                LookAtSkillTips(Format("{0}.{1}", name, tap));
             }
         } catch (const Fault& fault) {
             faults += Format("\n{0}: {1} (over {2})", name, fault.what(),
                              Text::Join(driver.windows(), ", "));
+        }
+    }
+    // The tip of each skill card that the window shows, opened by its "i" in turn.
+    void LookAtSkillTips(const std::string& where) {
+        std::vector<Ref<Widget>> buttons;
+        for (const Ref<Widget>& widget : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
+            if (widget->name == "frmTipBtn" && widget->IsShownOnStage()) buttons.push_back(widget);
+        }
+        for (const Ref<Widget>& button : buttons) {
+            if (!button || !button->IsShownOnStage()) continue;
+            driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
+            Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
         }
     }
     // A lesson's hand bobs where it points: looked at through the whole of its bob.
@@ -433,16 +456,21 @@ protected:
     // Lays every drop on the ground where the battle's screen shows each of these widgets, one
     // after another.
     void LayDropsUnder(const std::vector<std::string>& widgets) {
+        std::vector<Vec2> spots;
+        for (const std::string& path : widgets) {
+            if (!CanSee(path)) continue;
+            const Rect under = driver.Find(path).RectOnStage();
+            spots.push_back(under.centre() + Vec2(0, under.height / 2));
+        }
+        LayDropsAt(spots);
+    }
+    // Lays every drop on the ground where the stage shows each of these points, one after another.
+    void LayDropsAt(const std::vector<Vec2>& spots) {
         const Ref<Camera> camera = Camera::main();
         const List<Ref<DropItemBehaviour>> drops = World::inst()->FindAll<DropItemBehaviour>();
         if (!camera) return;
-        std::vector<Rect> spots;
-        for (const std::string& path : widgets) {
-            if (CanSee(path)) spots.push_back(driver.Find(path).RectOnStage());
-        }
         for (int index = 0; index < drops.Count() && !spots.empty(); ++index) {
-            const Rect& under = spots[index % spots.size()];
-            const Vec2 stage = under.centre() + Vec2(0, under.height / 2);
+            const Vec2 stage = spots[index % spots.size()];
             const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
                               (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
             const Ray ray = camera->ScreenPointToRay(screen);
@@ -451,6 +479,34 @@ protected:
             drop.SetPosition(ray.origin + ray.direction * along);
         }
         driver.RunFrames(2);
+    }
+    // The names of the drops keep off the hero's health bar and its number.
+    void LookAtNamesByTheHero(const std::string& where) {
+        const Ref<BattleManager> manager = BattleManager::inst();
+        if (!manager || !manager->hero) return;
+        const WorldPanel& head = *manager->hero->FindDescendant("HeadBar")->Get<WorldPanel>();
+        const Ref<const Container> bar = const_cast<WorldPanel&>(head).ui();
+        if (!bar->IsShownOnStage()) return;
+        Rect held = bar->LocalRectToDrawn({0, 0, bar->width(), bar->height()});
+        for (const Rect& number : WordsOnStage(*bar)) {
+            const float left = std::min(held.x, number.x), top = std::min(held.y, number.y);
+            held = {left, top, std::max(held.right(), number.right()) - left,
+                    std::max(held.bottom(), number.bottom()) - top};
+        }
+        for (const Ref<DropItemBehaviour>& drop : World::inst()->FindAll<DropItemBehaviour>()) {
+            const auto label = drop->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
+            const TextField& name = *label->txtItemName;
+            if (!name.IsShownOnStage()) continue;
+            const Rect letters = name.LocalRectToDrawn(name.lettersRect());
+            if (!Overlap(letters, held)) continue;
+            const std::string line =
+                Format("the name \"{0}\" at {1} lies over the hero's bar at {2}", name.text(),
+                       Describe(letters), Describe(held));
+            const std::string place = Placeless(line);
+            if (std::ranges::find(places, place) != places.end()) continue;
+            places.push_back(place);
+            faults += Format("\n{0}: {1}", where, line);
+        }
     }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
@@ -505,6 +561,22 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         }
         Home();
     }
+    // A name refused for its letters: its tip, as it rises and fades, over the name typed.
+    try {
+        driver.Open("PlayerNameChangeWindow");
+        driver.Wait(0.5);
+        dynamic_cast<TextField&>(driver.Find("txtPlayerName")).SetText("");
+        driver.Tap("txtPlayerName");
+        driver.Type("Wren Fan");
+        driver.Tap("btnChange");
+        for (int look = 0; look < REFUSAL_LOOKS && GameTool::IsGameTipShowing(); ++look) {
+            LookNow("PlayerNameChangeWindow, refusing a name");
+            driver.Wait(REFUSAL_LOOK_SECONDS);
+        }
+    } catch (const Fault& fault) {
+        faults += Format("\nPlayerNameChangeWindow: {0}", fault.what());
+    }
+    Home();
     // Each page of the home page, and every part of it.
     for (const auto& [button, page] : PAGES) {
         Show("", {button});
@@ -591,12 +663,33 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             dropsLaid = true;
             LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
             LookNow(Format("{0}, with its drops under its top bar", where));
+            // Where the hero stands, and at the sides of the screen, half out of sight.
+            const Vec2 hero = Stage::FromWorld(BattleManager::inst()->hero->position());
+            for (const Vec2& spot : {hero, Vec2(0, hero.y), Vec2(DESIGN_WIDTH, hero.y)}) {
+                LayDropsAt({spot});
+                const std::string laid =
+                    Format("{0}, with its drops laid at {1:F0}, {2:F0}", where, spot.x, spot.y);
+                LookNow(laid);
+                LookAtNamesByTheHero(laid);
+            }
+            // And as the hero walks away from the drops about him, looked at in every frame.
+            LayDropsAt({hero});
+            driver.Touch(InputEvent::Type::TOUCH_BEGIN, STICK);
+            driver.Touch(InputEvent::Type::TOUCH_MOVE, STICK + STICK_DOWN);
+            for (int frame = 0; frame < WALK_FRAMES && driver.windows().empty(); ++frame) {
+                driver.RunFrames(1);
+                LookAtNamesByTheHero(where + ", as the hero walks from its drops");
+            }
+            driver.Touch(InputEvent::Type::TOUCH_END, STICK);
+            driver.RunFrames(1);
         }
     }
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;
         if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
-        Show(window, {});
+        // The angel's, also as it is once its skills have been drawn anew.
+        Show(window, window == "BattleAngelWindow" ? std::vector<const char*>{"btnCostDiamond"}
+                                                   : std::vector<const char*>{});
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
         if (!BattleManager::inst()) break;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Text.h"
@@ -16,6 +17,7 @@
 #include "game/ui/UIToolTipFrame.h"
 #include "game/ui/WindowManager.h"
 #include "services/Device.h"
+#include "widgets/Button.h"
 #include "widgets/Graph.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
@@ -60,16 +62,23 @@ constexpr float TOAST_RISE = 120;
 constexpr float TOAST_STEP = 40;
 
 // The words and figures that the player sees under the toast: those of the layers from the top
-// down to the first window that fills the screen and takes every touch, which hides the rest.
-List<Rect> ShownUnder(const Widget& toast) {
+// down to the first window that fills the screen and takes every touch, or to the dark behind
+// the top window that takes every touch, either of which hides the rest. Given a point that a
+// tip points at, its words and buttons instead, but for the buttons that the point lies on: a
+// tip may lie over a figure.
+List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::nullopt) {
     List<Rect> shown;
     const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
-        if (!widget.IsShownOnStage()) return;
+        if (&widget == &toast || !widget.IsShownOnStage()) return;
         if (const auto* text = dynamic_cast<const TextField*>(&widget);
             text && !text->text().empty())
             shown.Add(text->LocalRectToStage(text->lettersRect()));
+        if (pointedAt && dynamic_cast<const Button*>(&widget)) {
+            const Rect button = widget.RectOnStage();
+            if (!button.Contains(*pointedAt)) shown.Add(button);
+        }
         if (const auto* graph = dynamic_cast<const Graph*>(&widget);
-            graph && graph->ObjectDrawsModels()) {
+            !pointedAt && graph && graph->ObjectDrawsModels()) {
             if (const std::optional<Rect> model = graph->ObjectRectOnStage()) shown.Add(*model);
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
@@ -80,6 +89,7 @@ List<Rect> ShownUnder(const Widget& toast) {
     const auto& layers = UiRoot::inst()->children();
     for (int index = layers.Count() - 1; index >= 0; --index) {
         const Widget& layer = *layers[index];
+        if (&layer == &*UiRoot::inst()->modalLayer()) break;
         if (&layer == &toast || !layer.IsShownOnStage()) continue;
         visit(layer);
         const auto* window = dynamic_cast<const Window*>(&layer);
@@ -112,7 +122,13 @@ void PlaceToast(UIGameTipFrame& toast) {
     }
 }
 
-// Near a side the tip leans inwards, and its arrow moves to stay over the point.
+// The steps in which a tip looks for a place clear of the words around what it points at.
+constexpr float TIP_STEP = 8;
+
+// Near a side the tip leans inwards, and its arrow moves to stay over the point. It hangs above
+// the point, unless it would lie there over words or a button beside what it points at, such as
+// the title of its window: then as little lower as clears them, its arrow reaching further into
+// what it points at, but never by more than its own height.
 template <class Tip>
 void HangAbove(Tip& tip, Vec2 point) {
     constexpr float LEAN = 0.3f;
@@ -122,6 +138,19 @@ void HangAbove(Tip& tip, Vec2 point) {
     tip.SetPivot({pivotX, 1}, true);
     tip.imgBottom->SetX(tip.width() * pivotX);
     tip.SetPosition(point);
+    const List<Rect> shown = ShownUnder(tip, tip.parent()->LocalToStage(point));
+    const Rect screen = UiRoot::inst()->RectOnStage();
+    const auto clear = [&] {
+        const Rect hung = tip.RectOnStage();
+        return Inside(hung, screen) &&
+               !shown.Any([&](const Rect& thing) { return Overlaps(hung, thing); });
+    };
+    bool placed = false;
+    for (float shift = 0; shift <= tip.height() && !placed; shift += TIP_STEP) {
+        tip.SetPosition(point + Vec2(0, shift));
+        placed = clear();
+    }
+    if (!placed) tip.SetPosition(point);
     tip.tShow->Play();
 }
 

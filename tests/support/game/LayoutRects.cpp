@@ -498,8 +498,10 @@ std::vector<Sheet> SheetsOfStage() {
         // The numbers that fly off what is hit pass over everything, and are gone in a moment.
         const bool passing = widget.sortingOrder() == UiRoot::UNDER_SCREENS_ORDER;
         if (passing) return;
-        sheet.floats = inWorld || (!dynamic_cast<const Window*>(&widget) && !grounded);
-        sheet.grounded = grounded;
+        // The dark behind the top window that takes every touch hides what lies under it.
+        const bool dark = &widget == &*UiRoot::inst()->modalLayer();
+        sheet.floats = inWorld || (!dynamic_cast<const Window*>(&widget) && !grounded && !dark);
+        sheet.grounded = grounded || dark;
         sheets.push_back(std::move(sheet));
     };
     for (const Ref<Widget>& panel : Stage::inst()->worldLayer()->children()) add(*panel, true);
