@@ -684,6 +684,9 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.RunFrames(1);
         }
     }
+    // Each window is looked at as it opens, not as the fight may have left it.
+    WindowManager::CloseAllWindow();
+    driver.RunFrames(2);
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;
         if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
