@@ -1,5 +1,7 @@
 #include "game/ui/UiEffect.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Fault.h"
 #include "engine/draw/Template.h"
@@ -7,6 +9,9 @@
 #include "game/pets/PetModel.h"
 #include "game/pets/screens/PetComponents.h"
 #include "widgets/Graph.h"
+#include "widgets/TextField.h"
+#include "widgets/Transition.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -42,6 +47,17 @@ Ref<SceneObject> ShowHeroInHolder(const Ref<Graph>& holder, const std::string& h
 void PoseHeroModel(Animator& animator, const std::string& heroId, WeaponType weapon) {
     const auto& poses = Must(HeroAssets::inst()->dicHeroAnimatorControllers.Find(heroId));
     animator.SetController(Must(poses.Find(weapon)));
+}
+
+void FitStampOnScreen(Transition& show, std::string_view label, const TextField& title,
+                      float fullZoom) {
+    const Rect letters = title.LocalRectToStage(title.lettersRect());
+    const Rect screen = UiRoot::inst()->RectOnStage();
+    const float centre = title.LocalToStage(title.pivot() * title.size()).x;
+    const float room = std::min(centre - screen.x, screen.right() - centre);
+    const float reach = std::max(centre - letters.x, letters.right() - centre);
+    const float zoom = reach > 0 ? std::min(fullZoom, room / reach) : fullZoom;
+    show.SetValue(label, std::max(zoom, 1.f));
 }
 
 }  // namespace tarnwick

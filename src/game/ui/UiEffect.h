@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Owner.h"
 #include "game/equipment/WeaponType.h"
@@ -11,6 +12,8 @@ class Animator;
 class Graph;
 class SceneObject;
 class Template;
+class TextField;
+class Transition;
 
 // Puts a copy of an effect or a model into a graph, in place of what that held: unturned, at
 // `scale` stage units to one of its own and `depth` behind the stage. A missing template is a
@@ -25,5 +28,10 @@ Ref<SceneObject> ShowHeroInHolder(const Ref<Graph>& holder, const std::string& h
                                   float depth);
 // Gives a hero's model the poses that it has with a weapon of that type.
 void PoseHeroModel(Animator& animator, const std::string& heroId, WeaponType weapon);
+// A stamp brings a title in from far over its size. Sets the stamp of `show` at `label` to
+// `fullZoom`, or, for a title too long for that, to the widest that keeps its words whole on the
+// screen, and never under its own size.
+void FitStampOnScreen(Transition& show, std::string_view label, const TextField& title,
+                      float fullZoom);
 
 }  // namespace tarnwick

@@ -13,6 +13,7 @@
 #include "game/data/GameText.h"
 #include "game/data/GlobalDef.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/ui/UiEffect.h"
 #include "widgets/UiSettings.h"
 
 namespace tarnwick {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float CARD_INTERVAL = 0.07f;
 constexpr int RECOMMENDED_BADGE = 0;
+// The stamp that brings the title in.
+constexpr std::string_view TITLE_STAMP = "titleStamp";
 
 enum class ChangePage { NONE, PAID, PAID_WITH_MEMBERSHIP_OFFER, FREE };
 
@@ -97,6 +100,9 @@ void BattleSelectSkillWindow::ShowTitle() {
     } else {
         skin()->txtTitle->SetText(GameText::BATTLE_LEVEL_UPGRADE(level));
     }
+    // Set once, as the window opens.
+    FitStampOnScreen(*skin()->tlOpen, TITLE_STAMP, *skin()->txtTitle,
+                     skin()->tlOpen->Value(TITLE_STAMP).x);
 }
 
 // The cards lie hidden until ShowSkillInOrder.

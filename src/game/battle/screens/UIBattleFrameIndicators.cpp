@@ -11,6 +11,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
 #include "game/modes/ActivitySectionModel.h"
+#include "game/ui/UiEffect.h"
 
 namespace tarnwick {
 namespace {
@@ -179,16 +180,9 @@ void UIBattleFrame::ShowBattleKillText(bool isBoss, int killCount) {
 // The stamp brings the title in from far over its size. A word too long for that comes in from the
 // widest that keeps it whole on the screen.
 void UIBattleFrame::FitKillTitleStamp() {
-    const TextField& title = *frmKillText->txtTitle;
-    const Rect letters = title.LocalRectToStage(title.lettersRect());
-    const Rect screen = RectOnStage();
-    const float centre = title.LocalToStage(title.pivot() * title.size()).x;
-    const float room = std::min(centre - screen.x, screen.right() - centre);
-    const float reach = std::max(centre - letters.x, letters.right() - centre);
     for (Transition* show : {&*frmKillText->tlShow, &*frmKillText->tlShowBoss}) {
         if (!_killTitleStampZoom) _killTitleStampZoom = show->Value(KILL_TITLE_STAMP).x;
-        const float zoom = reach > 0 ? std::min(*_killTitleStampZoom, room / reach) : 1;
-        show->SetValue(KILL_TITLE_STAMP, std::max(zoom, 1.f));
+        FitStampOnScreen(*show, KILL_TITLE_STAMP, *frmKillText->txtTitle, *_killTitleStampZoom);
     }
 }
 
