@@ -211,12 +211,17 @@ void IAPCenter::OfferCloudSave() {
 }
 
 // The reminder waits until the purchase has had its say: the items it brought and the tip that it
-// is done would otherwise lie under it or over its text.
+// is done would otherwise lie under it or over its text. The items close under the player's tap,
+// and the reminder takes their place in that frame, the tip going with them: coming a moment later
+// it would catch the next tap, meant for the page below.
 Routine IAPCenter::RemindToSignIn() {
     co_await NextFrame();
-    co_await Until([] {
-        return !WindowManager::IsOpenedOrOpening<GetItemWindow>() && !GameTool::IsGameTipShowing();
-    });
+    const auto itemsShown = [] { return WindowManager::IsOpenedOrOpening<GetItemWindow>(); };
+    co_await Until([&] { return itemsShown() || !GameTool::IsGameTipShowing(); });
+    if (itemsShown()) {
+        co_await Until([&] { return !itemsShown(); });
+        GameTool::DestroyGameTip();
+    }
     if (ThirdSDK::GetAuthInterface()->HasProvider(FIREBASE_PROVIDER_ID::GOOGLE)) co_return;
     const Ref<GameTipFrame2Window> suggestion = WindowManager::Open<GameTipFrame2Window>(
         GameText::SECURE_TIPS(), GameText::AUTO_UPLOAD_DATA_LOGIN_DESCRIPTION());

@@ -153,8 +153,8 @@ TEST_F(PurchasePlayTest, TheNextOfferWaitsUntilThePurchaseOfTheOneBeforeHasEnded
 }
 
 // Until the player signs in, each purchase ends with the reminder to keep the save in the cloud. It
-// comes once the purchase has had its say: after the tip that it is done, and after the window of
-// what it gave.
+// comes once the purchase has had its say: after the tip that it is done, or as the window of what
+// it gave closes.
 TEST_F(PurchasePlayTest, TheReminderToSignInWaitsForTheTipAndTheItemsOfThePurchase) {
     const auto reminded = [&] { return driver.windows().Contains("GameTipFrame2Window"); };
     WindowManager::CloseAllWindow();
@@ -177,6 +177,19 @@ TEST_F(PurchasePlayTest, TheReminderToSignInWaitsForTheTipAndTheItemsOfThePurcha
     WindowManager::GetWindow<GetItemWindow>()->Close();
     driver.Wait(0.5);
     EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
+    WindowManager::CloseAllWindow();
+
+    // The items closed while the tip is still up: the reminder comes in their place at once, not
+    // when the tip ends, under the player's next tap.
+    Do("service purchase paid");
+    IAPCenter::inst()->BuyGoods(*DailyGiftModel::inst()->lstDailyGoodsData[0]);
+    driver.WaitUntil([&] { return TopWindow() == "GetItemWindow"; }, 4, "the items");
+    driver.Wait(0.5);
+    ASSERT_TRUE(GameTool::IsGameTipShowing());
+    WindowManager::GetWindow<GetItemWindow>()->Close();
+    driver.Wait(0.1);
+    EXPECT_EQ(TopWindow(), "GameTipFrame2Window");
+    EXPECT_FALSE(GameTool::IsGameTipShowing()) << "over the reminder";
 }
 
 }  // namespace
