@@ -229,9 +229,27 @@ std::optional<Vec2i> BlockedBeforeDoor(const BattleMapData& map, Vec2i door) {
     return std::nullopt;
 }
 
+// Where enemies come from all sides, the fight begins once the hero is half way up. Some column
+// that the hero reaches on coming in leads straight up to the middle line, so that walking up sets
+// it off and it is never a maze to be solved first. The first blocked cell of the middle column,
+// if no column does.
+std::optional<Vec2i> NoStraightWayToTheMiddle(const BattleMapData& map, const Reach& reach) {
+    const MapSize size = map.size();
+    const auto blockedIn = [&](int column) -> std::optional<Vec2i> {
+        for (int line = 0; line <= size.lines / 2; ++line) {
+            if (!reach.Reached({column, line})) return Vec2i(column, line);
+        }
+        return std::nullopt;
+    };
+    for (int column = 0; column < size.columns; ++column) {
+        if (!blockedIn(column)) return std::nullopt;
+    }
+    return blockedIn(size.columns / 2);
+}
+
 // What on the map the hero cannot get to, each with its cell.
 List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
-                           const List<float>& characters) {
+                           const List<float>& characters, bool foughtFromTheMiddle = false) {
     const MapSize size = map.size();
     const Reach reach(map, group);
     List<std::string> faults;
@@ -243,6 +261,10 @@ List<std::string> FaultsOf(const BattleMapData& map, const std::string& group,
     if (!faults.empty()) return faults;
     if (const auto blocked = BlockedAtArrival(map, entry)) {
         expect(false, "the hero comes in against an obstacle", *blocked);
+    }
+    if (const auto blocked = NoStraightWayToTheMiddle(map, reach); blocked && foughtFromTheMiddle) {
+        expect(false, "no column leads straight up to the middle, where the fight begins",
+               *blocked);
     }
 
     for (const auto& obstacle : map.lstObstacleData) {
@@ -330,6 +352,7 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
         List<std::string> rows;
         List<float> characters;
         List<std::string> faults;
+        bool foughtFromTheMiddle = false;
     };
     const List<Case> cases{
         {"a gap of one cell lets the hero through",
@@ -369,12 +392,23 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
          {".....=.....", "", "", "", "", "", "", "....~~~....", "....~~~....", "....~~~...."},
          {7.65f},
          {"a character cannot be reached, column 5, line 8"}},
+        {"rows of blocks that leave the way to the middle only by turns",
+         {".....=.....", "", "", "", "", "", "", "", "###.....###", "", "", "...#####..."},
+         {},
+         {"no column leads straight up to the middle, where the fight begins, column 5, line 5"},
+         true},
+        {"a block in the middle column that a step aside passes",
+         {".....=.....", "", "", "", "", "", "", "", "###.....###", "", "", "....###...."},
+         {},
+         {},
+         true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         List<std::string> rows = each.rows;
         for (std::string& row : rows) row.resize(11, '.');
-        const List<std::string> faults = FaultsOf(Drawn(rows), "A", each.characters);
+        const List<std::string> faults =
+            FaultsOf(Drawn(rows), "A", each.characters, each.foughtFromTheMiddle);
         ASSERT_EQ(faults.Count(), each.faults.Count()) << testing::PrintToString(faults);
         for (int index = 0; index < faults.Count(); ++index) {
             EXPECT_THAT(faults[index], HasSubstr(each.faults[index]));
@@ -382,25 +416,9 @@ TEST_F(References, MapReachFindsWhatTheHeroCannotGetTo) {
     }
 }
 
-TEST_F(References, EveryDoorCharacterAndEnemyOfAMapCanBeReached) {
-    const Map<std::string, List<float>> characterPlaces = CharacterPlaces(game());
-    for (const auto& [mapSet, groups] : game().dicBattleMapDataName) {
-        for (const auto& [group, names] : groups) {
-            const List<float>* characters = characterPlaces.Find(group);
-            for (int index = 0; index < names.Count(); ++index) {
-                const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, index));
-                for (const std::string& fault :
-                     FaultsOf(map, group, characters ? *characters : List<float>{})) {
-                    ADD_FAILURE() << names[index] << ": " << fault;
-                }
-            }
-        }
-    }
-}
-
-// The groups of the maps whose waves begin as soon as the hero comes in. Elsewhere, where enemies
-// come from all sides, they wait until the hero has walked half way up.
-List<std::string> GroupsFoughtFromTheEntry(const GameManager& game) {
+// The groups of the maps whose waves begin as soon as the hero comes in or, where enemies come
+// from all sides, once the hero has walked half way up.
+List<std::string> GroupsFought(const GameManager& game, bool fromTheMiddle) {
     List<std::string> groups;
     for (const auto& [id, section] : game.dicSectionData) {
         for (const int strip : section.lstMapBriefDataId) {
@@ -408,13 +426,33 @@ List<std::string> GroupsFoughtFromTheEntry(const GameManager& game) {
                 const bool fromAllSides =
                     (section.sectionMode == SectionMode::CHALLENGE && slot.enemyWave > 1) ||
                     (section.sectionMode == SectionMode::TIME_LIMIT_SURVIVE && slot.enemyWave > 0);
-                if (slot.enemyWave > 0 && !fromAllSides && !groups.Contains(slot.battleMapGroup)) {
+                if (slot.enemyWave > 0 && fromAllSides == fromTheMiddle &&
+                    !groups.Contains(slot.battleMapGroup)) {
                     groups.Add(slot.battleMapGroup);
                 }
             }
         }
     }
     return groups;
+}
+
+TEST_F(References, EveryDoorCharacterAndEnemyOfAMapCanBeReached) {
+    const Map<std::string, List<float>> characterPlaces = CharacterPlaces(game());
+    const List<std::string> foughtFromTheMiddle = GroupsFought(game(), true);
+    ASSERT_TRUE(foughtFromTheMiddle.Contains("B"));
+    for (const auto& [mapSet, groups] : game().dicBattleMapDataName) {
+        for (const auto& [group, names] : groups) {
+            const List<float>* characters = characterPlaces.Find(group);
+            for (int index = 0; index < names.Count(); ++index) {
+                const BattleMapData& map = Must(game().GetBattleMapData(mapSet, group, index));
+                for (const std::string& fault :
+                     FaultsOf(map, group, characters ? *characters : List<float>{},
+                              foughtFromTheMiddle.Contains(group))) {
+                    ADD_FAILURE() << names[index] << ": " << fault;
+                }
+            }
+        }
+    }
 }
 
 // The camera keeps the hero in the middle of the screen and looks down at 55 degrees through a
@@ -424,7 +462,7 @@ List<std::string> GroupsFoughtFromTheEntry(const GameManager& game) {
 constexpr int LAST_LINE_IN_VIEW = 9;
 
 TEST_F(References, EnemiesAppearInViewOfTheHeroWhoSetsThemOff) {
-    const List<std::string> groups = GroupsFoughtFromTheEntry(game());
+    const List<std::string> groups = GroupsFought(game(), false);
     ASSERT_TRUE(groups.Contains("A"));
     for (const auto& [mapSet, names] : game().dicBattleMapDataName) {
         for (const std::string& group : groups) {

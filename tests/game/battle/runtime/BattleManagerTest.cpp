@@ -240,6 +240,54 @@ TEST_F(BattleManagerTest, AResumedChallengeStartsTheNextMapPastItsMiddle) {
     EXPECT_EQ(battle().currMapIndex, 4);
 }
 
+// The second chapter's fights come from all sides. On each of its maps the hero who comes in by
+// the door and walks straight up, in the column nearest the middle that lets it, sets the fight
+// off.
+TEST_F(BattleManagerTest, EachFightFromAllSidesOfTheSecondChapterStartsAsTheHeroWalksUp) {
+    const std::string mapSet = game().GetSectionData(2)->lstBattleMapDataSectionId[0];
+    for (const char* group : {"B", "C"}) {
+        for (int index = 0; index < game().dicBattleMapDataName.At(mapSet).At(group).Count();
+             ++index) {
+            const BattleMapData* shipped = game().GetBattleMapData(mapSet, group, index);
+            SCOPED_TRACE(Format("{0} {1}", group, index));
+            ASSERT_TRUE(shipped);
+            Prepare(2);
+            ASSERT_EQ(battle().sectionMode, SectionMode::CHALLENGE);
+            battle().lstBattleMapData[2] = shipped;
+            battle().InitMapPosZList();
+            battle().InitBattleMapFindPathNodeList();
+            StartBattle();
+
+            const PlacedMap map = PlacedMap::OfStrip(2);
+            const int middle = map.size().columns / 2;
+            const auto straightUp = [&](int column) {
+                for (int line = 0; line <= map.size().lines / 2; ++line) {
+                    if (!map.CanWalk(column, line)) return false;
+                }
+                return true;
+            };
+            int column = middle;
+            for (int aside = 1; aside <= middle && !straightUp(column); ++aside) {
+                if (straightUp(middle - aside)) {
+                    column = middle - aside;
+                } else if (straightUp(middle + aside)) {
+                    column = middle + aside;
+                }
+            }
+            manager().hero->SetPosition(map.CellCenter(column, 0));
+            battle().playerMoveDirection = Math::FORWARD;
+            battle().isPlayerMoving = true;
+            // Long enough to walk the whole map.
+            for (int frame = 0; frame < 500 && battle().currMapIndex != 2; ++frame) RunFrames(1);
+            const Vec2i stop = map.CellAt(manager().hero->position());
+            EXPECT_EQ(battle().currMapIndex, 2)
+                << "stopped on line " << stop.y << " of column " << stop.x;
+            battle().isPlayerMoving = false;
+            LeaveBattle();
+        }
+    }
+}
+
 TEST_F(BattleManagerTest, ASurvivalMapIsPassedByTheClockAlone) {
     battle().sectionMode = SectionMode::TIME_LIMIT_SURVIVE;
     game().dicEnemyData.At(DUMMY).createInterval = 0;
