@@ -25,6 +25,16 @@ protected:
         driver.Wait(0.5);
     }
 
+    // The rating window anew, given three stars: the window that asks how to write to support.
+    void ReachContactUs() {
+        WindowManager::Open<EvaluateWindow>();
+        driver.Wait(0.5);
+        driver.Tap("frmStar3");
+        driver.Wait(0.5);
+        driver.Tap("btnEvaluate");
+        driver.Wait(0.5);
+    }
+
     // What was opened, once the opener has had time to write it down.
     std::string Opened() {
         for (int i = 0; i < 200 && !std::filesystem::exists(_opener.string() + ".log"); ++i) {
@@ -55,12 +65,7 @@ TEST_F(EvaluateWindowTest, FewerStarsWriteToSupport) {
                                            {"help@tarnwick.example", "help@tarnwick.example"}}) {
         std::optional<ScopedVariable> given;
         if (setting) given.emplace("TARNWICK_SUPPORT_EMAIL", *setting);
-        WindowManager::Open<EvaluateWindow>();
-        driver.Wait(0.5);
-        driver.Tap("frmStar3");
-        driver.Wait(0.5);
-        driver.Tap("btnEvaluate");
-        driver.Wait(0.5);
+        ReachContactUs();
         ASSERT_EQ(TopWindow(), "ContactUsWindow");
         driver.Tap("btnContactUs");
         driver.Wait(0.3);
@@ -90,12 +95,7 @@ TEST_F(EvaluateWindowTest, AMailThatNothingOnTheDeviceOpensIsSaidWithTheAddress)
     for (const std::string& opener : {_opener.string(), (folder.path() / "none").string()}) {
         const ScopedVariable given("TARNWICK_URL_OPENER", opener);
         GameTool::DestroyGameTip();
-        WindowManager::Open<EvaluateWindow>();
-        driver.Wait(0.5);
-        driver.Tap("frmStar3");
-        driver.Wait(0.5);
-        driver.Tap("btnEvaluate");
-        driver.Wait(0.5);
+        ReachContactUs();
         driver.Tap("btnContactUs");
         EXPECT_EQ(TopWindow(), "") << opener;
         for (int i = 0; i < 400 && !GameTool::IsGameTipShowing(); ++i) {
