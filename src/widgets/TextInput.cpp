@@ -1,8 +1,11 @@
 #include "widgets/TextInput.h"
 
+#include <cctype>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/system/Characters.h"
 #include "widgets/Stage.h"
 #include "widgets/package/Attribute.h"
 
@@ -22,15 +25,16 @@ bool TextInput::focused() const { return Stage::inst()->focus() == this; }
 void TextInput::RequestFocus() { Stage::inst()->SetFocus(this); }
 
 void TextInput::Type(std::string_view typed) {
+    // The field holds nothing that it does not draw, so what the player sees is what is sent.
     std::string longer = text();
-    for (const char letter : typed) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (_digitsOnly ? std::isdigit(byte) : !std::iscntrl(byte)) longer += letter;
+    for (const char letter : Characters::Shown(typed)) {
+        if (!_digitsOnly || std::isdigit(static_cast<unsigned char>(letter))) longer += letter;
     }
     Change(Text::Left(longer, _maxLength));
 }
 
-void TextInput::DeleteLast() { Change(Text::Left(text(), std::max(0, Text::Length(text()) - 1))); }
+// A letter typed with its accent, or an emoji with its modifiers, goes at one press.
+void TextInput::DeleteLast() { Change(text().substr(0, Characters::LastStart(text()))); }
 
 void TextInput::Change(const std::string& changed) {
     if (changed == text()) return;

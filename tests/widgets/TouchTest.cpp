@@ -130,6 +130,43 @@ TEST_F(Touches, SlideTypeAndFollowLinks) {
     EXPECT_FALSE(Input::inst()->wantsText());
 }
 
+// What a keyboard sends is held only as far as it is drawn, and Backspace takes away what the
+// player sees last, whole.
+TEST_F(Touches, AFieldHoldsWhatItDrawsAndBackspaceTakesTheLastCharacterSeen) {
+    const auto field = Show(R"(<component name="Main" size="100%">
+        <input name="name" y="100" size="600 100"/>
+    </component>)")
+                           ->Get<TextInput>("name");
+    Tap(field);
+    struct Case {
+        const char* typed;
+        const char* held;
+        const char* afterBackspace;
+    };
+    const Case cases[] = {
+        {"Jos\xC3\xA9", "Jos\xC3\xA9", "Jos"},
+        {"Toni\xC3\xB1-", "Toni\xC3\xB1-", "Toni\xC3\xB1"},
+        // A zero-width space, a C1 control, a byte order mark, a tab and a line separator.
+        {"Toni\xE2\x80\x8B\xC2\x85\xEF\xBB\xBF\t\xE2\x80\xA8-", "Toni-", "Toni"},
+        // Latin-1 bytes, a lone continuation byte, a surrogate, a cut sequence.
+        {"Jos\xE9 \xF1\x80\xED\xA0\x80\xE2\x82", "Jos ", "Jos"},
+        // Private and unassigned code points, and a noncharacter.
+        {"a\xEE\x80\x80\xF3\xB0\x80\x80\xCD\xB8\xEF\xBF\xBE", "a", ""},
+        // An accent typed after its letter; a thumb with its skin tone; a flag of two letters.
+        {"Jose\xCC\x81", "Jose\xCC\x81", "Jos"},
+        {"ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok"},
+        {"\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8", "\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8", ""},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.typed);
+        field->SetText("");
+        Stage::inst()->Handle({.type = InputEvent::Type::TEXT, .text = one.typed});
+        EXPECT_EQ(field->text(), one.held);
+        Stage::inst()->Handle({.type = InputEvent::Type::KEY, .key = Key::BACKSPACE});
+        EXPECT_EQ(field->text(), one.afterBackspace);
+    }
+}
+
 // Tells its hooks, and like the game's windows disposes itself when it is hidden.
 class Dialog : public Window {
 public:

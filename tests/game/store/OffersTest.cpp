@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
+#include "game/core/Message.h"
 #include "game/data/GameConfig.h"
 #include "game/data/JsonTool.h"
 #include "game/data/LangueModel.h"
@@ -137,6 +138,24 @@ TEST_F(Offers, TheyOpenInTurnAndOneQueuedTwiceOpensOnce) {
                                   "PurchaseWindowPetUpWindow"));
     EXPECT_THAT(info().materialList, ElementsAre(101));
     EXPECT_FALSE(Tool::ShowPurchaseGoldAutoPopupWindow());
+}
+
+// The growth quest that waits for its claim comes up beside the queue, not in it: the first offer
+// due on the return home opens over it at once, and the quest is still there when it closes.
+TEST_F(Offers, TheGrowthQuestOpenedOnTheReturnHomeHoldsNoOfferBack) {
+    for (int copy = 0; copy < 2; ++copy) {
+        EquipModel::inst()->GetNewEquips({EquipInfo::CreateDefaultEquipInfo("2013", "2013")});
+    }
+    for (int battle = 0; battle < 2; ++battle) {
+        ++BattleModel::inst()->enterBattleCount;
+        Message::Send(MsgType::ENTER_BATTLE);
+    }
+    CloseAllOffers();
+    LetTimePass(GameConfig::inst()->purchaseWindowAutoOpenCd);
+    ReturnHome();
+    EXPECT_THAT(driver.windows(), ElementsAre("MainQuestWindow", "PurchaseWindowEquipWindow"));
+    CloseTop();
+    EXPECT_THAT(driver.windows(), ElementsAre("MainQuestWindow"));
 }
 
 TEST_F(Offers, OneWithoutAWindowIsNotMadeAndARefusedWindowDoesNotStallTheQueue) {

@@ -69,6 +69,7 @@ void ResultWindowBase::InitView() {
 
 void ResultWindowBase::InitControl() {
     page().SetTouchable(false);
+    // The whole page is one tap to go on, its reward icons too: they show no tip of their own.
     page().onClick.Add(this, &ResultWindowBase::OnClickFrame);
     RevealBanner();
 }

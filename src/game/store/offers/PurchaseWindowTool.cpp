@@ -122,6 +122,8 @@ void PurchaseWindowTool::OnPopupWindowClose() {
 
 void PurchaseWindowTool::ShowMainPagePurchaseAutoPopupWindow(bool isOtherPageChange) {
     if (WindowManager::IsOpenedOrOpening("SettingWindow")) return;
+    // The growth quest opens beside the queue and holds none of it: the first offer due comes up
+    // over it at once, and the quest is still there when the offers have closed.
     if (QuestTool::CanAutoOpenMainQuestView()) WindowManager::Open<MainQuestWindow>();
     ShowPurchaseEquipChestGoldenPopupWindow(isOtherPageChange);
     ShowPurchaseSectionGiftAutoPopupWindow();
