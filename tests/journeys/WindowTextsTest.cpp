@@ -21,11 +21,13 @@
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
+#include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
+#include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
@@ -221,9 +223,9 @@ bool InBattle(const std::string& window) {
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
 
-// How often, and how far apart, a tip that refuses a name is looked at as it rises and fades.
-constexpr int REFUSAL_LOOKS = 6;
-constexpr double REFUSAL_LOOK_SECONDS = 0.5;
+// How often, and how far apart, a tip is looked at as it rises and fades.
+constexpr int TIP_LOOKS = 6;
+constexpr double TIP_LOOK_SECONDS = 0.5;
 
 // What a purchase brings, over which its end shows a tip.
 const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
@@ -390,6 +392,13 @@ protected:
             if (!button || !button->IsShownOnStage()) continue;
             driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
             Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
+        }
+    }
+    // A tip, as it rises and fades.
+    void LookThroughTip(const std::string& where) {
+        for (int look = 0; look < TIP_LOOKS && GameTool::IsGameTipShowing(); ++look) {
+            LookNow(where);
+            driver.Wait(TIP_LOOK_SECONDS);
         }
     }
     // A lesson's hand bobs where it points: looked at through the whole of its bob.
@@ -569,10 +578,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         driver.Tap("txtPlayerName");
         driver.Type("Wren Fan");
         driver.Tap("btnChange");
-        for (int look = 0; look < REFUSAL_LOOKS && GameTool::IsGameTipShowing(); ++look) {
-            LookNow("PlayerNameChangeWindow, refusing a name");
-            driver.Wait(REFUSAL_LOOK_SECONDS);
-        }
+        LookThroughTip("PlayerNameChangeWindow, refusing a name");
     } catch (const Fault& fault) {
         faults += Format("\nPlayerNameChangeWindow: {0}", fault.what());
     }
@@ -591,6 +597,39 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Look(button);
         Home();
     }
+    Report();
+}
+
+// What a player meets as rewards come: the tip that a level of the season pass is bought, over
+// the pass's rewards, and the cloud save's tip over the rewards that a purchase brings.
+TEST_P(WindowTextsTest, TipsOverRewards) {
+    Begin();
+    Home();
+    try {
+        driver.Open("MatchTokenWindow");
+        driver.Wait(1);
+        // The pass's own offer, on a first visit, is answered first.
+        for (const std::string& window : driver.windows()) {
+            if (window != "MatchTokenWindow")
+                WindowManager::Close(WindowManager::GetWindow(window));
+        }
+        driver.RunFrames(2);
+        BringIntoView("btnUnlock");
+        driver.Tap("btnUnlock");
+        LookThroughTip("MatchTokenWindow, with the tip that a level is bought");
+    } catch (const Fault& fault) {
+        faults += Format("\nMatchTokenWindow: {0}", fault.what());
+    }
+    Home();
+    try {
+        // The save is synced as the purchase ends, before its rewards come up.
+        GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+        WindowManager::Open<GetItemWindow>(Drops("200x3600 201x60 101x35"));
+        LookThroughTip("GetItemWindow with three rewards, with the tip that the save is synced");
+    } catch (const Fault& fault) {
+        faults += Format("\nGetItemWindow: {0}", fault.what());
+    }
+    Home();
     Report();
 }
 
