@@ -16,6 +16,7 @@
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
@@ -601,8 +602,9 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
 }
 
 // What a player meets as rewards come: the tip that a level of the season pass is bought, over
-// the pass's rewards, and the cloud save's tip over the rewards that a purchase brings.
-TEST_P(WindowTextsTest, TipsOverRewards) {
+// the pass's rewards; the cloud save's tip over the rewards that a purchase brings; and the merge
+// list with a worn piece that can be merged, whose mark and word share a corner of its cell.
+TEST_P(WindowTextsTest, TipsOverRewardsAndTheMergeListsMarks) {
     Begin();
     Home();
     try {
@@ -628,6 +630,21 @@ TEST_P(WindowTextsTest, TipsOverRewards) {
         LookThroughTip("GetItemWindow with three rewards, with the tip that the save is synced");
     } catch (const Fault& fault) {
         faults += Format("\nGetItemWindow: {0}", fault.what());
+    }
+    Home();
+    try {
+        // One of three pieces of a kind worn: its cell shows both that it is worn and that it can
+        // be merged.
+        EquipModel& equipment = *EquipModel::inst();
+        Shared<EquipInfo> piece;
+        for (const Shared<EquipInfo>& spare : equipment.lstUnequippedEquipInfo) {
+            if (!piece && equipment.GetEquipCount(spare->equipId) >= 3) piece = spare;
+        }
+        equipment.EquipPutOn(piece, EquipDefine::LST_EQUIP_SLOT_PART.IndexOf(piece->part()));
+        driver.Open("EquipCompoundWindow");
+        Look("EquipCompoundWindow, with a worn piece that can be merged");
+    } catch (const Fault& fault) {
+        faults += Format("\nEquipCompoundWindow: {0}", fault.what());
     }
     Home();
     Report();
