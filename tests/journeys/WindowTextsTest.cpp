@@ -129,11 +129,13 @@ const Visit VISITS[] = {
     {"", {"btnPoker", "frmStart1.btnStart"}}};
 
 // The struck-out old prices, by the names the windows give them. Each stands wholly on its button's
-// face, clear of the top edge and of the lip, or wholly off the button.
+// face, clear of the top edge with the highlight under it and of the lip, or wholly off the button.
 const std::string_view OLD_PRICES[] = {"lblInvalidPrice", "txtInvalidPrice", "txtPriceInvalid",
                                        "frmInvalidPrice", "frmPriceInvalid", "txtCostInvalid"};
-// At the design size: the edge's ink and a little air, and the thickest lip of any button.
+// At the design size: the edge's ink and a little air; the ink, the highlight under it at its
+// tallest and a little air; and the thickest lip of any button.
 constexpr float EDGE_CLEARANCE = 10;
+constexpr float FACE_TOP = 30;
 constexpr float THICKEST_LIP = 20;
 
 // Where each shown old price under `widget` lies against its button, if it is wrong, one a line.
@@ -147,11 +149,11 @@ void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
         const bool off = price.x + price.width <= 0 || price.x >= size.x ||
                          price.y + price.height <= 0 || price.y >= size.y;
         const bool onFace = price.x >= 0 && price.x + price.width <= size.x &&
-                            price.y >= EDGE_CLEARANCE && price.y + price.height <= faceBottom;
+                            price.y >= FACE_TOP && price.y + price.height <= faceBottom;
         if (!off && !onFace) {
-            faults += Format("\n{0} lies from {1} to {2} in a button whose face is {3} to {4} high",
-                             widget.Describe(), price.y, price.y + price.height, EDGE_CLEARANCE,
-                             faceBottom);
+            faults +=
+                Format("\n{0} lies from {1} to {2} in a button whose face is {3} to {4} high",
+                       widget.Describe(), price.y, price.y + price.height, FACE_TOP, faceBottom);
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {
