@@ -16,16 +16,19 @@
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
+#include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
+#include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
 #include "playtest/Bot.h"
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
+#include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
@@ -126,11 +129,13 @@ const Visit VISITS[] = {
     {"", {"btnPoker", "frmStart1.btnStart"}}};
 
 // The struck-out old prices, by the names the windows give them. Each stands wholly on its button's
-// face, clear of the top edge and of the lip, or wholly off the button.
+// face, clear of the top edge with the highlight under it and of the lip, or wholly off the button.
 const std::string_view OLD_PRICES[] = {"lblInvalidPrice", "txtInvalidPrice", "txtPriceInvalid",
                                        "frmInvalidPrice", "frmPriceInvalid", "txtCostInvalid"};
-// At the design size: the edge's ink and a little air, and the thickest lip of any button.
+// At the design size: the edge's ink and a little air; the ink, the highlight under it at its
+// tallest and a little air; and the thickest lip of any button.
 constexpr float EDGE_CLEARANCE = 10;
+constexpr float FACE_TOP = 30;
 constexpr float THICKEST_LIP = 20;
 
 // Where each shown old price under `widget` lies against its button, if it is wrong, one a line.
@@ -144,11 +149,11 @@ void GatherOldPriceFaults(const Widget& widget, std::string& faults) {
         const bool off = price.x + price.width <= 0 || price.x >= size.x ||
                          price.y + price.height <= 0 || price.y >= size.y;
         const bool onFace = price.x >= 0 && price.x + price.width <= size.x &&
-                            price.y >= EDGE_CLEARANCE && price.y + price.height <= faceBottom;
+                            price.y >= FACE_TOP && price.y + price.height <= faceBottom;
         if (!off && !onFace) {
-            faults += Format("\n{0} lies from {1} to {2} in a button whose face is {3} to {4} high",
-                             widget.Describe(), price.y, price.y + price.height, EDGE_CLEARANCE,
-                             faceBottom);
+            faults +=
+                Format("\n{0} lies from {1} to {2} in a button whose face is {3} to {4} high",
+                       widget.Describe(), price.y, price.y + price.height, FACE_TOP, faceBottom);
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {
@@ -221,9 +226,9 @@ bool InBattle(const std::string& window) {
            std::ranges::find(BATTLE_PACKAGES, info->packageName) != std::end(BATTLE_PACKAGES);
 }
 
-// How often, and how far apart, a tip that refuses a name is looked at as it rises and fades.
-constexpr int REFUSAL_LOOKS = 6;
-constexpr double REFUSAL_LOOK_SECONDS = 0.5;
+// How often, and how far apart, a tip is looked at as it rises and fades.
+constexpr int TIP_LOOKS = 6;
+constexpr double TIP_LOOK_SECONDS = 0.5;
 
 // What a purchase brings, over which its end shows a tip.
 const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
@@ -390,6 +395,13 @@ protected:
             if (!button || !button->IsShownOnStage()) continue;
             driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
             Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
+        }
+    }
+    // A tip, as it rises and fades.
+    void LookThroughTip(const std::string& where) {
+        for (int look = 0; look < TIP_LOOKS && GameTool::IsGameTipShowing(); ++look) {
+            LookNow(where);
+            driver.Wait(TIP_LOOK_SECONDS);
         }
     }
     // A lesson's hand bobs where it points: looked at through the whole of its bob.
@@ -569,10 +581,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         driver.Tap("txtPlayerName");
         driver.Type("Wren Fan");
         driver.Tap("btnChange");
-        for (int look = 0; look < REFUSAL_LOOKS && GameTool::IsGameTipShowing(); ++look) {
-            LookNow("PlayerNameChangeWindow, refusing a name");
-            driver.Wait(REFUSAL_LOOK_SECONDS);
-        }
+        LookThroughTip("PlayerNameChangeWindow, refusing a name");
     } catch (const Fault& fault) {
         faults += Format("\nPlayerNameChangeWindow: {0}", fault.what());
     }
@@ -591,6 +600,55 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Look(button);
         Home();
     }
+    Report();
+}
+
+// What a player meets as rewards come: the tip that a level of the season pass is bought, over
+// the pass's rewards; the cloud save's tip over the rewards that a purchase brings; and the merge
+// list with a worn piece that can be merged, whose mark and word share a corner of its cell.
+TEST_P(WindowTextsTest, TipsOverRewardsAndTheMergeListsMarks) {
+    Begin();
+    Home();
+    try {
+        driver.Open("MatchTokenWindow");
+        driver.Wait(1);
+        // The pass's own offer, on a first visit, is answered first.
+        for (const std::string& window : driver.windows()) {
+            if (window != "MatchTokenWindow")
+                WindowManager::Close(WindowManager::GetWindow(window));
+        }
+        driver.RunFrames(2);
+        BringIntoView("btnUnlock");
+        driver.Tap("btnUnlock");
+        LookThroughTip("MatchTokenWindow, with the tip that a level is bought");
+    } catch (const Fault& fault) {
+        faults += Format("\nMatchTokenWindow: {0}", fault.what());
+    }
+    Home();
+    try {
+        // The save is synced as the purchase ends, before its rewards come up.
+        GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+        WindowManager::Open<GetItemWindow>(Drops("200x3600 201x60 101x35"));
+        LookThroughTip("GetItemWindow with three rewards, with the tip that the save is synced");
+    } catch (const Fault& fault) {
+        faults += Format("\nGetItemWindow: {0}", fault.what());
+    }
+    Home();
+    try {
+        // One of three pieces of a kind worn: its cell shows both that it is worn and that it can
+        // be merged.
+        EquipModel& equipment = *EquipModel::inst();
+        Shared<EquipInfo> piece;
+        for (const Shared<EquipInfo>& spare : equipment.lstUnequippedEquipInfo) {
+            if (!piece && equipment.GetEquipCount(spare->equipId) >= 3) piece = spare;
+        }
+        equipment.EquipPutOn(piece, EquipDefine::LST_EQUIP_SLOT_PART.IndexOf(piece->part()));
+        driver.Open("EquipCompoundWindow");
+        Look("EquipCompoundWindow, with a worn piece that can be merged");
+    } catch (const Fault& fault) {
+        faults += Format("\nEquipCompoundWindow: {0}", fault.what());
+    }
+    Home();
     Report();
 }
 

@@ -19,6 +19,7 @@
 #include "services/Device.h"
 #include "widgets/Button.h"
 #include "widgets/Graph.h"
+#include "widgets/Loader.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
 #include "widgets/UiRoot.h"
@@ -45,6 +46,9 @@ float ReadingSeconds(std::string_view text) {
 
 struct Toast : Global<Toast> {
     Ref<UIGameTipFrame> frame;
+    // How far its skin has it rise as it fades, and how far it rises where it now lies.
+    float fullRise = 0;
+    float rise = 0;
 };
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -57,41 +61,52 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return shared.width > 0 && shared.height > 0;
 }
 
-// How far the toast rises as it fades, and the steps in which it looks for a clear height.
-constexpr float TOAST_RISE = 120;
+// The steps in which the toast looks for a clear height, and the end of its rise in its skin.
 constexpr float TOAST_STEP = 40;
+constexpr std::string_view TOAST_RISE_LABEL = "rise";
 
 // The words and figures that the player sees under the toast: those of the layers from the top
 // down to the first window that fills the screen and takes every touch, or to the dark behind
-// the top window that takes every touch, either of which hides the rest. Given a point that a
-// tip points at, its words and buttons instead, but for the buttons that the point lies on: a
-// tip may lie over a figure.
+// the top window that takes every touch, either of which hides the rest. The figures are the
+// models and the pictures that the code sets, such as a reward's or an item's, but for one that
+// fills the screen. Given a point that a tip points at, its words and buttons instead, but for
+// the buttons that the point lies on: a tip may lie over a figure.
 List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::nullopt) {
     List<Rect> shown;
-    const std::function<void(const Widget&)> visit = [&](const Widget& widget) {
+    const Rect screen = UiRoot::inst()->RectOnStage();
+    // What a list has scrolled out of its view, or a container clips away, is not seen.
+    const std::function<void(const Widget&, const Rect&)> visit = [&](const Widget& widget,
+                                                                      const Rect& view) {
         if (&widget == &toast || !widget.IsShownOnStage()) return;
+        const auto add = [&](const Rect& thing) {
+            if (Overlaps(thing, view)) shown.Add(Intersection(thing, view));
+        };
         if (const auto* text = dynamic_cast<const TextField*>(&widget);
             text && !text->text().empty())
-            shown.Add(text->LocalRectToStage(text->lettersRect()));
+            add(text->LocalRectToStage(text->lettersRect()));
         if (pointedAt && dynamic_cast<const Button*>(&widget)) {
             const Rect button = widget.RectOnStage();
-            if (!button.Contains(*pointedAt)) shown.Add(button);
+            if (!button.Contains(*pointedAt)) add(button);
         }
         if (const auto* graph = dynamic_cast<const Graph*>(&widget);
             !pointedAt && graph && graph->ObjectDrawsModels()) {
-            if (const std::optional<Rect> model = graph->ObjectRectOnStage()) shown.Add(*model);
+            if (const std::optional<Rect> model = graph->ObjectRectOnStage()) add(*model);
+        }
+        if (!pointedAt && dynamic_cast<const Loader*>(&widget) && !widget.icon().empty()) {
+            const Rect picture = widget.RectOnStage();
+            if (!Inside(screen, picture)) add(picture);
         }
         if (const auto* container = dynamic_cast<const Container*>(&widget)) {
-            for (const Ref<Widget>& child : container->children()) visit(*child);
+            const Rect inner = container->clips() ? Intersection(view, widget.RectOnStage()) : view;
+            for (const Ref<Widget>& child : container->children()) visit(*child, inner);
         }
     };
-    const Rect screen = UiRoot::inst()->RectOnStage();
     const auto& layers = UiRoot::inst()->children();
     for (int index = layers.Count() - 1; index >= 0; --index) {
         const Widget& layer = *layers[index];
         if (&layer == &*UiRoot::inst()->modalLayer()) break;
         if (&layer == &toast || !layer.IsShownOnStage()) continue;
-        visit(layer);
+        visit(layer, screen);
         const auto* window = dynamic_cast<const Window*>(&layer);
         if (window && window->modal() && Inside(screen, window->RectOnStage())) break;
     }
@@ -100,26 +115,38 @@ List<Rect> ShownUnder(const Widget& toast, std::optional<Vec2> pointedAt = std::
 
 // In the middle of the screen, unless it would lie there, as it rises and fades, over the words or
 // a figure of what it tells of, as a new pet that is being revealed: then at the nearest height
-// that is clear of them, if any.
-void PlaceToast(UIGameTipFrame& toast) {
+// that is clear of them, if any; else, where what lies close above leaves it no room to rise, as
+// over the rows of a pass's rewards, at the nearest height where it fades without rising. Looked
+// at again in every frame that it shows, as what lies under it comes up, and moved only once its
+// place is no longer clear.
+void PlaceToast(UIGameTipFrame& toast, bool keepIfClear = false) {
+    Toast& state = *Toast::inst();
+    const float placed = toast.offset().y;
     toast.SetOffset({0, 0});
     const List<Rect> shown = ShownUnder(toast);
     const Rect centred = toast.RectOnStage();
     const Rect screen = UiRoot::inst()->RectOnStage();
-    const auto clearAt = [&](float shift) {
+    const auto clearAt = [&](float shift, float rise) {
         Rect swept = centred;
-        swept.y += shift - TOAST_RISE;
-        swept.height += TOAST_RISE;
+        swept.y += shift - rise;
+        swept.height += rise;
         return Inside(swept, screen) &&
                !shown.Any([&](const Rect& thing) { return Overlaps(swept, thing); });
     };
-    for (float step = 0; step < screen.height / 2; step += TOAST_STEP) {
-        for (const float shift : {step, -step}) {
-            if (!clearAt(shift)) continue;
-            toast.SetOffset({0, shift});
-            return;
+    const auto place = [&](float shift, float rise) {
+        toast.SetOffset({0, shift});
+        toast.tShow->SetValue(TOAST_RISE_LABEL, Vec2(0, -rise));
+        state.rise = rise;
+    };
+    if (keepIfClear && clearAt(placed, state.rise)) return place(placed, state.rise);
+    for (const float rise : {state.fullRise, 0.f}) {
+        for (float step = 0; step < screen.height / 2; step += TOAST_STEP) {
+            for (const float shift : {step, -step}) {
+                if (clearAt(shift, rise)) return place(shift, rise);
+            }
         }
     }
+    place(0, state.fullRise);
 }
 
 // The steps in which a tip looks for a place clear of the words around what it points at.
@@ -163,6 +190,12 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
         toast->SetSortingOrder(TOAST_SORTING_ORDER);
         toast->Center();
         UiRoot::inst()->AddChild(toast);
+        Toast::inst()->fullRise = -toast->tShow->Value(TOAST_RISE_LABEL).y;
+        // What comes up under it as it shows, such as the rewards of the purchase whose save it
+        // tells of, is kept clear as well.
+        Stage::inst()->onUpdate.Add(&*toast, [] {
+            if (IsGameTipShowing()) PlaceToast(*Toast::inst()->frame, true);
+        });
     }
     toast->ctrlBgStyle->SetSelectedIndex(static_cast<int>(bgStyle));
     toast->txtTip->SetText(gameTip);

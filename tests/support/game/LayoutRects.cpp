@@ -318,6 +318,12 @@ bool IsLight(const Drawn& drawn) {
     const std::string& icon = drawn.widget->icon();
     return icon.ends_with("Rays") || icon.ends_with("Glow") || IsLessonLight(*drawn.widget);
 }
+// The pattern on a page's backdrop, which is its ground as the backdrop's fill is.
+bool IsGround(const Drawn& drawn) {
+    const Ref<Container> parent = drawn.widget->parent();
+    return drawn.widget->name == "imgPattern" && parent &&
+           parent->componentUrl().ends_with("/Backdrop");
+}
 bool IsStrike(const Drawn& drawn) {
     const auto* component = dynamic_cast<const Container*>(drawn.widget);
     return component && component->componentUrl().ends_with("/Strike");
@@ -531,7 +537,7 @@ void CheckFloating(const Sheet& below, const Sheet& above, std::string& faults) 
     for (const auto* kind : {&below.layer.texts, &below.layer.pictures}) {
         if (below.inWorld && kind == &below.layer.pictures) continue;
         for (const Drawn& under : *kind) {
-            if (IsLight(under)) continue;
+            if (IsLight(under) || IsGround(under)) continue;
             const Rect hidden = kind == &below.layer.texts ? InkOf(under) : under.rect;
             // Once for each thing hidden, by the first thing over it.
             const auto covering = [&]() -> const Drawn* {
