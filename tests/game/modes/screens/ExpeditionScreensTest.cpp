@@ -429,6 +429,13 @@ TEST_F(ExpeditionScreens, TheResetWaitsForItsDayAndThenStartsTheStageAgain) {
     EXPECT_EQ(ExpeditionTool::GetCanResetTime(), Clock::Now().date().AddDays(2));
 }
 
+// Before the first upload the player is in no zone, and the window names none.
+TEST_F(ExpeditionScreens, ARankingWithNoZoneNamesNone) {
+    Prefs::DeleteKey(PrefsKey::REMOTE_EXPEDITION_RANK_ID);
+    const Ref<ExpeditionRankWindow> ranking = Open<ExpeditionRankWindow>();
+    EXPECT_FALSE(ranking->skin()->txtDivision->visible());
+}
+
 TEST_F(ExpeditionScreens, ARefusedRankingQueryEndsTheWaitWithATip) {
     Prefs::SetString(PrefsKey::EXPEDITION_RANK_BEST_RECORD,
                      R"({"flr":1,"pstm":10,"upTime":1,"lastTime":1})");
