@@ -260,6 +260,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"недел"}},
       {LangueCode::vi, {"tuần"}},
       {LangueCode::th, {"สัปดาห์"}}}},
+    // The daily gifts' third tab and the page that it opens.
+    {"the first purchase's gift",
+     {[] { return PackageText("DailyGift", "DailyGiftFrame", {"btnFirstPayGift", "title"}); },
+      [] { return Translated("First Purchase"); }},
+     {{LangueCode::en_US, {"first purchase"}},
+      {LangueCode::zh_CN, {"首充礼包"}},
+      {LangueCode::zh_TW, {"首儲禮包"}},
+      {LangueCode::pt, {"primeira compra"}},
+      {LangueCode::es, {"primera compra"}},
+      {LangueCode::ja, {"初回購入"}},
+      {LangueCode::ko, {"첫 구매"}},
+      {LangueCode::de, {"erstkauf"}},
+      {LangueCode::fr, {"premier achat"}},
+      {LangueCode::ru, {"ервая покупк"}},
+      {LangueCode::vi, {"nạp lần đầu"}},
+      {LangueCode::th, {"ซื้อครั้งแรก"}}}},
 };
 
 class Terms : public testing::TestWithParam<LangueConfig> {
