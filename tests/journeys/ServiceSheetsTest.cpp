@@ -60,7 +60,7 @@ TEST_F(ServiceSheetsTest, APurchaseSheetShowsThePriceAndAnswersOnce) {
     Sheets().ConfirmPurchase({"tarnwick.member.supreme", "$19.99", 30, 0},
                              Recorder<bool>(confirmed));
     driver.RunFrames(1);
-    EXPECT_EQ(TextOf("txtRenews"), "Renews every 30 days until you cancel it");
+    EXPECT_EQ(TextOf("txtRenews"), "Lasts 30 days and does not renew by itself");
     EXPECT_THROW(driver.Find("txtTrial"), Fault) << "it has no trial";
     driver.Tap("btnCancel");
     EXPECT_EQ(confirmed, (List<bool>{true, false}));
