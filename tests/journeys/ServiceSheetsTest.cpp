@@ -60,13 +60,13 @@ TEST_F(ServiceSheetsTest, APurchaseSheetShowsThePriceAndAnswersOnce) {
     Sheets().ConfirmPurchase({"tarnwick.member.supreme", "$19.99", 30, 0},
                              Recorder<bool>(confirmed));
     driver.RunFrames(1);
-    EXPECT_EQ(TextOf("txtRenews"), "Renews every 30 days until you cancel it");
+    EXPECT_EQ(TextOf("txtRenews"), "Lasts 30 days and does not renew by itself");
     EXPECT_THROW(driver.Find("txtTrial"), Fault) << "it has no trial";
     driver.Tap("btnCancel");
     EXPECT_EQ(confirmed, (List<bool>{true, false}));
 }
 
-// The sheet names each product as the window that sells it does.
+// The sheet names each product as the window that sells it does, and no two products alike.
 TEST_F(ServiceSheetsTest, APurchaseSheetNamesTheProductAsItsWindowDoes) {
     List<bool> confirmed;
     for (const auto& [product, name] : {
@@ -78,7 +78,12 @@ TEST_F(ServiceSheetsTest, APurchaseSheetNamesTheProductAsItsWindowDoes) {
              {"tarnwick.armoury.2", "Armory Pack"},
              {"tarnwick.offer.coins.1", "Coin Chest"},
              {"tarnwick.offer.medals.1", "Supply Pack"},
-             {"tarnwick.daily.1", "Daily Pack"},
+             {"tarnwick.daily.1", "Small Daily Pack"},
+             {"tarnwick.daily.2", "Big Daily Pack"},
+             {"tarnwick.daily.3", "Grand Daily Pack"},
+             {"tarnwick.weekly.1", "Small Weekly Pack"},
+             {"tarnwick.weekly.2", "Big Weekly Pack"},
+             {"tarnwick.weekly.3", "Grand Weekly Pack"},
              {"tarnwick.diamonds.3", "Diamonds"},
              {"tarnwick.member.diamond", "Diamond Club"},
              {"tarnwick.member.diamond.subscription", "Diamond Member"},
