@@ -13,6 +13,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float ITEM_SHOW_INTERVAL = 0.07f;
+// Between the way to keep the old skill and a skill's words that hang below it.
+constexpr float DESC_GAP = 16;
 
 ExpeditionModel& expedition() { return *ExpeditionModel::inst(); }
 
@@ -101,6 +103,11 @@ void ExpeditionSelectSkillWindow::OnTipClick(int index) {
         skill.skillId, expedition().GetSkillAcquireCount(skill.skillId) + 1);
     desc.txtDesc->SetText(next.empty() ? skill.skillDesc_t() : next);
     desc.ctrlArrow->SetSelectedIndex(std::min(index, desc.ctrlArrow->pageCount() - 1));
+    // In an exchange the way to keep the old skill lies below the cards: the words hang below it,
+    // so that it stays in sight and a tap meant for the words never keeps the old skill.
+    if (const Widget& keep = *skin()->btnDiscard; keep.visible()) {
+        desc.SetY(keep.y() + keep.height() + DESC_GAP);
+    }
     desc.tlShow->Play();
 }
 

@@ -32,6 +32,7 @@
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -281,6 +282,31 @@ TEST_F(ExpeditionScreens, AForgedPickReplacesTheSkillOnceAndTheWayOutThenWaits) 
     EXPECT_EQ(run().lstSelectedSkill.Count(), 1);
     EXPECT_NE(run().lstSelectedSkill[0], old);
     EXPECT_EQ(run().lstSelectGridIndex.Count(), 2);
+}
+
+// A card's words, opened by its "i" in the exchange of a skill, leave the way to keep the old one
+// in sight, and stay whole on the screen.
+TEST_F(ExpeditionScreens, ASkillsWordsInTheExchangeLeaveKeepingTheOldSkillInSight) {
+    StandOn({0});
+    run().nextGridColumnIndex = 0;
+    const auto old = SelectSkillInfo::Create(run().lstUpgradeSkill[0].skillId,
+                                             SkillSource::BATTLE_UPGRADE_SELECT_SKILL);
+    run().AddSkill(old);
+    const auto window =
+        Open<ExpeditionSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING, old);
+    driver.Wait(1);
+    const Widget& keep = *window->skin()->btnDiscard;
+    const Widget& words = *window->skin()->frmSkillDesc;
+    ASSERT_TRUE(keep.IsShownOnStage());
+    for (int card = 0; card < window->skin()->lstSkill->itemCount(); ++card) {
+        driver.Tap(Format("lstSkill.{0}.frmTipBtn", card));
+        driver.Wait(0.5);
+        ASSERT_TRUE(words.IsShownOnStage()) << card;
+        EXPECT_FALSE(Overlap(words.RectOnStage(), keep.RectOnStage()))
+            << "card " << card << ": " << Describe(words.RectOnStage()) << " over "
+            << Describe(keep.RectOnStage());
+        EXPECT_TRUE(Within(words.RectOnStage(), UiRoot::inst()->RectOnStage())) << card;
+    }
 }
 
 TEST_F(ExpeditionScreens, TheHealerHealsTheLivingHalfwayAndTheReviverBringsOneBack) {
