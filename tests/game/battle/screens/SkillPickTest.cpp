@@ -1,13 +1,17 @@
 #include "ChoiceTest.h"
+#include "engine/data/Prefs.h"
 #include "game/battle/screens/BattleForgingWindow.h"
 #include "game/battle/screens/BattleSelect5SkillWindow.h"
 #include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
+#include "game/data/PrefsKey.h"
 #include "game/items/TalentDefine.h"
 #include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "support/Rects.h"
+#include "support/game/Languages.h"
+#include "widgets/UiRoot.h"
 
 namespace tarnwick {
 namespace {
@@ -234,6 +238,46 @@ TEST_F(SkillPickTest, TheNamesOfAnOfferShareOneSize) {
     Tap(skin.btnCostDiamond);
     EXPECT_THAT(titleSizes(), testing::Each(packageSize));
 }
+
+class SkillPickTitle : public SkillPickTest, public testing::WithParamInterface<LangueConfig> {
+protected:
+    void SetUp() override {
+        Prefs::SetString(PrefsKey::LANGUE_CODE, std::string(GetParam().langueCode));
+        SkillPickTest::SetUp();
+    }
+};
+
+// Each title of the pick, the first, a level's and the forge's, is stamped in from over its size
+// and stays whole on the screen from the first frame to the last, in every language.
+TEST_P(SkillPickTitle, IsWholeOnTheScreenAsItIsStamped) {
+    StartArena();
+    SetPool({A, B, C});
+    const Rect onScreen = UiRoot::inst()->RectOnStage();
+    for (const auto& [level, source] : {std::pair{1, UPGRADE}, {88, UPGRADE}, {88, FORGING}}) {
+        battle().currBattleLv = level;
+        const Ref<Pick> pick =
+            source == FORGING
+                ? WindowManager::Open<Pick>(
+                      FORGING, SelectSkillInfo::Create(A, SkillSource::BATTLE_UPGRADE_SELECT_SKILL))
+                : (++battle().waitSelectSkillTimes, WindowManager::Open<Pick>());
+        const TextField& title = *pick->skin()->txtTitle;
+        float widest = 0;
+        for (float time = 0; time < 0.5f; time += 1 / 60.f) {
+            RunSeconds(1 / 60.f);
+            const Rect drawn = title.LocalRectToDrawn(title.lettersRect());
+            widest = std::max(widest, drawn.width);
+            EXPECT_TRUE(Within(drawn, onScreen, 1))
+                << title.text() << " at " << Describe(drawn) << " after " << time << " s";
+        }
+        EXPECT_GT(widest, title.LocalRectToStage(title.lettersRect()).width + 1)
+            << title.text() << " is stamped in";
+        WindowManager::CloseAllWindow();
+        RunSeconds(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkillPickTitle, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
+                         LanguageTestName);
 
 TEST_F(SkillPickTest, TheFirstPickTakesFiveOfSixInOrderAndLetsThemBeGivenBack) {
     StartArena();
