@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Text.h"
@@ -49,7 +50,19 @@ struct Toast : Global<Toast> {
     // How far its skin has it rise as it fades, and how far it rises where it now lies.
     float fullRise = 0;
     float rise = 0;
+    // The layers of the screen as it showed, and whether one has come or gone since.
+    std::vector<const Widget*> layers;
+    bool layersChanged = false;
 };
+
+// The layers of the screen, the toast's own left out.
+std::vector<const Widget*> LayersBeside(const Widget& toast) {
+    std::vector<const Widget*> layers;
+    for (const Ref<Widget>& layer : UiRoot::inst()->children()) {
+        if (&*layer != &toast) layers.push_back(&*layer);
+    }
+    return layers;
+}
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -192,9 +205,13 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
         UiRoot::inst()->AddChild(toast);
         Toast::inst()->fullRise = -toast->tShow->Value(TOAST_RISE_LABEL).y;
         // What comes up under it as it shows, such as the rewards of the purchase whose save it
-        // tells of, is kept clear as well.
+        // tells of, is kept clear as well: once a window has come or gone, it is looked at in
+        // every frame. A page scrolled under it moves it not, or it would hop with every row.
         Stage::inst()->onUpdate.Add(&*toast, [] {
-            if (IsGameTipShowing()) PlaceToast(*Toast::inst()->frame, true);
+            Toast& state = *Toast::inst();
+            if (!IsGameTipShowing()) return;
+            state.layersChanged = state.layersChanged || LayersBeside(*state.frame) != state.layers;
+            if (state.layersChanged) PlaceToast(*state.frame, true);
         });
     }
     toast->ctrlBgStyle->SetSelectedIndex(static_cast<int>(bgStyle));
@@ -202,6 +219,8 @@ void GameTool::ShowGameTip(const std::string& gameTip, GameTipBgStyle bgStyle) {
     const float shown = toast->tShow->duration();
     toast->tShow->SetTimeScale(std::min(1.f, shown / ReadingSeconds(toast->txtTip->text())));
     PlaceToast(*toast);
+    Toast::inst()->layers = LayersBeside(*toast);
+    Toast::inst()->layersChanged = false;
     toast->tShow->Play();
 }
 

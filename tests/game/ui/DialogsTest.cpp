@@ -94,6 +94,22 @@ TEST_F(Dialogs, ATipPassesOnItsOwnAndCanBeShownAgain) {
     EXPECT_TRUE(tip->IsShownOnStage());
 }
 
+// A tip keeps its place while the page under it is scrolled; only a window that comes up under
+// it, such as the rewards of a purchase, may move it.
+TEST_F(Dialogs, ATipHoldsItsPlaceWhileThePageUnderItIsScrolled) {
+    Do("tap frmBottomBar.btnShop");
+    driver.Wait(1);
+    WindowManager::CloseAllWindow();
+    driver.Wait(0.5);
+    GameTool::ShowGameTip(GameText::SYNC_DATA_OK(), GameTipBgStyle::Light);
+    const Ref<Widget> tip = driver.Find("txtTip");
+    const float placed = tip->RectOnStage().y;
+    for (int drag = 0; drag < 8 && GameTool::IsGameTipShowing(); ++drag) {
+        driver.Drag({360, 900}, {360, 820}, 0.1);
+        EXPECT_EQ(tip->RectOnStage().y, placed) << "after drag " << drag;
+    }
+}
+
 TEST_F(Dialogs, TheConnectingOverlayTakesEveryTapUntilItIsHidden) {
     Do("open AskWindow");
     GameTool::ShowConnectingWindow();
