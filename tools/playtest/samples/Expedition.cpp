@@ -34,6 +34,17 @@ int NpcColumn() {
     Fail("no angel, devil or forge lies ahead on this floor");
 }
 
+// The skill that the forge exchanges: the first the run holds, or one it is given first, as a run
+// that has come to a forge holds some.
+Shared<SelectSkillInfo> HeldSkill() {
+    ExpeditionModel& expedition = *ExpeditionModel::inst();
+    if (expedition.lstSelectedSkill.empty()) {
+        expedition.AddSkill(SelectSkillInfo::Create(expedition.lstUpgradeSkill[0].skillId,
+                                                    SkillSource::BATTLE_UPGRADE_SELECT_SKILL));
+    }
+    return expedition.lstSelectedSkill[0];
+}
+
 }  // namespace
 
 SAMPLE_WINDOW(ExpeditionWindow, false);
@@ -44,6 +55,6 @@ SAMPLE_WINDOW(ExpeditionGoToSurpriseChestWindow, 0);
 SAMPLE_WINDOW(ExpeditionRestoreHpWindow, 0);
 SAMPLE_WINDOW(ExpeditionReviveWindow, 0);
 SAMPLE_WINDOW(ExpeditionGoToNextFloorWindow);
-SAMPLE_WINDOW(ExpeditionSelectSkillWindow, OpenSelectSkillSource::BATTLE_FORGING, nullptr);
+SAMPLE_WINDOW(ExpeditionSelectSkillWindow, OpenSelectSkillSource::BATTLE_FORGING, HeldSkill());
 
 }  // namespace tarnwick
