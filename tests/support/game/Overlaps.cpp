@@ -40,7 +40,6 @@ std::string PieceOverlapFaults() {
         for (const DrawnPiece& under : pieces) {
             if (!Counts(under) || !under.list) continue;
             for (const DrawnPiece& over : pieces) {
-                // Drawn inside it, or before it is done, it is its own.
                 // Drawn inside it, or before it is done, it is its own; among the list's items, the
                 // list's.
                 if (over.first <= under.last || !Counts(over) || IsMark(over.rect) ||
