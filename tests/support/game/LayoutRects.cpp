@@ -621,8 +621,11 @@ std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
                 continue;
             const bool seeThrough =
                 IsLight(piece) || IsGround(piece) || IsStrike(piece) || FillsScreen(drawn, piece);
-            DrawnPiece shown{piece.widget, piece.rect, piece.first,           piece.last,
-                             nullptr,      seeThrough, IsBadge(*piece.widget)};
+            const bool opaque = std::ranges::any_of(
+                drawn.covers, [&](const Drawn& cover) { return cover.widget == piece.widget; });
+            DrawnPiece shown{
+                piece.widget,           piece.rect, piece.first, piece.last, nullptr, seeThrough,
+                IsBadge(*piece.widget), opaque};
             for (const Drawn& list : drawn.scrolled) {
                 if (!list.Holds(piece) || SpansList(list, piece)) continue;
                 shown.rect = SeenRect(drawn, list, piece);

@@ -54,6 +54,8 @@ struct DrawnPiece {
     bool seeThrough;
     // A mark that flags something new or waiting from a corner of what it marks.
     bool badge;
+    // Drawn at full opacity, it hides what lies beneath; a cloud or a sparkle drawn faint does not.
+    bool opaque;
 };
 std::vector<DrawnPiece> PiecesOf(const Widget& sheet);
 
