@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/game/Overlaps.h"
 #include "widgets/Container.h"
+#include "widgets/ListView.h"
 #include "widgets/UiRoot.h"
 #include "widgets/package/UiPackage.h"
 
@@ -69,6 +70,35 @@ TEST(Overlaps, NameAPlateAcrossAnotherAndNotWhatIsLayeredOnPurpose) {
             EXPECT_EQ(faults, "") << each.what;
         main->Dispose();
     }
+}
+
+// A calendar of days with ribbons that stand above their cards, seen through a list `height`
+// tall at the start of its scroll.
+std::string SliversOfCalendar(float height) {
+    UiPackage::AddPackageFromText("Test", Format(R"(<package>
+        <component name="Day" size="316 350" style="card">
+          <row at="top" y="-14" size="230 64" fill="purple"><text text="Day 7" size="100%"/></row>
+        </component>
+        <component name="Main" size="100%">
+          <list name="days" y="300" size="100% {0}" columns="3" gap="22 28" pad="24 26 24 22"
+                scroll="vertical" item="Day"/>
+        </component></package>)",
+                                                 height));
+    const Ref<Container> main = UiPackage::Create("ui://Test/Main");
+    UiRoot::inst()->AddChild(main);
+    const Ref<ListView> days = main->Get<ListView>("days");
+    for (int day = 0; day < 9; ++day) days->AddItem();
+    const std::string faults = SliverFaults();
+    main->Dispose();
+    return faults;
+}
+
+TEST(Overlaps, NameAWordThatAListCutsToASliverWhereItOpens) {
+    // The view ends in the gap below the second row, where the third row's ribbons stand.
+    EXPECT_THAT(SliversOfCalendar(790), testing::HasSubstr("\"Day 7\" at"));
+    // It ends above them, or shows their words whole.
+    EXPECT_EQ(SliversOfCalendar(754), "");
+    EXPECT_EQ(SliversOfCalendar(850), "");
 }
 
 }  // namespace

@@ -638,6 +638,24 @@ std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
     return pieces;
 }
 
+std::vector<ListedWord> ListedWordsOf(const Widget& sheet) {
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
+    int order = 0;
+    Gather(sheet, drawn, order, 1);
+    std::vector<ListedWord> words;
+    for (const Drawn& text : drawn.texts) {
+        for (const Drawn& list : drawn.scrolled) {
+            if (!list.Holds(text)) continue;
+            Drawn whole = text;
+            whole.rect = text.whole;
+            const Rect letters = InkOf(whole);
+            words.push_back({text.widget, list.widget, letters,
+                             Intersection(letters, SeenRect(drawn, list, text))});
+        }
+    }
+    return words;
+}
+
 std::vector<const Widget*> SheetsOnStage() {
     std::vector<const Widget*> sheets;
     for (const Sheet& sheet : SheetsOfStage()) sheets.push_back(sheet.widget);

@@ -59,6 +59,16 @@ struct DrawnPiece {
 };
 std::vector<DrawnPiece> PiecesOf(const Widget& sheet);
 
+// A word that a scrolled list holds: where its letters are drawn, without the air above and below
+// its lines, and where the list lets them be seen.
+struct ListedWord {
+    const Widget* text;
+    const Widget* list;
+    Rect letters;
+    Rect seen;
+};
+std::vector<ListedWord> ListedWordsOf(const Widget& sheet);
+
 // The screens and windows of the stage and the panels that the world shows, in the order of
 // drawing, leaving out the numbers that fly off a hit.
 std::vector<const Widget*> SheetsOnStage();

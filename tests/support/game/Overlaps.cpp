@@ -7,6 +7,8 @@
 #include "widgets/Container.h"
 #include "widgets/Graph.h"
 #include "widgets/Image.h"
+#include "widgets/ListView.h"
+#include "widgets/ScrollPane.h"
 #include "widgets/Widget.h"
 
 namespace tarnwick {
@@ -134,6 +136,15 @@ bool CrossesPlate(const DrawnPiece& over, const DrawnPiece& under) {
            !OfOnePlate(over, under);
 }
 
+// A word cut to less than this share of its letters' height cannot be read, yet it shows.
+constexpr float SLIVER_SHARE = 2.f / 3;
+
+// A list of items at the start of its scroll, where it opens.
+bool AtItsStart(const Widget& list) {
+    const auto* view = dynamic_cast<const ListView*>(&list);
+    return view && view->scrollPane() && view->scrollPane()->position() == Vec2{0, 0};
+}
+
 }  // namespace
 
 std::string PieceOverlapFaults() {
@@ -154,6 +165,24 @@ std::string PieceOverlapFaults() {
                            Describe(over.rect), under.widget->Describe(), Describe(under.rect));
                 if (faults.find(line) == std::string::npos) faults += line;
             }
+        }
+    }
+    return faults;
+}
+
+std::string SliverFaults() {
+    std::string faults;
+    for (const Widget* sheet : SheetsOnStage()) {
+        for (const ListedWord& word : ListedWordsOf(*sheet)) {
+            if (!AtItsStart(*word.list) || word.seen.height <= TOLERANCE ||
+                word.seen.width <= TOLERANCE ||
+                word.seen.height >= SLIVER_SHARE * word.letters.height)
+                continue;
+            const std::string line =
+                Format("\n{0} \"{1}\" at {2} shows only {3} in {4}", word.text->Describe(),
+                       word.text->text(), Describe(word.letters), Describe(word.seen),
+                       word.list->Describe());
+            if (faults.find(line) == std::string::npos) faults += line;
         }
     }
     return faults;

@@ -13,4 +13,9 @@ namespace tarnwick {
 // the lesson's pointer, which stands where it points, do not count.
 std::string PieceOverlapFaults();
 
+// Each word that a list of items, at the start of its scroll where it opens, cuts at an edge of its
+// view to a sliver, too little of its letters to be read, one line each: the list shows whole rows
+// there, and of a row that it cuts, enough to read.
+std::string SliverFaults();
+
 }  // namespace tarnwick
