@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 #include "support/game/Overlaps.h"
+#include "support/game/TestScreen.h"
 #include "widgets/Container.h"
 #include "widgets/ListView.h"
 #include "widgets/UiRoot.h"
@@ -36,6 +37,9 @@ TEST(Overlaps, NameAPlateAcrossAnotherAndNotWhatIsLayeredOnPurpose) {
          Card(R"(<IconButton name="next" xy="940 254" size="92"/>)"), ""},
         {"a picture whose margin of air touches the tile",
          Card(R"(<image src="Coin" xy="930 254" size="92"/>)"), ""},
+        {"a chest that bobs a little over the top of its plate",
+         R"(<graph xy="58 443" size="440 270" fill="card"/><image src="Coin" xy="125 438" size="305 275"/>)",
+         ""},
         {"a faint cloud across the tile",
          Card(R"(<image src="Coin" xy="900 254" size="92" alpha="0.5"/>)"), ""},
         {"a counter's icon on the end of its own pill",
@@ -57,12 +61,7 @@ TEST(Overlaps, NameAPlateAcrossAnotherAndNotWhatIsLayeredOnPurpose) {
          ""},
     };
     for (const auto& each : cases) {
-        UiPackage::AddPackageFromText(
-            "Test",
-            Format(R"(<package><component name="Main" size="100%">{0}</component></package>)",
-                   each.children));
-        const Ref<Container> main = UiPackage::Create("ui://Test/Main");
-        UiRoot::inst()->AddChild(main);
+        const Ref<Container> main = ShowTestScreen(each.children);
         const std::string faults = PieceOverlapFaults();
         if (*each.fault)
             EXPECT_THAT(faults, testing::HasSubstr(each.fault)) << each.what;

@@ -130,8 +130,11 @@ bool CrossesPlate(const DrawnPiece& over, const DrawnPiece& under) {
     // bolt on an hourglass or an island on its halo.
     if (IsPicture(over) && IsPicture(under)) return false;
     const Rect shared = Intersection(under.rect, over.rect);
+    // What reaches no further than the margin of a picture's air over the other's edge lies inside
+    // it, or only touches it.
     const float edge = IsPicture(over) || IsPicture(under) ? REACH : TOLERANCE;
-    return shared.width > edge && shared.height > edge && !IsHand(over) && !AtItsCorner(over) &&
+    return shared.width > edge && shared.height > edge && !Within(over.rect, under.rect, edge) &&
+           !Within(under.rect, over.rect, edge) && !IsHand(over) && !AtItsCorner(over) &&
            !AtOneCorner(over.rect, under.rect) && !LaidOn(over.rect, under.rect) &&
            !OfOnePlate(over, under);
 }
