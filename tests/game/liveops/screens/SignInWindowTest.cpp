@@ -213,6 +213,36 @@ TEST_F(SignInHub, OnlyAClaimedQuestSlidesOut) {
     EXPECT_FALSE(hub);
 }
 
+// A daily row shows the points that its quest pays, and the quest pays nothing else: the top bar,
+// which would show coins and diamonds, lies under the hub, and a reward of points alone opens no
+// window of its own.
+TEST_F(SignInHub, ADailyQuestPaysThePointsThatItsRowShowsAndNothingElse) {
+    SignInModel::inst()->DrawCurRewardComplete();
+    CompleteAllDailyQuests();
+    const Ref<SignInWindow> hub = OpenHub();
+    ASSERT_EQ(hub->page(), Page::DAILY_QUEST);
+    RunFrames(2);
+    UIDailyQuestFrame& daily = *hub->skin()->frmDailyQuest;
+    const List<const QuestData*> quests =
+        QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::DAILY);
+    ASSERT_EQ(daily.lstQuest->childCount(), quests.Count());
+    GameManager& game = *GameManager::inst();
+    for (int row = 0; row < quests.Count(); ++row) {
+        const QuestData& quest = *quests[row];
+        SCOPED_TRACE(quest.questId);
+        const std::string shown =
+            daily.lstQuest->ItemAt<UIDailyQuestItemFrame>(row)->txtRewardPoint->text();
+        const int coins = game.GetCoin(), diamonds = game.GetDiamond();
+        const int points = QuestModel::inst()->dailyQuestPoint();
+        ReceiveQuestRewardCommond(quest).Excute();
+        RunFrames(2);
+        EXPECT_EQ(std::to_string(QuestModel::inst()->dailyQuestPoint() - points), shown);
+        EXPECT_EQ(game.GetCoin(), coins);
+        EXPECT_EQ(game.GetDiamond(), diamonds);
+        EXPECT_FALSE(WindowManager::GetWindow<GetItemWindow>()) << "a reward of more than points";
+    }
+}
+
 TEST_F(SignInHub, ATierClaimsOnceItsPointsAreGathered) {
     const Ref<SignInWindow> hub = OpenHub();
     UIDailyQuestFrame& daily = *hub->skin()->frmDailyQuest;
