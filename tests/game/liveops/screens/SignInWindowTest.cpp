@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
+#include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/QuestCommonds.h"
@@ -213,10 +214,10 @@ TEST_F(SignInHub, OnlyAClaimedQuestSlidesOut) {
     EXPECT_FALSE(hub);
 }
 
-// A daily row shows the points that its quest pays, and the quest pays nothing else: the top bar,
-// which would show coins and diamonds, lies under the hub, and a reward of points alone opens no
-// window of its own.
-TEST_F(SignInHub, ADailyQuestPaysThePointsThatItsRowShowsAndNothingElse) {
+// A daily row shows the points that its quest pays, and the quest pays nothing that the player
+// would not see: no coins or diamonds, which only the top bar would show and the hub lies over it;
+// a material beside the points opens the window of what was gained, and points alone open none.
+TEST_F(SignInHub, ADailyQuestPaysThePointsThatItsRowShowsAndShowsAllElseItPays) {
     SignInModel::inst()->DrawCurRewardComplete();
     CompleteAllDailyQuests();
     const Ref<SignInWindow> hub = OpenHub();
@@ -239,7 +240,13 @@ TEST_F(SignInHub, ADailyQuestPaysThePointsThatItsRowShowsAndNothingElse) {
         EXPECT_EQ(std::to_string(QuestModel::inst()->dailyQuestPoint() - points), shown);
         EXPECT_EQ(game.GetCoin(), coins);
         EXPECT_EQ(game.GetDiamond(), diamonds);
-        EXPECT_FALSE(WindowManager::GetWindow<GetItemWindow>()) << "a reward of more than points";
+        bool pointsAlone = true;
+        for (const PreviewDropInfo& drop : DropTool::GetAllCanDropItems(quest.questRewardDropId))
+            pointsAlone = pointsAlone && drop.dropItemId == "211";
+        const Ref<GetItemWindow> gained = WindowManager::GetWindow<GetItemWindow>();
+        EXPECT_EQ(!gained, pointsAlone) << "the window of what was gained";
+        if (gained) WindowManager::Close(gained);
+        RunFrames(2);
     }
 }
 
