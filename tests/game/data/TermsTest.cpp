@@ -100,6 +100,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"аград", "глав"}},
       {LangueCode::vi, {"thưởng chương"}},
       {LangueCode::th, {"รางวัลบท"}}}},
+    // The season pass, by the name that its window and its season's line give it.
+    {"the season pass",
+     {[] { return Translated("Wild Pass"); },
+      [] { return GameText::MATCH_TOKEN_MATCH_INFO_DESC(1); }},
+     {{LangueCode::en_US, {"wild pass"}},
+      {LangueCode::zh_CN, {"狂野令牌"}},
+      {LangueCode::zh_TW, {"狂野通行證"}},
+      {LangueCode::pt, {"passe selvagem"}},
+      {LangueCode::es, {"pase salvaje"}},
+      {LangueCode::ja, {"ワイルドパス"}},
+      {LangueCode::ko, {"와일드 패스"}},
+      {LangueCode::de, {"wild-pass"}},
+      {LangueCode::fr, {"passe sauvage"}},
+      {LangueCode::ru, {"икий пропуск"}},
+      {LangueCode::vi, {"hoang dã"}},
+      {LangueCode::th, {"ไวลด์พาส"}}}},
     // A season of the summit is a calendar month, and its best floor counts for it.
     {"the summit's season",
      {[] {
