@@ -32,6 +32,7 @@
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
+#include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
@@ -311,7 +312,7 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults();
+        return found + StageLayoutFaults() + PieceOverlapFaults();
     }
     void LookNow(const std::string& place) {
         const std::string where = during + place;

@@ -609,4 +609,36 @@ std::vector<Rect> WordsOnStage(const Widget& widget) {
     return words;
 }
 
+std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
+    int order = 0;
+    Gather(sheet, drawn, order, 1);
+    std::vector<DrawnPiece> pieces;
+    for (const auto* kind : {&drawn.pictures, &drawn.covers}) {
+        for (const Drawn& piece : *kind) {
+            if (std::ranges::any_of(
+                    pieces, [&](const DrawnPiece& seen) { return seen.widget == piece.widget; }))
+                continue;
+            const bool seeThrough =
+                IsLight(piece) || IsGround(piece) || IsStrike(piece) || FillsScreen(drawn, piece);
+            DrawnPiece shown{piece.widget, piece.rect, piece.first,           piece.last,
+                             nullptr,      seeThrough, IsBadge(*piece.widget)};
+            for (const Drawn& list : drawn.scrolled) {
+                if (!list.Holds(piece) || SpansList(list, piece)) continue;
+                shown.rect = SeenRect(drawn, list, piece);
+                shown.list = list.widget;
+            }
+            if (!IsEmpty(shown.rect)) pieces.push_back(shown);
+        }
+    }
+    std::ranges::sort(pieces, {}, &DrawnPiece::first);
+    return pieces;
+}
+
+std::vector<const Widget*> SheetsOnStage() {
+    std::vector<const Widget*> sheets;
+    for (const Sheet& sheet : SheetsOfStage()) sheets.push_back(sheet.widget);
+    return sheets;
+}
+
 }  // namespace tarnwick
