@@ -516,13 +516,15 @@ std::vector<Sheet> SheetsOfStage() {
 }
 
 // What the battle's screen shows over the scene on purpose: the stick under the player's thumb,
-// which goes where the thumb goes, and the news of a new skill or of kills, there for a moment.
+// which goes where the thumb goes, and the news of a new skill, of kills, of the enemies coming or
+// of the last seconds of a clock, there for a moment.
 bool OverTheSceneOnPurpose(const Widget& widget) {
     for (const Widget* up = &widget; up; up = up->parent().Get()) {
         const auto* component = dynamic_cast<const Container*>(up);
         if (!component) continue;
         for (const std::string_view url :
-             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText"}) {
+             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText",
+              "/EnemyShowAlarmFrame", "/TimeLimitFrame2"}) {
             if (component->componentUrl().ends_with(url)) return true;
         }
     }
