@@ -316,7 +316,7 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults() + PieceOverlapFaults();
+        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults();
     }
     void LookNow(const std::string& place) {
         const std::string where = during + place;
