@@ -783,8 +783,8 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
 
 // Battles of the kinds that a chapter's fight never shows, by their sections: a survival, with
 // its clock and its last seconds counted out large, and a boss's challenge, with the boss's
-// warning, its bar and its fall. Each is fought until a bot has cleared its first map, or until
-// its clock has counted out its last seconds.
+// warning, its bar and its fall. Each is fought until a bot has cleared its first map; a survival
+// on past its last seconds, as its drops are thrown out when its clock has run out.
 const std::pair<const char*, int> OTHER_BATTLES[] = {{"a survival", 4},
                                                      {"a boss's challenge", 7001}};
 constexpr int LONGEST_OTHER_FIGHT = 60;
@@ -806,7 +806,6 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
                          30, what);
         Bot bot(driver);
         bool praised = false;
-        bool counted = false;
         // The first map that is fought, once it is passed.
         const auto firstMapPassed = [] {
             return BattleModel::inst()->currMapIndex >= 1 && BattleModel::inst()->currMapPassed;
@@ -819,9 +818,6 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             }
             if (!BattleManager::inst() || firstMapPassed()) break;
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
-            // A survival's clock, once it has counted out its last seconds.
-            if (counted && !screen.frmCountDown2->visible()) break;
-            counted = counted || screen.frmCountDown2->visible();
             const List<Shared<SelectSkillInfo>>& skills =
                 BattleModel::inst()->mainHeroInfo->lstBattleSkill;
             if (praised || screen.ctrlShowBossHp->selectedIndex() != 1 || skills.empty() ||
