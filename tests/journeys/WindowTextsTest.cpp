@@ -294,11 +294,9 @@ constexpr int SUPER_SKILL_KILLS = 3;
 // expedition's battles, a minute and more.
 constexpr int LAST_STRETCH_COUNT = 12;
 constexpr double ALARM_SETTLES = 0.8;
-constexpr double ALARM_GOES = 1.5;
+constexpr double ALARM_GOES = 1.2;
 constexpr int SURPRISE_LOOKS = 3;
 constexpr float EXPEDITION_TIME_USED = 65;
-// Once a survival's band has come and gone.
-constexpr int OTHER_STATES_AT = 3;
 
 // A rich player in each language opens every window that a player can open, over the home page
 // or in a battle, and every page of the home page; every text that it shows, whoever wrote it,
@@ -876,6 +874,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
                          30, what);
         Bot bot(driver);
         bool praised = false;
+        // Once the windows of its start are answered.
+        bool othersSeen = false;
         // The first map that is fought, once it is passed.
         const auto firstMapPassed = [] {
             return BattleModel::inst()->currMapIndex >= 1 && BattleModel::inst()->currMapPassed;
@@ -890,8 +890,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
             const List<Shared<SelectSkillInfo>>& skills =
                 BattleModel::inst()->mainHeroInfo->lstBattleSkill;
-            if (second == OTHER_STATES_AT && BattleModel::inst()->IsSurvival() &&
-                driver.windows().empty()) {
+            if (!othersSeen && BattleModel::inst()->IsSurvival() && driver.windows().empty()) {
+                othersSeen = true;
                 LookAtTheScreensOtherStates(bot, Format("after {0} s, ", second));
                 if (!BattleManager::inst()) break;
             }
