@@ -343,7 +343,10 @@ protected:
                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
             driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-        for (const std::string& line : Text::Split(Found() + BattleFaults(), '\n')) {
+        Note(where, Found() + BattleFaults());
+    }
+    void Note(const std::string& where, const std::string& found) {
+        for (const std::string& line : Text::Split(found, '\n')) {
             // Once for each place, where things move from frame to frame.
             const std::string place = Placeless(line);
             if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
@@ -856,16 +859,25 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
 // Battles of the kinds that a chapter's fight never shows, by their sections: a survival, with
 // its clock and its last seconds counted out large, and a boss's challenge, with the boss's
 // warning, its bar and its fall. Each is fought until a bot has cleared its first map; a survival
-// on past its last seconds, as its drops are thrown out when its clock has run out.
-const std::pair<const char*, int> OTHER_BATTLES[] = {{"a survival", 4},
-                                                     {"a boss's challenge", 7001}};
+// on past its last seconds, as its drops are thrown out when its clock has run out. A second
+// survival is made to show, in turn, what the battles of the other kinds show on the same screen.
+struct OtherBattle {
+    const char* what;
+    int section;
+    // Whether the screen is made to show what battles of other kinds show, once its windows are
+    // answered, rather than left as its own fight has it.
+    bool otherStates = false;
+};
+const OtherBattle OTHER_BATTLES[] = {{"a survival", 4},
+                                     {"a boss's challenge", 7001},
+                                     {"a survival, showing what others show", 4, true}};
 constexpr int LONGEST_OTHER_FIGHT = 60;
 
 // In battles of the other kinds: their screens as they are fought, with the boss's bar as it
 // drains, and the praise of a super skill's kills as a skill just won is told of under it.
 TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
     Begin();
-    for (const auto& [what, section] : OTHER_BATTLES) {
+    for (const auto& [what, section, otherStates] : OTHER_BATTLES) {
         Home();
         during = Format("{0}, ", what);
         const SectionData* row = GameManager::inst()->GetSectionData(section);
@@ -876,11 +888,19 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
         bool praised = false;
         // Once the windows of its start are answered.
         bool othersSeen = false;
+        // A drop's name may stray for a frame only, as its thing falls: they are looked at after
+        // every frame.
+        std::string now;
+        driver.afterFrame = [&] {
+            if (BattleManager::inst() && driver.windows().empty())
+                Note(during + now + ", in a frame", DropNameFaults());
+        };
         // The first map that is fought, once it is passed.
         const auto firstMapPassed = [] {
             return BattleModel::inst()->currMapIndex >= 1 && BattleModel::inst()->currMapPassed;
         };
         for (int second = 1; second <= LONGEST_OTHER_FIGHT && BattleManager::inst(); ++second) {
+            now = Format("after {0} s", second);
             for (int look = 0; look < QUICK_LOOKS && BattleManager::inst(); ++look) {
                 bot.Fight(1.0 / QUICK_LOOKS);
                 if (BattleManager::inst() && driver.windows().empty() && !AlarmMoves())
@@ -890,7 +910,7 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
             const List<Shared<SelectSkillInfo>>& skills =
                 BattleModel::inst()->mainHeroInfo->lstBattleSkill;
-            if (!othersSeen && BattleModel::inst()->IsSurvival() && driver.windows().empty()) {
+            if (otherStates && !othersSeen && driver.windows().empty()) {
                 othersSeen = true;
                 LookAtTheScreensOtherStates(bot, Format("after {0} s, ", second));
                 if (!BattleManager::inst()) break;
@@ -909,6 +929,7 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
                                SUPER_SKILL_KILLS));
             }
         }
+        driver.afterFrame = nullptr;
     }
     Report();
 }
