@@ -643,6 +643,11 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Show(window, {});
         Home();
     }
+    // The bar's chip shop as it stands before hero mode: empty, and naming the quest that opens it.
+    StoreModel::inst()->mainShopUnlocked = false;
+    Show("MainShopWindow", {"btnPageChip"});
+    StoreModel::inst()->mainShopUnlocked = true;
+    Home();
     // Merge All with three pieces to make of nine, the first of a row alone on the last row.
     try {
         const OnceCompoundPlan plan = EquipModel::inst()->GetOnceCompoundEquipInfo();

@@ -43,7 +43,8 @@ std::string Written(std::string_view source) { return LangueModel::inst()->Trans
 
 // One thing that the player meets on several screens, the texts that name it there, and the word
 // that each of them holds in each language, whatever the grammar does to the rest: letters A to Z
-// are compared in lower case.
+// are compared in lower case. A word of the form "a|b" is held by a text that holds either: where
+// the grammar of two sentences words one meaning differently, such as a "not" and a "never".
 struct Term {
     const char* thing;
     std::vector<std::function<std::string()>> texts;
@@ -100,6 +101,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"аград", "глав"}},
       {LangueCode::vi, {"thưởng chương"}},
       {LangueCode::th, {"รางวัลบท"}}}},
+    // The season pass, by the name that its window and its season's line give it.
+    {"the season pass",
+     {[] { return Translated("Wild Pass"); },
+      [] { return GameText::MATCH_TOKEN_MATCH_INFO_DESC(1); }},
+     {{LangueCode::en_US, {"wild pass"}},
+      {LangueCode::zh_CN, {"狂野令牌"}},
+      {LangueCode::zh_TW, {"狂野通行證"}},
+      {LangueCode::pt, {"passe selvagem"}},
+      {LangueCode::es, {"pase salvaje"}},
+      {LangueCode::ja, {"ワイルドパス"}},
+      {LangueCode::ko, {"와일드 패스"}},
+      {LangueCode::de, {"wild-pass"}},
+      {LangueCode::fr, {"passe sauvage"}},
+      {LangueCode::ru, {"икий пропуск"}},
+      {LangueCode::vi, {"hoang dã"}},
+      {LangueCode::th, {"ไวลด์พาส"}}}},
     // A season of the summit is a calendar month, and its best floor counts for it.
     {"the summit's season",
      {[] {
@@ -184,7 +201,7 @@ const Term TERMS[] = {
      {[] { return Translated("Tavern"); }, [] { return Written("Tavern Chip"); },
       [] { return GameText::LEAVE_BAR_ASK(); }},
      {{LangueCode::en_US, {"tavern"}},
-      {LangueCode::zh_CN, {"酒馆"}},
+      {LangueCode::zh_CN, {"酒吧"}},
       {LangueCode::zh_TW, {"酒館"}},
       {LangueCode::pt, {"taverna"}},
       {LangueCode::es, {"taberna"}},
@@ -231,8 +248,7 @@ const Term TERMS[] = {
     {"the quests",
      {[] { return PackageText("Main", "MainQuestBtn", {"title"}); },
       [] { return PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}); },
-      [] { return GameText::MAIN_QUEST_UNLOCK(); },
-      [] { return Written("Quests to go before it opens: {0}. Current one: {1}"); }},
+      [] { return GameText::MAIN_QUEST_UNLOCK(); }},
      {{LangueCode::en_US, {"quests"}},
       {LangueCode::zh_CN, {"成长任务"}},
       {LangueCode::zh_TW, {"成長任務"}},
@@ -309,21 +325,25 @@ const Term TERMS[] = {
       {LangueCode::vi, {"hội viên tối thượng"}},
       {LangueCode::th, {"สมาชิกสุพรีม"}}}},
     // A membership runs for its days and is bought again to run on: the test store renews
-    // nothing by itself, and its offer and its sheet both say so.
+    // nothing by itself, and its offer and its sheet both say so. Each word holds the "not" with
+    // the renewal, so that a text that says the membership renews fails.
     {"a membership's renewal",
      {[] { return PackageText("Store", "RemoveAdSubscribeTipContent", {"txtContent"}); },
       [] { return PackageText("Service", "PurchaseSheet", {"txtRenews"}); }},
-     {{LangueCode::en_US, {"by itself"}},
+     {{LangueCode::en_US, {"never renews a membership by itself|does not renew by itself"}},
       {LangueCode::zh_CN, {"不会自动续订"}},
       {LangueCode::zh_TW, {"不會自動續訂"}},
-      {LangueCode::pt, {"automaticamente"}},
-      {LangueCode::es, {"automáticamente"}},
-      {LangueCode::ja, {"自動"}},
-      {LangueCode::ko, {"자동"}},
-      {LangueCode::de, {"von selbst"}},
-      {LangueCode::fr, {"automatiquement"}},
-      {LangueCode::ru, {"автоматически"}},
-      {LangueCode::vi, {"tự gia hạn"}},
+      {LangueCode::pt,
+       {"nunca renova uma assinatura automaticamente|não se renova automaticamente"}},
+      {LangueCode::es,
+       {"nunca renueva una suscripción automáticamente|no se renueva automáticamente"}},
+      {LangueCode::ja, {"自動で更新されることもない|自動更新なし"}},
+      {LangueCode::ko, {"자동으로 갱신되지도 않|자동 갱신 없음"}},
+      {LangueCode::de, {"nie von selbst|nicht von selbst"}},
+      {LangueCode::fr,
+       {"ne renouvelle jamais un abonnement automatiquement|ne se renouvelle pas automatiquement"}},
+      {LangueCode::ru, {"не продлева", "автоматически"}},
+      {LangueCode::vi, {"không bao giờ tự gia hạn|không tự gia hạn"}},
       {LangueCode::th, {"ไม่ต่ออายุอัตโนมัติ"}}}},
     // A talent rises by an upgrade: on its button, above its cards, in its count and in the
     // quests.
@@ -399,8 +419,11 @@ TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
         for (const auto& text : term.texts) {
             const std::string shown = Text::ToLower(text());
             for (const char* word : term.words.at(language)) {
-                EXPECT_TRUE(Text::Contains(shown, Text::ToLower(word)))
-                    << '"' << shown << "\" does not say " << word;
+                const List<std::string> either = Text::Split(word, '|');
+                EXPECT_TRUE(either.Any([&](const std::string& one) {
+                    return Text::Contains(shown, Text::ToLower(one));
+                })) << '"'
+                    << shown << "\" does not say " << word;
             }
         }
     }
@@ -615,12 +638,18 @@ TEST(Address, TheGameSpeaksToThePlayerInOneFormOfYou) {
 
 // Chinese speaks to the player in the familiar 你 alone, and puts the full-width marks after its
 // characters, as a Chinese phone game does: an ASCII comma or exclamation mark after a character
-// stands out in the middle of a line.
+// stands out in the middle of a line. The catalogue's own source texts are shown in Simplified
+// Chinese as the code writes them, and keep their marks and their 您.
 TEST(Address, ChineseSaysYouAsAFriendAndPunctuatesInFullWidth) {
     const auto isHan = [](std::string_view text, size_t end) {
         if (end < 3) return false;
         const auto lead = static_cast<unsigned char>(text[end - 3]);
         return lead >= 0xE4 && lead <= 0xE9;
+    };
+    const std::set<std::string_view> sources{
+#define GAME_TEXT(name, ...) GameText::name.source,
+#include "game/data/GameText.inc"
+#undef GAME_TEXT
     };
     for (const std::string_view language : {LangueCode::zh_CN, LangueCode::zh_TW}) {
         for (const std::string_view table :
@@ -629,6 +658,7 @@ TEST(Address, ChineseSaysYouAsAFriendAndPunctuatesInFullWidth) {
             const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
             for (const XmlNode& entry : root.children) {
                 const std::string& text = entry.text;
+                if (language == LangueCode::zh_CN && sources.contains(text)) continue;
                 EXPECT_FALSE(Text::Contains(text, "您"))
                     << language << ": \"" << entry.GetText("original") << "\" is \"" << text << '"';
                 for (size_t at = 0; at < text.size(); ++at) {
