@@ -33,6 +33,7 @@
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
 #include "support/game/PlayTest.h"
+#include "support/game/Spills.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
@@ -277,12 +278,13 @@ const char* const LESSON_WINDOWS[] = {
     "MainQuestWindow",         "HeroSelectWindow",     "ActivitySectionSelectDifficultyWindow",
     "SelectPetWindow"};
 
-// A rich player in each language opens every window that a player can open, over the home page
-// or in a battle, and every page of the home page; every text that it shows, whoever wrote it,
-// fits its box without shrinking below the smallest type, and like cards shrink theirs alike;
-// nothing lies off the screen, over a close button, over the items of a list or over another
-// text; no list cuts an item that it cannot scroll to; no old price sits on its button's edge,
-// and every count is written as the others are.
+// A rich player in each language opens every window that a player can open, over the home page or
+// in a battle, and every page of the home page; every text that it shows, whoever wrote it, fits
+// its box without shrinking below the smallest type, and like cards shrink theirs alike; nothing
+// lies off the screen, over a close button, over the items of a list or over another text; no list
+// cuts an item that it cannot scroll to, nor holds one past its end, and no panel cuts what it
+// holds; no text spills out of its card or panel; no old price sits on its button's edge, and every
+// count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
@@ -311,7 +313,7 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults();
+        return found + StageLayoutFaults() + SpillFaultsUnder(driver.Find(""));
     }
     void LookNow(const std::string& place) {
         const std::string where = during + place;
