@@ -20,6 +20,7 @@
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
+#include "game/home/SectionChoice.h"
 #include "game/items/TalentModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/GetItemWindow.h"
@@ -28,6 +29,7 @@
 #include "playtest/Bot.h"
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
+#include "support/game/ChapterTitles.h"
 #include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
@@ -278,13 +280,13 @@ const char* const LESSON_WINDOWS[] = {
     "MainQuestWindow",         "HeroSelectWindow",     "ActivitySectionSelectDifficultyWindow",
     "SelectPetWindow"};
 
-// A rich player in each language opens every window that a player can open, over the home page or
-// in a battle, and every page of the home page; every text that it shows, whoever wrote it, fits
-// its box without shrinking below the smallest type, and like cards shrink theirs alike; nothing
-// lies off the screen, over a close button, over the items of a list or over another text; no list
-// cuts an item that it cannot scroll to, nor holds one past its end, and no panel cuts what it
-// holds; no text spills out of its card or panel; no old price sits on its button's edge, and every
-// count is written as the others are.
+// A rich player in each language, with the section of the widest title chosen, opens every window
+// that a player can open, over the home page or in a battle, and every page of the home page;
+// every text that it shows, whoever wrote it, fits its box without shrinking below the smallest
+// type, and like cards shrink theirs alike; nothing lies off the screen, over a close button, over
+// the items of a list or over another text; no list cuts an item that it cannot scroll to, nor
+// holds one past its end, and no panel cuts what it holds; no text spills out of its card or
+// panel; no old price sits on its button's edge, and every count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
@@ -522,6 +524,9 @@ protected:
             faults += Format("\n{0}: {1}", where, line);
         }
     }
+    ChapterTitleWidths ChapterTitles() {
+        return MeasureChapterTitles(dynamic_cast<TextField&>(driver.Find("txtCurrSection")));
+    }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
     std::string faults;
@@ -533,6 +538,7 @@ protected:
 TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     Begin();
     Home();
+    SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
         Show(visit.window, visit.taps);
@@ -659,6 +665,7 @@ TEST_P(WindowTextsTest, TipsOverRewardsAndTheMergeListsMarks) {
 TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
     Begin();
     Home();
+    const ChapterTitleWidths titles = ChapterTitles();
     for (const char* step : LESSONS) {
         during = Format("lesson {0}: ", step);
         // The home page moves on to the step that the save has reached whenever it comes back.
@@ -667,8 +674,13 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
             WindowManager::CloseAllWindow();
             driver.RunFrames(1);
             FaultPlay::LeaveOpenWindows(driver);
+            // The player picks the section with the widest title while the lesson points at
+            // the home page, under a narrower one.
+            const bool home = std::string_view(page) == "frmMain";
+            if (home) SectionChoice::SetIndex(titles.narrowest);
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
+            if (home) SectionChoice::SetIndex(titles.widest);
             LookThroughBob(button);
         }
         Home();
