@@ -7,8 +7,14 @@
 
 namespace tarnwick {
 
+// Wider than any title.
+constexpr float UNBOUNDED = 100000;
+
 ChapterTitleWidths MeasureChapterTitles(TextField& title) {
     const std::string shown = title.text();
+    const Vec2 box = title.size();
+    // On one line, however long: a title that its box would break is measured whole.
+    title.SetSize({UNBOUNDED, box.y});
     ChapterTitleWidths found;
     float narrowest = std::numeric_limits<float>::max();
     float widest = 0;
@@ -24,6 +30,7 @@ ChapterTitleWidths MeasureChapterTitles(TextField& title) {
             widest = width;
         }
     }
+    title.SetSize(box);
     title.SetText(shown);
     return found;
 }
