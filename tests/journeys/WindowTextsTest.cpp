@@ -12,8 +12,11 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
+#include "game/core/Message.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipDefine.h"
@@ -29,11 +32,13 @@
 #include "playtest/Bot.h"
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
+#include "support/game/BattleOverlays.h"
 #include "support/game/ChapterTitles.h"
 #include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
+#include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
 #include "support/game/Spills.h"
 #include "support/game/TextFit.h"
@@ -315,7 +320,8 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults() + SpillFaultsUnder(driver.Find(""));
+        return found + StageLayoutFaults() + PieceOverlapFaults() +
+               SpillFaultsUnder(driver.Find(""));
     }
     void LookNow(const std::string& place) {
         const std::string where = during + place;
@@ -326,7 +332,7 @@ protected:
                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
             driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-        for (const std::string& line : Text::Split(Found(), '\n')) {
+        for (const std::string& line : Text::Split(Found() + BattleFaults(), '\n')) {
             // Once for each place, where things move from frame to frame.
             const std::string place = Placeless(line);
             if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
@@ -527,10 +533,28 @@ protected:
     ChapterTitleWidths ChapterTitles() {
         return MeasureChapterTitles(dynamic_cast<TextField&>(driver.Find("txtCurrSection")));
     }
+    // In a battle: where the drops' names stray from their things, and what its screen's counts
+    // do from one look to the next.
+    std::string BattleFaults() {
+        const Ref<BattleManager> manager = BattleManager::inst();
+        if (!manager || !manager->frmBattle()) return "";
+        return DropNameFaults() + figures.Look(*manager->frmBattle());
+    }
+    // Whether the band that announces a map's enemies is sliding in or out, as it comes and goes;
+    // it is looked at where it stands still.
+    bool AlarmMoves() {
+        const TextField& words = *BattleManager::inst()->frmBattle()->frmEnemyShowAlarm->txtAlarm;
+        if (!words.IsShownOnStage()) return false;
+        const Rect before = words.LocalRectToDrawn({0, 0, words.width(), words.height()});
+        driver.RunFrames(1);
+        return BattleManager::inst() &&
+               words.LocalRectToDrawn({0, 0, words.width(), words.height()}) != before;
+    }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
     std::string faults;
     std::vector<std::string> places;
+    FigureWatch figures;
     // What the game is in the middle of, for the names of the places.
     std::string during;
 };
@@ -553,6 +577,11 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Show(window, {});
         Home();
     }
+    // The bar's chip shop as it stands before hero mode: empty, and naming the quest that opens it.
+    StoreModel::inst()->mainShopUnlocked = false;
+    Show("MainShopWindow", {"btnPageChip"});
+    StoreModel::inst()->mainShopUnlocked = true;
+    Home();
     // Merge All with three pieces to make of nine, the first of a row alone on the last row.
     try {
         const OnceCompoundPlan plan = EquipModel::inst()->GetOnceCompoundEquipInfo();
@@ -768,6 +797,66 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
         if (!BattleManager::inst()) break;
+    }
+    Report();
+}
+
+// Battles of the kinds that a chapter's fight never shows, by their sections: a survival, with
+// its clock and its last seconds counted out large, and a boss's challenge, with the boss's
+// warning, its bar and its fall. Each is fought until a bot has cleared its first map, or until
+// its clock has counted out its last seconds.
+const std::pair<const char*, int> OTHER_BATTLES[] = {{"a survival", 4},
+                                                     {"a boss's challenge", 7001}};
+constexpr int LONGEST_OTHER_FIGHT = 60;
+// Looks each second at what comes and goes in a moment: the last seconds' count, the banners.
+constexpr int QUICK_LOOKS = 4;
+// A super skill's kills, praised as a skill just won is told of.
+constexpr int SUPER_SKILL_KILLS = 3;
+
+// In battles of the other kinds: their screens as they are fought, with the boss's bar as it
+// drains, and the praise of a super skill's kills as a skill just won is told of under it.
+TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
+    Begin();
+    for (const auto& [what, section] : OTHER_BATTLES) {
+        Home();
+        during = Format("{0}, ", what);
+        const SectionData* row = GameManager::inst()->GetSectionData(section);
+        ASSERT_TRUE(row && GameTool::TryEnterBattle(*row)) << what;
+        driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); },
+                         30, what);
+        Bot bot(driver);
+        bool praised = false;
+        bool counted = false;
+        // The first map that is fought, once it is passed.
+        const auto firstMapPassed = [] {
+            return BattleModel::inst()->currMapIndex >= 1 && BattleModel::inst()->currMapPassed;
+        };
+        for (int second = 1; second <= LONGEST_OTHER_FIGHT && BattleManager::inst(); ++second) {
+            for (int look = 0; look < QUICK_LOOKS && BattleManager::inst(); ++look) {
+                bot.Fight(1.0 / QUICK_LOOKS);
+                if (BattleManager::inst() && driver.windows().empty() && !AlarmMoves())
+                    LookNow(Format("after {0} s", second));
+            }
+            if (!BattleManager::inst() || firstMapPassed()) break;
+            UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
+            // A survival's clock, once it has counted out its last seconds.
+            if (counted && !screen.frmCountDown2->visible()) break;
+            counted = counted || screen.frmCountDown2->visible();
+            const List<Shared<SelectSkillInfo>>& skills =
+                BattleModel::inst()->mainHeroInfo->lstBattleSkill;
+            if (praised || screen.ctrlShowBossHp->selectedIndex() != 1 || skills.empty() ||
+                !driver.windows().empty())
+                continue;
+            // As a super skill's kills are praised, a skill is won.
+            praised = true;
+            screen.ShowBattleKillText(false, SUPER_SKILL_KILLS);
+            Message::Send(MsgType::SHOW_GET_SKILL_DESC, skills[skills.Count() - 1]->skillId);
+            for (int look = 0; look < 3 * QUICK_LOOKS && driver.windows().empty(); ++look) {
+                driver.Wait(1.0 / QUICK_LOOKS);
+                LookNow(Format("after {0} s, praising {1} kills as a skill is won", second,
+                               SUPER_SKILL_KILLS));
+            }
+        }
     }
     Report();
 }

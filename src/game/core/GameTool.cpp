@@ -87,6 +87,8 @@ int GameTool::CompareVersion(const std::string& vA, const std::string& vB) {
     return partsA.Count() < partsB.Count() ? -1 : 1;
 }
 
+// What the pass would add to the player's experience. No battle asks it: a battle pays its
+// section's experience with the pass or without, so the pass's purchase does not promise it.
 float GameTool::GetPlayerExperienceAddRatio() {
     return MatchTokenModel::inst()->HasBuyMatchToken() ? SEASON_PASS_EXPERIENCE_BONUS : 0;
 }

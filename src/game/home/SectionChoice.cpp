@@ -35,7 +35,7 @@ int FrontIndex() {
 }
 
 std::string TitleOf(int index) {
-    return Format("{0}. {1}", index + 1, Sections()[index]->sectionName_t());
+    return Format("{0}.{1}", index + 1, Sections()[index]->sectionName_t());
 }
 
 }  // namespace tarnwick::SectionChoice

@@ -1,5 +1,6 @@
 #include "game/bar/roulette/SuperRouletteWindow.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -273,6 +274,34 @@ TEST_F(SuperRouletteScreen, TheFreeSpinThenDiamondsAndLeavingAfterASpinAsks) {
     WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>()->skin()->btnOK->FireClick();
     RunFrames(2);
     EXPECT_FALSE(window);
+}
+
+// Leaving after a spin asks first; while the free hero is still to be won, the question also says
+// that its count of spins starts again, since only the spins of one visit count towards it.
+TEST_F(SuperRouletteScreen, TheLeaveQuestionWarnsThatTheCountToTheHeroStartsAgain) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        if (won) HeroModel::inst()->UnlockNewHero(SUPER_ROLL_HERO_ID);
+        const Ref<SuperRouletteWindow> window = WindowManager::Open<SuperRouletteWindow>();
+        SpinAndTake(*window);
+        window->skin()->btnClose->FireClick();
+        const auto ask = WindowManager::GetWindow<SuperRouletteConfirmCloseWindow>();
+        ASSERT_TRUE(ask);
+        RunFrames(2);
+        std::string said;
+        const std::function<void(const Widget&)> read = [&](const Widget& part) {
+            if (!part.IsShownOnStage()) return;
+            said += part.text() + "\n";
+            if (const auto* container = dynamic_cast<const Container*>(&part))
+                for (const Ref<Widget>& child : container->children()) read(*child);
+        };
+        read(*ask->skin());
+        EXPECT_THAT(said, testing::HasSubstr("Your slots start afresh next time"));
+        EXPECT_EQ(said.find("the free hero") != std::string::npos, !won) << said;
+        ask->skin()->btnOK->FireClick();
+        RunFrames(2);
+        EXPECT_FALSE(window);
+    }
 }
 
 TEST_F(SuperRouletteScreen, TheFirstGuessOfALifeWinsAndPaysDouble) {

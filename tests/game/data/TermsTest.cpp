@@ -43,7 +43,8 @@ std::string Written(std::string_view source) { return LangueModel::inst()->Trans
 
 // One thing that the player meets on several screens, the texts that name it there, and the word
 // that each of them holds in each language, whatever the grammar does to the rest: letters A to Z
-// are compared in lower case.
+// are compared in lower case. A word of the form "a|b" is held by a text that holds either: where
+// the grammar of two sentences words one meaning differently, such as a "not" and a "never".
 struct Term {
     const char* thing;
     std::vector<std::function<std::string()>> texts;
@@ -231,8 +232,7 @@ const Term TERMS[] = {
     {"the quests",
      {[] { return PackageText("Main", "MainQuestBtn", {"title"}); },
       [] { return PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}); },
-      [] { return GameText::MAIN_QUEST_UNLOCK(); },
-      [] { return Written("Quests to go before it opens: {0}. Current one: {1}"); }},
+      [] { return GameText::MAIN_QUEST_UNLOCK(); }},
      {{LangueCode::en_US, {"quests"}},
       {LangueCode::zh_CN, {"成长任务"}},
       {LangueCode::zh_TW, {"成長任務"}},
@@ -309,21 +309,25 @@ const Term TERMS[] = {
       {LangueCode::vi, {"hội viên tối thượng"}},
       {LangueCode::th, {"สมาชิกสุพรีม"}}}},
     // A membership runs for its days and is bought again to run on: the test store renews
-    // nothing by itself, and its offer and its sheet both say so.
+    // nothing by itself, and its offer and its sheet both say so. Each word holds the "not" with
+    // the renewal, so that a text that says the membership renews fails.
     {"a membership's renewal",
      {[] { return PackageText("Store", "RemoveAdSubscribeTipContent", {"txtContent"}); },
       [] { return PackageText("Service", "PurchaseSheet", {"txtRenews"}); }},
-     {{LangueCode::en_US, {"by itself"}},
+     {{LangueCode::en_US, {"never renews a membership by itself|does not renew by itself"}},
       {LangueCode::zh_CN, {"不会自动续订"}},
       {LangueCode::zh_TW, {"不會自動續訂"}},
-      {LangueCode::pt, {"automaticamente"}},
-      {LangueCode::es, {"automáticamente"}},
-      {LangueCode::ja, {"自動"}},
-      {LangueCode::ko, {"자동"}},
-      {LangueCode::de, {"von selbst"}},
-      {LangueCode::fr, {"automatiquement"}},
-      {LangueCode::ru, {"автоматически"}},
-      {LangueCode::vi, {"tự gia hạn"}},
+      {LangueCode::pt,
+       {"nunca renova uma assinatura automaticamente|não se renova automaticamente"}},
+      {LangueCode::es,
+       {"nunca renueva una suscripción automáticamente|no se renueva automáticamente"}},
+      {LangueCode::ja, {"自動で更新されることもない|自動更新なし"}},
+      {LangueCode::ko, {"자동으로 갱신되지도 않|자동 갱신 없음"}},
+      {LangueCode::de, {"nie von selbst|nicht von selbst"}},
+      {LangueCode::fr,
+       {"ne renouvelle jamais un abonnement automatiquement|ne se renouvelle pas automatiquement"}},
+      {LangueCode::ru, {"не продлева", "автоматически"}},
+      {LangueCode::vi, {"không bao giờ tự gia hạn|không tự gia hạn"}},
       {LangueCode::th, {"ไม่ต่ออายุอัตโนมัติ"}}}},
     // A talent rises by an upgrade: on its button, above its cards, in its count and in the
     // quests.
@@ -399,8 +403,11 @@ TEST_P(Terms, OneThingHasOneNameWhereverItIsNamed) {
         for (const auto& text : term.texts) {
             const std::string shown = Text::ToLower(text());
             for (const char* word : term.words.at(language)) {
-                EXPECT_TRUE(Text::Contains(shown, Text::ToLower(word)))
-                    << '"' << shown << "\" does not say " << word;
+                const List<std::string> either = Text::Split(word, '|');
+                EXPECT_TRUE(either.Any([&](const std::string& one) {
+                    return Text::Contains(shown, Text::ToLower(one));
+                })) << '"'
+                    << shown << "\" does not say " << word;
             }
         }
     }

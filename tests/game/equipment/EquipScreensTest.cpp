@@ -139,21 +139,47 @@ TEST_F(EquipScreens, AMergeAllDropsThePiecesItUsedFromTheChoice) {
     EXPECT_TRUE(SlotFilled(0));
 }
 
-// The pieces that a list cuts at its edge, one a line.
-std::string CutPieces(const ListView& list) {
-    std::string cut;
+// A piece that a list cuts at an edge of its view: which edge, and the share of its height shown.
+struct Cut {
+    int index;
+    std::string edge;
+    float shown;
+};
+
+// Where a piece lies in the list's view, as it is scrolled.
+Rect InView(const Widget& piece, const ListView& list) {
+    const Rect at = piece.RectOnStage();
+    const Rect view = list.RectOnStage();
+    return {at.x - view.x, at.y - view.y, at.width, at.height};
+}
+
+List<Cut> CutPieces(const ListView& list) {
+    List<Cut> cuts;
     const Rect view = {0, 0, list.width(), list.height()};
     for (const Ref<Widget>& piece : list.children()) {
-        const Rect at = piece->RectIn(&list);
-        if (Overlap(at, view) && !Within(at, view, 1))
-            cut += Format("\n{0} at {1}", list.GetChildIndex(piece), Describe(at));
+        const Rect at = InView(*piece, list);
+        if (!piece->visible() || !Overlap(at, view) || Within(at, view, 1)) continue;
+        const float shown =
+            (std::min(at.bottom(), view.bottom()) - std::max(at.y, view.y)) / at.height;
+        const std::string edge = at.x < -1 || at.right() > view.right() + 1 ? "side"
+                                 : at.y < -1                                ? "head"
+                                                                            : "foot";
+        cuts.Add({list.GetChildIndex(piece), edge, shown});
     }
-    return cut;
+    return cuts;
+}
+
+std::string Describe(const List<Cut>& cuts) {
+    std::string text;
+    for (const Cut& cut : cuts)
+        text += Format("\n{0} cut at the {1}, {2:F2} shown", cut.index, cut.edge, cut.shown);
+    return text;
 }
 
 // The pieces made of fifteen fit the window whole, with nothing to scroll, and so do a row of
-// pieces made beside five rows used up; with eight more kinds to merge, both lists scroll, and a
-// piece is cut only at the edge of a list that scrolls.
+// pieces made beside five rows used up; with eight more kinds to merge, both lists scroll. A list
+// that scrolls shows half a row at its foot as the sign of more, and scrolls on to its last row,
+// which it then shows whole.
 TEST_F(EquipScreens, MergeAllCutsAPieceOnlyWhereItsListScrollsOnToIt) {
     for (int piece = 0; piece < 15; ++piece) Own(CROSSBOW);
     const struct {
@@ -172,10 +198,30 @@ TEST_F(EquipScreens, MergeAllCutsAPieceOnlyWhereItsListScrollsOnToIt) {
         Tap("btnOnceCompound");
         ASSERT_EQ(TopWindow(), "EquipOnceCompoundWindow");
         for (const char* path : {"frmCompoundEquipList.lstEquip", "frmSourceEquipList.lstEquip"}) {
-            const auto& list = driver.Find(path).Expect<ListView>();
+            SCOPED_TRACE(path);
+            auto& list = driver.Find(path).Expect<ListView>();
             const bool scrolls = list.scrollPane()->contentSize().y > list.height() + 1;
-            EXPECT_EQ(scrolls, more) << path;
-            if (!scrolls) EXPECT_EQ(CutPieces(list), "") << path;
+            EXPECT_EQ(scrolls, more);
+            const List<Cut> cuts = CutPieces(list);
+            if (!scrolls) {
+                EXPECT_EQ(Describe(cuts), "");
+                continue;
+            }
+            EXPECT_FALSE(cuts.empty()) << "no half row shows that the list goes on";
+            EXPECT_FALSE(cuts.Any([](const Cut& cut) {
+                return cut.edge != "foot" || std::abs(cut.shown - 0.5f) >= 0.1f;
+            })) << Describe(cuts);
+
+            list.scrollPane()->ScrollToBottom();
+            driver.RunFrames(2);
+            const List<Cut> scrolled = CutPieces(list);
+            EXPECT_FALSE(scrolled.Any([](const Cut& cut) { return cut.edge != "head"; }))
+                << "scrolled to the end" << Describe(scrolled);
+            const Ref<Widget> last = list.ItemAt<Widget>(list.itemCount() - 1);
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(last->visible() &&
+                        Within(InView(*last, list), {0, 0, list.width(), list.height()}, 1))
+                << "the last piece lies at " << Describe(InView(*last, list));
         }
         WindowManager::CloseAllWindow();
     }

@@ -1,10 +1,12 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/data/GameText.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/GuideModel.h"
+#include "game/home/MainModel.h"
 #include "game/items/ItemTool.h"
 #include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
@@ -219,19 +221,23 @@ TEST_F(ItemScreensTest, ANewPlayerIsLedOnlyToTalents) {
     ways.Refresh();
     int asked = 0;
     Message::AddListener(MsgType::GO_TO_TALENT_PAGE, this, [&asked] { ++asked; });
-    // Its page is still locked: the player learns how it opens, and the window stays.
-    driver.Tap("btnGoTo");
-    EXPECT_EQ(driver.Find("txtTip").text(), GameText::MAIN_QUEST_UNLOCK());
-    driver.Wait(1);
-    EXPECT_THAT(driver.windows(), Contains("ImproveAbilityWayWindow"));
-    EXPECT_EQ(asked, 0);
-
-    TalentModel::inst()->UnlockTalent();
-    driver.Wait(3);
+    // Its page is still locked: the window asks for it and closes all the same, and the tab bar
+    // takes no jump to a locked tab, so the home page stays, without a word.
     driver.Tap("btnGoTo");
     driver.Wait(1);
     EXPECT_THAT(driver.windows(), Not(Contains("ImproveAbilityWayWindow")));
     EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(GameTool::IsGameTipShowing());
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
+
+    TalentModel::inst()->UnlockTalent();
+    WindowManager::Open<ImproveAbilityWayWindow>();
+    driver.Wait(1);
+    driver.Tap("btnGoTo");
+    driver.Wait(1);
+    EXPECT_THAT(driver.windows(), Not(Contains("ImproveAbilityWayWindow")));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::TALENT);
 }
 
 }  // namespace

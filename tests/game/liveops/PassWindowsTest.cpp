@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/data/Prefs.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
@@ -5,10 +7,12 @@
 #include "game/items/ItemDefine.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/liveops/QuestModel.h"
+#include "game/liveops/TimeRewardTool.h"
 #include "game/liveops/screens/BountyTokenWindow.h"
 #include "game/liveops/screens/MatchTokenWindows.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/StoreModel.h"
+#include "game/ui/PowerRecovery.h"
 #include "game/ui/WindowManager.h"
 #include "support/Rects.h"
 #include "support/game/LayoutRects.h"
@@ -112,6 +116,49 @@ TEST_F(PassWindows, ThePurchaseButtonHoldsItsWordsAndPrice) {
         for (const Rect& word : words)
             EXPECT_TRUE(Within(word, face, 0)) << Describe(word) << " on " << Describe(face);
         WindowManager::CloseAllWindow();
+    }
+}
+
+// The purchase names what the pass gives, and nothing that it does not: each line, with the pass
+// against without it. A battle pays its section's experience whether or not the pass is held, so
+// no line may promise more of it.
+TEST_F(PassWindows, ThePurchaseListsOnlyWhatThePassGives) {
+    struct Perk {
+        const char* line;
+        std::function<double()> measure;
+    };
+    const Perk perks[] = {
+        {"The pass reward of every level you reach",
+         [] {
+             pass().DrawMatchTokenReward(1, false);
+             return pass().HasDrawableMatchTokenReward();
+         }},
+        {"Energy holds 10 more", [] { return PowerRecovery::GetRecoverMaxPower(); }},
+        {"Idle coins +30%", [] { return TimeRewardTool::GetAddCoinPerMinute(); }},
+        {"A free redraw at each Angel's Gift", nullptr},
+        {"Bonus chests after the last level",
+         [] {
+             pass().AddMatchTokenExperience(pass().GetMatchTokenRewardDataList().back().exprience +
+                                            100);
+             return pass().CanReceiveExtraReward();
+         }},
+    };
+    WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
+    driver.Wait(1);
+    const auto& lines = *WindowManager::GetWindow<BuyMatchTokenWindow>()->skin()->lstPrivilege;
+    ASSERT_EQ(lines.itemCount(), static_cast<int>(std::size(perks)));
+    for (int index = 0; index < lines.itemCount(); ++index) {
+        const Perk& perk = perks[index];
+        SCOPED_TRACE(perk.line);
+        std::vector<std::string> shown;
+        for (const Ref<Widget>& part : lines.ItemAt<UIMatchTokenPrivilegeItem>(index)->children())
+            if (!part->text().empty()) shown.push_back(part->text());
+        EXPECT_THAT(shown, ElementsAre(perk.line));
+        if (!perk.measure) continue;
+        pass().UpdateBuyMatchToken(false);
+        const double without = perk.measure();
+        pass().UpdateBuyMatchToken(true);
+        EXPECT_GT(perk.measure(), without) << "the pass gives more than the game without it";
     }
 }
 

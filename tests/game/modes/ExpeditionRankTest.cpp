@@ -225,6 +225,25 @@ TEST_F(ExpeditionRankTest, RobotsFillTheListAndEachRowShowsOnce) {
     EXPECT_EQ(selfRank, 2);
 }
 
+// Without the player among them, more than 18 rows are cut to the first 3 and the last 15.
+TEST_F(ExpeditionRankTest, AListWithoutThePlayerShowsItsFirstThreeAndItsLastFifteen) {
+    int selfRank = -1;
+    const int robots = ExpeditionRankTool::GetPlayerRankListWithRobot(nullptr, selfRank).Count();
+    // Four players below every robot, and none of them the player.
+    RankList players;
+    for (int i = 0; i < 4; ++i) players.Add(Player(Format("p{0}", i), 100 + i, 0, 600 + i));
+    const RankList shown = ExpeditionRankTool::GetPlayerRankListWithRobot(&players, selfRank);
+    EXPECT_EQ(selfRank, 0);
+    const int count = robots + players.Count();
+    ASSERT_GT(count, 18);
+    List<int> ranks;
+    for (const auto& row : shown) ranks.Add(row.rank);
+    List<int> wanted{1, 2, 3};
+    for (int rank = count - 14; rank <= count; ++rank) wanted.Add(rank);
+    EXPECT_EQ(ranks, wanted);
+    EXPECT_EQ(shown.back().playerName, "p3");
+}
+
 // The robots stand on floors that the tower has, so that a player who clears all of it quickly
 // tops them, and one who clears it slowly still ranks among the paid places.
 TEST_F(ExpeditionRankTest, APlayerWhoClearsTheTowerCanTopTheRobots) {

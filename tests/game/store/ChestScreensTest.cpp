@@ -227,6 +227,32 @@ TEST_F(ChestScreensTest, AThemeGiftShowsWhileOnSaleAndNeverATimeBelowNothing) {
     EXPECT_EQ(Prefs::GetInt(PrefsKey::STORE_SHOWED_THEME_GIFT), 1) << "seen for more than 2 s";
 }
 
+// The time left is the period less the whole seconds since the gift opened, so a fraction of a
+// second past a whole one takes nothing off it.
+TEST_F(ChestScreensTest, AThemeGiftCountsItsTimeLeftInWholeSeconds) {
+    const ThemeGiftData& row = store().lstThemeGiftData.front();
+    ThemeGiftInfo& info = store().dicThemeGiftInfo.At(row.id);
+    info.isOpen = true;
+    info.guaranteedLeftOpenTimes = 3;
+    store().isThemeGiftOpen = true;
+    UIThemeGiftBtn& card = *page().frmThemeGift->lstThemeGift->ItemAt<UIThemeGiftBtn>(0);
+    const struct {
+        double ago;
+        int left;
+    } cases[] = {
+        {THEME_GIFT_OPEN_DURATION - 3600 + 0.5, 3600},
+        {172800.75, 86400},
+        {172801, 86399},
+        {THEME_GIFT_OPEN_DURATION + 0.25, 0},
+    };
+    for (const auto& c : cases) {
+        info.lastOpenTime = Clock::Now().AddSeconds(-c.ago);
+        card.RefreshView(0);
+        EXPECT_THAT(card.txtLeftTime->text(), testing::HasSubstr(ChestCountDown(c.left)))
+            << "opened " << c.ago << " s ago";
+    }
+}
+
 TEST_F(ChestScreensTest, TheOpenAgainButtonOffersTheWayTheNextOpenIsPaid) {
     struct Case {
         int keys;

@@ -1,11 +1,15 @@
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/data/Files.h"
 #include "game/core/EventCenter.h"
+#include "game/core/GameModel.h"
 #include "game/core/Message.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/screens/MainScreenFixture.h"
 #include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/BuyDiamondWindow.h"
 #include "game/store/screens/BuyPowerWindow.h"
@@ -193,21 +197,31 @@ TEST_F(StoreScreensTest, TheMainShopSellsASlotFromItsHomeButton) {
     EXPECT_EQ(StoreModel::inst()->dicShopInfo.At(1001).SortedGoods()[0]->boughtTimes, 1);
 }
 
-// Before hero mode opens, the shops are empty and say when they open, with no clock at zero; once
-// it has opened, the clock counts down to the next restock.
-TEST_F(StoreScreensTest, TheMainShopSaysWhenItOpens) {
-    const auto clock = [this] {
+// Before hero mode opens, the shops are empty and say when they open, with no clock at zero, and
+// name the growth quest that comes with hero mode; once that quest is handed out and the main
+// screen comes back, the clock counts down to the next restock.
+TEST_F(StoreScreensTest, TheMainShopSaysWhichQuestOpensIt) {
+    std::string named;
+    const auto clock = [&] {
         const Ref<MainShopWindow> window = WindowManager::Open<MainShopWindow>(MainShopPage::CHIP);
         const bool shown = window->skin()->txtCountDown->shown();
         const bool empty = window->skin()->frmGoods->lstGoods->itemCount() == 0;
-        if (!shown)
-            EXPECT_EQ(driver.Describe("txtOpens").At("text").AsText(), "Opens with Hero Mode");
+        if (!shown) named = driver.Describe("txtOpens").At("text").AsText();
         window->Close();
         return std::pair{shown, empty};
     };
     EXPECT_EQ(clock(), std::pair(false, true));
+    const QuestData* opening = nullptr;
+    for (const QuestData& quest : QuestModel::inst()->lstQuestData) {
+        const std::string desc = QuestTool::GetQuestDesc(quest);
+        if (quest.questGroup == QuestGroup::MAIN &&
+            named == Format("Opens with Hero Mode, which comes with the quest “{0}”", desc))
+            opening = &quest;
+    }
+    ASSERT_TRUE(opening) << named << " names no growth quest";
 
-    Prefs::SetInt(PrefsKey::HERO_MODE_UNLOCKED, 1);
+    QuestTool::ReceiveQuest(*opening);
+    EXPECT_TRUE(GameModel::inst()->heroModelUnlocked()) << "the quest named brings hero mode";
     Restart();
     EXPECT_EQ(clock(), std::pair(true, false));
 }

@@ -516,13 +516,15 @@ std::vector<Sheet> SheetsOfStage() {
 }
 
 // What the battle's screen shows over the scene on purpose: the stick under the player's thumb,
-// which goes where the thumb goes, and the news of a new skill or of kills, there for a moment.
+// which goes where the thumb goes, and the news of a new skill, of kills, of the enemies coming or
+// of the last seconds of a clock, there for a moment.
 bool OverTheSceneOnPurpose(const Widget& widget) {
     for (const Widget* up = &widget; up; up = up->parent().Get()) {
         const auto* component = dynamic_cast<const Container*>(up);
         if (!component) continue;
         for (const std::string_view url :
-             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText"}) {
+             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText",
+              "/EnemyShowAlarmFrame", "/TimeLimitFrame2"}) {
             if (component->componentUrl().ends_with(url)) return true;
         }
     }
@@ -607,6 +609,38 @@ std::vector<Rect> WordsOnStage(const Widget& widget) {
     std::vector<Rect> words;
     for (const Drawn& text : drawn.texts) words.push_back(text.rect);
     return words;
+}
+
+std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
+    int order = 0;
+    Gather(sheet, drawn, order, 1);
+    std::vector<DrawnPiece> pieces;
+    for (const auto* kind : {&drawn.pictures, &drawn.covers}) {
+        for (const Drawn& piece : *kind) {
+            if (std::ranges::any_of(
+                    pieces, [&](const DrawnPiece& seen) { return seen.widget == piece.widget; }))
+                continue;
+            const bool seeThrough =
+                IsLight(piece) || IsGround(piece) || IsStrike(piece) || FillsScreen(drawn, piece);
+            DrawnPiece shown{piece.widget, piece.rect, piece.first,           piece.last,
+                             nullptr,      seeThrough, IsBadge(*piece.widget)};
+            for (const Drawn& list : drawn.scrolled) {
+                if (!list.Holds(piece) || SpansList(list, piece)) continue;
+                shown.rect = SeenRect(drawn, list, piece);
+                shown.list = list.widget;
+            }
+            if (!IsEmpty(shown.rect)) pieces.push_back(shown);
+        }
+    }
+    std::ranges::sort(pieces, {}, &DrawnPiece::first);
+    return pieces;
+}
+
+std::vector<const Widget*> SheetsOnStage() {
+    std::vector<const Widget*> sheets;
+    for (const Sheet& sheet : SheetsOfStage()) sheets.push_back(sheet.widget);
+    return sheets;
 }
 
 }  // namespace tarnwick

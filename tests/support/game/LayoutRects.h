@@ -38,4 +38,27 @@ std::string FaultsOver(const Rect& drawn, const std::string& name);
 // Where the letters of each text shown in `widget`, or in what it holds, are drawn on the stage.
 std::vector<Rect> WordsOnStage(const Widget& widget);
 
+// What a sheet draws besides its words: a picture, a shape that hides what lies beneath or a model,
+// with its place in the order of drawing and that of the last thing inside it.
+struct DrawnPiece {
+    const Widget* widget;
+    // Where it can be seen: clipped by its containers and, in a list, short of the bands across
+    // the list's edges.
+    Rect rect;
+    int first;
+    int last;
+    // The scrolled list that holds it, if any.
+    const Widget* list;
+    // Drawn over what lies beneath on purpose, or beneath everything: a light, a stroke, a
+    // lesson's highlight, a page's pattern, or the ground or dark of the whole screen.
+    bool seeThrough;
+    // A mark that flags something new or waiting from a corner of what it marks.
+    bool badge;
+};
+std::vector<DrawnPiece> PiecesOf(const Widget& sheet);
+
+// The screens and windows of the stage and the panels that the world shows, in the order of
+// drawing, leaving out the numbers that fly off a hit.
+std::vector<const Widget*> SheetsOnStage();
+
 }  // namespace tarnwick

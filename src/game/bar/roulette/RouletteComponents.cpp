@@ -7,6 +7,7 @@
 #include "game/core/SoundTool.h"
 #include "game/core/TimeManager.h"
 #include "game/data/GameText.h"
+#include "game/heroes/HeroModel.h"
 #include "game/items/ItemData.h"
 #include "game/items/ItemModel.h"
 #include "game/store/StoreDefine.h"
@@ -129,6 +130,12 @@ void SuperRouletteItemPackageWindow::InitView() {
         });
     skin()->frmItemList->SetItemCount(_lstDropInfo.Count());
     skin()->btnClose->onClick.Add(this, &SuperRouletteItemPackageWindow::OnCloseBtnClick);
+}
+
+// While the free hero is still to be won, leaving also sets its count of spins back to naught.
+void SuperRouletteConfirmCloseWindow::InitView() {
+    const bool counting = !HeroModel::inst()->IsHeroUnlocked(RouletteDefine::SUPER_ROLL_HERO_ID);
+    skin()->ctrlHeroCount->SetSelectedIndex(counting ? 1 : 0);
 }
 
 void SuperRouletteConfirmCloseWindow::InitControl() {

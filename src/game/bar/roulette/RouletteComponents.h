@@ -212,6 +212,7 @@ class UISuperRouletteConfirmCloseFrame : public Container {
 public:
     UI_COMPONENT(UISuperRouletteConfirmCloseFrame, "Roulette/SuperRouletteConfirmCloseFrame");
 
+    Child<Controller> ctrlHeroCount{this, "ctrlHeroCount"};
     Child<Button> btnOK{this, "btnOK"};
     Child<Button> btnCancel{this, "btnCancel"};
 };
@@ -257,6 +258,7 @@ public:
     SuperRouletteConfirmCloseWindow() : WindowOf(DIALOG) {}
 
 private:
+    void InitView() override;
     void InitControl() override;
 };
 

@@ -6,6 +6,13 @@
 
 namespace tarnwick {
 
+namespace {
+
+// How long the point of an enemy call outlives the call.
+constexpr float CALL_LINGER = 2;
+
+}  // namespace
+
 void BulletEffectHandler::Init(BulletEffectType type, int value, int createrId,
                                EnemyType createrEnemyType,
                                Callback<EnemyBulletBehaviour&> onCreateBullet) {
@@ -13,6 +20,8 @@ void BulletEffectHandler::Init(BulletEffectType type, int value, int createrId,
         BattleManager::inst()->CreateEnemy({.enemyId = value,
                                             .createPos = Math::OnGround(object().position()),
                                             .isSummonEnemy = true});
+        _calling = true;
+        return object().DestroyAfter(CALL_LINGER);
     }
     const AttackShootData* pattern = GameManager::inst()->dicAttackShootData.Find(value);
     if (type != BulletEffectType::SHOOT || !pattern) return;
@@ -25,6 +34,7 @@ void BulletEffectHandler::Init(BulletEffectType type, int value, int createrId,
 }
 
 void BulletEffectHandler::OnUpdate() {
+    if (_calling) return;
     if (!_volley || _volley->IsSpent()) return object().Destroy();
     _volley->LaunchDue(_createrId, _createrEnemyType, _onCreateBullet);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/tween/Tween.h"
@@ -107,6 +108,10 @@ private:
     void UpdateSurpriseEnemyCountDown();
     void ShowSecondsLeft(UITimeLimitFrame::Text text, int seconds);
     void FitKillTitleStamp();
+    // The praise of kills and the news of a skill share the band over the hero, and take turns:
+    // one that comes while the other is shown waits until that one has gone, the latest of each.
+    void ShowInTurn(bool isKillText, std::function<void()> show);
+    void OnBannerGone();
     void UpdateExpeditionBattleTime();
     void OnShowGetSkillDesc(int skillId);
     void UpdateDPS();
@@ -124,6 +129,11 @@ private:
     Sequence _sequenceAddBattleExperience;
     // How far over its size the kill banner's title is stamped from, as the package has it.
     std::optional<float> _killTitleStampZoom;
+    // Whether the kill banner or the skill's line is shown, and what waits for it to go.
+    bool _killTextShown = false;
+    bool _skillDescShown = false;
+    std::function<void()> _waitingKillText;
+    std::function<void()> _waitingSkillDesc;
 };
 
 }  // namespace tarnwick

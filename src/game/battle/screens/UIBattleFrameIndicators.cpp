@@ -169,12 +169,38 @@ void UIBattleFrame::ShowEnemyShowAlarm(int mapIndex, int enemyWaveIndex) {
 
 void UIBattleFrame::ShowBattleKillText(bool isBoss, int killCount) {
     const Praise praise = PraiseFor(isBoss, killCount);
-    frmKillText->txtTitle->SetText(Format("[color={0}]{1}[/color]", praise.colors, praise.title));
-    FitKillTitleStamp();
-    frmKillText->txtSubTitle->SetText(isBoss ? GameText::BATTLE_KILL_TEXT_KILL_BOSS()
-                                             : GameText::BATTLE_KILL_TEXT_KILL_MONSTER(killCount));
-    (isBoss ? frmKillText->tlShow : frmKillText->tlShowBoss)->Stop();
-    (isBoss ? frmKillText->tlShowBoss : frmKillText->tlShow)->Play();
+    const std::string title = Format("[color={0}]{1}[/color]", praise.colors, praise.title);
+    const std::string subtitle = isBoss ? GameText::BATTLE_KILL_TEXT_KILL_BOSS()
+                                        : GameText::BATTLE_KILL_TEXT_KILL_MONSTER(killCount);
+    ShowInTurn(true, [this, isBoss, title, subtitle] {
+        frmKillText->txtTitle->SetText(title);
+        FitKillTitleStamp();
+        frmKillText->txtSubTitle->SetText(subtitle);
+        (isBoss ? frmKillText->tlShow : frmKillText->tlShowBoss)->Stop();
+        (isBoss ? frmKillText->tlShowBoss : frmKillText->tlShow)->Play({this, [this] {
+                                                                            _killTextShown = false;
+                                                                            OnBannerGone();
+                                                                        }});
+    });
+}
+
+void UIBattleFrame::ShowInTurn(bool isKillText, std::function<void()> show) {
+    const bool otherShown = isKillText ? _skillDescShown : _killTextShown;
+    if (otherShown) {
+        (isKillText ? _waitingKillText : _waitingSkillDesc) = std::move(show);
+        return;
+    }
+    (isKillText ? _killTextShown : _skillDescShown) = true;
+    show();
+}
+
+void UIBattleFrame::OnBannerGone() {
+    // Whichever waited comes now; the other, if it waits too, comes after it.
+    for (const bool isKillText : {true, false}) {
+        std::function<void()>& waiting = isKillText ? _waitingKillText : _waitingSkillDesc;
+        if (!waiting || _killTextShown || _skillDescShown) continue;
+        ShowInTurn(isKillText, std::exchange(waiting, nullptr));
+    }
 }
 
 // The stamp brings the title in from far over its size. A word too long for that comes in from the
@@ -253,9 +279,16 @@ void UIBattleFrame::OnShowGetSkillDesc(int skillId) {
     const SkillData* skill = SkillModel::inst()->GetSkillData(skillId);
     if (!skill) return;
     const int held = battle().GetSkillAcquireCount(*battle().mainHeroInfo, skillId);
-    frmNewSkillDesc->txtSkillName->SetText(skill->skillName_t());
-    frmNewSkillDesc->txtSkillDesc->SetText(SkillModel::inst()->GetSkillDesc(skillId, held));
-    tlShowSkillDesc->Play();
+    const std::string name = skill->skillName_t();
+    const std::string desc = SkillModel::inst()->GetSkillDesc(skillId, held);
+    ShowInTurn(false, [this, name, desc] {
+        frmNewSkillDesc->txtSkillName->SetText(name);
+        frmNewSkillDesc->txtSkillDesc->SetText(desc);
+        tlShowSkillDesc->Play({this, [this] {
+                                   _skillDescShown = false;
+                                   OnBannerGone();
+                               }});
+    });
 }
 
 void UIBattleFrame::UpdateDPS() { txtDPS->SetText(DamageReport()); }

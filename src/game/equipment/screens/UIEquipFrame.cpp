@@ -115,6 +115,7 @@ void UIEquipFrame::InitControl() {
 void UIEquipFrame::FollowScroll() {
     const Vec2 offset = scrollPane()->offset();
     imgTopBand->overlay.shift = offset;
+    imgFoot->overlay.shift = offset;
     imgTopBand->overlay.fade = std::clamp(offset.y / TOP_BAND_FADE_DISTANCE, 0.0F, 1.0F);
 }
 

@@ -28,6 +28,7 @@ public:
     Child<Controller> ctrlUnlockNecklaceAndRing{this, "ctrlUnlockNecklaceAndRing"};
     Child<Graph> imgBangs{this, "imgBangs"};
     Child<Graph> imgTopBand{this, "imgTopBand"};
+    Child<Graph> imgFoot{this, "imgFoot"};
     Children<UIEquipedEquipGrid> frmSlots{this, "frmSlot", SLOT_COUNT};
     Child<Graph> heroEffectHolder{this, "heroEffectHolder"};
     Child<UIHeroHolder> heroHolder{this, "heroHolder"};

@@ -15,9 +15,6 @@
 #include "game/home/screens/FirstTime.h"
 #include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
-#include "game/liveops/QuestDefine.h"
-#include "game/liveops/QuestModel.h"
-#include "game/liveops/QuestTool.h"
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowTool.h"
 
@@ -38,31 +35,6 @@ constexpr std::pair<BottomBarBtn, MsgType> TABS[] = {
     {TALENT, MsgType::GO_TO_TALENT_PAGE},
     {ACTIVITY, MsgType::GO_TO_ACTIVITY_PAGE},
 };
-
-// The activities open as a growth quest of the chain is handed out, so the locked tab counts the
-// growth quests still to do before it, from the current one, which it names. Without the current
-// quest on that chain, it says only that growth quests open the tab.
-std::string ActivityLockedTip() {
-    const List<QuestData>& quests = QuestModel::inst()->lstQuestData;
-    const auto byId = [&](int questId) {
-        return quests.Find([&](const QuestData& quest) { return quest.questId == questId; });
-    };
-    const List<const QuestData*> current =
-        QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::MAIN);
-    const QuestData* opening = byId(QuestId::ACTIVITY_SECTION);
-    if (current.empty() || !opening) return GameText::MAIN_QUEST_UNLOCK();
-    int toGo = 0;
-    // The chain has no loop, and is no longer than the table.
-    for (const QuestData* step = byId(opening->preQuestId); step && toGo < quests.Count();
-         step = byId(step->preQuestId)) {
-        ++toGo;
-        if (step == current.front()) {
-            return Format(GameText::_("Quests to go before it opens: {0}. Current one: {1}"), toGo,
-                          QuestTool::GetQuestDesc(*step));
-        }
-    }
-    return GameText::MAIN_QUEST_UNLOCK();
-}
 
 // The page on which each step of the tutorial is done.
 constexpr std::pair<const char*, BottomBarBtn> GUIDE_TABS[] = {
@@ -206,7 +178,7 @@ void UIMainBottomBarFrame::OnBtnClick(BottomBarBtn index, bool charClick) {
     if (IsLocked(index)) {
         if (!charClick) return;
         PlayLockEffect(index);
-        if (index == ACTIVITY) GameTool::ShowGameTip(ActivityLockedTip());
+        if (index == ACTIVITY) GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
         return;
     }
     const BottomBarBtn previous = _activeBtnIdx;

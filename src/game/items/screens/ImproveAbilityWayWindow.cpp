@@ -3,16 +3,13 @@
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/runtime/SectionData.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameTool.h"
 #include "game/core/Message.h"
-#include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/equipment/EquipTool.h"
 #include "game/heroes/HeroModel.h"
 #include "game/heroes/HeroTool.h"
 #include "game/heroes/screens/HeroUpgradeWindow.h"
-#include "game/items/TalentModel.h"
 #include "game/items/TalentTool.h"
 #include "game/pets/PetModel.h"
 #include "game/pets/PetTool.h"
@@ -93,10 +90,8 @@ void ImproveAbilityWayWindow::RenderImproveAbilityWayItem(int index,
 
 void ImproveAbilityWayWindow::OnGoToBtnClick(ImproveAbilityWay way) {
     AnalysticsUtil::CollectGotoImproveAbilityWayEvent(way);
-    // The talent row is always listed, but its page opens with a growth quest: until then the
-    // player is told so, and the window stays.
-    if (way == Way::TALENT_UPGRADE && !TalentModel::inst()->talentUnlocked())
-        return GameTool::ShowGameTip(GameText::MAIN_QUEST_UNLOCK());
+    // The talent row is always listed, though its tab opens with a growth quest: until then the
+    // tab bar takes no jump to it, and the window closes on the page the player was on.
     switch (way) {
         case Way::EQUIP_UPGRADE: Message::Send(MsgType::GO_TO_CHAR_PAGE); break;
         case Way::HERO_UPGRADE:

@@ -70,9 +70,6 @@ void ExpeditionRankWindow::InitModel() {
 
 void ExpeditionRankWindow::InitView() {
     skin()->txtDivision->SetVar("Division", _division);
-    // Zones count from 1: a player with no record uploaded yet, or a ranking not parted into
-    // zones, is in none, and the line is left out rather than read "Zone 0".
-    skin()->txtDivision->SetVisible(_division > 0);
     skin()->lstPlayer->SetItemRenderer<UIExpeditionRankPlayerFrame>(
         this, [this](int index, UIExpeditionRankPlayerFrame& row) {
             row.RefreshPlayerInfo(_lstPlayerInfo[index]);

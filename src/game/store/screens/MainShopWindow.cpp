@@ -14,6 +14,9 @@
 #include "game/items/ItemDefine.h"
 #include "game/items/ItemModel.h"
 #include "game/items/screens/ItemInfoWindow.h"
+#include "game/liveops/QuestDefine.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestTool.h"
 #include "game/store/StoreDefine.h"
 #include "game/store/StoreModel.h"
 #include "game/store/StoreVideo.h"
@@ -131,6 +134,12 @@ void MainShopWindow::RefreshCountDown() {
     const ShopData* data = StoreModel::inst()->dicShopData.Find(shopId());
     const bool open = StoreModel::inst()->mainShopUnlocked;
     skin()->ctrlOpen->SetSelectedIndex(open ? 1 : 0);
+    // Until then the shops open with the hero mode, which comes with its growth quest: named, so
+    // that a player knows how far there is still to go.
+    if (!open) {
+        const QuestData& opening = QuestModel::inst()->GetQuestData(QuestId::HERO_MODE);
+        skin()->txtOpens->SetVar("Quest", QuestTool::GetQuestDesc(opening));
+    }
     int64_t left = 0;
     if (shop && data && open) {
         const auto elapsed =

@@ -80,6 +80,7 @@ public:
     Child<Container> grpCurrency{this, "grpCurrency"};
     Child<UIMainShopGoodsFrame> frmGoods{this, "frmGoods"};
     Child<TextField> txtCountDown{this, "txtCountDown"};
+    Child<TextField> txtOpens{this, "txtOpens"};
     Child<Button> btnShopTip{this, "btnShopTip"};
     Child<Button> btnClose{this, "btnClose"};
     Child<UIMainShopPageBtn> btnPageDiamond{this, "btnPageDiamond"};

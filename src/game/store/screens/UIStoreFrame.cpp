@@ -18,9 +18,12 @@ void UIStoreFrame::OnConstructed() {
     imgBangs->SetHeight(PlatformTool::hasBangs ? NOTCH_HEIGHT : 0);
     RefreshGuide();
     ScrollInertiaProxy::Attach(this);
-    // The awning stays behind the top bar, and the sections pass under it.
-    scrollPane()->onScroll.Add(this,
-                               [this] { _imgAwning->overlay.shift = scrollPane()->offset(); });
+    // The awning stays behind the top bar and the foot above the bottom bar, and the sections
+    // pass under them.
+    scrollPane()->onScroll.Add(this, [this] {
+        _imgAwning->overlay.shift = scrollPane()->offset();
+        _imgFoot->overlay.shift = scrollPane()->offset();
+    });
     GuideModel::inst()->AddListener(GuideEvent::CURR_GUIDE_CHANGE, this,
                                     &UIStoreFrame::RefreshGuide);
     ListenToJumps();

@@ -49,6 +49,7 @@ private:
     void PointAt(const Ref<Container>& section, const Ref<Widget>& target);
 
     Child<Widget> _imgAwning{this, "imgAwning"};
+    Child<Widget> _imgFoot{this, "imgFoot"};
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "game/store/screens/UIThemeGiftFrame.h"
 
+#include <cmath>
+
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
@@ -50,7 +52,9 @@ void UIThemeGiftBtn::RefreshView(int themeIndex) {
     SetVisible(true);
     ShowDiamondPrice(*txtPrice, THEME_GIFT_COST, true);
     if (!tChest->playing()) tChest->Loop();
-    const double elapsed = (Clock::Now() - info.lastOpenTime).totalSeconds();
+    // Whole seconds since the gift opened, so that a fraction of one takes nothing off the time
+    // left.
+    const double elapsed = std::trunc((Clock::Now() - info.lastOpenTime).totalSeconds());
     txtLeftTime->SetVar("LeftTime", ChestCountDown(THEME_GIFT_OPEN_DURATION - elapsed));
     const std::string count = std::to_string(info.guaranteedLeftOpenTimes);
     txtGuaranteedEquip->SetVar("Count", count);

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "game/battle/enemies/AttackShootData.h"
 #include "game/battle/enemies/BulletEffectHandler.h"
 #include "game/battle/enemies/BulletVolley.h"
@@ -337,6 +338,22 @@ TEST_F(EnemyBulletTest, AWaitingBulletTakenBackGivesItsTurnToTheNext) {
     volley.LaunchDue(0, EnemyType::NORMAL, onLaunch);
     EXPECT_EQ(launched.Count(), 2);
     EXPECT_TRUE(volley.IsSpent());
+}
+
+// An enemy call's point stays where the bullet died for two seconds after calling, and then goes.
+TEST_F(EnemyBulletTest, APointThatCallsAnEnemyGoesTwoSecondsLater) {
+    game().dicBulletData[SHOT].destroyEffectType = BulletEffectType::CREATE_ENEMY;
+    game().dicBulletData[SHOT].destroyEffectValue = DUMMY;
+    const int enemies = manager().liveEnemyCount;
+    Fire({3, 0.5f, 2}, 0)->RemoveSelf(true);
+    const Ref<SceneObject> point = World::inst()->FindByName("BulletEffectHandler");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(Math::OnGround(point->position()), Vec3(3, 0, 2));
+    RunSeconds(1.9);
+    EXPECT_TRUE(point) << "gone before its two seconds";
+    EXPECT_EQ(manager().liveEnemyCount, enemies + 1);
+    RunSeconds(0.2);
+    EXPECT_FALSE(point);
 }
 
 TEST_F(EnemyBulletTest, TheLastBossTakesAllBulletsAlongAndTheyBurst) {

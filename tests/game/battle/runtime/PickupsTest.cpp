@@ -366,9 +366,12 @@ TEST_F(PickupsTest, NamesOfLootStayByTheirThingsAndOutFromUnderTheTopRows) {
         // Over its picture, or a little higher, or beside it; or under it, where the rows would
         // cover it over its picture.
         const float reach = 3 * letters.height;
-        // With no room over its picture under the rows, it stands under its picture.
+        // With no room over its picture under the rows, it stands under its picture; with room
+        // for its place over its bob, over it.
         if (name.picture.y < rowsBottom + letters.height)
             EXPECT_GE(letters.y, name.picture.bottom()) << Describe(name.picture);
+        if (name.picture.y >= rowsBottom + 2.5f * letters.height)
+            EXPECT_LE(letters.bottom(), name.picture.y + 2) << Describe(name.picture);
         EXPECT_GE(letters.bottom(), std::max(name.picture.y - reach, rowsBottom));
         EXPECT_LE(letters.y, std::max(name.picture.bottom(), rowsBottom) + letters.height);
         EXPECT_LE(std::abs(letters.centre().x - name.picture.centre().x), 2 * letters.width)

@@ -68,7 +68,9 @@ TEST_F(HomePageTest, EverySectionHasAnIslandAndAStrayIndexTakesTheNearest) {
         driver.RunFrames(1);
         const int number = std::clamp(index + 1, 1, count);
         EXPECT_EQ(home().islandHolder->url(), Format("ui://Main/Island{0}Frame", number));
-        EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith(Format("{0}. ", number)));
+        EXPECT_EQ(
+            TextOf("txtCurrSection"),
+            Format("{0}.{1}", number, SectionChoice::Sections()[number - 1]->sectionName_t()));
     }
 }
 
@@ -114,9 +116,10 @@ TEST_F(HomePageTest, OnlyAnIslandThatIsOpenCanBeChosen) {
     SwipeToNextIsland();
     EXPECT_EQ(choice().lstSection->ItemAt(1)->scale().x, 1);
     EXPECT_NEAR(choice().lstSection->ItemAt(0)->scale().x, 0.56f, 0.001f);
+    EXPECT_EQ(TextOf("frmTitle"), "2.Bramble Hollow");
     driver.Tap("btnEnter");
     EXPECT_EQ(game().selectSectionIndex(), 1);
-    EXPECT_THAT(TextOf("txtCurrSection"), testing::StartsWith("2. "));
+    EXPECT_EQ(TextOf("txtCurrSection"), "2.Bramble Hollow");
 
     driver.Tap("islandHolder");
     SwipeToNextIsland();

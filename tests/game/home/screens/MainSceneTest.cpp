@@ -4,6 +4,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameModel.h"
 #include "game/core/Message.h"
+#include "game/data/GameText.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
@@ -68,12 +69,10 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     Message::Send(MsgType::GO_TO_ACTIVITY_PAGE);
     EXPECT_FALSE(bar().btnActivity->tlShakingLock->playing());
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
-    // The activities' tab counts the growth quests still to do before it opens, from the current
-    // one, which it names.
+    // The activities' tab says that growth quests open it, however far the chain has come.
     driver.Tap("btnActivity");
     EXPECT_TRUE(bar().btnActivity->tlShakingLock->playing());
-    EXPECT_EQ(driver.Find("txtTip").text(),
-              "Quests to go before it opens: 10. Current one: Play a chapter x1");
+    EXPECT_EQ(driver.Find("txtTip").text(), GameText::MAIN_QUEST_UNLOCK());
     for (const int done :
          {1001001, 1002005, 1002002, 1001002, 1001003, 1001005, 1002008, 1001008, 1001004}) {
         QuestModel::inst()->ChangeQuestState(done, QuestState::REWARDED);
@@ -81,8 +80,8 @@ TEST_F(MainSceneTest, ALockedTabShakesAndOnlyATapCountsAsAFirstClick) {
     QuestModel::inst()->ChangeQuestState(1001080, QuestState::NOT_COMPLETED);
     driver.Wait(3);
     driver.Tap("btnActivity");
-    EXPECT_EQ(driver.Find("txtTip").text(),
-              "Quests to go before it opens: 1. Current one: Unlock pets: 1");
+    EXPECT_EQ(driver.Find("txtTip").text(), GameText::MAIN_QUEST_UNLOCK());
+    EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::HOME);
 
     Message::Send(MsgType::GO_TO_STORE);
     EXPECT_EQ(MainModel::inst()->activeBtn, BottomBarBtn::SHOP);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
+#include "game/items/DropTool.h"
 #include "game/items/ItemModel.h"
 #include "game/liveops/DiamondMemberModel.h"
 #include "game/liveops/QuestCommonds.h"
@@ -211,6 +212,42 @@ TEST_F(SignInHub, OnlyAClaimedQuestSlidesOut) {
     WindowManager::CloseAllWindow();  // the hub too, in the middle of the slide
     RunFrames(200);
     EXPECT_FALSE(hub);
+}
+
+// A daily row shows the points that its quest pays, and the quest pays nothing that the player
+// would not see: no coins or diamonds, which only the top bar would show and the hub lies over it;
+// a material beside the points opens the window of what was gained, and points alone open none.
+TEST_F(SignInHub, ADailyQuestPaysThePointsThatItsRowShowsAndShowsAllElseItPays) {
+    SignInModel::inst()->DrawCurRewardComplete();
+    CompleteAllDailyQuests();
+    const Ref<SignInWindow> hub = OpenHub();
+    ASSERT_EQ(hub->page(), Page::DAILY_QUEST);
+    RunFrames(2);
+    UIDailyQuestFrame& daily = *hub->skin()->frmDailyQuest;
+    const List<const QuestData*> quests =
+        QuestTool::GetSortedValidQuestDataListByGroup(QuestGroup::DAILY);
+    ASSERT_EQ(daily.lstQuest->childCount(), quests.Count());
+    GameManager& game = *GameManager::inst();
+    for (int row = 0; row < quests.Count(); ++row) {
+        const QuestData& quest = *quests[row];
+        SCOPED_TRACE(quest.questId);
+        const std::string shown =
+            daily.lstQuest->ItemAt<UIDailyQuestItemFrame>(row)->txtRewardPoint->text();
+        const int coins = game.GetCoin(), diamonds = game.GetDiamond();
+        const int points = QuestModel::inst()->dailyQuestPoint();
+        ReceiveQuestRewardCommond(quest).Excute();
+        RunFrames(2);
+        EXPECT_EQ(std::to_string(QuestModel::inst()->dailyQuestPoint() - points), shown);
+        EXPECT_EQ(game.GetCoin(), coins);
+        EXPECT_EQ(game.GetDiamond(), diamonds);
+        bool pointsAlone = true;
+        for (const PreviewDropInfo& drop : DropTool::GetAllCanDropItems(quest.questRewardDropId))
+            pointsAlone = pointsAlone && drop.dropItemId == "211";
+        const Ref<GetItemWindow> gained = WindowManager::GetWindow<GetItemWindow>();
+        EXPECT_EQ(!gained, pointsAlone) << "the window of what was gained";
+        if (gained) WindowManager::Close(gained);
+        RunFrames(2);
+    }
 }
 
 TEST_F(SignInHub, ATierClaimsOnceItsPointsAreGathered) {

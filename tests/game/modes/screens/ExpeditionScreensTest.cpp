@@ -455,11 +455,25 @@ TEST_F(ExpeditionScreens, TheResetWaitsForItsDayAndThenStartsTheStageAgain) {
     EXPECT_EQ(ExpeditionTool::GetCanResetTime(), Clock::Now().date().AddDays(2));
 }
 
-// Before the first upload the player is in no zone, and the window names none.
-TEST_F(ExpeditionScreens, ARankingWithNoZoneNamesNone) {
-    Prefs::DeleteKey(PrefsKey::REMOTE_EXPEDITION_RANK_ID);
-    const Ref<ExpeditionRankWindow> ranking = Open<ExpeditionRankWindow>();
-    EXPECT_FALSE(ranking->skin()->txtDivision->visible());
+// The window names the zone of the saved rank id, zone 0 too: the zone of a player who has no
+// rank id yet, and of everyone in a ranking too small to be parted into zones.
+TEST_F(ExpeditionScreens, TheRankingNamesTheZoneOfTheSavedRankId) {
+    const struct {
+        int rankId;
+        std::string zone;
+    } cases[] = {{0, "Zone 0"}, {250, "Zone 3"}};
+    for (const auto& c : cases) {
+        if (c.rankId == 0) {
+            Prefs::DeleteKey(PrefsKey::REMOTE_EXPEDITION_RANK_ID);
+        } else {
+            Prefs::SetInt(PrefsKey::REMOTE_EXPEDITION_RANK_ID, c.rankId);
+        }
+        const Ref<ExpeditionRankWindow> ranking = Open<ExpeditionRankWindow>();
+        EXPECT_TRUE(ranking->skin()->txtDivision->IsShownOnStage()) << c.zone;
+        EXPECT_EQ(ranking->skin()->txtDivision->text(), c.zone);
+        ranking->Close();
+        driver.RunFrames(2);
+    }
 }
 
 TEST_F(ExpeditionScreens, ARefusedRankingQueryEndsTheWaitWithATip) {
