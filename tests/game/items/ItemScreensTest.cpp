@@ -17,6 +17,7 @@
 #include "support/Rects.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/PlayTest.h"
+#include "support/game/Tips.h"
 
 namespace tarnwick {
 namespace {
@@ -155,6 +156,24 @@ TEST_F(ItemScreensTest, DuringTheTalentStepTheThirdPurchaseCompletesIt) {
     }
     EXPECT_EQ(purchases, 3);
     EXPECT_FALSE(page().frmGuide->visible());
+}
+
+// Each talent's tip, in every row, hangs above the talent tapped, its arrow on it.
+TEST_F(ItemScreensTest, ATalentsTipHangsAboveIt) {
+    std::string levels = "[";
+    for (int index = 0; index < UITalentFrame::TALENT_COUNT; ++index)
+        levels += index ? ",{\"talentLv\":1}" : "{\"talentLv\":1}";
+    Prefs::SetString(PrefsKey::TALENT_INFO, levels + "]");
+    StartWith(10, 100);
+    GoToTalents();
+    for (int index = 0; index < UITalentFrame::TALENT_COUNT; ++index) {
+        const UITalentGrid& grid = *page().frmTalentGrids[index];
+        driver.Tap(Format("frmTalentGrid{0}", index));
+        driver.Wait(0.5);
+        ASSERT_TRUE(page().frmToolTip->IsShownOnStage()) << index;
+        EXPECT_EQ(page().frmToolTip->txtTitle->text(), grid.txtTalentName->text());
+        EXPECT_EQ(HangingFault(*page().frmToolTip, grid), "") << grid.txtTalentName->text();
+    }
 }
 
 // The hand on the button comes from beside its word and its price, in every script.

@@ -8,6 +8,7 @@
 #include "game/ui/WindowManager.h"
 #include "support/game/Drops.h"
 #include "support/game/HomeTest.h"
+#include "support/game/Tips.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -84,6 +85,20 @@ TEST_F(PlayerInfoWindowTest, PicksOnlyWhatIsOwnedAndClearsItsMark) {
     EXPECT_TRUE(heads().frmToolTip->visible());
 }
 
+// A new player taps an avatar not yet owned, the second of the first row: where to get it hangs
+// above it, its arrow on it.
+TEST_F(PlayerInfoWindowTest, WhereToGetAnAvatarHangsAboveIt) {
+    Open();
+    driver.Tap("btnPageHeadSelect");
+    driver.Wait(0.3);
+    driver.Tap("lstPlayerHead.1");
+    driver.Wait(0.5);
+    ASSERT_TRUE(heads().frmToolTip->IsShownOnStage());
+    EXPECT_EQ(heads().frmToolTip->txtTitle->text(), GameText::GET_WAY());
+    EXPECT_EQ(
+        HangingFault(*heads().frmToolTip, *heads().lstPlayerHead->ItemAt<UIPlayerHeadItem>(1)), "");
+}
+
 // The field takes any length, so that a long name is refused for its length, not its letters.
 TEST_F(PlayerInfoWindowTest, ALongNameIsRefusedForItsLength) {
     Open();
@@ -96,7 +111,8 @@ TEST_F(PlayerInfoWindowTest, ALongNameIsRefusedForItsLength) {
 }
 
 // A name in another script is refused with a tip that names the letters allowed, and that stays
-// long enough to be read.
+// long enough to be read: in the middle of the screen, over the name window, rising straight up
+// as it fades.
 TEST_F(PlayerInfoWindowTest, ANameInAnotherScriptIsRefusedWithATipThatStays) {
     Open();
     driver.Tap("btnChangeName");
@@ -107,8 +123,22 @@ TEST_F(PlayerInfoWindowTest, ANameInAnotherScriptIsRefusedWithATipThatStays) {
     const Widget& tip = driver.Find("txtTip");
     EXPECT_EQ(tip.text(), GameText::PLAYER_NAME_EXIST_BAD_CHAR());
     EXPECT_THAT(tip.text(), testing::HasSubstr("Latin letters"));
-    driver.Wait(3.5);
+    const Vec2 middle = UiRoot::inst()->RectOnStage().centre();
+    const auto plate = [&] {
+        const Widget& plate = *tip.parent();
+        return plate.LocalRectToDrawn({0, 0, plate.width(), plate.height()}).centre();
+    };
+    EXPECT_NEAR(plate().x, middle.x, 1);
+    EXPECT_NEAR(plate().y, middle.y, 1);
+    float highest = plate().y;
+    for (double shown = 0; shown < 3.5; shown += 0.25) {
+        driver.Wait(0.25);
+        EXPECT_NEAR(plate().x, middle.x, 1) << shown;
+        EXPECT_LE(plate().y, highest + 1) << shown << " s in, it sinks";
+        highest = std::min(highest, plate().y);
+    }
     EXPECT_TRUE(GameTool::IsGameTipShowing());
+    EXPECT_GT(middle.y - highest, 60) << "it rises as it fades";
     driver.Wait(1);
     EXPECT_FALSE(GameTool::IsGameTipShowing());
 }

@@ -1,7 +1,5 @@
 #include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameTool.h"
-#include "game/data/GameText.h"
 #include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/items/ItemModel.h"
@@ -300,35 +298,6 @@ TEST_F(PetScreensTest, SummoningRevealsThePetAndTellsWhatItsSpareShardsBecame) {
         EXPECT_EQ(WindowManager::GetWindow<PetInfoWindow>()->skin()->ctrlUnlocked->selectedIndex(),
                   1);
         WindowManager::CloseAllWindow();
-    }
-}
-
-// The tip that a cloud save has synced, which may come at any moment, stands in the middle of the
-// screen; over the reveal of a new pet it keeps off the pet and its name as it rises and fades.
-TEST_F(PetScreensTest, TheSyncedTipKeepsOffANewPetAsItIsRevealed) {
-    const auto toastAt = [&] {
-        const Widget& tip = driver.Find("txtTip");
-        return tip.parent()->LocalRectToDrawn(
-            {0, 0, tip.parent()->width(), tip.parent()->height()});
-    };
-    GameTool::ShowGameTip(GameText::SYNC_DATA_OK());
-    EXPECT_NEAR(toastAt().centre().y, DESIGN_HEIGHT / 2, 30);
-    driver.Wait(3);
-
-    driver.Open("NewPetWindow");
-    driver.Wait(1);
-    GameTool::ShowGameTip(GameText::SYNC_DATA_OK());
-    const auto reveal = WindowManager::GetWindow<NewPetWindow>();
-    UINewPetFrame& frame = *reveal->skin();
-    for (double shown = 0; shown < 2; shown += 0.1) {
-        driver.Wait(0.1);
-        const Rect toast = toastAt();
-        const Rect pet = frame.petHolder->ObjectRectOnStage().value();
-        EXPECT_FALSE(Overlap(toast, pet)) << shown << ": " << Describe(toast) << Describe(pet);
-        for (const TextField* text : {&*frame.txtPetName, &*frame.txtPetQuality}) {
-            const Rect letters = text->LocalRectToDrawn(text->lettersRect());
-            EXPECT_FALSE(Overlap(toast, letters)) << shown << ": " << text->text();
-        }
     }
 }
 

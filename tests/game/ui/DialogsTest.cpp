@@ -94,8 +94,7 @@ TEST_F(Dialogs, ATipPassesOnItsOwnAndCanBeShownAgain) {
     EXPECT_TRUE(tip->IsShownOnStage());
 }
 
-// A tip keeps its place while the page under it is scrolled; only a window that comes up under
-// it, such as the rewards of a purchase, may move it.
+// A tip keeps its place in the middle of the screen while the page under it is scrolled.
 TEST_F(Dialogs, ATipHoldsItsPlaceWhileThePageUnderItIsScrolled) {
     Do("tap frmBottomBar.btnShop");
     driver.Wait(1);

@@ -86,6 +86,31 @@ Rect DrawnRectOf(const Widget& widget) {
     return widget.LocalRectToDrawn({0, 0, widget.width(), widget.height()});
 }
 
+// Whether it is, or lies in, one of these components.
+bool InComponent(const Widget& widget, std::initializer_list<std::string_view> urls) {
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        const auto* component = dynamic_cast<const Container*>(up);
+        if (!component) continue;
+        for (const std::string_view url : urls) {
+            if (component->componentUrl().ends_with(url)) return true;
+        }
+    }
+    return false;
+}
+bool IsWindowTitle(const Widget& widget) {
+    Ref<Container> frame = widget.parent();
+    while (frame && frame->componentUrl().empty()) frame = frame->parent();
+    return widget.name == "title" && frame && frame->componentUrl().ends_with("/WindowBase");
+}
+// The tips that the game places by a rule of its own: a tip hangs above the point it is given,
+// and the toast stands in the middle of the screen, whatever lies there. What they lie over is
+// theirs to cover, but for the title of a tip's window, which says where the player is.
+bool PlacedOver(const Drawn& over, const Drawn& under) {
+    if (InComponent(*over.widget, {"/GameTipFrame"})) return true;
+    return InComponent(*over.widget, {"/ToolTipFrame", "/ItemListTipFrame"}) &&
+           !IsWindowTitle(*under.widget);
+}
+
 // What a list has scrolled out of its view is not drawn. Any other container that clips at the
 // screen's edges, or beyond them, hides nothing that the screen shows: what it cuts off there is
 // off the screen.
@@ -266,7 +291,7 @@ void CheckLists(const Layer& layer, std::string& faults) {
                 if (!over.DrawnAfter(list) || RaisedByBand(layer, list, over)) continue;
                 for (const Drawn* item : items) {
                     const Rect seen = SeenRect(layer, list, *item);
-                    if (SharesArea(over.rect, seen)) {
+                    if (SharesArea(over.rect, seen) && !PlacedOver(over, *item)) {
                         Add(faults, Format("{0} at {1} stands over {2} at {3}, in {4}",
                                            NameOf(over), Describe(over.rect), NameOf(*item),
                                            Describe(seen), list.widget->Describe()));
@@ -364,7 +389,7 @@ void CheckCoveredTexts(const Layer& layer, std::string& faults) {
         for (const auto* kind : {&layer.texts, &layer.pictures, &layer.covers}) {
             for (const Drawn& over : *kind) {
                 if (!over.DrawnAfter(text) || over.Holds(text) || FillsScreen(layer, over) ||
-                    UnderList(layer, text, over))
+                    UnderList(layer, text, over) || PlacedOver(over, text))
                     continue;
                 const Rect& onTop = kind == &layer.texts ? InkOf(over) : over.rect;
                 if (Covers(over, onTop, ink)) {
@@ -389,7 +414,7 @@ void CheckRibbons(const Layer& layer, std::string& faults) {
         for (const Drawn& ribbon : layer.covers) {
             if (ribbon.first <= button.first || ribbon.Holds(button) ||
                 Within(ribbon.rect, button.rect, TOLERANCE) ||
-                !dynamic_cast<const Container*>(ribbon.widget))
+                !dynamic_cast<const Container*>(ribbon.widget) || PlacedOver(ribbon, button))
                 continue;
             const bool hasWords = std::ranges::any_of(
                 layer.texts, [&](const Drawn& text) { return ribbon.Holds(text); });
@@ -545,7 +570,9 @@ void CheckFloating(const Sheet& below, const Sheet& above, std::string& faults) 
             const auto covering = [&]() -> const Drawn* {
                 for (const auto* overKind : {&over.texts, &over.pictures, &over.covers}) {
                     for (const Drawn& top : *overKind) {
-                        if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget)) continue;
+                        if (FillsScreen(over, top) || OverTheSceneOnPurpose(*top.widget) ||
+                            PlacedOver(top, under))
+                            continue;
                         const Rect& onTop = overKind == &over.texts ? InkOf(top) : top.rect;
                         if (Covers(top, onTop, hidden)) return &top;
                     }

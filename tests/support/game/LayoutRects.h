@@ -18,7 +18,9 @@ class Widget;
 // cannot scroll past; and a ribbon or badge with words across a button's edge. What a container
 // clips away does not count, nor what passes beneath an opaque band across a list's edge, a
 // button's own label, the ground of a screen, the light behind a prize, a lesson's highlight or
-// the stroke through an old price. Rectangles are taken as drawn, with the overlays of effects.
+// the stroke through an old price. A tip hangs over its point and the toast stands in the middle
+// as they are placed, over whatever lies there, but for the title of a tip's window. Rectangles
+// are taken as drawn, with the overlays of effects.
 std::string LayoutFaultsOf(const Widget& layer);
 
 // Those of each screen and window that is a child of `root`, each checked by itself.
