@@ -320,7 +320,7 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults() + PieceOverlapFaults() +
+        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
                SpillFaultsUnder(driver.Find(""));
     }
     void LookNow(const std::string& place) {

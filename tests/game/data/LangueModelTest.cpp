@@ -1,5 +1,7 @@
 #include "game/data/LangueModel.h"
 
+#include <algorithm>
+
 #include "engine/data/Files.h"
 #include "engine/data/Prefs.h"
 #include "engine/data/Resources.h"
@@ -31,7 +33,7 @@ TEST(LangueModelTest, StartsInTheSavedLanguageOrTheDevicesOrEnglish) {
 
 TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
     LangueModel& model = *LangueModel::inst();
-    EXPECT_EQ(GameText::SECTION(), "第{0}章");
+    EXPECT_EQ(GameText::SECTION(), "章节 {0}");
     model.Init();
     model.ChangeLangue("en_US");
     EXPECT_FALSE(Prefs::HasKey(PrefsKey::LANGUE_CODE));
@@ -50,6 +52,26 @@ TEST(LangueModelTest, EveryReadFollowsTheCurrentLanguage) {
         EXPECT_NE(GameText::DAY_HOUR(1, 2), "") << language.langueCode;
     }
     EXPECT_THAT(model.untranslated(), testing::IsEmpty());
+}
+
+// Simplified Chinese shows each text of the catalogue as the code writes it, marks and all; only
+// the few that the code writes in English are translated.
+TEST(LangueModelTest, SimplifiedChineseShowsTheCatalogueAsTheCodeWritesIt) {
+    LangueModel::inst()->ChangeLangue("zh_CN");
+    const auto isChinese = [](std::string_view text) {
+        return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE4; });
+    };
+    int written = 0;
+#define GAME_TEXT(name, ...)                                         \
+    if (isChinese(GameText::name.source)) {                          \
+        EXPECT_EQ(GameText::name(), GameText::name.source) << #name; \
+        ++written;                                                   \
+    }
+#include "game/data/GameText.inc"
+#undef GAME_TEXT
+    EXPECT_GT(written, 290);
+    EXPECT_EQ(GameText::TEXAS_HOLDEM_POKER_CARD_TYPE_ROYAL_FLUSH(), "皇家同花顺");
+    LangueModel::inst()->ChangeLangue("en_US");
 }
 
 // The language list shows each language by the name that its speakers write, while the codes

@@ -101,6 +101,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"аград", "глав"}},
       {LangueCode::vi, {"thưởng chương"}},
       {LangueCode::th, {"รางวัลบท"}}}},
+    // The season pass, by the name that its window and its season's line give it.
+    {"the season pass",
+     {[] { return Translated("Wild Pass"); },
+      [] { return GameText::MATCH_TOKEN_MATCH_INFO_DESC(1); }},
+     {{LangueCode::en_US, {"wild pass"}},
+      {LangueCode::zh_CN, {"狂野令牌"}},
+      {LangueCode::zh_TW, {"狂野通行證"}},
+      {LangueCode::pt, {"passe selvagem"}},
+      {LangueCode::es, {"pase salvaje"}},
+      {LangueCode::ja, {"ワイルドパス"}},
+      {LangueCode::ko, {"와일드 패스"}},
+      {LangueCode::de, {"wild-pass"}},
+      {LangueCode::fr, {"passe sauvage"}},
+      {LangueCode::ru, {"икий пропуск"}},
+      {LangueCode::vi, {"hoang dã"}},
+      {LangueCode::th, {"ไวลด์พาส"}}}},
     // A season of the summit is a calendar month, and its best floor counts for it.
     {"the summit's season",
      {[] {
@@ -185,7 +201,7 @@ const Term TERMS[] = {
      {[] { return Translated("Tavern"); }, [] { return Written("Tavern Chip"); },
       [] { return GameText::LEAVE_BAR_ASK(); }},
      {{LangueCode::en_US, {"tavern"}},
-      {LangueCode::zh_CN, {"酒馆"}},
+      {LangueCode::zh_CN, {"酒吧"}},
       {LangueCode::zh_TW, {"酒館"}},
       {LangueCode::pt, {"taverna"}},
       {LangueCode::es, {"taberna"}},
@@ -622,12 +638,18 @@ TEST(Address, TheGameSpeaksToThePlayerInOneFormOfYou) {
 
 // Chinese speaks to the player in the familiar 你 alone, and puts the full-width marks after its
 // characters, as a Chinese phone game does: an ASCII comma or exclamation mark after a character
-// stands out in the middle of a line.
+// stands out in the middle of a line. The catalogue's own source texts are shown in Simplified
+// Chinese as the code writes them, and keep their marks and their 您.
 TEST(Address, ChineseSaysYouAsAFriendAndPunctuatesInFullWidth) {
     const auto isHan = [](std::string_view text, size_t end) {
         if (end < 3) return false;
         const auto lead = static_cast<unsigned char>(text[end - 3]);
         return lead >= 0xE4 && lead <= 0xE9;
+    };
+    const std::set<std::string_view> sources{
+#define GAME_TEXT(name, ...) GameText::name.source,
+#include "game/data/GameText.inc"
+#undef GAME_TEXT
     };
     for (const std::string_view language : {LangueCode::zh_CN, LangueCode::zh_TW}) {
         for (const std::string_view table :
@@ -636,6 +658,7 @@ TEST(Address, ChineseSaysYouAsAFriendAndPunctuatesInFullWidth) {
             const XmlNode root = XmlNode::Parse(Resources::ReadText(path).value(), path);
             for (const XmlNode& entry : root.children) {
                 const std::string& text = entry.text;
+                if (language == LangueCode::zh_CN && sources.contains(text)) continue;
                 EXPECT_FALSE(Text::Contains(text, "您"))
                     << language << ": \"" << entry.GetText("original") << "\" is \"" << text << '"';
                 for (size_t at = 0; at < text.size(); ++at) {

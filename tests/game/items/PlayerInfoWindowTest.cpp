@@ -1,6 +1,8 @@
+#include "engine/data/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/data/GameText.h"
+#include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/items/ItemModel.h"
 #include "game/items/screens/PlayerInfoWindow.h"
@@ -9,6 +11,7 @@
 #include "support/game/Drops.h"
 #include "support/game/HomeTest.h"
 #include "support/game/Tips.h"
+#include "widgets/TextInput.h"
 #include "widgets/UiRoot.h"
 
 namespace tarnwick {
@@ -141,6 +144,25 @@ TEST_F(PlayerInfoWindowTest, ANameInAnotherScriptIsRefusedWithATipThatStays) {
     EXPECT_GT(middle.y - highest, 60) << "it rises as it fades";
     driver.Wait(1);
     EXPECT_FALSE(GameTool::IsGameTipShowing());
+}
+
+// Simplified Chinese refuses a name in the words that the code writes.
+TEST_F(PlayerInfoWindowTest, SimplifiedChineseRefusesANameInTheCodesOwnWords) {
+    Prefs::SetString(PrefsKey::LANGUE_CODE, "zh_CN");
+    Restart();
+    Open();
+    driver.Tap("btnChangeName");
+    driver.Wait(0.5);
+    const std::string name = game().GetPlayerName();
+    const std::pair<std::string, const char*> REFUSALS[] = {
+        {name, "昵称重复"}, {"Вран", "昵称只允许字符 a-z A-Z 0-9"}, {"STUpid", "无效的昵称"}};
+    for (const auto& [typed, refusal] : REFUSALS) {
+        static_cast<TextInput&>(driver.Find("txtPlayerName")).SetText(typed);
+        driver.Tap("btnChange");
+        EXPECT_EQ(driver.Find("txtTip").text(), refusal) << typed;
+        driver.Wait(5);
+    }
+    EXPECT_EQ(game().GetPlayerName(), name);
 }
 
 TEST_F(PlayerInfoWindowTest, AnotherPlayerShowsTheRankingRow) {

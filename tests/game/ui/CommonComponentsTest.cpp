@@ -108,7 +108,8 @@ TEST_F(CommonComponents, AnEquipmentCellWritesItsLevelInThePlayersLanguage) {
     const auto grid = Add<UIEquipGrid>();
     const auto piece = EquipInfo::CreateDefaultEquipInfo("1005", "1005");
     piece->equipLv = 22;
-    for (const auto& [language, shown] : {std::pair{"en_US", "Lv.22"}, std::pair{"de", "Lvl.22"}}) {
+    for (const auto& [language, shown] :
+         {std::pair{"en_US", "Lv.22"}, std::pair{"de", "Lvl.22"}, std::pair{"zh_CN", "等级.22"}}) {
         LangueModel::inst()->SetLangueCode(language);
         LangueModel::inst()->Init();
         grid->UpdateEquipInfo(piece);

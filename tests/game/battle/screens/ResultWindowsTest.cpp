@@ -97,6 +97,17 @@ TEST_F(ResultWindows, AFirstWinShowsTheVictoryTheResultEachLevelAndTheNewSkills)
     EXPECT_EQ(MainModel::inst()->openMainSource, OpenMainSource::LEAVE_BATTLE);
 }
 
+// Simplified Chinese names the chapter won in the words that the code writes.
+TEST_F(ResultWindows, SimplifiedChineseNamesTheChapterInTheCodesOwnWords) {
+    LangueModel::inst()->ChangeLangue(std::string(LangueCode::zh_CN));
+    StartSection(1);
+    battle().currMapIndex = battle().lstBattleMapData.Count() - 1;
+    End(true);
+    const auto result = Revealed<ResultWindow, UIResultFrame>();
+    EXPECT_EQ(result->frmResultInfo->txtSection->text(), "章节 1");
+    LangueModel::inst()->ChangeLangue(std::string(LangueCode::en_US));
+}
+
 // The summit's medal, which counts floors, grows in with its count half a second after the window
 // opens.
 TEST_F(ResultWindows, TheSummitsResultBringsInItsMedalWithTheFloorCount) {
