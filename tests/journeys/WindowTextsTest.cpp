@@ -28,6 +28,7 @@
 #include "game/home/GuideModel.h"
 #include "game/home/SectionChoice.h"
 #include "game/items/TalentModel.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -45,6 +46,7 @@
 #include "support/game/PlayTest.h"
 #include "support/game/Spills.h"
 #include "support/game/TextFit.h"
+#include "support/game/Tips.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Placement.h"
@@ -423,7 +425,15 @@ protected:
         for (const Ref<Widget>& button : buttons) {
             if (!button || !button->IsShownOnStage()) continue;
             driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
-            Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
+            const std::string place =
+                Format("{0}, with the tip of {1}", where, button->parent()->name);
+            Look(place);
+            // A tap that puts the tip away must not press what the tip hides.
+            for (const Ref<Widget>& tip : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
+                if (tip->name != "frmToolTip" || !tip->IsShownOnStage()) continue;
+                const std::string fault = PressedThroughTipFault(*tip, *button->parent());
+                if (!fault.empty()) faults += Format("\n{0}{1}: {2}", during, place, fault);
+            }
         }
     }
     // A tip, as it rises and fades.
@@ -871,6 +881,16 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
                                                    : std::vector<const char*>{});
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
+        // And as a holder of the pass meets it, with its free redraw, and once that is spent.
+        if (window == "BattleAngelWindow" && BattleManager::inst()) {
+            MatchTokenModel::inst()->UpdateBuyMatchToken(true);
+            during = "with the pass, ";
+            Show(window, {"btnFreeChange"});
+            during = "";
+            MatchTokenModel::inst()->UpdateBuyMatchToken(false);
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+        }
         if (!BattleManager::inst()) break;
     }
     Report();
