@@ -560,6 +560,40 @@ TEST_P(Terms, TheQuestsButtonNamesItsWindow) {
               PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}));
 }
 
+// The banner that comes with the last boss of a battle, a chapter's or an event's, calls it the big
+// boss of that battle, and never the last boss of the whole game, as "final" and "last" read.
+TEST_P(Terms, TheBattlesLastBossIsNotTheGamesFinalBoss) {
+    struct Words {
+        const char* says;
+        std::vector<const char*> never;
+    };
+    const std::map<std::string_view, Words> words{
+        {LangueCode::en_US, {"big boss", {"final", "last"}}},
+        {LangueCode::zh_CN, {"大首领", {"最终", "最后"}}},
+        {LangueCode::zh_TW, {"大頭目", {"最終", "最後"}}},
+        {LangueCode::pt, {"chefão", {"final", "últim"}}},
+        {LangueCode::es, {"gran jefe", {"final", "últim"}}},
+        {LangueCode::ja, {"大ボス", {"ラスボス", "最終", "最後"}}},
+        {LangueCode::ko, {"왕보스", {"최종", "마지막"}}},
+        {LangueCode::de, {"große boss", {"endboss", "letzt"}}},
+        {LangueCode::fr, {"grand boss", {"final", "dernier"}}},
+        {LangueCode::ru, {"лавный босс", {"последн", "финальн"}}},
+        {LangueCode::vi, {"ại trùm", {"cuối"}}},
+        {LangueCode::th, {"บอสใหญ่", {"สุดท้าย"}}}};
+    Ref<Container> banner = ComponentBuilder::BuildAsWritten(
+        UiPackage::Resolve("Battle", "component", "EnemyShowAlarmFrame"));
+    banner->GetController("ctrlAlarm")->SetSelectedPage("finalBoss");
+    const std::string shown = Text::ToLower(banner->FindChild("grpWords")
+                                                .As<Container>()
+                                                ->FindChild("txtAlarm")
+                                                .As<TextField>()
+                                                ->text());
+    banner->Dispose();
+    const Words& word = words.at(GetParam().langueCode);
+    EXPECT_TRUE(Text::Contains(shown, word.says)) << shown;
+    for (const char* never : word.never) EXPECT_FALSE(Text::Contains(shown, never)) << shown;
+}
+
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and
 // Cyrillic capitals made small.
 List<std::string> LowerWords(std::string_view text) {
