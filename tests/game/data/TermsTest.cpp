@@ -586,7 +586,7 @@ TEST_P(Terms, TheBattlesLastBossIsNotTheGamesFinalBoss) {
         {LangueCode::en_US, {"big boss", {"final", "last"}}},
         {LangueCode::zh_CN, {"大首领", {"最终", "最后"}}},
         {LangueCode::zh_TW, {"大頭目", {"最終", "最後"}}},
-        {LangueCode::pt, {"chefão", {"final", "últim"}}},
+        {LangueCode::pt, {"grande chefe", {"final", "últim"}}},
         {LangueCode::es, {"gran jefe", {"final", "últim"}}},
         {LangueCode::ja, {"大ボス", {"ラスボス", "最終", "最後"}}},
         {LangueCode::ko, {"왕보스", {"최종", "마지막"}}},
