@@ -7,6 +7,7 @@
 #include "game/data/GameText.h"
 #include "game/items/ItemModel.h"
 #include "game/store/StoreModel.h"
+#include "game/store/screens/StoreCards.h"
 #include "widgets/Stage.h"
 
 namespace tarnwick {
@@ -52,9 +53,14 @@ int PlanOf(GoodsGroup group) {
 }
 
 // A product has one name, that of the window that sells it, which is its item's unless the goods
-// are a plan or a chest of a currency.
+// are a plan, a chest of a currency or a chapter's pack, which the pack's window names by its
+// chapter.
 std::string NameOf(const GoodsData& goods) {
     switch (goods.goodsGroup) {
+        case GoodsGroup::SECTION_GIFT:
+        case GoodsGroup::HERO_SECTION_GIFT:
+            if (std::string name = StoreCards::ChapterPackName(goods); !name.empty()) return name;
+            break;
         case GoodsGroup::DIAMOND_MEMBER: return GameText::_("Diamond Club");
         case GoodsGroup::DIAMOND_MEMBER_SUBSCRIPTION: return GameText::_("Diamond Member");
         case GoodsGroup::SUPREME_MEMBER_SUBSCRIPTION: return GameText::_("Supreme Member");
@@ -63,8 +69,9 @@ std::string NameOf(const GoodsData& goods) {
         case GoodsGroup::BOUNTY_TOKEN: return GameText::_("Bounty");
         case GoodsGroup::EQUIP_CHEST_GOLEND: return GameText::_("Legend Chest");
         case GoodsGroup::PURCHASE_WINDOW_GOLD: return GameText::_("Coin Chest");
-        default: return ItemModel::inst()->GetItemName(goods.itemId);
+        default: break;
     }
+    return ItemModel::inst()->GetItemName(goods.itemId);
 }
 
 }  // namespace

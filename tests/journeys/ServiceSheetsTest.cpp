@@ -66,12 +66,14 @@ TEST_F(ServiceSheetsTest, APurchaseSheetShowsThePriceAndAnswersOnce) {
     EXPECT_EQ(confirmed, (List<bool>{true, false}));
 }
 
-// The sheet names each product as the window that sells it does, and no two products alike.
+// The sheet names each product as the window that sells it does, and no two products alike: the
+// packs of the chapters, each at its own price, by their chapters.
 TEST_F(ServiceSheetsTest, APurchaseSheetNamesTheProductAsItsWindowDoes) {
     List<bool> confirmed;
     for (const auto& [product, name] : {
-             std::pair{"tarnwick.section.3", "Adventure Pack"},
-             {"tarnwick.heromode.3", "Heroic Adventure Pack"},
+             std::pair{"tarnwick.section.1", "Chapter 1 Adventure Pack"},
+             {"tarnwick.section.3", "Chapter 3 Adventure Pack"},
+             {"tarnwick.heromode.3", "Heroic Chapter 3 Adventure Pack"},
              {"tarnwick.hero.neve", "Hero Pack"},
              {"tarnwick.hero.marlo", "Hero Pack"},
              {"tarnwick.pet.lumen", "Pet Pack"},

@@ -24,6 +24,7 @@
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
+#include "game/equipment/screens/EquipInfoWindow.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
 #include "game/home/SectionChoice.h"
@@ -720,6 +721,15 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         if (button == "btnStart" || !driver.CanTap(button)) continue;
         driver.Tap(button);
         Look(button);
+        Home();
+    }
+    // Last, as they change the equipment page: a new player's pieces, whose locked lines name the
+    // rarities that they open at.
+    for (const char* id : {"1011", "1012", "1013"}) {
+        const Shared<EquipInfo> piece = EquipInfo::CreateDefaultEquipInfo(id, id);
+        EquipModel::inst()->GetNewEquips({piece});
+        WindowManager::Open<EquipInfoWindow>(piece, true);
+        Look(Format("EquipInfoWindow, of a piece {0} at level 1", id));
         Home();
     }
     Report();

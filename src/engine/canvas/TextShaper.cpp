@@ -257,12 +257,19 @@ private:
                 const PangoRectangle room{0, 0, ToPango(PictureSize(run).x), 0};
                 add(pango_attr_shape_new(&room, &room));
             }
+            if (_shaper._keepsColouredWordsWhole && run.color && run.picture.empty() &&
+                run.text.find(' ') == std::string::npos) {
+                _wholeWords.emplace_back(start, whole.size());
+            }
             _runEnds.push_back(static_cast<int>(whole.size()));
         }
         if (_shaper._breaksAtSpacesOnly) KeepWordsWhole(whole, attributes);
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
         if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
         if (_shaper._keepsNumbersWithCounters) KeepNumbersWithCounters(whole, attributes);
+        for (const auto& [start, end] : _wholeWords) {
+            if (FitsOnALine(whole, start, end)) KeepTogether(attributes, start, end);
+        }
         pango_layout_set_auto_dir(_layout.get(), false);
         pango_layout_set_text(_layout.get(), whole.data(), static_cast<int>(whole.size()));
         pango_layout_set_attributes(_layout.get(), attributes);
@@ -354,16 +361,31 @@ private:
         std::ranges::sort(_lineStarts);
     }
 
-    // How many lines begin inside a phrase, or inside a word of a phrase too long for its line.
+    // Whether [start, end) of `text` has no more characters than an em-wide line of the format.
+    bool FitsOnALine(const std::string& text, size_t start, size_t end) const {
+        if (!_format.wrap || _format.width <= 0) return false;
+        const long lineLength = static_cast<long>(_format.width / std::max(_format.size, 1.0f));
+        return g_utf8_strlen(text.data() + start, static_cast<long>(end - start)) <= lineLength;
+    }
+
+    // How many lines begin inside a phrase, or inside a word of a phrase too long for its line;
+    // or inside a word that the language keeps whole and that would fit on a line.
     int BrokenPhraseCount() const {
-        if (!_shaper._phrases) return 0;
+        const auto insideWord = [&](size_t start) {
+            return std::ranges::any_of(_wholeWords, [&](const std::pair<size_t, size_t>& word) {
+                return start > word.first && start < word.second &&
+                       FitsOnALine(_whole, word.first, word.second);
+            });
+        };
         int broken = 0;
         for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
              node = node->next) {
             const auto start =
                 static_cast<size_t>(static_cast<PangoLayoutLine*>(node->data)->start_index);
             const bool afterNewLine = start > 0 && _whole[start - 1] == '\n';
-            if (start > 0 && !afterNewLine && !std::ranges::binary_search(_lineStarts, start))
+            if (start == 0 || afterNewLine) continue;
+            if ((_shaper._phrases && !std::ranges::binary_search(_lineStarts, start)) ||
+                insideWord(start))
                 ++broken;
         }
         return broken;
@@ -507,6 +529,8 @@ private:
     std::string _whole;
     // Where a line may begin in `_whole`, in a language that keeps its phrases whole.
     std::vector<size_t> _lineStarts;
+    // The byte ranges of `_whole` that are each one word, in a language that keeps them whole.
+    std::vector<std::pair<size_t, size_t>> _wholeWords;
     std::vector<int> _runEnds;
     std::vector<Line> _lines;
     ShapedText _text;
@@ -535,6 +559,7 @@ void TextShaper::SetLanguage(const std::string& tag, bool rightToLeft) {
     _breaksAtSpacesOnly = tag.starts_with("ko");
     _keepsCjkLineEdges = tag.starts_with("ja") || tag.starts_with("zh");
     _keepsNumbersWithCounters = _keepsCjkLineEdges || tag.starts_with("th");
+    _keepsColouredWordsWhole = tag.starts_with("th");
     _phrases = PhraseBreaks::For(tag);
     _recent.clear();
     _older.clear();

@@ -53,6 +53,9 @@ private:
     // Japanese, Chinese and Thai keep a number on the line of the counter after it; Korean keeps
     // whole words already.
     bool _keepsNumbersWithCounters = false;
+    // Thai leaves no space between its words, and its dictionary parts compounds such as
+    // "มหากาพย์": a coloured run, a name that the text marks, such as a rarity, is one word.
+    bool _keepsColouredWordsWhole = false;
     // Empty in a language whose lines may break between any two of its characters.
     std::unique_ptr<PhraseBreaks> _phrases;
     // Glyphs and the atlas know a face by its address, so none is ever let go.

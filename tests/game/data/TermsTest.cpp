@@ -364,6 +364,21 @@ const Term TERMS[] = {
       {LangueCode::ru, {"лучш"}},
       {LangueCode::vi, {"nâng cấp"}},
       {LangueCode::th, {"อัปเกรด"}}}},
+    // The switch of the sound effects, in the pause window and in the settings.
+    {"the sound effects",
+     {[] { return Translated("Sound"); }, [] { return Translated("Sound effects"); }},
+     {{LangueCode::en_US, {"sound"}},
+      {LangueCode::zh_CN, {"音效"}},
+      {LangueCode::zh_TW, {"音效"}},
+      {LangueCode::pt, {"efeitos sonoros"}},
+      {LangueCode::es, {"efectos de sonido"}},
+      {LangueCode::ja, {"効果音"}},
+      {LangueCode::ko, {"효과음"}},
+      {LangueCode::de, {"soundeffekte"}},
+      {LangueCode::fr, {"effets sonores"}},
+      {LangueCode::ru, {"вуки"}},
+      {LangueCode::vi, {"m thanh"}},
+      {LangueCode::th, {"เอฟเฟกต์เสียง"}}}},
     // The membership's perks, on its card and in its window.
     {"the sweep rewards",
      {[] { return Translated("Sweep rewards"); },
@@ -558,6 +573,40 @@ TEST_P(Terms, TheQuestsNameChaptersAsTheHomePageDoes) {
 TEST_P(Terms, TheQuestsButtonNamesItsWindow) {
     EXPECT_EQ(PackageText("Main", "MainQuestBtn", {"title"}),
               PackageText("MainQuest", "MainQuestFrame", {"frame", "title"}));
+}
+
+// The banner that comes with the last boss of a battle, a chapter's or an event's, calls it the big
+// boss of that battle, and never the last boss of the whole game, as "final" and "last" read.
+TEST_P(Terms, TheBattlesLastBossIsNotTheGamesFinalBoss) {
+    struct Words {
+        const char* says;
+        std::vector<const char*> never;
+    };
+    const std::map<std::string_view, Words> words{
+        {LangueCode::en_US, {"big boss", {"final", "last"}}},
+        {LangueCode::zh_CN, {"大首领", {"最终", "最后"}}},
+        {LangueCode::zh_TW, {"大頭目", {"最終", "最後"}}},
+        {LangueCode::pt, {"grande chefe", {"final", "últim"}}},
+        {LangueCode::es, {"gran jefe", {"final", "últim"}}},
+        {LangueCode::ja, {"大ボス", {"ラスボス", "最終", "最後"}}},
+        {LangueCode::ko, {"왕보스", {"최종", "마지막"}}},
+        {LangueCode::de, {"große boss", {"endboss", "letzt"}}},
+        {LangueCode::fr, {"grand boss", {"final", "dernier"}}},
+        {LangueCode::ru, {"лавный босс", {"последн", "финальн"}}},
+        {LangueCode::vi, {"ại trùm", {"cuối"}}},
+        {LangueCode::th, {"บอสใหญ่", {"สุดท้าย"}}}};
+    Ref<Container> banner = ComponentBuilder::BuildAsWritten(
+        UiPackage::Resolve("Battle", "component", "EnemyShowAlarmFrame"));
+    banner->GetController("ctrlAlarm")->SetSelectedPage("finalBoss");
+    const std::string shown = Text::ToLower(banner->FindChild("grpWords")
+                                                .As<Container>()
+                                                ->FindChild("txtAlarm")
+                                                .As<TextField>()
+                                                ->text());
+    banner->Dispose();
+    const Words& word = words.at(GetParam().langueCode);
+    EXPECT_TRUE(Text::Contains(shown, word.says)) << shown;
+    for (const char* never : word.never) EXPECT_FALSE(Text::Contains(shown, never)) << shown;
 }
 
 // The words of a text: its runs of letters of the Latin and Cyrillic alphabets, with ASCII and

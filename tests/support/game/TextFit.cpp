@@ -96,6 +96,28 @@ std::optional<std::string> ButtonSideFaultOf(const TextField& field) {
                   shape.width - BUTTON_SIDE);
 }
 
+// Where the name under a button by a side of the screen runs out towards that side: it keeps at
+// least half of the room that its button leaves there, as a wider name shrinks.
+std::optional<std::string> CaptionSideFaultOf(const TextField& field) {
+    const Button* button = ButtonAround(field);
+    if (!button || !button->HasSolidShape()) return std::nullopt;
+    const Rect words = WordsOf(field);
+    const Rect shape = button->RectOnStage();
+    if (words.centre().y <= shape.bottom() || words.centre().x < shape.x ||
+        words.centre().x > shape.right())
+        return std::nullopt;
+    const Widget* root = &field;
+    while (root->parent()) root = root->parent().Get();
+    const Rect screen = root->RectOnStage();
+    const float left = shape.x - screen.x;
+    const float right = screen.right() - shape.right();
+    const float room = std::min(left, right) / 2;
+    const float kept = left <= right ? words.x - screen.x : screen.right() - words.right();
+    if (kept >= room - TOLERANCE) return std::nullopt;
+    return Format("stands {0:F0} from the screen's side under a button {1:F0} from it", kept,
+                  std::min(left, right));
+}
+
 // A shape drawn after a text of a button, on the button too, that covers some of its words: the
 // knob of a switch over its "On", a badge over a title.
 std::optional<std::string> CoverFaultOf(const TextField& field) {
@@ -123,6 +145,7 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
         if (field->text().empty()) return;
         std::optional<std::string> fault = TextFitFaultOf(*field, language);
         if (!fault) fault = ButtonSideFaultOf(*field);
+        if (!fault) fault = CaptionSideFaultOf(*field);
         if (fault) {
             const std::string line =
                 Format("\n{0} \"{1}\": {2}", field->Describe(), field->text(), *fault);

@@ -26,7 +26,8 @@ const Button* ButtonAround(const Widget& widget);
 std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueConfig& language);
 
 // The fit faults of every text shown on the stage under `root`, one line each, naming the field,
-// where a word on a button reaches its side, and where like cards beside each other, in a row or a
+// where a word on a button reaches its side, where the name under a button by the screen's side
+// runs out towards it, and where like cards beside each other, in a row or a
 // list, show the same text shrunk by very different amounts.
 std::string TextFitFaultsUnder(const Widget& root, const LangueConfig& language);
 

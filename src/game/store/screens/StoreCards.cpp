@@ -2,7 +2,10 @@
 
 #include "engine/data/Prefs.h"
 #include "engine/draw/Template.h"
+#include "game/battle/runtime/SectionData.h"
 #include "game/core/AssetManager.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/store/IAPCenter.h"
 #include "game/store/goods/GoodsData.h"
@@ -26,6 +29,15 @@ std::string IapInvalidPrice(const GoodsData& goods) {
 
 int BuyGoodsCount(const GoodsData& goods) {
     return IAPCenter::inst()->GetBuyGoodsCount(goods.goodsId);
+}
+
+std::string ChapterPackName(const GoodsData& goods) {
+    const SectionData* section = GameManager::inst()->GetSectionData(goods.unlockSection);
+    if (!section) return {};
+    const int chapter = section->logicSequenceNumber();
+    return section->sectionGroup == SectionGroup::HERO_MODE
+               ? GameText::SECTION_GIFT_TITLE3(chapter)
+               : GameText::SECTION_GIFT_TITLE2(chapter);
 }
 
 void BuyGoods(const GoodsData& goods) { IAPCenter::inst()->BuyGoods(goods); }

@@ -17,6 +17,9 @@ void ShowEffect(Graph& holder, const char* path, float scale);
 std::string IapPrice(const GoodsData& goods);
 std::string IapInvalidPrice(const GoodsData& goods);
 int BuyGoodsCount(const GoodsData& goods);
+// A chapter's pack by its chapter's number, "Chapter 3 Adventure Pack", or that of a heroic
+// chapter; empty for a pack of no chapter.
+std::string ChapterPackName(const GoodsData& goods);
 void BuyGoods(const GoodsData& goods);
 
 }  // namespace StoreCards

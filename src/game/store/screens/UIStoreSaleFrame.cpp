@@ -133,11 +133,8 @@ void UIStoreSaleFrame::ShowPack(const GoodsData& goods, int indexInGroup) {
 
     std::string title = GameText::SECTION_GIFT_TITLE1();
     if (indexInGroup != 0) {
-        if (const SectionData* section = GameManager::inst()->GetSectionData(goods.unlockSection)) {
-            const int chapter = section->logicSequenceNumber();
-            title = section->sectionGroup == SectionGroup::HERO_MODE
-                        ? GameText::SECTION_GIFT_TITLE3(chapter)
-                        : GameText::SECTION_GIFT_TITLE2(chapter);
+        if (std::string name = StoreCards::ChapterPackName(goods); !name.empty()) {
+            title = std::move(name);
         }
     }
     frmStoreSaleTitle->SetText(title);

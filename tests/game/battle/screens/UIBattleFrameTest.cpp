@@ -240,7 +240,7 @@ TEST_F(BattleFrame, TheAlarmAnnouncesBossesAndTheLastStretch) {
         {BattleType::SECTION_BATTLE, NONE, 3, 0, "Stages to go: 3"},
         {BattleType::SECTION_BATTLE, CHALLENGE, 3, 0, "Waves to go: 9"},
         {BattleType::SECTION_BATTLE, NONE, 4, 0, ""},
-        {BattleType::SECTION_BATTLE, NONE, 5, 0, "The final boss!"},
+        {BattleType::SECTION_BATTLE, NONE, 5, 0, "The big boss!"},
         {BattleType::EXPEDITION_BATTLE, NONE, 5, 0, "Boss ahead!"},
     };
     UIEnemyShowAlarmFrame& alarm = *screen().frmEnemyShowAlarm;

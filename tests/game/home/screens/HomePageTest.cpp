@@ -110,6 +110,9 @@ TEST_F(HomePageTest, TheModeToggleNamesTheModeThatATapLeadsTo) {
         {LangueCode::en_US, "Go Heroic", "Go Normal"},
         {LangueCode::zh_TW, "英雄", "普通"},
         {LangueCode::de, "Heroisch", "Normal"},
+        // Alone, their word for heroic reads as the heroes.
+        {LangueCode::ja, "英雄モード", "ノーマル"},
+        {LangueCode::th, "โหมดฮีโร่", "โหมดธรรมดา"},
     };
     for (const auto& c : cases) {
         LangueModel::inst()->ChangeLangue(std::string(c.language));
