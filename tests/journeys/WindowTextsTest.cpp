@@ -1,4 +1,5 @@
 #include <cctype>
+#include <utility>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
@@ -782,6 +783,18 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
         if (!BattleManager::inst()) break;
+        // And as the first pick, which offers its redraw, with each card's words.
+        if (window == "BattleSelectSkillWindow") {
+            const int level = std::exchange(BattleModel::inst()->currBattleLv, 1);
+            BattleModel::inst()->waitSelectSkillTimes = 1;
+            during = "the first pick, ";
+            Show(window, {});
+            during.clear();
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+            if (!BattleManager::inst()) break;
+            BattleModel::inst()->currBattleLv = level;
+        }
     }
     Report();
 }
