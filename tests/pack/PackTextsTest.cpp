@@ -65,16 +65,19 @@ TEST_F(PackTextsTest, EitherWordingIsASourceAndTheCatalogueHolds) {
           Po({{"\" A|B\\n<\\\"&\\\">\\t\"", "\"Ä\""}, {"\"Common\"", "\"Gewöhnlich\""}}));
     Write("GameText/GameText.pot", Po({{"\"Normal\"", "\"\""}}));
     Write("GameText/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
+    Write("GameText/de.po", Po({{"\"Normal\"", "\"Normal\""}}));
     Write("modes/modes.pot", Po({{"\"Normal\"", "\"\""}}));
-    Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"正常\""}}));
+    Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
+    Write("modes/de.po", Po({{"\"Normal\"", "\"Gewöhnlich\""}}));
     ASSERT_THAT(Pack(), testing::IsEmpty());
 
     EXPECT_EQ(In("en_US", "普通"), "Normal");
     EXPECT_EQ(In("en_US", "Common"), "Common");
     EXPECT_EQ(In("zh_CN", "Normal"), "普通");
-    EXPECT_EQ(In("zh_CN", "正常"), "正常");
     EXPECT_EQ(In("de", "Common"), "Gewöhnlich");
-    EXPECT_EQ(In("th", "正常"), "Normal");
+    EXPECT_EQ(In("de", "Normal"), "Normal");
+    EXPECT_EQ(In("de", "普通"), "Normal");
+    EXPECT_EQ(In("th", "Normal"), "Normal");
     EXPECT_EQ(In("zh_CN", " A|B\n<\"&\">\t"), "甲 ");
     EXPECT_EQ(In("de", "甲 "), "Ä");
 }
@@ -111,6 +114,22 @@ TEST_F(PackTextsTest, AFaultOfATranslationIsReportedWithItsPlace) {
         EXPECT_THAT(Pack(), testing::ElementsAre(testing::MatchesRegex(".*shop/de.po:[0-9]+: .*")))
             << fault;
     }
+}
+
+// Simplified Chinese names the texts too, so a wording of it that another feature's holds over
+// would never be seen.
+TEST_F(PackTextsTest, AChineseWordingThatNeverShowsIsReported) {
+    Write("GameText/GameText.pot", Po({{"\"Normal\"", "\"\""}}));
+    Write("GameText/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
+    Write("home/home.pot", Po({{"\"Heroic\"", "\"\""}, {"\"Normal\"", "\"\""}}));
+    Write("home/zh_CN.po", Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", "\"普通模式\""}}));
+    Write("modes/modes.pot", Po({{"\"Normal\"", "\"\""}}));
+    Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
+    EXPECT_THAT(Pack(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "home/zh_CN.po:8: the msgstr never shows: GameText/zh_CN has \"普通\"")));
+    Write("home/zh_CN.po", Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", "\"普通\""}}));
+    EXPECT_THAT(Pack(), testing::IsEmpty());
 }
 
 TEST_F(PackTextsTest, FaultsOfTemplatesAndFoldersAreReported) {

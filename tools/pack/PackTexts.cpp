@@ -24,6 +24,14 @@ using Wordings = std::map<std::string_view, std::string>;
 // By source text.
 using TextTable = std::map<std::string, Wordings>;
 
+// One text of a feature, with where its Simplified Chinese wording is written.
+struct Text {
+    Wordings wordings;
+    Source chinese;
+    // 0 while it has none.
+    int chineseLine = 0;
+};
+
 using Complain = std::function<void(const std::string&)>;
 
 // The names between braces, without their format or default: "0", "1" and "Lv" for
@@ -103,7 +111,7 @@ public:
         : _packer(packer), _pot(pot), _allowMissingTranslations(allowMissingTranslations) {}
 
     // One for each text of the template, in its order.
-    std::vector<Wordings> Read() {
+    std::vector<Text> Read() {
         const fs::path folder = _pot.file.parent_path();
         if (_pot.file.stem() != folder.filename())
             _pot.Fail("a template is named after its folder");
@@ -116,9 +124,9 @@ public:
                 });
             });
         }
-        _wordings.resize(_sources.size());
+        _texts.resize(_sources.size());
         for (size_t index = 0; index < _sources.size(); ++index) {
-            _wordings[index].emplace(LangueCode::en_US, _sources[index].entry.id);
+            _texts[index].wordings.emplace(LangueCode::en_US, _sources[index].entry.id);
         }
         for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
             if (language.langueCode == LangueCode::en_US) continue;
@@ -132,7 +140,7 @@ public:
                 });
             }
         }
-        return std::move(_wordings);
+        return std::move(_texts);
     }
 
 private:
@@ -153,7 +161,12 @@ private:
                                      source.entry.id));
                 }
                 CheckTranslation(file, code, *found->second, source);
-                _wordings[index].emplace(code, found->second->str);
+                Text& text = _texts[index];
+                text.wordings.emplace(code, found->second->str);
+                if (code == LangueCode::zh_CN) {
+                    text.chinese = file;
+                    text.chineseLine = found->second->line;
+                }
             });
         }
         for (const PoEntry& translation : translations) {
@@ -169,7 +182,7 @@ private:
     const Source& _pot;
     bool _allowMissingTranslations;
     std::vector<SourceText> _sources;
-    std::vector<Wordings> _wordings;
+    std::vector<Text> _texts;
 };
 
 // Every translation lies beside its template and is named after a language that the game speaks.
@@ -201,21 +214,40 @@ std::string ToXml(const TextTable& table, std::string_view code) {
     return xml + "</texts>\n";
 }
 
+// For each English text the wording read first is the one that shows. Simplified Chinese is a
+// source as well, so a feature that words a text there otherwise than one read before it gives the
+// text a second meaning that is never seen.
+void CheckChineseHeld(Packer& packer, const std::vector<Text>& texts) {
+    std::map<std::string_view, const Text*> first;
+    for (const Text& text : texts) {
+        const auto [held, isFirst] = first.emplace(text.wordings.at(LangueCode::en_US), &text);
+        if (isFirst || !text.chineseLine || !held->second->chineseLine) continue;
+        const std::string& shown = held->second->wordings.at(LangueCode::zh_CN);
+        if (text.wordings.at(LangueCode::zh_CN) == shown) continue;
+        packer.Attempt(text.chinese.file.string(), [&] {
+            text.chinese.Fail(Format("the msgstr never shows: {0} has \"{1}\" for this msgid first",
+                                     held->second->chinese.name, shown),
+                              text.chineseLine);
+        });
+    }
+}
+
 }  // namespace
 
 void PackTexts(Packer& packer, bool allowMissingTranslations) {
     CheckPlaces(packer);
-    std::vector<Wordings> texts;
+    std::vector<Text> texts;
     packer.ForEach("texts", ".pot", [&](const Source& pot) {
-        const std::vector<Wordings> read = Feature(packer, pot, allowMissingTranslations).Read();
+        const std::vector<Text> read = Feature(packer, pot, allowMissingTranslations).Read();
         const bool first = pot.file.stem() == CATALOGUE;
         texts.insert(first ? texts.begin() : texts.end(), read.begin(), read.end());
     });
+    CheckChineseHeld(packer, texts);
 
     TextTable uiTexts;
-    for (const Wordings& text : texts) Enter(uiTexts, LangueCode::en_US, text);
+    for (const Text& text : texts) Enter(uiTexts, LangueCode::en_US, text.wordings);
     TextTable codeTexts = uiTexts;
-    for (const Wordings& text : texts) Enter(codeTexts, LangueCode::zh_CN, text);
+    for (const Text& text : texts) Enter(codeTexts, LangueCode::zh_CN, text.wordings);
 
     for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
         const std::string_view code = language.langueCode;

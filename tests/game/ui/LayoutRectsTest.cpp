@@ -1,8 +1,7 @@
 #include "support/TestSupport.h"
 #include "support/game/LayoutRects.h"
+#include "support/game/TestScreen.h"
 #include "widgets/Container.h"
-#include "widgets/UiRoot.h"
-#include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
 namespace {
@@ -87,12 +86,7 @@ TEST(LayoutRects, NameWhatAPlayerSeesAmissAndNothingElse) {
          ""},
     };
     for (const auto& each : cases) {
-        UiPackage::AddPackageFromText(
-            "Test",
-            Format(R"(<package><component name="Main" size="100%">{0}</component></package>)",
-                   each.children));
-        const Ref<Container> main = UiPackage::Create("ui://Test/Main");
-        UiRoot::inst()->AddChild(main);
+        const Ref<Container> main = ShowTestScreen(each.children);
         const std::string faults = LayoutFaultsOf(*main);
         if (*each.fault)
             EXPECT_THAT(faults, testing::HasSubstr(each.fault)) << each.what;

@@ -655,8 +655,11 @@ std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
                 continue;
             const bool seeThrough =
                 IsLight(piece) || IsGround(piece) || IsStrike(piece) || FillsScreen(drawn, piece);
-            DrawnPiece shown{piece.widget, piece.rect, piece.first,           piece.last,
-                             nullptr,      seeThrough, IsBadge(*piece.widget)};
+            const bool opaque = std::ranges::any_of(
+                drawn.covers, [&](const Drawn& cover) { return cover.widget == piece.widget; });
+            DrawnPiece shown{
+                piece.widget,           piece.rect, piece.first, piece.last, nullptr, seeThrough,
+                IsBadge(*piece.widget), opaque};
             for (const Drawn& list : drawn.scrolled) {
                 if (!list.Holds(piece) || SpansList(list, piece)) continue;
                 shown.rect = SeenRect(drawn, list, piece);
@@ -667,6 +670,24 @@ std::vector<DrawnPiece> PiecesOf(const Widget& sheet) {
     }
     std::ranges::sort(pieces, {}, &DrawnPiece::first);
     return pieces;
+}
+
+std::vector<ListedWord> ListedWordsOf(const Widget& sheet) {
+    Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
+    int order = 0;
+    Gather(sheet, drawn, order, 1);
+    std::vector<ListedWord> words;
+    for (const Drawn& text : drawn.texts) {
+        for (const Drawn& list : drawn.scrolled) {
+            if (!list.Holds(text)) continue;
+            Drawn whole = text;
+            whole.rect = text.whole;
+            const Rect letters = InkOf(whole);
+            words.push_back({text.widget, list.widget, letters,
+                             Intersection(letters, SeenRect(drawn, list, text))});
+        }
+    }
+    return words;
 }
 
 std::vector<const Widget*> SheetsOnStage() {

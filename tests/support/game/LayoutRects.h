@@ -56,8 +56,20 @@ struct DrawnPiece {
     bool seeThrough;
     // A mark that flags something new or waiting from a corner of what it marks.
     bool badge;
+    // Drawn at full opacity, it hides what lies beneath; a cloud or a sparkle drawn faint does not.
+    bool opaque;
 };
 std::vector<DrawnPiece> PiecesOf(const Widget& sheet);
+
+// A word that a scrolled list holds: where its letters are drawn, without the air above and below
+// its lines, and where the list lets them be seen.
+struct ListedWord {
+    const Widget* text;
+    const Widget* list;
+    Rect letters;
+    Rect seen;
+};
+std::vector<ListedWord> ListedWordsOf(const Widget& sheet);
 
 // The screens and windows of the stage and the panels that the world shows, in the order of
 // drawing, leaving out the numbers that fly off a hit.

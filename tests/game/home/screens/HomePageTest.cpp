@@ -2,10 +2,13 @@
 #include "engine/data/Prefs.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/SectionData.h"
+#include "game/core/EventCenter.h"
 #include "game/core/GameModel.h"
 #include "game/core/TimeTool.h"
 #include "game/data/GameText.h"
 #include "game/data/JsonTool.h"
+#include "game/data/LangueDefine.h"
+#include "game/data/LangueModel.h"
 #include "game/data/PrefsKey.h"
 #include "game/heroes/HeroModel.h"
 #include "game/home/SectionChoice.h"
@@ -17,6 +20,7 @@
 #include "game/store/StoreModel.h"
 #include "game/store/offers/PurchaseWindowModel.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/UiSettings.h"
 #include "widgets/package/UiPackage.h"
 
 namespace tarnwick {
@@ -89,6 +93,37 @@ TEST_F(HomePageTest, TheOtherModeHasItsOwnProgressOnTheSameIsland) {
               GameText::CURR_CHECK_POINT(4, game().GetSectionMapCount(2001)));
     EXPECT_TRUE(island) << "the island was loaded again";
     EXPECT_EQ(screen().ctrlIsHeroMode->selectedIndex(), 1);
+}
+
+// The toggle names the mode that a tap leads to; Chinese calls the two as the game's own lines do,
+// while the events' difficulty keeps its own word.
+TEST_F(HomePageTest, TheModeToggleNamesTheModeThatATapLeadsTo) {
+    GiftsHavePoppedUp();
+    GameModel::inst()->UnlockHeroMode();
+    PassSections(2);
+    const struct {
+        std::string_view language;
+        std::string toHero, toNormal;
+    } cases[] = {
+        {LangueCode::zh_CN, std::string(GameText::SECTION_HERO_MODE.source),
+         std::string(GameText::SECTION_NORMAL_MODE.source)},
+        {LangueCode::en_US, "Go Heroic", "Go Normal"},
+        {LangueCode::zh_TW, "英雄", "普通"},
+        {LangueCode::de, "Heroisch", "Normal"},
+    };
+    for (const auto& c : cases) {
+        LangueModel::inst()->ChangeLangue(std::string(c.language));
+        EventCenter::Broadcast(SelfEventType::UPDATELANGUAGE);
+        driver.Wait(1);
+        if (game().IsHeroMode()) driver.Tap("btnSelectSectionGroup");
+        EXPECT_EQ(TextOf("btnSelectSectionGroup"), c.toHero) << c.language;
+        driver.Tap("btnSelectSectionGroup");
+        ASSERT_TRUE(game().IsHeroMode());
+        EXPECT_EQ(TextOf("btnSelectSectionGroup"), c.toNormal) << c.language;
+    }
+    LangueModel::inst()->ChangeLangue(std::string(LangueCode::zh_CN));
+    EXPECT_EQ(UiSettings::inst()->translate("Heroic"), GameText::ACTIVITY_DIFFICULTY_2());
+    LangueModel::inst()->ChangeLangue(std::string(LangueCode::en_US));
 }
 
 TEST_F(HomePageTest, OnlySectionsBeforeTheFurthestReachedAreCleared) {
