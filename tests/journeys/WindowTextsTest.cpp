@@ -27,7 +27,9 @@
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
+#include "game/home/SectionChoice.h"
 #include "game/items/TalentModel.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -36,13 +38,16 @@
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
 #include "support/game/BattleOverlays.h"
+#include "support/game/ChapterTitles.h"
 #include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
 #include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
+#include "support/game/Spills.h"
 #include "support/game/TextFit.h"
+#include "support/game/Tips.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Placement.h"
@@ -299,12 +304,13 @@ constexpr double ALARM_GOES = 1.2;
 constexpr int SURPRISE_LOOKS = 3;
 constexpr float EXPEDITION_TIME_USED = 65;
 
-// A rich player in each language opens every window that a player can open, over the home page
-// or in a battle, and every page of the home page; every text that it shows, whoever wrote it,
-// fits its box without shrinking below the smallest type, and like cards shrink theirs alike;
-// nothing lies off the screen, over a close button, over the items of a list or over another
-// text; no list cuts an item that it cannot scroll to; no old price sits on its button's edge,
-// and every count is written as the others are.
+// A rich player in each language, with the section of the widest title chosen, opens every window
+// that a player can open, over the home page or in a battle, and every page of the home page;
+// every text that it shows, whoever wrote it, fits its box without shrinking below the smallest
+// type, and like cards shrink theirs alike; nothing lies off the screen, over a close button, over
+// the items of a list or over another text; no list cuts an item that it cannot scroll to, nor
+// holds one past its end, and no panel cuts what it holds; no text spills out of its card or
+// panel; no old price sits on its button's edge, and every count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
@@ -333,7 +339,8 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults();
+        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
+               SpillFaultsUnder(driver.Find(""));
     }
     void LookNow(const std::string& place) {
         const std::string where = during + place;
@@ -419,7 +426,15 @@ protected:
         for (const Ref<Widget>& button : buttons) {
             if (!button || !button->IsShownOnStage()) continue;
             driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
-            Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
+            const std::string place =
+                Format("{0}, with the tip of {1}", where, button->parent()->name);
+            Look(place);
+            // A tap that puts the tip away must not press what the tip hides.
+            for (const Ref<Widget>& tip : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
+                if (tip->name != "frmToolTip" || !tip->IsShownOnStage()) continue;
+                const std::string fault = PressedThroughTipFault(*tip, *button->parent());
+                if (!fault.empty()) faults += Format("\n{0}{1}: {2}", during, place, fault);
+            }
         }
     }
     // A tip, as it rises and fades.
@@ -545,6 +560,9 @@ protected:
             faults += Format("\n{0}: {1}", where, line);
         }
     }
+    ChapterTitleWidths ChapterTitles() {
+        return MeasureChapterTitles(dynamic_cast<TextField&>(driver.Find("txtCurrSection")));
+    }
     // In a battle: where the drops' names stray from their things, and what its screen's counts
     // do from one look to the next.
     std::string BattleFaults() {
@@ -630,6 +648,7 @@ protected:
 TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     Begin();
     Home();
+    SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
         Show(visit.window, visit.taps);
@@ -761,6 +780,7 @@ TEST_P(WindowTextsTest, TipsOverRewardsAndTheMergeListsMarks) {
 TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
     Begin();
     Home();
+    const ChapterTitleWidths titles = ChapterTitles();
     for (const char* step : LESSONS) {
         during = Format("lesson {0}: ", step);
         // The home page moves on to the step that the save has reached whenever it comes back.
@@ -769,8 +789,13 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
             WindowManager::CloseAllWindow();
             driver.RunFrames(1);
             FaultPlay::LeaveOpenWindows(driver);
+            // The player picks the section with the widest title while the lesson points at
+            // the home page, under a narrower one.
+            const bool home = std::string_view(page) == "frmMain";
+            if (home) SectionChoice::SetIndex(titles.narrowest);
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
+            if (home) SectionChoice::SetIndex(titles.widest);
             LookThroughBob(button);
         }
         Home();
@@ -857,6 +882,16 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
                                                    : std::vector<const char*>{});
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
+        // And as a holder of the pass meets it, with its free redraw, and once that is spent.
+        if (window == "BattleAngelWindow" && BattleManager::inst()) {
+            MatchTokenModel::inst()->UpdateBuyMatchToken(true);
+            during = "with the pass, ";
+            Show(window, {"btnFreeChange"});
+            during = "";
+            MatchTokenModel::inst()->UpdateBuyMatchToken(false);
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+        }
         if (!BattleManager::inst()) break;
         // And as the first pick, which offers its redraw, with each card's words.
         if (window == "BattleSelectSkillWindow") {
