@@ -1,4 +1,5 @@
 #include <cctype>
+#include <utility>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
@@ -902,6 +903,51 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.RunFrames(2);
         }
         if (!BattleManager::inst()) break;
+        // And as the first pick, which offers its redraw, with each card's words.
+        if (window == "BattleSelectSkillWindow") {
+            const int level = std::exchange(BattleModel::inst()->currBattleLv, 1);
+            BattleModel::inst()->waitSelectSkillTimes = 1;
+            during = "the first pick, ";
+            Show(window, {});
+            during.clear();
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+            if (!BattleManager::inst()) break;
+            BattleModel::inst()->currBattleLv = level;
+        }
+    }
+    Report();
+}
+
+// How long the chest room is looked at once its chests can be picked, and how often.
+constexpr int CHEST_ROOM_LOOKS = 8;
+constexpr double CHEST_ROOM_FIGHT = 8;
+constexpr double CHEST_ROOM_LOOK_SECONDS = 0.5;
+
+// The chest room, as the hero comes in through its portal and stands among the chests: its hint
+// and pointers float over the room, the hero's bar among it.
+TEST_P(WindowTextsTest, TheChestRoom) {
+    Begin();
+    Home();
+    driver.Tap("btnStart");
+    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
+                     "the battle");
+    // The first picks answered, as a player would, and the news of the skill won gone by.
+    Bot(driver).Fight(CHEST_ROOM_FIGHT);
+    for (int glance = 0; glance < 100 && !driver.windows().empty(); ++glance)
+        Bot(driver).Fight(0.1);
+    ASSERT_EQ(driver.windows(), List<std::string>{});
+    // As its portal sends the hero in.
+    ASSERT_TRUE(
+        BattleModel::inst()->dicSurpriseBattleMapData.Contains(SurprisePlayType::SURPRISE_CHEST));
+    BattleModel::inst()->currMapSurpriseType = SurprisePlayType::SURPRISE_CHEST;
+    Message::Send(MsgType::ENTER_SURPRISE_PLAY, SurprisePlayType::SURPRISE_CHEST);
+    driver.WaitUntil([&] { return driver.windows().Contains("SurpriseChestWindow"); }, 10,
+                     "the chest room's chests");
+    for (int look = 0; look < CHEST_ROOM_LOOKS && driver.windows().Contains("SurpriseChestWindow");
+         ++look) {
+        driver.Wait(CHEST_ROOM_LOOK_SECONDS);
+        LookNow("the chest room");
     }
     Report();
 }

@@ -50,6 +50,9 @@ DropList RollDrops(int hours) {
     return drops;
 }
 
+// The packet is rolled ahead, at the rates of the moment it is rolled, and granted as shown: one
+// rolled in an early section pays that section's rates after the player has gone on, while the
+// idle-reward window shows the rates of now.
 void SetNextFastRewardDropItems() {
     constexpr float MINUTES = FAST_REWARD_TIME / ADD_COIN_INTERVAL;
     DropList drops{DropInfo::Create(ItemDefine::COIN_ITEM_ID,

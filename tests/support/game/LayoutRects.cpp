@@ -531,7 +531,12 @@ std::vector<Sheet> SheetsOfStage() {
         if (passing) return;
         // The dark behind the top window that takes every touch hides what lies under it.
         const bool dark = &widget == &*UiRoot::inst()->modalLayer();
-        sheet.floats = inWorld || (!dynamic_cast<const Window*>(&widget) && !grounded && !dark);
+        // The chest room's window, its hint and pointers without a backdrop, floats over the
+        // battle as the battle's screen does.
+        const auto* window = dynamic_cast<const Window*>(&widget);
+        const bool overTheRoom = window && window->content() &&
+                                 window->content()->componentUrl().ends_with("/SurpriseChestFrame");
+        sheet.floats = inWorld || ((!window || overTheRoom) && !grounded && !dark);
         sheet.grounded = grounded || dark;
         sheets.push_back(std::move(sheet));
     };

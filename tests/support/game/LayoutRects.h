@@ -28,9 +28,9 @@ std::string LayoutFaultsUnder(const Widget& root);
 
 // Those of every sheet of the stage, each checked by itself, the panels that the world shows
 // among them, and where a sheet that floats over those drawn before it (a drop's name, the
-// battle's screen, a lesson, a toast) lies over their words and pictures. What flies off a hit
-// does not count, nor what a screen or the dark behind a window hides on purpose, nor the
-// pattern on a page's backdrop, which is its ground.
+// battle's screen, a lesson, a toast, the chest room's hint) lies over their words and pictures.
+// What flies off a hit does not count, nor what a screen or the dark behind a window hides on
+// purpose, nor the pattern on a page's backdrop, which is its ground.
 std::string StageLayoutFaults();
 
 // Where what the scene draws at `drawn` on the stage, such as a mark over a figure, lies under

@@ -28,6 +28,8 @@ int CoinShowRatio() {
 
 }  // namespace
 
+// Every skill that the hero holds in this battle, those that its hero and its equipment bring
+// from the start among them, not only the picks. The icons only show; they take no tap.
 void BattlePauseWindow::InitModel() {
     Map<int, int> counts;
     for (const auto& selected : BattleModel::inst()->mainHeroInfo->lstBattleSkill) {

@@ -31,8 +31,9 @@ class SurpriseChestWindow : public WindowOf<UISurpriseChestFrame> {
 public:
     static constexpr float GUIDE_DELAY = 4;
     static constexpr float FINGER_INTERVAL = 1.5f;
-    // Between the chests' hot spots and the hint under them.
-    static constexpr float HINT_GAP = 90;
+    // Between the chests' hot spots and the hint under them: close, for the hero comes in below
+    // them, and his bar stands a little lower.
+    static constexpr float HINT_GAP = 20;
 
     explicit SurpriseChestWindow(bool showGuide)
         : WindowOf({.fitType = FitScreen::FullScreen}), showGuide(showGuide) {}
