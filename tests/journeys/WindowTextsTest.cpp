@@ -38,6 +38,7 @@
 #include "support/game/Marks.h"
 #include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
+#include "support/game/TextColour.h"
 #include "support/game/TextFit.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
@@ -310,7 +311,8 @@ protected:
             if (now == before) break;
             before = now;
         }
-        LookNow(where);
+        // Drawn once it has come to rest: a text of its plate's colour.
+        LookNow(where, colours.Faults(driver));
     }
     std::string Found() {
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
@@ -318,7 +320,7 @@ protected:
         GatherCountFormFaults(driver.Find(""), found);
         return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults();
     }
-    void LookNow(const std::string& place) {
+    void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
         // With WINDOW_TEXTS_SHOTS set to a folder, a picture of each place looked at goes there.
         if (const char* shots = std::getenv("WINDOW_TEXTS_SHOTS")) {
@@ -327,7 +329,7 @@ protected:
                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
             driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-        for (const std::string& line : Text::Split(Found() + BattleFaults(), '\n')) {
+        for (const std::string& line : Text::Split(Found() + BattleFaults() + drawn, '\n')) {
             // Once for each place, where things move from frame to frame.
             const std::string place = Placeless(line);
             if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
@@ -547,6 +549,7 @@ protected:
     std::string faults;
     std::vector<std::string> places;
     FigureWatch figures;
+    TextColourWatch colours;
     // What the game is in the middle of, for the names of the places.
     std::string during;
 };
