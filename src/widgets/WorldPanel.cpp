@@ -72,9 +72,11 @@ void WorldPanel::OnEnable() {
         _apart = _ui->FindChild(keepApart);
         if (!_apart) Fail("{0} has no child {1} to keep apart", component, keepApart);
         _apartPanels.Add(this);
-        _apartFrame = -1;
     }
     Follow();
+    // Whoever enables it places it after this, so that all of them are placed anew as the frame
+    // ends, where they are then, rather than where this one was when it was last put away.
+    if (_apart) _apartFrame = -1;
 }
 
 void WorldPanel::OnDisable() {

@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/data/Prefs.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Input.h"
@@ -12,18 +13,22 @@
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
+#include "game/battle/screens/BattleBanners.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/equipment/EquipDefine.h"
 #include "game/equipment/EquipModel.h"
 #include "game/equipment/screens/EquipOnceCompoundWindow.h"
 #include "game/home/GuideModel.h"
+#include "game/home/SectionChoice.h"
 #include "game/items/TalentModel.h"
+#include "game/liveops/MatchTokenModel.h"
 #include "game/store/StoreModel.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
@@ -32,14 +37,17 @@
 #include "playtest/WidgetSearch.h"
 #include "support/Rects.h"
 #include "support/game/BattleOverlays.h"
+#include "support/game/ChapterTitles.h"
 #include "support/game/Drops.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
 #include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
+#include "support/game/Spills.h"
 #include "support/game/TextColour.h"
 #include "support/game/TextFit.h"
+#include "support/game/Tips.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Placement.h"
@@ -283,12 +291,26 @@ const char* const LESSON_WINDOWS[] = {
     "MainQuestWindow",         "HeroSelectWindow",     "ActivitySectionSelectDifficultyWindow",
     "SelectPetWindow"};
 
-// A rich player in each language opens every window that a player can open, over the home page
-// or in a battle, and every page of the home page; every text that it shows, whoever wrote it,
-// fits its box without shrinking below the smallest type, and like cards shrink theirs alike;
-// nothing lies off the screen, over a close button, over the items of a list or over another
-// text; no list cuts an item that it cannot scroll to; no old price sits on its button's edge,
-// and every count is written as the others are.
+// Looks each second at what comes and goes in a moment: the last seconds' count, the banners.
+constexpr int QUICK_LOOKS = 4;
+// A super skill's kills, praised as a skill just won is told of.
+constexpr int SUPER_SKILL_KILLS = 3;
+// The enemies' band, counting what is left of the last stretch in two figures, once it stands still
+// and until it has gone; a surprise room's clock, looked at each second; the seconds of an
+// expedition's battles, a minute and more.
+constexpr int LAST_STRETCH_COUNT = 12;
+constexpr double ALARM_SETTLES = 0.8;
+constexpr double ALARM_GOES = 1.2;
+constexpr int SURPRISE_LOOKS = 3;
+constexpr float EXPEDITION_TIME_USED = 65;
+
+// A rich player in each language, with the section of the widest title chosen, opens every window
+// that a player can open, over the home page or in a battle, and every page of the home page;
+// every text that it shows, whoever wrote it, fits its box without shrinking below the smallest
+// type, and like cards shrink theirs alike; nothing lies off the screen, over a close button, over
+// the items of a list or over another text; no list cuts an item that it cannot scroll to, nor
+// holds one past its end, and no panel cuts what it holds; no text spills out of its card or
+// panel; no old price sits on its button's edge, and every count is written as the others are.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
@@ -318,7 +340,8 @@ protected:
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
-        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults();
+        return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
+               SpillFaultsUnder(driver.Find(""));
     }
     void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
@@ -329,7 +352,10 @@ protected:
                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
             driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-        for (const std::string& line : Text::Split(Found() + BattleFaults() + drawn, '\n')) {
+        Note(where, Found() + BattleFaults() + drawn);
+    }
+    void Note(const std::string& where, const std::string& found) {
+        for (const std::string& line : Text::Split(found, '\n')) {
             // Once for each place, where things move from frame to frame.
             const std::string place = Placeless(line);
             if (line.empty() || std::ranges::find(places, place) != places.end()) continue;
@@ -401,7 +427,15 @@ protected:
         for (const Ref<Widget>& button : buttons) {
             if (!button || !button->IsShownOnStage()) continue;
             driver.TapAt(Stage::ToScreen(button->RectOnStage().centre()));
-            Look(Format("{0}, with the tip of {1}", where, button->parent()->name));
+            const std::string place =
+                Format("{0}, with the tip of {1}", where, button->parent()->name);
+            Look(place);
+            // A tap that puts the tip away must not press what the tip hides.
+            for (const Ref<Widget>& tip : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
+                if (tip->name != "frmToolTip" || !tip->IsShownOnStage()) continue;
+                const std::string fault = PressedThroughTipFault(*tip, *button->parent());
+                if (!fault.empty()) faults += Format("\n{0}{1}: {2}", during, place, fault);
+            }
         }
     }
     // A tip, as it rises and fades.
@@ -527,6 +561,9 @@ protected:
             faults += Format("\n{0}: {1}", where, line);
         }
     }
+    ChapterTitleWidths ChapterTitles() {
+        return MeasureChapterTitles(dynamic_cast<TextField&>(driver.Find("txtCurrSection")));
+    }
     // In a battle: where the drops' names stray from their things, and what its screen's counts
     // do from one look to the next.
     std::string BattleFaults() {
@@ -544,6 +581,62 @@ protected:
         return BattleManager::inst() &&
                words.LocalRectToDrawn({0, 0, words.width(), words.height()}) != before;
     }
+    // What the battle's screen shows in battles that these are not, or in their last stretch, each
+    // in turn: every page of the band that announces the enemies, with a count of two figures; a
+    // surprise room's clock as it counts; the expedition's gauge of time, with the frenzy of its
+    // last stretch.
+    void LookAtTheScreensOtherStates(Bot& bot, const std::string& where) {
+        UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
+        UIEnemyShowAlarmFrame& alarm = *screen.frmEnemyShowAlarm;
+        // The bot answers the windows that the fight brings up; they are looked at on their own.
+        const auto lookNow = [&](const std::string& what) {
+            if (BattleManager::inst() && driver.windows().empty()) LookNow(where + what);
+        };
+        for (int page = 0; page < alarm.ctrlAlarm->pageCount() && BattleManager::inst(); ++page) {
+            alarm.ctrlAlarm->SetSelectedIndex(page);
+            alarm.txtAlarm->SetVar("Count", LAST_STRETCH_COUNT);
+            alarm.SetVisible(true);
+            alarm.tShow->Play({&alarm, [&alarm] { alarm.SetVisible(false); }});
+            bot.Fight(ALARM_SETTLES);
+            lookNow(Format("the enemies' band on its page {0}", page));
+            bot.Fight(ALARM_GOES);
+        }
+        if (!BattleManager::inst()) return;
+        // A surprise room's clock, counting on its own.
+        BattleModel& battle = *BattleModel::inst();
+        const SurprisePlayType room =
+            std::exchange(battle.currMapSurpriseType, SurprisePlayType::SURPRISE_ENEMY);
+        battle.currSurpriseMapStartTime = Time::Now();
+        for (int second = 1; second <= SURPRISE_LOOKS && BattleManager::inst(); ++second) {
+            bot.Fight(1);
+            lookNow(Format("a surprise room's clock, after {0} s", second));
+        }
+        if (!BattleManager::inst()) return;
+        battle.currMapSurpriseType = room;
+        // The expedition's gauge, with a minute and more used and then all of it, frenzied, on the
+        // top row of an expedition's battle, which shows neither the strip nor the level bar.
+        const std::vector<Ref<Widget>> notInAnExpedition = {screen.lstBattleProgress,
+                                                            screen.frmBattleLevel, screen.frmCoin};
+        std::vector<bool> shown;
+        for (const Ref<Widget>& widget : notInAnExpedition) {
+            shown.push_back(widget->visible());
+            widget->SetVisible(false);
+        }
+        const float limit = GameConfig::inst()->expeditionTimeLimit;
+        screen.frmExpeditionBattleTime->SetVisible(true);
+        screen.frmExpeditionBattleTime->SetHasBattleTime(limit, limit);
+        for (const float used : {EXPEDITION_TIME_USED, limit}) {
+            screen.frmExpeditionBattleTime->SetUsedBattleTime(used, limit);
+            screen.imgEnemyFrenzied->SetVisible(used >= limit);
+            bot.Fight(1);
+            lookNow(Format("the expedition's gauge, {0:F0} s used", used));
+        }
+        if (!BattleManager::inst()) return;
+        screen.frmExpeditionBattleTime->SetVisible(false);
+        screen.imgEnemyFrenzied->SetVisible(false);
+        for (size_t at = 0; at < notInAnExpedition.size(); ++at)
+            notInAnExpedition[at]->SetVisible(shown[at]);
+    }
     void Report() { EXPECT_TRUE(faults.empty()) << faults; }
 
     std::string faults;
@@ -557,6 +650,7 @@ protected:
 TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     Begin();
     Home();
+    SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
         Show(visit.window, visit.taps);
@@ -688,6 +782,7 @@ TEST_P(WindowTextsTest, TipsOverRewardsAndTheMergeListsMarks) {
 TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
     Begin();
     Home();
+    const ChapterTitleWidths titles = ChapterTitles();
     for (const char* step : LESSONS) {
         during = Format("lesson {0}: ", step);
         // The home page moves on to the step that the save has reached whenever it comes back.
@@ -696,8 +791,13 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
             WindowManager::CloseAllWindow();
             driver.RunFrames(1);
             FaultPlay::LeaveOpenWindows(driver);
+            // The player picks the section with the widest title while the lesson points at
+            // the home page, under a narrower one.
+            const bool home = std::string_view(page) == "frmMain";
+            if (home) SectionChoice::SetIndex(titles.narrowest);
             GuideModel::inst()->SetCurrGuideKey(step);
             Show("", {button});
+            if (home) SectionChoice::SetIndex(titles.widest);
             LookThroughBob(button);
         }
         Home();
@@ -784,6 +884,16 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
                                                    : std::vector<const char*>{});
         WindowManager::CloseAllWindow();
         driver.RunFrames(2);
+        // And as a holder of the pass meets it, with its free redraw, and once that is spent.
+        if (window == "BattleAngelWindow" && BattleManager::inst()) {
+            MatchTokenModel::inst()->UpdateBuyMatchToken(true);
+            during = "with the pass, ";
+            Show(window, {"btnFreeChange"});
+            during = "";
+            MatchTokenModel::inst()->UpdateBuyMatchToken(false);
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+        }
         if (!BattleManager::inst()) break;
     }
     Report();
@@ -791,21 +901,26 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
 
 // Battles of the kinds that a chapter's fight never shows, by their sections: a survival, with
 // its clock and its last seconds counted out large, and a boss's challenge, with the boss's
-// warning, its bar and its fall. Each is fought until a bot has cleared its first map, or until
-// its clock has counted out its last seconds.
-const std::pair<const char*, int> OTHER_BATTLES[] = {{"a survival", 4},
-                                                     {"a boss's challenge", 7001}};
+// warning, its bar and its fall. Each is fought until a bot has cleared its first map; a survival
+// on past its last seconds, as its drops are thrown out when its clock has run out. A second
+// survival is made to show, in turn, what the battles of the other kinds show on the same screen.
+struct OtherBattle {
+    const char* what;
+    int section;
+    // Whether the screen is made to show what battles of other kinds show, once its windows are
+    // answered, rather than left as its own fight has it.
+    bool otherStates = false;
+};
+const OtherBattle OTHER_BATTLES[] = {{"a survival", 4},
+                                     {"a boss's challenge", 7001},
+                                     {"a survival, showing what others show", 4, true}};
 constexpr int LONGEST_OTHER_FIGHT = 60;
-// Looks each second at what comes and goes in a moment: the last seconds' count, the banners.
-constexpr int QUICK_LOOKS = 4;
-// A super skill's kills, praised as a skill just won is told of.
-constexpr int SUPER_SKILL_KILLS = 3;
 
 // In battles of the other kinds: their screens as they are fought, with the boss's bar as it
 // drains, and the praise of a super skill's kills as a skill just won is told of under it.
 TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
     Begin();
-    for (const auto& [what, section] : OTHER_BATTLES) {
+    for (const auto& [what, section, otherStates] : OTHER_BATTLES) {
         Home();
         during = Format("{0}, ", what);
         const SectionData* row = GameManager::inst()->GetSectionData(section);
@@ -814,12 +929,21 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
                          30, what);
         Bot bot(driver);
         bool praised = false;
-        bool counted = false;
+        // Once the windows of its start are answered.
+        bool othersSeen = false;
+        // A drop's name may stray for a frame only, as its thing falls: they are looked at after
+        // every frame.
+        std::string now;
+        driver.afterFrame = [&] {
+            if (BattleManager::inst() && driver.windows().empty())
+                Note(during + now + ", in a frame", DropNameFaults());
+        };
         // The first map that is fought, once it is passed.
         const auto firstMapPassed = [] {
             return BattleModel::inst()->currMapIndex >= 1 && BattleModel::inst()->currMapPassed;
         };
         for (int second = 1; second <= LONGEST_OTHER_FIGHT && BattleManager::inst(); ++second) {
+            now = Format("after {0} s", second);
             for (int look = 0; look < QUICK_LOOKS && BattleManager::inst(); ++look) {
                 bot.Fight(1.0 / QUICK_LOOKS);
                 if (BattleManager::inst() && driver.windows().empty() && !AlarmMoves())
@@ -827,14 +951,17 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             }
             if (!BattleManager::inst() || firstMapPassed()) break;
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
-            // A survival's clock, once it has counted out its last seconds.
-            if (counted && !screen.frmCountDown2->visible()) break;
-            counted = counted || screen.frmCountDown2->visible();
             const List<Shared<SelectSkillInfo>>& skills =
                 BattleModel::inst()->mainHeroInfo->lstBattleSkill;
-            if (praised || screen.ctrlShowBossHp->selectedIndex() != 1 || skills.empty() ||
-                !driver.windows().empty())
-                continue;
+            if (otherStates && !othersSeen && driver.windows().empty()) {
+                othersSeen = true;
+                LookAtTheScreensOtherStates(bot, Format("after {0} s, ", second));
+                if (!BattleManager::inst()) break;
+            }
+            // Under the boss's bar, or the last seconds counted out large.
+            const bool crowded =
+                screen.ctrlShowBossHp->selectedIndex() == 1 || screen.frmCountDown2->visible();
+            if (praised || !crowded || skills.empty() || !driver.windows().empty()) continue;
             // As a super skill's kills are praised, a skill is won.
             praised = true;
             screen.ShowBattleKillText(false, SUPER_SKILL_KILLS);
@@ -845,6 +972,7 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
                                SUPER_SKILL_KILLS));
             }
         }
+        driver.afterFrame = nullptr;
     }
     Report();
 }

@@ -48,10 +48,13 @@ std::string DropNameFaults() {
         const float half = letters.width / 2 + line / 2;
         const float home = std::clamp(thing.centre().x, half, DESIGN_WIDTH - half);
         if (std::abs(letters.centre().x - home) > letters.width + line) stray("far aside from");
+        // Never under the rows, where a name is given no room.
+        if (letters.y < ceiling - TOLERANCE) stray("under the battle's top rows, away from");
         const bool under = letters.y >= thing.bottom() - TOLERANCE;
         if (under) {
-            // Where the rows would cover it over its thing, and no lower than just under it.
-            if (thing.y - line >= ceiling) stray("under, with room over,");
+            // Where the rows would cover it over its thing, where it stands a line and its air
+            // over it, and no lower than just under it.
+            if (thing.y - 2 * line >= ceiling) stray("under, with room over,");
             if (letters.y > std::max(ceiling, thing.bottom()) + line / 2) stray("far under");
         } else if (letters.bottom() > thing.y + TOLERANCE) {
             stray("on");

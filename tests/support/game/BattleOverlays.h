@@ -12,7 +12,8 @@ class Widget;
 // Where the name of a drop that lies in the running battle stands away from its thing, one line
 // each: a name stands over its thing, risen at most two of its lines from its place where others
 // are in its way, or one of its widths to either side; under its thing only where the battle's top
-// rows would cover it over it. A name that climbs further stands on a tower of the others.
+// rows would cover it over it, and never under those rows. A name that climbs further stands on a
+// tower of the others.
 std::string DropNameFaults();
 
 // Watches the texts of a screen that count as it is shown, such as a clock or a tally, from one

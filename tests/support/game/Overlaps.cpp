@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "game/ui/UIGuideFrame.h"
+#include "game/ui/UIMoveControlBubbleFrame.h"
 #include "support/Rects.h"
 #include "support/game/LayoutRects.h"
 #include "widgets/Container.h"
@@ -24,15 +25,19 @@ constexpr float LARGEST_MARK = 72;
 
 bool IsMark(const Rect& rect) { return std::max(rect.width, rect.height) <= LARGEST_MARK; }
 
-bool InPointer(const Widget& widget) {
+// The lesson's hand stands where its step points, and the joystick under the finger wherever the
+// finger is: both lie over whatever is there.
+bool InPointerOrStick(const Widget& widget) {
     for (Ref<const Container> up = widget.parent(); up; up = up->parent()) {
-        if (dynamic_cast<const UIGuideFrame*>(&*up)) return true;
+        if (dynamic_cast<const UIGuideFrame*>(&*up) ||
+            dynamic_cast<const UIMoveControlBubbleFrame*>(&*up))
+            return true;
     }
     return false;
 }
 
 bool Counts(const DrawnPiece& piece) {
-    return !piece.seeThrough && !piece.badge && !InPointer(*piece.widget);
+    return !piece.seeThrough && !piece.badge && !InPointerOrStick(*piece.widget);
 }
 
 // A plate, a tile, a button or a bar: larger than this it is a card, a panel or a ground, whose

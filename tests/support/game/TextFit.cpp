@@ -48,15 +48,21 @@ int FaceCount(const TextLayout& layout) {
     return static_cast<int>(faces.size());
 }
 
-// The words of a text with the empty room above and below its lines taken away, on the stage.
-Rect WordsOf(const TextField& field) {
+}  // namespace
+
+Rect WordsIn(const TextField& field) {
     Rect letters = field.lettersRect();
     const float room = letters.height / std::max(field.textLayout().lineCount(), 1) *
                        (1 - SINGLE_LINE_INK_SHARE) / 2;
     letters.y += room;
     letters.height -= 2 * room;
-    return field.LocalRectToStage(letters);
+    return letters;
 }
+
+namespace {
+
+// The words of a text, on the stage.
+Rect WordsOf(const TextField& field) { return field.LocalRectToStage(WordsIn(field)); }
 
 // Where the title of a button drawn on a shape stands against its face, if partly off it.
 std::optional<std::string> ButtonFaceFaultOf(const TextField& field) {

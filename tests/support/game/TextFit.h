@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/data/LangueDefine.h"
 
 namespace tarnwick {
@@ -10,6 +11,10 @@ namespace tarnwick {
 class Button;
 class TextField;
 class Widget;
+
+// The words of a text with the empty room above and below its lines taken away, in the text's
+// own coordinates.
+Rect WordsIn(const TextField& field);
 
 // The nearest button that holds `widget`, if any.
 const Button* ButtonAround(const Widget& widget);

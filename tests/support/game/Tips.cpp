@@ -1,15 +1,22 @@
 #include "support/game/Tips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "support/Rects.h"
+#include "widgets/Button.h"
 #include "widgets/Container.h"
+#include "widgets/Stage.h"
 
 namespace tarnwick {
 
 // Rounding, and the ink of the arrow's point.
 constexpr float TIP_TOLERANCE = 2;
+// How far apart the tip is tapped, on its frame.
+constexpr float TAP_SPACING = 12;
 
 std::string HangingFault(const Widget& tip, const Widget& target) {
     const Rect frame = tip.RectOnStage();
@@ -24,6 +31,28 @@ std::string HangingFault(const Widget& tip, const Widget& target) {
     if (std::abs(point.centre().x - top.x) > TIP_TOLERANCE ||
         std::abs(point.bottom() - top.y) > TIP_TOLERANCE)
         fault += Format("its arrow {0} points not at ({1}, {2}); ", Describe(point), top.x, top.y);
+    return fault;
+}
+
+std::string PressedThroughTipFault(const Widget& tip, const Widget& target) {
+    const Rect frame = tip.RectOnStage();
+    std::vector<std::string> pressed;
+    for (float y = frame.y + TAP_SPACING / 2; y < frame.bottom(); y += TAP_SPACING) {
+        for (float x = frame.x + TAP_SPACING / 2; x < frame.right(); x += TAP_SPACING) {
+            Ref<Widget> taker = Stage::inst()->HitTest({x, y});
+            if (!taker || taker->IsInside(Ref<const Widget>(&tip)) ||
+                taker->IsInside(Ref<const Widget>(&target)))
+                continue;
+            while (taker && !dynamic_cast<const Button*>(&*taker)) taker = taker->parent();
+            if (!taker || !taker->enabled()) continue;
+            const std::string name = Format("{0} ({1})", taker->name, taker->Describe());
+            if (std::ranges::find(pressed, name) == pressed.end()) pressed.push_back(name);
+        }
+    }
+    std::string fault;
+    for (const std::string& name : pressed)
+        fault += Format("a tap on the tip {0} presses {1}, which lies under it; ", Describe(frame),
+                        name);
     return fault;
 }
 

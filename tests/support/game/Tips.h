@@ -11,4 +11,9 @@ class Widget;
 // Empty when it hangs so.
 std::string HangingFault(const Widget& tip, const Widget& target);
 
+// The buttons that a tap on the tip opened for `target` would press, hidden as they are under it:
+// a player taps the tip to put it away. Those of the target, whose top edge the tip hangs over,
+// are its own. Empty when none lies under it.
+std::string PressedThroughTipFault(const Widget& tip, const Widget& target);
+
 }  // namespace tarnwick
