@@ -37,7 +37,11 @@ struct Shown {
 void Gather(Widget& widget, std::vector<Shown>& texts) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
     if (auto* text = dynamic_cast<TextField*>(&widget); text && !text->text().empty()) {
-        const Rect rect = text->RectOnStage();
+        // Where its containers let it be seen.
+        Rect rect = text->RectOnStage();
+        for (Ref<Container> up = text->parent(); up; up = up->parent()) {
+            if (up->clips()) rect = Intersection(rect, up->RectOnStage());
+        }
         const auto pixel = [](float units, int most) {
             return std::clamp(static_cast<int>(units * PIXELS_PER_UNIT), 0, most);
         };
@@ -82,16 +86,29 @@ std::string TextColourWatch::Faults(Driver& driver) {
 
     // A text that changes no pixel is covered, or drawn in its ground's own colour: drawn once
     // more in a colour far from its ground, it shows which.
+    // Each text is judged by the pixels of its box that no other text's box holds.
+    std::vector<int> boxes(static_cast<size_t>(shown.width * shown.height));
+    for (const Shown& text : texts) {
+        for (int y = text.top; y < text.bottom; ++y) {
+            for (int x = text.left; x < text.right; ++x) ++boxes[y * shown.width + x];
+        }
+    }
     std::vector<std::pair<const Shown*, int>> judged;
     std::vector<const Shown*> unseen;
     for (const Shown& text : texts) {
         std::vector<int> ink;
+        int own = 0, box = 0;
         for (int y = text.top; y < text.bottom; ++y) {
             for (int x = text.left; x < text.right; ++x) {
+                ++box;
+                if (boxes[y * shown.width + x] > 1) continue;
+                ++own;
                 const int difference = Difference(shown.At(x, y), beneath.At(x, y));
                 if (difference >= INK) ink.push_back(difference);
             }
         }
+        // A text that mostly lies on another is left to the checks of the layout.
+        if (2 * own < box) continue;
         if (static_cast<int>(ink.size()) < FEWEST_INK) {
             unseen.push_back(&text);
             continue;
@@ -131,7 +148,8 @@ std::string TextColourWatch::Faults(Driver& driver) {
             int ink = 0;
             for (int y = text.top; y < text.bottom; ++y) {
                 for (int x = text.left; x < text.right; ++x)
-                    ink += Difference(far.At(x, y), beneath.At(x, y)) >= READABLE;
+                    ink += boxes[y * shown.width + x] == 1 &&
+                           Difference(far.At(x, y), beneath.At(x, y)) >= READABLE;
             }
             if (ink >= FEWEST_INK) judged.emplace_back(&text, 0);
         }
