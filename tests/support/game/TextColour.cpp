@@ -84,8 +84,8 @@ std::string TextColourWatch::Faults(Driver& driver) {
     const Bitmap beneath = driver.Picture(PICTURE_WIDTH);
     for (const Shown& text : texts) text.text->SetAlpha(text.alpha);
 
-    // A text that changes no pixel is covered, or drawn in its ground's own colour: drawn once
-    // more in a colour far from its ground, it shows which.
+    // A text that changes no pixel, or hardly stands out, is covered, or drawn in its ground's
+    // own colour or nearly: drawn once more in a colour far from its ground, it shows which.
     // Each text is judged by the pixels of its box that no other text's box holds.
     std::vector<int> boxes(static_cast<size_t>(shown.width * shown.height));
     for (const Shown& text : texts) {
@@ -94,7 +94,8 @@ std::string TextColourWatch::Faults(Driver& driver) {
         }
     }
     std::vector<std::pair<const Shown*, int>> judged;
-    std::vector<const Shown*> unseen;
+    // With the score that it would have.
+    std::vector<std::pair<const Shown*, int>> unseen;
     for (const Shown& text : texts) {
         std::vector<int> ink;
         int own = 0, box = 0;
@@ -110,26 +111,28 @@ std::string TextColourWatch::Faults(Driver& driver) {
         // A text that mostly lies on another is left to the checks of the layout.
         if (2 * own < box) continue;
         if (static_cast<int>(ink.size()) < FEWEST_INK) {
-            unseen.push_back(&text);
+            unseen.emplace_back(&text, 0);
             continue;
         }
         const auto at = ink.begin() + static_cast<long>(STANDING_OUT * (ink.size() - 1));
         std::nth_element(ink.begin(), at, ink.end());
-        judged.emplace_back(&text, *at);
+        // One that hardly stands out may be covered by something that lets a little through.
+        if (*at < READABLE) unseen.emplace_back(&text, *at);
     }
     // In turns of texts that lie apart, so that each shows only its own letters.
     while (!unseen.empty()) {
-        std::vector<const Shown*> turn, later;
-        for (const Shown* text : unseen) {
-            const bool apart = std::ranges::none_of(turn, [&](const Shown* other) {
+        std::vector<std::pair<const Shown*, int>> turn, later;
+        for (const auto& [text, score] : unseen) {
+            const bool apart = std::ranges::none_of(turn, [&](const auto& pair) {
+                const Shown* other = pair.first;
                 return text->left < other->right && other->left < text->right &&
                        text->top < other->bottom && other->top < text->bottom;
             });
-            (apart ? turn : later).push_back(text);
+            (apart ? turn : later).emplace_back(text, score);
         }
         unseen = std::move(later);
         std::vector<Color> colours;
-        for (const Shown* text : turn) {
+        for (const auto& [text, score] : turn) {
             colours.push_back(text->text->color());
             long light = 0, count = 0;
             for (int y = text->top; y < text->bottom; ++y) {
@@ -143,7 +146,7 @@ std::string TextColourWatch::Faults(Driver& driver) {
         }
         const Bitmap far = driver.Picture(PICTURE_WIDTH);
         for (size_t index = 0; index < turn.size(); ++index) {
-            const Shown& text = *turn[index];
+            const Shown& text = *turn[index].first;
             text.text->SetColor(colours[index]);
             int ink = 0;
             for (int y = text.top; y < text.bottom; ++y) {
@@ -151,7 +154,7 @@ std::string TextColourWatch::Faults(Driver& driver) {
                     ink += boxes[y * shown.width + x] == 1 &&
                            Difference(far.At(x, y), beneath.At(x, y)) >= READABLE;
             }
-            if (ink >= FEWEST_INK) judged.emplace_back(&text, 0);
+            if (ink >= FEWEST_INK) judged.emplace_back(&text, turn[index].second);
         }
     }
     std::string faults;
