@@ -47,6 +47,7 @@
 #include "support/game/Overlaps.h"
 #include "support/game/PlayTest.h"
 #include "support/game/Spills.h"
+#include "support/game/TextColour.h"
 #include "support/game/TextFit.h"
 #include "support/game/Tips.h"
 #include "widgets/Button.h"
@@ -334,7 +335,8 @@ protected:
             if (now == before) break;
             before = now;
         }
-        LookNow(where);
+        // Drawn once it has come to rest: a text of its plate's colour.
+        LookNow(where, colours.Faults(driver));
     }
     std::string Found() {
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
@@ -343,7 +345,7 @@ protected:
         return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
                SpillFaultsUnder(driver.Find(""));
     }
-    void LookNow(const std::string& place) {
+    void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
         // With WINDOW_TEXTS_SHOTS set to a folder, a picture of each place looked at goes there.
         if (const char* shots = std::getenv("WINDOW_TEXTS_SHOTS")) {
@@ -352,7 +354,7 @@ protected:
                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
             driver.Shot(Format("{0}/{1}-{2}.png", shots, GetParam().langueCode, file));
         }
-        Note(where, Found() + BattleFaults());
+        Note(where, Found() + BattleFaults() + drawn);
     }
     void Note(const std::string& where, const std::string& found) {
         for (const std::string& line : Text::Split(found, '\n')) {
@@ -642,6 +644,7 @@ protected:
     std::string faults;
     std::vector<std::string> places;
     FigureWatch figures;
+    TextColourWatch colours;
     // What the game is in the middle of, for the names of the places.
     std::string during;
 };

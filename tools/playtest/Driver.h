@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Shared.h"
 #include "engine/data/Json.h"
+#include "engine/gl/Bitmap.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -86,6 +87,8 @@ public:
     FrameStats Shot(const std::string& file, int width = Screen::WIDTH);
     FrameStats ShowTemplate(const std::string& path, const std::string& file);
     FrameStats ShowComponent(const std::string& name, const std::string& file);
+    // What the screen shows now, for a test that reads its pixels; narrower in its shape, as a shot.
+    Bitmap Picture(int width = Screen::WIDTH);
     // Plays on for so long, drawing every frame to the end; the mean milliseconds a frame.
     double FrameTime(double seconds);
 
@@ -99,6 +102,7 @@ public:
 private:
     void RequireRunning() const;
     void OpenDisplay();
+    const RenderTarget& DrawPicture(int width);
     // Throws if a tap there would not reach the widget.
     static Vec2 TapPointOf(const std::string& path);
 

@@ -26,10 +26,16 @@ FrameStats Save(const RenderTarget& picture, const std::string& file) {
 }  // namespace
 
 FrameStats Driver::Shot(const std::string& file, int width) {
+    return Save(DrawPicture(width), file);
+}
+
+Bitmap Driver::Picture(int width) { return DrawPicture(width).Read(); }
+
+const RenderTarget& Driver::DrawPicture(int width) {
     if (width < 1 || width > Screen::WIDTH) Fail("a shot is 1 to {0} pixels wide", Screen::WIDTH);
     OpenDisplay();
     const Vec2i size{width, (width * Screen::HEIGHT + Screen::WIDTH / 2) / Screen::WIDTH};
-    return Save(Compositor::inst()->DrawFrame(size), file);
+    return Compositor::inst()->DrawFrame(size);
 }
 
 double Driver::FrameTime(double seconds) {

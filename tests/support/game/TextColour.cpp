@@ -1,0 +1,172 @@
+#include "support/game/TextColour.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/gl/Bitmap.h"
+#include "playtest/Driver.h"
+#include "widgets/Container.h"
+#include "widgets/Stage.h"
+#include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
+
+namespace tarnwick {
+namespace {
+
+// The pictures are drawn at a third of the design's size, which is quick enough to take at every
+// look and keeps the middle of the strokes of the smallest type.
+constexpr int PICTURE_WIDTH = Screen::WIDTH / 2;
+constexpr float PIXELS_PER_UNIT = PICTURE_WIDTH / DESIGN_WIDTH;
+// Of 255, in the channel that differs most: what a letter changes at all, and what the brightest
+// tenth of a readable text's ink, its outline or the middle of its strokes, differs by from what
+// lies beneath it.
+constexpr int INK = 8;
+constexpr int READABLE = 40;
+constexpr double STANDING_OUT = 0.9;
+// Fewer pixels of ink than this, and the text is all but covered, or drawn in its ground's colour.
+constexpr int FEWEST_INK = 6;
+
+struct Shown {
+    TextField* text;
+    float alpha;
+    int left, top, right, bottom;
+};
+
+void Gather(Widget& widget, std::vector<Shown>& texts) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
+    if (auto* text = dynamic_cast<TextField*>(&widget); text && !text->text().empty()) {
+        // Where its containers let it be seen.
+        Rect rect = text->RectOnStage();
+        for (Ref<Container> up = text->parent(); up; up = up->parent()) {
+            if (up->clips()) rect = Intersection(rect, up->RectOnStage());
+        }
+        const auto pixel = [](float units, int most) {
+            return std::clamp(static_cast<int>(units * PIXELS_PER_UNIT), 0, most);
+        };
+        const int height = PICTURE_WIDTH * Screen::HEIGHT / Screen::WIDTH;
+        texts.push_back({text, text->alpha(), pixel(rect.x, PICTURE_WIDTH), pixel(rect.y, height),
+                         pixel(rect.x + rect.width + 1, PICTURE_WIDTH),
+                         pixel(rect.y + rect.height + 1, height)});
+    }
+    if (auto* container = dynamic_cast<Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children()) Gather(*child, texts);
+    }
+}
+
+int Difference(const glm::ivec4& a, const glm::ivec4& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+}  // namespace
+
+std::string TextColourWatch::Faults(Driver& driver) {
+    // What lies under the dark behind the top window is dimmed on purpose.
+    std::vector<Shown> texts;
+    for (const Ref<Widget>& panel : Stage::inst()->worldLayer()->children()) Gather(*panel, texts);
+    for (const Ref<Widget>& sheet : UiRoot::inst()->children()) {
+        if (sheet == UiRoot::inst()->modalLayer() && sheet->IsShownOnStage()) texts.clear();
+        Gather(*sheet, texts);
+    }
+    // A look that shows the same texts in the same places as one before, as a lesson's hand
+    // moves over a page, is not drawn again.
+    std::string shownTexts;
+    for (const Shown& text : texts) {
+        const Color colour = text.text->color();
+        shownTexts += Format("{0} {1} {2} {3} {4} {5} {6} {7} {8}\n", text.text->Describe(),
+                             text.text->text(), text.left, text.top, text.right, text.bottom,
+                             colour.r, colour.g, colour.b);
+    }
+    if (texts.empty() || !_looked.insert(shownTexts).second) return "";
+    const Bitmap shown = driver.Picture(PICTURE_WIDTH);
+    for (const Shown& text : texts) text.text->SetAlpha(0);
+    const Bitmap beneath = driver.Picture(PICTURE_WIDTH);
+    for (const Shown& text : texts) text.text->SetAlpha(text.alpha);
+
+    // A text that changes no pixel, or hardly stands out, is covered, or drawn in its ground's
+    // own colour or nearly: drawn once more in a colour far from its ground, it shows which.
+    // Each text is judged by the pixels of its box that no other text's box holds.
+    std::vector<int> boxes(static_cast<size_t>(shown.width * shown.height));
+    for (const Shown& text : texts) {
+        for (int y = text.top; y < text.bottom; ++y) {
+            for (int x = text.left; x < text.right; ++x) ++boxes[y * shown.width + x];
+        }
+    }
+    std::vector<std::pair<const Shown*, int>> judged;
+    // With the score that it would have.
+    std::vector<std::pair<const Shown*, int>> unseen;
+    for (const Shown& text : texts) {
+        std::vector<int> ink;
+        int own = 0, box = 0;
+        for (int y = text.top; y < text.bottom; ++y) {
+            for (int x = text.left; x < text.right; ++x) {
+                ++box;
+                if (boxes[y * shown.width + x] > 1) continue;
+                ++own;
+                const int difference = Difference(shown.At(x, y), beneath.At(x, y));
+                if (difference >= INK) ink.push_back(difference);
+            }
+        }
+        // A text that mostly lies on another is left to the checks of the layout.
+        if (2 * own < box) continue;
+        if (static_cast<int>(ink.size()) < FEWEST_INK) {
+            unseen.emplace_back(&text, 0);
+            continue;
+        }
+        const auto at = ink.begin() + static_cast<long>(STANDING_OUT * (ink.size() - 1));
+        std::nth_element(ink.begin(), at, ink.end());
+        // One that hardly stands out may be covered by something that lets a little through.
+        if (*at < READABLE) unseen.emplace_back(&text, *at);
+    }
+    // In turns of texts that lie apart, so that each shows only its own letters.
+    while (!unseen.empty()) {
+        std::vector<std::pair<const Shown*, int>> turn, later;
+        for (const auto& [text, score] : unseen) {
+            const bool apart = std::ranges::none_of(turn, [&](const auto& pair) {
+                const Shown* other = pair.first;
+                return text->left < other->right && other->left < text->right &&
+                       text->top < other->bottom && other->top < text->bottom;
+            });
+            (apart ? turn : later).emplace_back(text, score);
+        }
+        unseen = std::move(later);
+        std::vector<Color> colours;
+        for (const auto& [text, score] : turn) {
+            colours.push_back(text->text->color());
+            long light = 0, count = 0;
+            for (int y = text->top; y < text->bottom; ++y) {
+                for (int x = text->left; x < text->right; ++x, ++count) {
+                    const glm::ivec4 pixel = beneath.At(x, y);
+                    light += pixel.r + pixel.g + pixel.b;
+                }
+            }
+            const bool lightGround = count > 0 && light > count * 3 * 128;
+            text->text->SetColor(Color::Hex(lightGround ? 0x000000 : 0xffffff));
+        }
+        const Bitmap far = driver.Picture(PICTURE_WIDTH);
+        for (size_t index = 0; index < turn.size(); ++index) {
+            const Shown& text = *turn[index].first;
+            text.text->SetColor(colours[index]);
+            int ink = 0;
+            for (int y = text.top; y < text.bottom; ++y) {
+                for (int x = text.left; x < text.right; ++x)
+                    ink += boxes[y * shown.width + x] == 1 &&
+                           Difference(far.At(x, y), beneath.At(x, y)) >= READABLE;
+            }
+            if (ink >= FEWEST_INK) judged.emplace_back(&text, turn[index].second);
+        }
+    }
+    std::string faults;
+    for (const auto& [text, standsOut] : judged) {
+        if (standsOut < READABLE) {
+            faults += Format(
+                "\n{0} \"{1}\" can hardly be told from what lies beneath it: its ink differs from "
+                "it by {2} of 255",
+                text->text->Describe(), text->text->text(), standsOut);
+        }
+    }
+    return faults;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace tarnwick {
+
+class Driver;
+
+// Where the texts shown on the stage, over the dark behind the top window if there is one, can
+// hardly be told from what lies beneath them, one line each: a text of its plate's colour, or
+// nearly, without an outline of another. The screen is drawn as it stands and with the texts taken
+// away; a text that changes no pixel is drawn once more in a colour far from its ground, which
+// tells a text of its ground's colour from one that something else covers wholly, which is left to
+// the checks of the layout. A look that shows the same texts as one before is not drawn again.
+class TextColourWatch {
+public:
+    std::string Faults(Driver& driver);
+
+private:
+    std::set<std::string> _looked;
+};
+
+}  // namespace tarnwick
