@@ -549,16 +549,8 @@ std::vector<Sheet> SheetsOfStage() {
 // which goes where the thumb goes, and the news of a new skill, of kills, of the enemies coming or
 // of the last seconds of a clock, there for a moment.
 bool OverTheSceneOnPurpose(const Widget& widget) {
-    for (const Widget* up = &widget; up; up = up->parent().Get()) {
-        const auto* component = dynamic_cast<const Container*>(up);
-        if (!component) continue;
-        for (const std::string_view url :
-             {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText",
-              "/EnemyShowAlarmFrame", "/TimeLimitFrame2"}) {
-            if (component->componentUrl().ends_with(url)) return true;
-        }
-    }
-    return false;
+    return InComponent(widget, {"/MoveControlBubbleFrame", "/GetNewSkillFrame", "/BattleKillText",
+                                "/EnemyShowAlarmFrame", "/TimeLimitFrame2"});
 }
 
 // What a sheet that floats draws over the words and pictures of one drawn before it.
