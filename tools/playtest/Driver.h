@@ -87,7 +87,8 @@ public:
     FrameStats Shot(const std::string& file, int width = Screen::WIDTH);
     FrameStats ShowTemplate(const std::string& path, const std::string& file);
     FrameStats ShowComponent(const std::string& name, const std::string& file);
-    // What the screen shows now, for a test that reads its pixels; narrower in its shape, as a shot.
+    // What the screen shows now, for a test that reads its pixels; narrower in its shape, as a
+    // shot.
     Bitmap Picture(int width = Screen::WIDTH);
     // Plays on for so long, drawing every frame to the end; the mean milliseconds a frame.
     double FrameTime(double seconds);
