@@ -1,6 +1,7 @@
 #include "support/game/Tips.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 
@@ -53,6 +55,47 @@ std::string PressedThroughTipFault(const Widget& tip, const Widget& target) {
     for (const std::string& name : pressed)
         fault += Format("a tap on the tip {0} presses {1}, which lies under it; ", Describe(frame),
                         name);
+    return fault;
+}
+
+namespace {
+
+void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target,
+                   std::vector<const TextField*>& figures) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0 || &widget == &tip || &widget == &target)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
+        // A number of two figures or more: "choose 1" counts in words.
+        const std::string text = field->text();
+        const auto isDigit = [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        };
+        for (size_t at = 0; at + 1 < text.size(); ++at) {
+            if (isDigit(text[at]) && isDigit(text[at + 1])) {
+                figures.push_back(field);
+                break;
+            }
+        }
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children())
+            GatherFigures(*child, tip, target, figures);
+    }
+}
+
+}  // namespace
+
+std::string CoveredFiguresFault(const Widget& tip, const Widget& target, const Widget& window) {
+    const Rect frame = tip.RectOnStage();
+    std::vector<const TextField*> figures;
+    GatherFigures(window, tip, target, figures);
+    std::string fault;
+    for (const TextField* field : figures) {
+        const Rect letters = field->LocalRectToDrawn(field->lettersRect());
+        if (!Overlap(letters, frame)) continue;
+        fault += Format("the tip {0} hides \"{1}\" of {2} at {3}; ", Describe(frame), field->text(),
+                        field->Describe(), Describe(letters));
+    }
     return fault;
 }
 
