@@ -65,17 +65,22 @@ void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target
     if (!widget.IsShownOnStage() || widget.alpha() <= 0 || &widget == &tip || &widget == &target)
         return;
     if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
-        // A number of two figures or more: "choose 1" counts in words.
-        const std::string text = field->text();
-        const auto isDigit = [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        };
-        for (size_t at = 0; at + 1 < text.size(); ++at) {
-            if (isDigit(text[at]) && isDigit(text[at + 1])) {
-                figures.push_back(field);
-                break;
+        // A text that the window writes, by its name, with a figure in its words, not in their
+        // markup: a hint written as it stands, such as "choose 1", is not weighed.
+        std::string words;
+        char closing = 0;
+        for (const char c : field->text()) {
+            if (closing) {
+                if (c == closing) closing = 0;
+            } else if (c == '[' || c == '<') {
+                closing = c == '[' ? ']' : '>';
+            } else {
+                words += c;
             }
         }
+        const bool figure = std::ranges::any_of(
+            words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (figure && field->name.starts_with("txt")) figures.push_back(field);
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {
         for (const Ref<Widget>& child : container->children())
