@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Format.h"
@@ -62,11 +63,13 @@ void Gather(Widget& widget, std::vector<Shown>& texts) {
 }
 
 // The graphs that show an effect, wherever it draws something. A model stands where the layout
-// puts it, and what it hides is the layout's to judge.
+// puts it, and what it hides is the layout's to judge; an effect wider than the stage is the
+// ground of what lies on it, whose colour the colour check judges.
 void GatherEffects(Widget& widget, std::vector<Graph*>& effects) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
-    if (auto* graph = dynamic_cast<Graph*>(&widget);
-        graph && graph->ObjectRectOnStage() && !graph->ObjectDrawsModels())
+    auto* graph = dynamic_cast<Graph*>(&widget);
+    const std::optional<Rect> drawn = graph ? graph->ObjectRectOnStage() : std::nullopt;
+    if (drawn && drawn->width <= UiRoot::inst()->width() && !graph->ObjectDrawsModels())
         effects.push_back(graph);
     if (auto* container = dynamic_cast<Container*>(&widget)) {
         for (const Ref<Widget>& child : container->children()) GatherEffects(*child, effects);
