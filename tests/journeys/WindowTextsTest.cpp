@@ -317,7 +317,8 @@ constexpr float EXPEDITION_TIME_USED = 65;
 // type, and like cards shrink theirs alike; nothing lies off the screen, over a close button, over
 // the items of a list or over another text; no list cuts an item that it cannot scroll to, nor
 // holds one past its end, and no panel cuts what it holds; no text spills out of its card or
-// panel; no old price sits on its button's edge, and every count is written as the others are.
+// panel; no old price sits on its button's edge, and every count is written as the others are;
+// no text takes its plate's colour, and no effect takes a letter of a word that stands still.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
