@@ -24,12 +24,17 @@ using Wordings = std::map<std::string_view, std::string>;
 // By source text.
 using TextTable = std::map<std::string, Wordings>;
 
-// One text of a feature, with where its Simplified Chinese wording is written.
+// Where a translation of a text is written.
+struct Place {
+    Source file;
+    int line = 0;
+};
+
+// One text of a feature, with where each of its translations is written.
 struct Text {
     Wordings wordings;
-    Source chinese;
-    // 0 while it has none.
-    int chineseLine = 0;
+    // By language code; English, the template's own, is not among them.
+    std::map<std::string_view, Place> places;
 };
 
 using Complain = std::function<void(const std::string&)>;
@@ -163,10 +168,7 @@ private:
                 CheckTranslation(file, code, *found->second, source);
                 Text& text = _texts[index];
                 text.wordings.emplace(code, found->second->str);
-                if (code == LangueCode::zh_CN) {
-                    text.chinese = file;
-                    text.chineseLine = found->second->line;
-                }
+                text.places.emplace(code, Place{file, found->second->line});
             });
         }
         for (const PoEntry& translation : translations) {
@@ -214,21 +216,26 @@ std::string ToXml(const TextTable& table, std::string_view code) {
     return xml + "</texts>\n";
 }
 
-// For each English text the wording read first is the one that shows. Simplified Chinese is a
-// source as well, so a feature that words a text there otherwise than one read before it gives the
-// text a second meaning that is never seen.
-void CheckChineseHeld(Packer& packer, const std::vector<Text>& texts) {
+// For each English text and language the wording read first is the one that shows, so a feature
+// that words a text otherwise than one read before it gives the text a second meaning that is never
+// seen in that language.
+void CheckWordingsHeld(Packer& packer, const std::vector<Text>& texts) {
     std::map<std::string_view, const Text*> first;
     for (const Text& text : texts) {
         const auto [held, isFirst] = first.emplace(text.wordings.at(LangueCode::en_US), &text);
-        if (isFirst || !text.chineseLine || !held->second->chineseLine) continue;
-        const std::string& shown = held->second->wordings.at(LangueCode::zh_CN);
-        if (text.wordings.at(LangueCode::zh_CN) == shown) continue;
-        packer.Attempt(text.chinese.file.string(), [&] {
-            text.chinese.Fail(Format("the msgstr never shows: {0} has \"{1}\" for this msgid first",
-                                     held->second->chinese.name, shown),
-                              text.chineseLine);
-        });
+        if (isFirst) continue;
+        for (const auto& [code, place] : text.places) {
+            const auto shown = held->second->places.find(code);
+            if (shown == held->second->places.end()) continue;
+            const std::string& wording = held->second->wordings.at(code);
+            if (text.wordings.at(code) == wording) continue;
+            packer.Attempt(place.file.file.string(), [&] {
+                place.file.Fail(
+                    Format("the msgstr never shows: {0} has \"{1}\" for this msgid first",
+                           shown->second.file.name, wording),
+                    place.line);
+            });
+        }
     }
 }
 
@@ -242,7 +249,7 @@ void PackTexts(Packer& packer, bool allowMissingTranslations) {
         const bool first = pot.file.stem() == CATALOGUE;
         texts.insert(first ? texts.begin() : texts.end(), read.begin(), read.end());
     });
-    CheckChineseHeld(packer, texts);
+    CheckWordingsHeld(packer, texts);
 
     TextTable uiTexts;
     for (const Text& text : texts) Enter(uiTexts, LangueCode::en_US, text.wordings);
