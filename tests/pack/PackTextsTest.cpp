@@ -140,6 +140,28 @@ TEST_F(PackTextsTest, AWordingThatNeverShowsIsReportedInEveryLanguage) {
     }
 }
 
+// A table's row is looked up by the Chinese it holds, so of two texts with that Chinese, only the
+// first one's wordings show there; texts whose Chinese no table names are asked for by their
+// English.
+TEST_F(PackTextsTest, AWordingThatATablesChineseNeverShowsIsReported) {
+    Files::Write(_assets.path() / "tables/Sections.json", R"({"1": {"rewardDesc_t": "英雄勋章"}})");
+    Write("items/items.pot", Po({{"\"Hero Medal\"", "\"\""}}));
+    Write("items/zh_CN.po", Po({{"\"Hero Medal\"", "\"英雄勋章\""}}));
+    Write("items/de.po", Po({{"\"Hero Medal\"", "\"Heldenmedaille\""}}));
+    Write("sections/sections.pot", Po({{"\"Hero medals\"", "\"\""}}));
+    Write("sections/zh_CN.po", Po({{"\"Hero medals\"", "\"英雄勋章\""}}));
+    Write("sections/de.po", Po({{"\"Hero medals\"", "\"Heldenmedaillen\""}}));
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
+                            testing::HasSubstr("sections/sections.pot:5: the msgstr never shows "
+                                               "where a table names \"英雄勋章\": items/items "
+                                               "has \"Hero Medal\""),
+                            testing::HasSubstr("sections/de.po:5: the msgstr never shows where a "
+                                               "table names \"英雄勋章\": items/de has "
+                                               "\"Heldenmedaille\"")));
+    Files::Write(_assets.path() / "tables/Sections.json", R"({"1": {"rewardDesc_t": "勋章"}})");
+    EXPECT_THAT(Pack(), testing::IsEmpty());
+}
+
 TEST_F(PackTextsTest, FaultsOfTemplatesAndFoldersAreReported) {
     Write("shop/shop.pot", Po({{"\"Coins\"", "\"\""}, {"\"Buy [color=#fff]now\"", "\"\""}}));
     Write("shop/de.po", Po({{"\"Buy [color=#fff]now\"", "\"Jetzt\""}}));

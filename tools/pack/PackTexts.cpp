@@ -8,6 +8,7 @@
 #include "PoFile.h"
 #include "Steps.h"
 #include "engine/core/Format.h"
+#include "engine/data/Json.h"
 #include "engine/data/Xml.h"
 #include "game/data/LangueDefine.h"
 
@@ -33,7 +34,7 @@ struct Place {
 // One text of a feature, with where each of its translations is written.
 struct Text {
     Wordings wordings;
-    // By language code; English, the template's own, is not among them.
+    // By language code; English is the template's.
     std::map<std::string_view, Place> places;
 };
 
@@ -132,6 +133,8 @@ public:
         _texts.resize(_sources.size());
         for (size_t index = 0; index < _sources.size(); ++index) {
             _texts[index].wordings.emplace(LangueCode::en_US, _sources[index].entry.id);
+            _texts[index].places.emplace(LangueCode::en_US,
+                                         Place{_pot, _sources[index].entry.line});
         }
         for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
             if (language.langueCode == LangueCode::en_US) continue;
@@ -239,6 +242,55 @@ void CheckWordingsHeld(Packer& packer, const std::vector<Text>& texts) {
     }
 }
 
+// The Simplified Chinese texts that the tables name. A row's member "..._t" is looked up by what it
+// holds, so a Chinese one shows, in each language, the wording of the first text entered under it.
+std::set<std::string> ChineseOfTables(const Packer& packer) {
+    std::set<std::string> names;
+    const std::function<void(const Json&, std::string_view)> visit = [&](const Json& value,
+                                                                         std::string_view member) {
+        if (value.IsText()) {
+            if (member.ends_with("_t") && HasChinese(value.AsText())) names.insert(value.AsText());
+        } else if (value.IsArray()) {
+            for (const Json& item : value.items()) visit(item, member);
+        } else if (value.IsObject()) {
+            for (const Json::Member& field : value.members()) visit(field.value, field.name);
+        }
+    };
+    for (const Source& table : packer.Sources("tables", ".json")) {
+        // A table that does not read is reported where tables are packed.
+        try {
+            visit(table.ReadJson(), "");
+        } catch (const std::exception&) {
+        }
+    }
+    return names;
+}
+
+// Where two texts of other English share a Chinese wording that a table names, the table's row
+// shows the wordings of the one read first; the other's, where they differ, never show there.
+void CheckTableWordingsHeld(Packer& packer, const std::vector<Text>& texts,
+                            const std::set<std::string>& named) {
+    std::map<std::string_view, const Text*> first;
+    for (const Text& text : texts) {
+        const auto chinese = text.wordings.find(LangueCode::zh_CN);
+        if (chinese == text.wordings.end() || !named.contains(chinese->second)) continue;
+        const auto [held, isFirst] = first.emplace(chinese->second, &text);
+        if (isFirst) continue;
+        for (const auto& [code, place] : text.places) {
+            const auto shown = held->second->wordings.find(code);
+            if (shown == held->second->wordings.end() || shown->second == text.wordings.at(code))
+                continue;
+            packer.Attempt(place.file.file.string(), [&] {
+                place.file.Fail(
+                    Format("the msgstr never shows where a table names \"{0}\": {1} "
+                           "has \"{2}\" for it first",
+                           chinese->second, held->second->places.at(code).file.name, shown->second),
+                    place.line);
+            });
+        }
+    }
+}
+
 }  // namespace
 
 void PackTexts(Packer& packer, bool allowMissingTranslations) {
@@ -250,6 +302,7 @@ void PackTexts(Packer& packer, bool allowMissingTranslations) {
         texts.insert(first ? texts.begin() : texts.end(), read.begin(), read.end());
     });
     CheckWordingsHeld(packer, texts);
+    CheckTableWordingsHeld(packer, texts, ChineseOfTables(packer));
 
     TextTable uiTexts;
     for (const Text& text : texts) Enter(uiTexts, LangueCode::en_US, text.wordings);
