@@ -61,7 +61,7 @@ std::string PressedThroughTipFault(const Widget& tip, const Widget& target) {
 namespace {
 
 void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target,
-                   std::vector<const TextField*>& figures) {
+                   std::vector<const Widget*>& figures) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0 || &widget == &tip || &widget == &target)
         return;
     if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
@@ -81,6 +81,10 @@ void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target
         const bool figure = std::ranges::any_of(
             words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         if (figure && field->name.starts_with("txt")) figures.push_back(field);
+    } else if (widget.fillAmount() < 1) {
+        // A gauge that the window fills, such as the time or the health left, is read as a
+        // figure is.
+        figures.push_back(&widget);
     }
     if (const auto* container = dynamic_cast<const Container*>(&widget)) {
         for (const Ref<Widget>& child : container->children())
@@ -92,14 +96,17 @@ void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target
 
 std::string CoveredFiguresFault(const Widget& tip, const Widget& target, const Widget& window) {
     const Rect frame = tip.RectOnStage();
-    std::vector<const TextField*> figures;
+    std::vector<const Widget*> figures;
     GatherFigures(window, tip, target, figures);
     std::string fault;
-    for (const TextField* field : figures) {
-        const Rect letters = field->LocalRectToDrawn(field->lettersRect());
-        if (!Overlap(letters, frame)) continue;
-        fault += Format("the tip {0} hides \"{1}\" of {2} at {3}; ", Describe(frame), field->text(),
-                        field->Describe(), Describe(letters));
+    for (const Widget* figure : figures) {
+        const auto* field = dynamic_cast<const TextField*>(figure);
+        const Rect shown =
+            field ? field->LocalRectToDrawn(field->lettersRect()) : figure->RectOnStage();
+        if (!Overlap(shown, frame)) continue;
+        const std::string what = field ? Format("\"{0}\" of ", field->text()) : "the gauge ";
+        fault += Format("the tip {0} hides {1}{2} at {3}; ", Describe(frame), what,
+                        figure->Describe(), Describe(shown));
     }
     return fault;
 }
