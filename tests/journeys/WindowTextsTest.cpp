@@ -55,6 +55,7 @@
 #include "support/game/Tips.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
+#include "widgets/Graph.h"
 #include "widgets/Placement.h"
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
@@ -70,6 +71,8 @@ namespace {
 struct Visit {
     const char* window;
     std::vector<const char*> taps;
+    // Whether it shows a figure that hovers all the while, looked at through its loop.
+    bool hovers = false;
 };
 const Visit VISITS[] = {
     // The expedition.
@@ -128,7 +131,7 @@ const Visit VISITS[] = {
     {"BountyTokenWindow"},
     {"MemberSubscriptionWindow"},
     // The daily windows, with the quest pages, and the growth quest.
-    {"SignInWindow", {"lstPageBtn.2", "lstPageBtn.3"}},
+    {"SignInWindow", {"lstPageBtn.2", "lstPageBtn.3"}, true},
     {"MainQuestWindow"},
     {"DailyGiftWindow"},
     {"TimeRewardWindow"},
@@ -256,6 +259,10 @@ bool InBattle(const std::string& window) {
 // How often, and how far apart, a tip is looked at as it rises and fades.
 constexpr int TIP_LOOKS = 6;
 constexpr double TIP_LOOK_SECONDS = 0.5;
+
+// A figure that hovers moves all the while: it is looked at through the longest of its loops.
+constexpr int FIGURE_LOOKS = 8;
+constexpr double FIGURE_LOOP_SECONDS = 1.6;
 
 // What a purchase brings, over which its end shows a tip.
 const char* const PURCHASE_REVEALS[] = {"NewPetWindow", "NewHeroWindow", "GetItemWindow"};
@@ -407,12 +414,14 @@ protected:
         }
         ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     }
-    void Show(const std::string& window, const std::vector<const char*>& taps) {
+    void Show(const std::string& window, const std::vector<const char*>& taps,
+              bool hovers = false) {
         const std::string name = window.empty() ? "home" : window;
         try {
             if (!window.empty()) {
                 driver.Open(window);
                 Look(name);
+                if (hovers) LookThroughFigures(name);
                 LookAtSkillTips(name);
             }
             for (const std::string tap : taps) {
@@ -455,6 +464,18 @@ protected:
                     CoveredFiguresFault(*tip, *button->parent(), *tip->parent());
                 if (!fault.empty()) faults += Format("\n{0}{1}: {2}", during, place, fault);
             }
+        }
+    }
+    // Where the window shows a figure, as it hovers: looked at through the whole of its loop.
+    void LookThroughFigures(const std::string& where) {
+        const bool figures = std::ranges::any_of(
+            VisibleWithin(Ref<Widget>(&driver.Find(""))), [](const Ref<Widget>& widget) {
+                const auto* graph = dynamic_cast<const Graph*>(&*widget);
+                return graph && widget->IsShownOnStage() && graph->ObjectDrawsModels();
+            });
+        for (int step = 1; figures && step <= FIGURE_LOOKS; ++step) {
+            driver.Wait(FIGURE_LOOP_SECONDS / FIGURE_LOOKS);
+            LookNow(Format("{0}, as its figure moves ({1}/{2})", where, step, FIGURE_LOOKS));
         }
     }
     // A tip, as it rises and fades.
@@ -709,7 +730,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
-        Show(visit.window, visit.taps);
+        Show(visit.window, visit.taps, visit.hovers);
         visited.push_back(visit.window);
         Home();
     }
