@@ -356,6 +356,8 @@ protected:
         }
         Note(where, Found() + BattleFaults() + drawn);
     }
+    // A look at the battle as it moves, drawn where it shows a text that the looks before have not.
+    void LookInBattle(const std::string& place) { LookNow(place, colours.FaultsInMotion(driver)); }
     void Note(const std::string& where, const std::string& found) {
         for (const std::string& line : Text::Split(found, '\n')) {
             // Once for each place, where things move from frame to frame.
@@ -592,7 +594,7 @@ protected:
         UIEnemyShowAlarmFrame& alarm = *screen.frmEnemyShowAlarm;
         // The bot answers the windows that the fight brings up; they are looked at on their own.
         const auto lookNow = [&](const std::string& what) {
-            if (BattleManager::inst() && driver.windows().empty()) LookNow(where + what);
+            if (BattleManager::inst() && driver.windows().empty()) LookInBattle(where + what);
         };
         for (int page = 0; page < alarm.ctrlAlarm->pageCount() && BattleManager::inst(); ++page) {
             alarm.ctrlAlarm->SetSelectedIndex(page);
@@ -857,19 +859,19 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             }
         }
         if (!BattleManager::inst() || !driver.windows().empty()) continue;
-        LookNow(where);
+        LookInBattle(where);
         // The drops lie where they fall, under the stage strip, the clock and the top bar too.
         if (!dropsLaid && World::inst()->FindAll<DropItemBehaviour>().Count() >= FEW_DROPS) {
             dropsLaid = true;
             LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
-            LookNow(Format("{0}, with its drops under its top bar", where));
+            LookInBattle(Format("{0}, with its drops under its top bar", where));
             // Where the hero stands, and at the sides of the screen, half out of sight.
             const Vec2 hero = Stage::FromWorld(BattleManager::inst()->hero->position());
             for (const Vec2& spot : {hero, Vec2(0, hero.y), Vec2(DESIGN_WIDTH, hero.y)}) {
                 LayDropsAt({spot});
                 const std::string laid =
                     Format("{0}, with its drops laid at {1:F0}, {2:F0}", where, spot.x, spot.y);
-                LookNow(laid);
+                LookInBattle(laid);
                 LookAtNamesByTheHero(laid);
             }
             // And as the hero walks away from the drops about him, looked at in every frame.
@@ -950,7 +952,7 @@ TEST_P(WindowTextsTest, TheChestRoom) {
     for (int look = 0; look < CHEST_ROOM_LOOKS && driver.windows().Contains("SurpriseChestWindow");
          ++look) {
         driver.Wait(CHEST_ROOM_LOOK_SECONDS);
-        LookNow("the chest room");
+        LookInBattle("the chest room");
     }
     Report();
 }
@@ -1003,7 +1005,7 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             for (int look = 0; look < QUICK_LOOKS && BattleManager::inst(); ++look) {
                 bot.Fight(1.0 / QUICK_LOOKS);
                 if (BattleManager::inst() && driver.windows().empty() && !AlarmMoves())
-                    LookNow(Format("after {0} s", second));
+                    LookInBattle(Format("after {0} s", second));
             }
             if (!BattleManager::inst() || firstMapPassed()) break;
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
@@ -1024,8 +1026,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             Message::Send(MsgType::SHOW_GET_SKILL_DESC, skills[skills.Count() - 1]->skillId);
             for (int look = 0; look < 3 * QUICK_LOOKS && driver.windows().empty(); ++look) {
                 driver.Wait(1.0 / QUICK_LOOKS);
-                LookNow(Format("after {0} s, praising {1} kills as a skill is won", second,
-                               SUPER_SKILL_KILLS));
+                LookInBattle(Format("after {0} s, praising {1} kills as a skill is won", second,
+                                    SUPER_SKILL_KILLS));
             }
         }
         driver.afterFrame = nullptr;
