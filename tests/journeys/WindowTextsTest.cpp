@@ -381,6 +381,12 @@ protected:
         }
         pane.ScrollToTop();
     }
+    // Into a battle of the chapter, from the home page.
+    void IntoBattle() {
+        driver.Tap("btnStart");
+        driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); },
+                         30, "the battle");
+    }
     // Back on the home page, with whatever pops up there answered.
     void Home() {
         WindowManager::CloseAllWindow();
@@ -832,9 +838,7 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
 TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
     Begin();
     Home();
-    driver.Tap("btnStart");
-    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
-                     "the battle");
+    IntoBattle();
     Look("the battle");
     // The bot answers the windows that come up as it fights; each is looked at below. Looked at
     // each second, with the marks over the figures that beckon, until the angel has come and gone.
@@ -886,11 +890,19 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.RunFrames(1);
         }
     }
-    // Each window is looked at as it opens, not as the fight may have left it.
+    // Each window is looked at as it opens, not as the fight may have left it; in a battle anew
+    // where one of them, as the last of its results, has ended the battle.
     WindowManager::CloseAllWindow();
     driver.RunFrames(2);
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;
+        if (!BattleManager::inst()) {
+            // The game resumes a battle that it left unfinished as it starts.
+            Home();
+            if (!BattleManager::inst()) IntoBattle();
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+        }
         if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
         // The angel's, also as it is once its skills have been drawn anew.
         Show(window, window == "BattleAngelWindow" ? std::vector<const char*>{"btnCostDiamond"}
@@ -907,7 +919,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             WindowManager::CloseAllWindow();
             driver.RunFrames(2);
         }
-        if (!BattleManager::inst()) break;
+        if (!BattleManager::inst()) continue;
         // And as the first pick, which offers its redraw, with each card's words.
         if (window == "BattleSelectSkillWindow") {
             const int level = std::exchange(BattleModel::inst()->currBattleLv, 1);
@@ -917,8 +929,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             during.clear();
             WindowManager::CloseAllWindow();
             driver.RunFrames(2);
-            if (!BattleManager::inst()) break;
-            BattleModel::inst()->currBattleLv = level;
+            if (BattleManager::inst()) BattleModel::inst()->currBattleLv = level;
         }
     }
     Report();
@@ -934,9 +945,7 @@ constexpr double CHEST_ROOM_LOOK_SECONDS = 0.5;
 TEST_P(WindowTextsTest, TheChestRoom) {
     Begin();
     Home();
-    driver.Tap("btnStart");
-    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
-                     "the battle");
+    IntoBattle();
     // The first picks answered, as a player would, and the news of the skill won gone by.
     Bot(driver).Fight(CHEST_ROOM_FIGHT);
     for (int glance = 0; glance < 100 && !driver.windows().empty(); ++glance)

@@ -430,6 +430,35 @@ void CheckRibbons(const Layer& layer, std::string& faults) {
     }
 }
 
+// A text on a plate of its own, such as a ribbon that cries a new record, hung over a large
+// picture that it was not laid out with, an emblem, a figure or a scene, keeps to a corner of it:
+// reaching further in, on both sides, it hides what the picture shows. A picture that it lies
+// wholly within is its ground; a smaller one, an icon, carries its count or its tag where it is
+// hung.
+constexpr float CORNER_SHARE = 0.2f;
+constexpr float SMALLEST_EMBLEM = 480;
+
+void CheckTagsOverPictures(const Layer& layer, std::string& faults) {
+    for (const Drawn& tag : layer.texts) {
+        if (!tag.widget->HasSolidShape()) continue;
+        const Rect plate = DrawnRectOf(*tag.widget);
+        for (const Drawn& picture : layer.pictures) {
+            if (std::max(picture.rect.width, picture.rect.height) <= SMALLEST_EMBLEM ||
+                !tag.DrawnAfter(picture) || picture.Holds(tag) ||
+                !dynamic_cast<const Image*>(picture.widget) || FillsScreen(layer, picture) ||
+                Within(plate, picture.rect, TOLERANCE) || PlacedOver(tag, picture))
+                continue;
+            const Rect shared = Intersection(plate, picture.rect);
+            if (shared.width > CORNER_SHARE * picture.rect.width &&
+                shared.height > CORNER_SHARE * picture.rect.height) {
+                Add(faults,
+                    Format("{0} at {1} lies over {2} at {3}, past its corner", NameOf(tag),
+                           Describe(plate), picture.widget->Describe(), Describe(picture.rect)));
+            }
+        }
+    }
+}
+
 // A list that cuts one of its items at an edge scrolls on to show the rest of it.
 void CheckCutItems(const Layer& layer, std::string& faults) {
     for (const Drawn& list : layer.scrolled) {
@@ -486,6 +515,7 @@ std::string LayoutFaultsOf(const Widget& layer) {
     CheckCoveredTexts(drawn, faults);
     CheckCutItems(drawn, faults);
     CheckRibbons(drawn, faults);
+    CheckTagsOverPictures(drawn, faults);
     return faults;
 }
 
