@@ -343,7 +343,7 @@ protected:
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
         return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
-               SpillFaultsUnder(driver.Find(""));
+               SpillFaultsUnder(driver.Find("")) + LessonLightFaults();
     }
     void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
