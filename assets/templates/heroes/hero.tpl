@@ -89,6 +89,7 @@ define heroStates pair= right= left= aimLeft=
     if $pair
       turn ArmL 0:$aimLeft 0.75:$aimLeft 0.82:-118,0,0:OutQuad 1:$aimLeft
       event OnShoot time=0.75 value=1
+  # The roll moves the hero 10 units a second for as long as it lasts: 4.5 units, five cells.
   state fangun length=0.45
     turn Rig 0:0 1:360,0,0:Linear
     move Rig 0:0 0.25:0,0.65,-0.6:Linear 0.5:0,1.4,0:Linear 0.75:0,0.65,0.6:Linear 1:0:Linear

@@ -22,7 +22,8 @@ using enum QuestConditionType;
 
 GameManager& Game() { return *GameManager::inst(); }
 
-// Null for an expedition, and for a battle that is only being continued.
+// Null for an expedition, and for a battle that is only being continued. The quests that count
+// chapters played count them as they are entered: one left from the pause menu has been played.
 const SectionData* EnteredSection() {
     const BattleModel& battle = *BattleModel::inst();
     if (battle.battleType != BattleType::SECTION_BATTLE || battle.enterNotCompleteBattle)

@@ -39,6 +39,8 @@ constexpr float CHEST_FIRST_X = 16.4f, CHEST_STEP_X = 3.6f, CHEST_Z = 5.4f;
 constexpr float DROP_RANGE = 3;
 constexpr int BURST_PARTICLES = 24;
 constexpr float BURST_ANGLE = 3;
+// What the chest held is named in the reward window, which opens two seconds after the pick, once
+// it has flown to the hero, and closes by itself two seconds later: a glance away misses it.
 constexpr float REWARD_CLOSE_DELAY = 2;
 // Past this section a second chest may be offered.
 constexpr int LAST_SECTION_WITH_ONE_CHEST = 2;

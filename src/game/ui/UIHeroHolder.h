@@ -7,7 +7,8 @@
 namespace tarnwick {
 
 // The selected hero's model, posed for the weapon worn; it follows both. Its feet are at the
-// centre, and it is unseen until it is given a scale.
+// centre, and it is unseen until it is given a scale. Of the gear only the weapon is seen on it:
+// a cloak, a hat or boots change the numbers beside the figure, never the figure.
 class UIHeroHolder : public Container {
 public:
     UI_COMPONENT(UIHeroHolder, "Common/HeroHolder");

@@ -1,6 +1,10 @@
 #include <functional>
 
+#include "engine/core/Text.h"
 #include "engine/data/Prefs.h"
+#include "game/battle/runtime/BattleManager.h"
+#include "game/battle/runtime/BattleModel.h"
+#include "game/battle/screens/BattleAngelWindow.h"
 #include "game/data/GameText.h"
 #include "game/data/PrefsKey.h"
 #include "game/home/screens/MainScreenFixture.h"
@@ -14,13 +18,16 @@
 #include "game/store/StoreModel.h"
 #include "game/ui/PowerRecovery.h"
 #include "game/ui/WindowManager.h"
+#include "playtest/Bot.h"
 #include "support/Rects.h"
 #include "support/game/LayoutRects.h"
 
 namespace tarnwick {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 
 constexpr int SEASON_DAYS = 14;
 constexpr int DAY = 86400;
@@ -55,6 +62,54 @@ protected:
         driver.RunFrames(2);
         WindowManager::Open<BuyMatchTokenWindow>(OpenBuyMatchTokenType::MATCH_TOKEN_WINDOW);
         driver.RunFrames(2);
+    }
+    // A battle of the chapter, entered by the start button and played by the bot up to its second
+    // Angel's Gift or its end, then left for home: what each Angel's Gift offered for a redraw, in
+    // the order they came ("none", "diamonds" or "free", the pages of the angel's offer).
+    List<std::string> RedrawsInABattleOf(int chapter) {
+        static const char* const OFFERS[] = {"none", "diamonds", "free"};
+        game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, chapter - 1, 0, 0);
+        game().SetSelectSectionIndex(chapter - 1);
+        game().SetPower(PowerRecovery::GetRecoverMaxPower());
+        Restart();
+        driver.WaitUntil(
+            [&] {
+                for (const char* path : {"btnReward", "txtContinue", "btnClose"}) {
+                    if (driver.CanTap(path)) driver.Tap(path);
+                }
+                driver.Wait(0.5);
+                return driver.windows().empty() && driver.CanTap("btnStart");
+            },
+            20, "the start button " + Text::Join(driver.windows(), ", "));
+        driver.Tap("btnStart");
+        driver.WaitUntil([&] { return BattleManager::inst() != nullptr; }, 30, "the battle");
+        BattleModel::inst()->gmInvincible = true;
+        List<std::string> offers;
+        int seenOnMap = -1;
+        driver.afterFrame = [&] {
+            const Ref<BattleAngelWindow> angel = WindowManager::GetWindow<BattleAngelWindow>();
+            if (!angel || !angel->skin() || BattleModel::inst()->currMapIndex == seenOnMap) return;
+            seenOnMap = BattleModel::inst()->currMapIndex;
+            offers.Add(OFFERS[angel->skin()->ctrlChangeSkill->selectedIndex()]);
+        };
+        Bot bot(driver);
+        driver.WaitUntil([&] { return offers.Count() == 2 || bot.Fight(0.5).outcome != "timeout"; },
+                         900, "the second Angel's Gift");
+        driver.afterFrame = nullptr;
+        driver.WaitUntil(
+            [&] {
+                if (driver.scene() == "MainScene") return true;
+                bot.Fight(0.5);
+                for (const char* path :
+                     {"btnPause", "btnHome", "btnSure", "txtContinue", "btnContinue"}) {
+                    if (driver.CanTap(path)) driver.Tap(path);
+                }
+                return false;
+            },
+            120, "the way home");
+        WindowManager::CloseAllWindow();
+        driver.RunFrames(2);
+        return offers;
     }
     void CloseAllBut(const char* window) {
         while (!driver.windows().empty() && TopWindow() != window) {
@@ -121,12 +176,14 @@ TEST_F(PassWindows, ThePurchaseButtonHoldsItsWordsAndPrice) {
 
 // The purchase names what the pass gives, and nothing that it does not: each line, with the pass
 // against without it. A battle pays its section's experience whether or not the pass is held, so
-// no line may promise more of it.
+// no line may promise more of it. The redraw is measured in battles played from the start button:
+// only the first Angel's Gift of a battle offers one, and none does in the first chapter.
 TEST_F(PassWindows, ThePurchaseListsOnlyWhatThePassGives) {
     struct Perk {
         const char* line;
         std::function<double()> measure;
     };
+    List<std::string> redrawsWithThePass;
     const Perk perks[] = {
         {"The pass reward of every level you reach",
          [] {
@@ -135,7 +192,11 @@ TEST_F(PassWindows, ThePurchaseListsOnlyWhatThePassGives) {
          }},
         {"Energy holds 10 more", [] { return PowerRecovery::GetRecoverMaxPower(); }},
         {"Idle coins +30%", [] { return TimeRewardTool::GetAddCoinPerMinute(); }},
-        {"A free redraw at each Angel's Gift", nullptr},
+        {"A free redraw at each battle's first Angel's Gift, from chapter 2",
+         [&] {
+             redrawsWithThePass = RedrawsInABattleOf(2);
+             return !redrawsWithThePass.empty() && redrawsWithThePass[0] == "free";
+         }},
         {"Bonus chests after the last level",
          [] {
              pass().AddMatchTokenExperience(pass().GetMatchTokenRewardDataList().back().exprience +
@@ -148,18 +209,23 @@ TEST_F(PassWindows, ThePurchaseListsOnlyWhatThePassGives) {
     const auto& lines = *WindowManager::GetWindow<BuyMatchTokenWindow>()->skin()->lstPrivilege;
     ASSERT_EQ(lines.itemCount(), static_cast<int>(std::size(perks)));
     for (int index = 0; index < lines.itemCount(); ++index) {
-        const Perk& perk = perks[index];
-        SCOPED_TRACE(perk.line);
         std::vector<std::string> shown;
         for (const Ref<Widget>& part : lines.ItemAt<UIMatchTokenPrivilegeItem>(index)->children())
             if (!part->text().empty()) shown.push_back(part->text());
-        EXPECT_THAT(shown, ElementsAre(perk.line));
-        if (!perk.measure) continue;
+        EXPECT_THAT(shown, ElementsAre(perks[index].line));
+    }
+    for (const Perk& perk : perks) {
+        SCOPED_TRACE(perk.line);
         pass().UpdateBuyMatchToken(false);
         const double without = perk.measure();
         pass().UpdateBuyMatchToken(true);
         EXPECT_GT(perk.measure(), without) << "the pass gives more than the game without it";
     }
+    EXPECT_THAT(redrawsWithThePass, ElementsAre("free", "none"))
+        << "the battle's second Angel's Gift offers no redraw, with the pass or without";
+    const List<std::string> inTheFirstChapter = RedrawsInABattleOf(1);
+    EXPECT_FALSE(inTheFirstChapter.empty());
+    EXPECT_THAT(inTheFirstChapter, Each(Eq("none"))) << "the first chapter offers no redraw";
 }
 
 // From the catch-up offer the pass is bought and every reward reached is taken at once; the

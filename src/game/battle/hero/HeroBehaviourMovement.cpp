@@ -96,6 +96,9 @@ bool HeroBehaviour::IsBlocked(Vec3 from, Vec3 translation) const {
     return BlockerOf(from, translation) != nullptr;
 }
 
+// One ray, from the hero's middle along the step and as far again as its radius: the hero stops
+// that far short of what it walks into, but what lies beside its way is not looked at. Going past
+// the side of a pond or a rock, its middle may brush the very edge, and half of it stands over.
 const SceneObject* HeroBehaviour::BlockerOf(Vec3 from, Vec3 translation) const {
     const Vec3 origin = from + Math::UP * Walls::RAY_HEIGHT;
     const float reach =

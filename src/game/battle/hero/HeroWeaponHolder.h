@@ -9,6 +9,7 @@ namespace tarnwick {
 
 // Puts the model of a weapon in a hero's hands, in battle and on the screens, and changes it with
 // the player's equipment. It begins in its first frame, so a disabled one leaves the hands empty.
+// The weapon is the only piece of gear that a hero is seen to wear.
 class HeroWeaponHolder : public Behaviour {
 public:
     struct WeaponModel {

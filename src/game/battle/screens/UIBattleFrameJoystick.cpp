@@ -82,6 +82,9 @@ void UIBattleFrame::OnFrameTouchEnd(UiEvent& event) {
     TimeManager::Add(LESSON_AFTER_ROLL_DELAY, {this, nextLesson}, false);
 }
 
+// Touches are in the stage's units, a pixel and a half each on a screen 720 wide: at the middle
+// setting any drag longer than 100 pixels that ends within 0.2 s rolls, and a roll carries the
+// hero as far as its clip lasts, some five cells, however short the drag was.
 bool UIBattleFrame::IsRollSwipe(Vec2 touchEndPosition) const {
     const float sensitivity =
         Prefs::GetInt(PrefsKey::ROLL_SENSITIVITY, BattleDefine::DEFAULT_ROLL_SENSITIVITY);

@@ -211,6 +211,9 @@ void EquipInfoWindow::ProcessEquipUpgrade(bool upgradeToMax) {
     _bClickUpgrade = true;
     if (isAtLevelCap()) return GameTool::ShowGameTip(GameText::LEVEL_MAX());
     const Price price = nextLevelPrice();
+    // Too few materials go straight to the material offer, or to where the material is found when
+    // no offer is due, with no tip or word first: the material line above the buttons already
+    // shows the lack, its count in red ("Whetstone: 0/1").
     const auto queueMaterialOffer = [this] {
         return PurchaseWindowTool::ShowPurchaseMaterialAutoPopupWindow(_equipInfo->part());
     };

@@ -72,6 +72,10 @@ uint32_t TimeRewardWindow::IdleSeconds() {
     return static_cast<uint32_t>(std::clamp<int64_t>(elapsed, 0, REWARD_TIME_MAX));
 }
 
+// The rates shown are those of now. What has gathered was paid minute by minute at the rates of
+// each minute, so a player who has gone on to a new chapter holds less than the rate shown times
+// the idle time: 18 minutes in the first chapter and 11 in the second bring 66 coins, under a
+// line that reads 2.8 a minute. The rate is rounded to one place, so 0.17 shows as 0.2.
 void TimeRewardWindow::InitView() {
     UITimeRewardFrame& frame = *skin();
     frame.txtAddCoinPerMinute->SetText(

@@ -64,6 +64,38 @@ TEST_F(IdleRewardWindows, LessThanAWholeCoinOrPointShowsNoRow) {
     }
 }
 
+// Each idle minute is paid at the rates of its own minute, and the window states the rates of now.
+// A new player idles 18 minutes in the first chapter (2.0 coins and 0.1 points a minute) and 11 in
+// the second (2.8 and 0.17): 29 minutes hold 66.8 coins and 3.67 points, shown as 66 and 3 under
+// "2.8" and "0.2", and the next minute makes them 69. The fast reward rolled at the start still
+// holds 360 of the first chapter's minutes.
+TEST_F(IdleRewardWindows, EachMinuteIsPaidAtItsOwnRatesAndTheWindowStatesTodays) {
+    const auto shown = [](const TimeRewardWindow& window) {
+        List<std::string> counts;
+        const ListView& list = *window.skin()->lstRewardItem;
+        for (int row = 0; row < list.itemCount(); ++row)
+            counts.Add(list.ItemAt<UITimeRewardGrid>(row)->frmItemGrid->txtItemCount->text());
+        return counts;
+    };
+    Clock::Advance(18 * 60);
+    RunFrames();
+    game().SaveSectionPassInfo(SectionGroup::NORMAL_MODE, 1, 0, 0);
+    Clock::Advance(11 * 60);
+    RunFrames();
+    const Ref<TimeRewardWindow> window = WindowManager::Open<TimeRewardWindow>();
+    EXPECT_EQ(window->skin()->txtAddCoinPerMinute->text(), GameText::ADD_PER_MINUTE("2.8"));
+    EXPECT_EQ(window->skin()->txtAddExpriencePerMinute->text(), GameText::ADD_PER_MINUTE("0.2"));
+    EXPECT_THAT(shown(*window), testing::ElementsAre("x66", "x3"));
+    Clock::Advance(60);
+    RunFrames();
+    EXPECT_THAT(shown(*window), testing::ElementsAre("x69", "x3"));
+
+    const DropList& fast = model().lstNextFastTimeRewardDropItem;
+    ASSERT_GE(fast.Count(), 2);
+    EXPECT_EQ(fast[0]->dropItemCount, 720);
+    EXPECT_EQ(fast[1]->dropItemCount, 36);
+}
+
 // The countdown shows the whole seconds left and the one that runs, so it reads 00:00:01 in the
 // last second; a clock set before the last collect waits as long as the collect really does.
 TEST_F(IdleRewardWindows, TheCountdownsShowTheRealWait) {
