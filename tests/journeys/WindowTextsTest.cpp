@@ -32,6 +32,7 @@
 #include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
 #include "game/store/StoreModel.h"
+#include "game/store/screens/StoreEquipChestWindows.h"
 #include "game/ui/GetItemWindow.h"
 #include "game/ui/WindowManager.h"
 #include "journeys/FaultPlay.h"
@@ -225,6 +226,10 @@ constexpr int WALK_FRAMES = 30;
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
+// An Epic crossbow, and how long a purple chest takes to show it and bring up its buttons, less
+// the look's own wait.
+constexpr const char* EPIC_PIECE = "1004";
+constexpr double CHEST_REVEAL_SECONDS = 3;
 
 // Windows that only a battle shows, by their packages, and those that no player opens: the
 // developers' tools behind their gate.
@@ -312,7 +317,8 @@ constexpr float EXPEDITION_TIME_USED = 65;
 // type, and like cards shrink theirs alike; nothing lies off the screen, over a close button, over
 // the items of a list or over another text; no list cuts an item that it cannot scroll to, nor
 // holds one past its end, and no panel cuts what it holds; no text spills out of its card or
-// panel; no old price sits on its button's edge, and every count is written as the others are.
+// panel; no old price sits on its button's edge, and every count is written as the others are;
+// no text takes its plate's colour, and no effect takes a letter of a word that stands still.
 class WindowTextsTest : public PlayTest, public testing::WithParamInterface<LangueConfig> {
 protected:
     void Begin() {
@@ -335,8 +341,10 @@ protected:
             if (now == before) break;
             before = now;
         }
-        // Drawn once it has come to rest: a text of its plate's colour.
+        // Drawn once it has come to rest: a text of its plate's colour; then, over a little
+        // while, one whose letters an effect takes.
         LookNow(where, colours.Faults(driver));
+        Note(during + where, effects.Faults(driver));
     }
     std::string Found() {
         std::string found = TextFitFaultsUnder(driver.Find(""), GetParam());
@@ -653,6 +661,7 @@ protected:
     std::vector<std::string> places;
     FigureWatch figures;
     TextColourWatch colours;
+    EffectCoverWatch effects;
     // What the game is in the middle of, for the names of the places.
     std::string during;
 };
@@ -693,6 +702,18 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
                     sources.Count()));
     } catch (const Fault& fault) {
         faults += Format("\nEquipOnceCompoundWindow: {0}", fault.what());
+    }
+    Home();
+    // An Epic piece from a purple chest, once its reveal has played to its end: its name and
+    // quality take the quality's purple, over the night and the reveal's light.
+    try {
+        WindowManager::Open<StoreEquipChestOpenOneWindow>(
+            EquipInfo::CreateDefaultEquipInfo(EPIC_PIECE, EPIC_PIECE), StoreChestType::PURPLE,
+            false);
+        driver.Wait(CHEST_REVEAL_SECONDS);
+        Look("StoreEquipChestOpenOneWindow, revealing an Epic piece");
+    } catch (const Fault& fault) {
+        faults += Format("\nStoreEquipChestOpenOneWindow: {0}", fault.what());
     }
     Home();
     // A purchase ends with the cloud save's tip, over what the purchase brought.
