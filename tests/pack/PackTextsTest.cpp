@@ -68,7 +68,7 @@ TEST_F(PackTextsTest, EitherWordingIsASourceAndTheCatalogueHolds) {
     Write("GameText/de.po", Po({{"\"Normal\"", "\"Normal\""}}));
     Write("modes/modes.pot", Po({{"\"Normal\"", "\"\""}}));
     Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
-    Write("modes/de.po", Po({{"\"Normal\"", "\"Gewöhnlich\""}}));
+    Write("modes/de.po", Po({{"\"Normal\"", "\"Normal\""}}));
     ASSERT_THAT(Pack(), testing::IsEmpty());
 
     EXPECT_EQ(In("en_US", "普通"), "Normal");
@@ -116,19 +116,49 @@ TEST_F(PackTextsTest, AFaultOfATranslationIsReportedWithItsPlace) {
     }
 }
 
-// Simplified Chinese names the texts too, so a wording of it that another feature's holds over
-// would never be seen.
-TEST_F(PackTextsTest, AChineseWordingThatNeverShowsIsReported) {
-    Write("GameText/GameText.pot", Po({{"\"Normal\"", "\"\""}}));
-    Write("GameText/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
-    Write("home/home.pot", Po({{"\"Heroic\"", "\"\""}, {"\"Normal\"", "\"\""}}));
-    Write("home/zh_CN.po", Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", "\"普通模式\""}}));
-    Write("modes/modes.pot", Po({{"\"Normal\"", "\"\""}}));
-    Write("modes/zh_CN.po", Po({{"\"Normal\"", "\"普通\""}}));
-    EXPECT_THAT(Pack(),
-                testing::ElementsAre(testing::HasSubstr(
-                    "home/zh_CN.po:8: the msgstr never shows: GameText/zh_CN has \"普通\"")));
-    Write("home/zh_CN.po", Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", "\"普通\""}}));
+// One English text has one wording in a language, the first read, so a feature that words it
+// otherwise would never be seen there; in Simplified Chinese, which names the texts too, as well.
+TEST_F(PackTextsTest, AWordingThatNeverShowsIsReportedInEveryLanguage) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"zh_CN", "\"普通模式\""}, {"pt", "\"Ativo\""}, {"ru", "\"Закрыт\""}, {"th", "\"ไปเลย!\""}};
+    for (const auto& [code, other] : cases) {
+        const std::string file = code + ".po";
+        Write("GameText/GameText.pot", Po({{"\"Normal\"", "\"\""}}));
+        Write("GameText/" + file, Po({{"\"Normal\"", "\"普通\""}}));
+        Write("Armoury/Armoury.pot", Po({{"\"Normal\"", "\"\""}}));
+        Write("Armoury/" + file, Po({{"\"Normal\"", "\"普通\""}}));
+        Write("home/home.pot", Po({{"\"Heroic\"", "\"\""}, {"\"Normal\"", "\"\""}}));
+        Write("home/" + file, Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", other}}));
+        EXPECT_THAT(
+            Pack(),
+            testing::ElementsAre(testing::HasSubstr(Format(
+                "home/{1}:8: the msgstr never shows: GameText/{0} has \"普通\"", code, file))))
+            << code;
+        Write("home/" + file, Po({{"\"Heroic\"", "\"英雄\""}, {"\"Normal\"", "\"普通\""}}));
+        EXPECT_THAT(Pack(), testing::IsEmpty()) << code;
+        std::filesystem::remove_all(_assets.path() / "texts");
+    }
+}
+
+// A table's row is looked up by the Chinese it holds, so of two texts with that Chinese, only the
+// first one's wordings show there; texts whose Chinese no table names are asked for by their
+// English.
+TEST_F(PackTextsTest, AWordingThatATablesChineseNeverShowsIsReported) {
+    Files::Write(_assets.path() / "tables/Sections.json", R"({"1": {"rewardDesc_t": "英雄勋章"}})");
+    Write("items/items.pot", Po({{"\"Hero Medal\"", "\"\""}}));
+    Write("items/zh_CN.po", Po({{"\"Hero Medal\"", "\"英雄勋章\""}}));
+    Write("items/de.po", Po({{"\"Hero Medal\"", "\"Heldenmedaille\""}}));
+    Write("sections/sections.pot", Po({{"\"Hero medals\"", "\"\""}}));
+    Write("sections/zh_CN.po", Po({{"\"Hero medals\"", "\"英雄勋章\""}}));
+    Write("sections/de.po", Po({{"\"Hero medals\"", "\"Heldenmedaillen\""}}));
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
+                            testing::HasSubstr("sections/sections.pot:5: the msgstr never shows "
+                                               "where a table names \"英雄勋章\": items/items "
+                                               "has \"Hero Medal\""),
+                            testing::HasSubstr("sections/de.po:5: the msgstr never shows where a "
+                                               "table names \"英雄勋章\": items/de has "
+                                               "\"Heldenmedaille\"")));
+    Files::Write(_assets.path() / "tables/Sections.json", R"({"1": {"rewardDesc_t": "勋章"}})");
     EXPECT_THAT(Pack(), testing::IsEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "PoFile.h"
 #include "Steps.h"
 #include "engine/core/Format.h"
+#include "engine/data/Json.h"
 #include "engine/data/Xml.h"
 #include "game/data/LangueDefine.h"
 
@@ -24,12 +25,17 @@ using Wordings = std::map<std::string_view, std::string>;
 // By source text.
 using TextTable = std::map<std::string, Wordings>;
 
-// One text of a feature, with where its Simplified Chinese wording is written.
+// Where a translation of a text is written.
+struct Place {
+    Source file;
+    int line = 0;
+};
+
+// One text of a feature, with where each of its translations is written.
 struct Text {
     Wordings wordings;
-    Source chinese;
-    // 0 while it has none.
-    int chineseLine = 0;
+    // By language code; English is the template's.
+    std::map<std::string_view, Place> places;
 };
 
 using Complain = std::function<void(const std::string&)>;
@@ -127,6 +133,8 @@ public:
         _texts.resize(_sources.size());
         for (size_t index = 0; index < _sources.size(); ++index) {
             _texts[index].wordings.emplace(LangueCode::en_US, _sources[index].entry.id);
+            _texts[index].places.emplace(LangueCode::en_US,
+                                         Place{_pot, _sources[index].entry.line});
         }
         for (const LangueConfig& language : LangueDefine::LST_LANGUE_CONFIG) {
             if (language.langueCode == LangueCode::en_US) continue;
@@ -163,10 +171,7 @@ private:
                 CheckTranslation(file, code, *found->second, source);
                 Text& text = _texts[index];
                 text.wordings.emplace(code, found->second->str);
-                if (code == LangueCode::zh_CN) {
-                    text.chinese = file;
-                    text.chineseLine = found->second->line;
-                }
+                text.places.emplace(code, Place{file, found->second->line});
             });
         }
         for (const PoEntry& translation : translations) {
@@ -214,21 +219,75 @@ std::string ToXml(const TextTable& table, std::string_view code) {
     return xml + "</texts>\n";
 }
 
-// For each English text the wording read first is the one that shows. Simplified Chinese is a
-// source as well, so a feature that words a text there otherwise than one read before it gives the
-// text a second meaning that is never seen.
-void CheckChineseHeld(Packer& packer, const std::vector<Text>& texts) {
+// For each English text and language the wording read first is the one that shows, so a feature
+// that words a text otherwise than one read before it gives the text a second meaning that is never
+// seen in that language.
+void CheckWordingsHeld(Packer& packer, const std::vector<Text>& texts) {
     std::map<std::string_view, const Text*> first;
     for (const Text& text : texts) {
         const auto [held, isFirst] = first.emplace(text.wordings.at(LangueCode::en_US), &text);
-        if (isFirst || !text.chineseLine || !held->second->chineseLine) continue;
-        const std::string& shown = held->second->wordings.at(LangueCode::zh_CN);
-        if (text.wordings.at(LangueCode::zh_CN) == shown) continue;
-        packer.Attempt(text.chinese.file.string(), [&] {
-            text.chinese.Fail(Format("the msgstr never shows: {0} has \"{1}\" for this msgid first",
-                                     held->second->chinese.name, shown),
-                              text.chineseLine);
-        });
+        if (isFirst) continue;
+        for (const auto& [code, place] : text.places) {
+            const auto shown = held->second->places.find(code);
+            if (shown == held->second->places.end()) continue;
+            const std::string& wording = held->second->wordings.at(code);
+            if (text.wordings.at(code) == wording) continue;
+            packer.Attempt(place.file.file.string(), [&] {
+                place.file.Fail(
+                    Format("the msgstr never shows: {0} has \"{1}\" for this msgid first",
+                           shown->second.file.name, wording),
+                    place.line);
+            });
+        }
+    }
+}
+
+// The Simplified Chinese texts that the tables name. A row's member "..._t" is looked up by what it
+// holds, so a Chinese one shows, in each language, the wording of the first text entered under it.
+std::set<std::string> ChineseOfTables(const Packer& packer) {
+    std::set<std::string> names;
+    const std::function<void(const Json&, std::string_view)> visit = [&](const Json& value,
+                                                                         std::string_view member) {
+        if (value.IsText()) {
+            if (member.ends_with("_t") && HasChinese(value.AsText())) names.insert(value.AsText());
+        } else if (value.IsArray()) {
+            for (const Json& item : value.items()) visit(item, member);
+        } else if (value.IsObject()) {
+            for (const Json::Member& field : value.members()) visit(field.value, field.name);
+        }
+    };
+    for (const Source& table : packer.Sources("tables", ".json")) {
+        // A table that does not read is reported where tables are packed.
+        try {
+            visit(table.ReadJson(), "");
+        } catch (const std::exception&) {
+        }
+    }
+    return names;
+}
+
+// Where two texts of other English share a Chinese wording that a table names, the table's row
+// shows the wordings of the one read first; the other's, where they differ, never show there.
+void CheckTableWordingsHeld(Packer& packer, const std::vector<Text>& texts,
+                            const std::set<std::string>& named) {
+    std::map<std::string_view, const Text*> first;
+    for (const Text& text : texts) {
+        const auto chinese = text.wordings.find(LangueCode::zh_CN);
+        if (chinese == text.wordings.end() || !named.contains(chinese->second)) continue;
+        const auto [held, isFirst] = first.emplace(chinese->second, &text);
+        if (isFirst) continue;
+        for (const auto& [code, place] : text.places) {
+            const auto shown = held->second->wordings.find(code);
+            if (shown == held->second->wordings.end() || shown->second == text.wordings.at(code))
+                continue;
+            packer.Attempt(place.file.file.string(), [&] {
+                place.file.Fail(
+                    Format("the msgstr never shows where a table names \"{0}\": {1} "
+                           "has \"{2}\" for it first",
+                           chinese->second, held->second->places.at(code).file.name, shown->second),
+                    place.line);
+            });
+        }
     }
 }
 
@@ -242,7 +301,8 @@ void PackTexts(Packer& packer, bool allowMissingTranslations) {
         const bool first = pot.file.stem() == CATALOGUE;
         texts.insert(first ? texts.begin() : texts.end(), read.begin(), read.end());
     });
-    CheckChineseHeld(packer, texts);
+    CheckWordingsHeld(packer, texts);
+    CheckTableWordingsHeld(packer, texts, ChineseOfTables(packer));
 
     TextTable uiTexts;
     for (const Text& text : texts) Enter(uiTexts, LangueCode::en_US, text.wordings);

@@ -30,6 +30,20 @@ bool IsLoneKanji(std::string_view text, size_t start, size_t end) {
     return static_cast<size_t>(index) == end && IsKanji(letter);
 }
 
+// Endings of a request that the model parts as if they were two words ("くだ" and "さい"), so that
+// a line would begin with "さい。".
+constexpr std::string_view WHOLE_ENDINGS[] = {"ください", "なさい"};
+
+bool InsideWholeEnding(std::string_view text, size_t at) {
+    for (const std::string_view ending : WHOLE_ENDINGS) {
+        for (size_t start = text.find(ending); start != std::string_view::npos && start < at;
+             start = text.find(ending, start + 1)) {
+            if (at < start + ending.size()) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 struct PhraseBreaks::Iterator {
@@ -47,7 +61,8 @@ struct PhraseBreaks::Iterator {
             size_t start = 0;
             for (int32_t at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next()) {
                 const auto end = static_cast<size_t>(at);
-                if (end >= text.size() || BetweenKanji(text, end) || IsLoneKanji(text, start, end))
+                if (end >= text.size() || BetweenKanji(text, end) ||
+                    IsLoneKanji(text, start, end) || InsideWholeEnding(text, end))
                     continue;
                 ends.push_back(end);
                 start = end;

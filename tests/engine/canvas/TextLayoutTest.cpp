@@ -304,6 +304,34 @@ TEST(TextLayout, JapaneseKeepsEachPhraseWholeOnItsLine) {
     TextLayout::SetLanguage("en");
 }
 
+// The library's model parts a request's ending ("くだ", "さい"), so that a line would begin
+// with "さい。".
+TEST(TextLayout, JapaneseKeepsTheEndingOfARequestWhole) {
+    TextLayout::SetLanguage("ja");
+    const std::string sentence =
+        "このパソコンでのプロフィールを選んでください。パスワードは不要です。早く休みなさい。";
+    const std::u32string letters =
+        U"このパソコンでのプロフィールを選んでください。"
+        U"パスワードは不要です。早く休みなさい。";
+    std::set<int> inside;
+    for (const std::u32string_view ending : {U"ください", U"なさい"}) {
+        const auto start = static_cast<int>(letters.find(ending));
+        for (int at = start + 1; at < start + static_cast<int>(ending.size()); ++at)
+            inside.insert(at);
+    }
+    for (float width = 280; width <= 880; width += 40) {
+        SCOPED_TRACE(width);
+        const TextLayout text(sentence, {.size = 40, .width = width, .wrap = true});
+        EXPECT_GT(text.lineCount(), 1);
+        int end = 0;
+        for (const int count : GlyphsByLine(text)) {
+            end += count;
+            EXPECT_FALSE(inside.contains(end)) << "a line ends inside an ending at " << end;
+        }
+    }
+    TextLayout::SetLanguage("en");
+}
+
 // A number and the counter after it ("8秒間", "8 วิ") read as one word: no line ends between them,
 // at any width, in the languages whose lines may break between any two characters.
 TEST(TextLayout, ANumberStaysWithItsCounter) {

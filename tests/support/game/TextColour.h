@@ -21,4 +21,18 @@ private:
     std::set<std::string> _looked;
 };
 
+// Where an effect that the stage shows, a light behind a prize or its sparkles, takes the ink of
+// a text that lies under or over it, one line each: a quarter of one of its letters whose ink
+// stands out from its ground without the effects and no longer does with them, in each of a few
+// looks over a second and more, so that the word cannot be read while it stands still. A word that
+// a sparkle passes now and then reads in one of them. A look that shows the same texts as one
+// before is not taken again.
+class EffectCoverWatch {
+public:
+    std::string Faults(Driver& driver);
+
+private:
+    std::set<std::string> _looked;
+};
+
 }  // namespace tarnwick
