@@ -73,6 +73,10 @@ void WorldPanel::OnEnable() {
         if (!_apart) Fail("{0} has no child {1} to keep apart", component, keepApart);
         _apartPanels.Add(this);
     }
+    if (keptClear) {
+        _clearPanels.Add(this);
+        _apartFrame = -1;
+    }
     Follow();
     // Whoever enables it places it after this, so that all of them are placed anew as the frame
     // ends, where they are then, rather than where this one was when it was last put away.
@@ -83,6 +87,10 @@ void WorldPanel::OnDisable() {
     Stage::inst()->onLateUpdate.Remove(this, &WorldPanel::Follow);
     Stage::inst()->onPaintGround.Remove(this, &WorldPanel::Paint);
     if (_mount) _mount->RemoveFromParent();
+    if (keptClear) {
+        _clearPanels.Remove(this);
+        _apartFrame = -1;
+    }
     if (_apart) {
         MoveApart(Vec2(0));
         if (std::exchange(_gaveWay, false)) _apart->SetVisible(true);
@@ -184,6 +192,10 @@ void WorldPanel::SetApart() {
         picture.y -= PICTURE_BOB;
         picture.height += PICTURE_BOB;
         _pictures.Add({panel, picture});
+    }
+    for (const WorldPanel* panel : _clearPanels) {
+        if (!panel->IsSeen() || !panel->_ui->visible()) continue;
+        _pictures.Add({panel, panel->MountToStage(panel->_ui->RectIn(panel->_mount))});
     }
     const float ceiling = Ceiling();
     // Repeated texts come last, so that the first of each is shown wherever one can be.

@@ -30,8 +30,8 @@ public:
     template <class V>
     void Fields(V& visit) {
         Renderer::Fields(visit);
-        visit("component, scale, ground, keepApart, giveWay", component, scale, ground, keepApart,
-              giveWay);
+        visit("component, scale, ground, keepApart, giveWay, keptClear", component, scale, ground,
+              keepApart, giveWay, keptClear);
     }
 
     // "Package/Name"
@@ -48,6 +48,9 @@ public:
     // either side, and a text that repeats one already shown does not move at all, since that one
     // names it. Where none of those is clear, it is hidden.
     bool giveWay = false;
+    // Whether what it shows, such as a bar over an enemy's head, stays where its thing puts it
+    // and the children kept apart that give way keep clear of it, as of the others' pictures.
+    bool keptClear = false;
 
     // A band across the top of the screen, such as a battle's top rows, that would cover the
     // children kept apart: while it is shown they stay under it. It ends with the band.
@@ -110,8 +113,10 @@ private:
     static inline int _apartFrame = -1;
     // Where they stand this frame, with whatever else has been placed among them.
     static inline List<Rect> _placed;
-    // The pictures, under their children kept apart, of those that give way, this frame.
+    // The pictures, under their children kept apart, of those that give way, and what those kept
+    // clear show, this frame.
     static inline List<std::pair<const WorldPanel*, Rect>> _pictures;
+    static inline List<WorldPanel*> _clearPanels;
     // The texts shown this frame by those that give way.
     static inline List<std::string> _named;
     // Whether it hid the child kept apart.

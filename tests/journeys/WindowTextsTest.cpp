@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/MapCharacters.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -42,6 +43,7 @@
 #include "support/game/BattleOverlays.h"
 #include "support/game/ChapterTitles.h"
 #include "support/game/Drops.h"
+#include "support/game/EmptyBands.h"
 #include "support/game/Languages.h"
 #include "support/game/LayoutRects.h"
 #include "support/game/Marks.h"
@@ -223,6 +225,10 @@ constexpr Vec2 STICK{360, 900};
 constexpr Vec2 STICK_DOWN{0, 28};
 constexpr int FEW_DROPS = 4;
 constexpr int WALK_FRAMES = 30;
+constexpr const char* HERO_BAR = "the hero's bar";
+constexpr Vec2 IN_THE_OPEN[] = {{340, 1100}, {740, 1100}};
+// How far under a bar a drop lies whose name, over it, would stand on the bar.
+constexpr float NAME_OVER_THING[] = {60, 85, 110};
 
 // The longest that a window takes to come to rest, in seconds, as ten prizes fly out of a chest.
 constexpr int LONGEST_SETTLING = 8;
@@ -451,7 +457,10 @@ protected:
             // A tap that puts the tip away must not press what the tip hides.
             for (const Ref<Widget>& tip : VisibleWithin(Ref<Widget>(&driver.Find("")))) {
                 if (tip->name != "frmToolTip" || !tip->IsShownOnStage()) continue;
-                const std::string fault = PressedThroughTipFault(*tip, *button->parent());
+                // Nor hide what the choice weighs: its price, its counts, the hit points.
+                const std::string fault =
+                    PressedThroughTipFault(*tip, *button->parent()) +
+                    CoveredFiguresFault(*tip, *button->parent(), *tip->parent());
                 if (!fault.empty()) faults += Format("\n{0}{1}: {2}", during, place, fault);
             }
         }
@@ -537,57 +546,93 @@ protected:
     }
     // Lays every drop on the ground where the stage shows each of these points, one after another.
     void LayDropsAt(const std::vector<Vec2>& spots) {
-        const Ref<Camera> camera = Camera::main();
         const List<Ref<DropItemBehaviour>> drops = World::inst()->FindAll<DropItemBehaviour>();
-        if (!camera) return;
-        for (int index = 0; index < drops.Count() && !spots.empty(); ++index) {
-            const Vec2 stage = spots[index % spots.size()];
-            const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
-                              (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
-            const Ray ray = camera->ScreenPointToRay(screen);
-            SceneObject& drop = drops[index]->object();
-            const float along = (drop.position().y - ray.origin.y) / ray.direction.y;
-            drop.SetPosition(ray.origin + ray.direction * along);
-        }
+        if (!Camera::main()) return;
+        for (int index = 0; index < drops.Count() && !spots.empty(); ++index)
+            PutWhereSeen(drops[index]->object(), spots[index % spots.size()]);
         driver.RunFrames(2);
     }
-    // The names of the drops keep off the hero's health bar and its number.
-    void LookAtNamesByTheHero(const std::string& where) {
+    // Moves a thing, at its height, to where the stage shows this point.
+    static void PutWhereSeen(SceneObject& thing, Vec2 stage) {
+        const Vec2 screen{stage.x * Screen::WIDTH / DESIGN_WIDTH,
+                          (DESIGN_HEIGHT - stage.y) * Screen::HEIGHT / DESIGN_HEIGHT};
+        const Ray ray = Camera::main()->ScreenPointToRay(screen);
+        const float along = (thing.position().y - ray.origin.y) / ray.direction.y;
+        thing.SetPosition(ray.origin + ray.direction * along);
+    }
+    // The bars over the heads of the hero and of the enemies that are shown, by whose they are.
+    static std::vector<std::pair<std::string, Ref<Container>>> HeadBars() {
+        std::vector<std::pair<std::string, Ref<Container>>> bars;
         const Ref<BattleManager> manager = BattleManager::inst();
-        if (!manager || !manager->hero) return;
-        const WorldPanel& head = *manager->hero->FindDescendant("HeadBar")->Get<WorldPanel>();
-        const Ref<const Container> bar = const_cast<WorldPanel&>(head).ui();
-        if (!bar->IsShownOnStage()) return;
-        Rect held = bar->LocalRectToDrawn({0, 0, bar->width(), bar->height()});
-        for (const Rect& number : WordsOnStage(*bar)) {
-            const float left = std::min(held.x, number.x), top = std::min(held.y, number.y);
-            held = {left, top, std::max(held.right(), number.right()) - left,
-                    std::max(held.bottom(), number.bottom()) - top};
+        if (!manager || !manager->hero) return bars;
+        const auto add = [&](const std::string& whose, SceneObject& figure) {
+            const Ref<SceneObject> head = figure.FindDescendant("HeadBar");
+            if (!head || !head->IsActiveInHierarchy()) return;
+            const Ref<Container> bar = head->Get<WorldPanel>()->ui();
+            if (bar->IsShownOnStage()) bars.emplace_back(whose, bar);
+        };
+        add(HERO_BAR, *manager->hero);
+        for (const Ref<EnemyBehaviour>& enemy : World::inst()->FindAll<EnemyBehaviour>())
+            add(Format("the bar of {0}", enemy->object().name), enemy->object());
+        return bars;
+    }
+    // The names of the drops keep off the health bars over the heads, and the hero's number.
+    void LookAtNamesByTheBars(const std::string& where) {
+        for (const auto& [whose, bar] : HeadBars()) {
+            Rect held = bar->LocalRectToDrawn({0, 0, bar->width(), bar->height()});
+            for (const Rect& number : WordsOnStage(*bar)) {
+                const float left = std::min(held.x, number.x), top = std::min(held.y, number.y);
+                held = {left, top, std::max(held.right(), number.right()) - left,
+                        std::max(held.bottom(), number.bottom()) - top};
+            }
+            for (const Ref<DropItemBehaviour>& drop : World::inst()->FindAll<DropItemBehaviour>()) {
+                const auto label = drop->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
+                const TextField& name = *label->txtItemName;
+                if (!name.IsShownOnStage()) continue;
+                const Rect letters = name.LocalRectToDrawn(name.lettersRect());
+                if (!Overlap(letters, held)) continue;
+                const std::string line =
+                    Format("the name \"{0}\" at {1} lies over {2} at {3}", name.text(),
+                           Describe(letters), whose, Describe(held));
+                const std::string place = Placeless(line);
+                if (std::ranges::find(places, place) != places.end()) continue;
+                places.push_back(place);
+                faults += Format("\n{0}: {1}", where, line);
+            }
         }
-        for (const Ref<DropItemBehaviour>& drop : World::inst()->FindAll<DropItemBehaviour>()) {
-            const auto label = drop->object().FindInChildren<WorldPanel>()->uiAs<UIDropItem>();
-            const TextField& name = *label->txtItemName;
-            if (!name.IsShownOnStage()) continue;
-            const Rect letters = name.LocalRectToDrawn(name.lettersRect());
-            if (!Overlap(letters, held)) continue;
-            const std::string line =
-                Format("the name \"{0}\" at {1} lies over the hero's bar at {2}", name.text(),
-                       Describe(letters), Describe(held));
-            const std::string place = Placeless(line);
-            if (std::ranges::find(places, place) != places.end()) continue;
-            places.push_back(place);
-            faults += Format("\n{0}: {1}", where, line);
+    }
+    // Lays the drops under each enemy's bar in turn, where their names would stand on it, and
+    // looks at the names; whether there were drops and enemies' bars to do so.
+    bool LookAtNamesUnderTheEnemiesBars(const std::string& where) {
+        const List<Ref<EnemyBehaviour>> enemies = World::inst()->FindAll<EnemyBehaviour>();
+        if (World::inst()->FindAll<DropItemBehaviour>().empty() || enemies.empty() ||
+            !Camera::main())
+            return false;
+        // In the open, clear of the top rows, where the names have room to stand over them.
+        for (int index = 0; index < std::min(enemies.Count(), 2); ++index)
+            PutWhereSeen(enemies[index]->object(), IN_THE_OPEN[index]);
+        driver.RunFrames(1);
+        bool laid = false;
+        for (const auto& [whose, bar] : HeadBars()) {
+            if (whose == HERO_BAR) continue;
+            for (const float below : NAME_OVER_THING) {
+                if (!bar || !bar->IsShownOnStage()) break;
+                laid = true;
+                LayDropsAt({bar->RectOnStage().centre() + Vec2(0, below)});
+                LookAtNamesByTheBars(Format("{0}, with its drops laid under {1}", where, whose));
+            }
         }
+        return laid;
     }
     ChapterTitleWidths ChapterTitles() {
         return MeasureChapterTitles(dynamic_cast<TextField&>(driver.Find("txtCurrSection")));
     }
-    // In a battle: where the drops' names stray from their things, and what its screen's counts
-    // do from one look to the next.
+    // In a battle: where the drops' names stray from their things, what its screen's counts do
+    // from one look to the next, and the empty bands of the windows over it.
     std::string BattleFaults() {
         const Ref<BattleManager> manager = BattleManager::inst();
         if (!manager || !manager->frmBattle()) return "";
-        return DropNameFaults() + figures.Look(*manager->frmBattle());
+        return DropNameFaults() + figures.Look(*manager->frmBattle()) + EmptyBandFaults();
     }
     // Whether the band that announces a map's enemies is sliding in or out, as it comes and goes;
     // it is looked at where it stands still.
@@ -897,7 +942,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
                 const std::string laid =
                     Format("{0}, with its drops laid at {1:F0}, {2:F0}", where, spot.x, spot.y);
                 LookInBattle(laid);
-                LookAtNamesByTheHero(laid);
+                LookAtNamesByTheBars(laid);
             }
             // And as the hero walks away from the drops about him, looked at in every frame.
             LayDropsAt({hero});
@@ -905,7 +950,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.Touch(InputEvent::Type::TOUCH_MOVE, STICK + STICK_DOWN);
             for (int frame = 0; frame < WALK_FRAMES && driver.windows().empty(); ++frame) {
                 driver.RunFrames(1);
-                LookAtNamesByTheHero(where + ", as the hero walks from its drops");
+                LookAtNamesByTheBars(where + ", as the hero walks from its drops");
             }
             driver.Touch(InputEvent::Type::TOUCH_END, STICK);
             driver.RunFrames(1);
@@ -941,6 +986,17 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.RunFrames(2);
         }
         if (!BattleManager::inst()) continue;
+        // And as a later angel, or the first chapter's, meets the player: with no redraw.
+        if (window == "BattleAngelWindow") {
+            const int section = std::exchange(GameManager::inst()->Section, 1);
+            during = "with no redraw, ";
+            Show(window, {});
+            during = "";
+            GameManager::inst()->Section = section;
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+            if (!BattleManager::inst()) continue;
+        }
         // And as the first pick, which offers its redraw, with each card's words.
         if (window == "BattleSelectSkillWindow") {
             const int level = std::exchange(BattleModel::inst()->currBattleLv, 1);
@@ -1019,6 +1075,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
         bool praised = false;
         // Once the windows of its start are answered.
         bool othersSeen = false;
+        // Once drops lie among the enemies, they are laid under the enemies' bars.
+        bool underBars = false;
         // A drop's name may stray for a frame only, as its thing falls: they are looked at after
         // every frame.
         std::string now;
@@ -1041,6 +1099,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
             const List<Shared<SelectSkillInfo>>& skills =
                 BattleModel::inst()->mainHeroInfo->lstBattleSkill;
+            if (!underBars && driver.windows().empty())
+                underBars = LookAtNamesUnderTheEnemiesBars(during + now);
             if (otherStates && !othersSeen && driver.windows().empty()) {
                 othersSeen = true;
                 LookAtTheScreensOtherStates(bot, Format("after {0} s, ", second));

@@ -7,7 +7,7 @@ define enemy name= n=1 animator=Walker width=0.9 firePos=[@Mouth] thief=false
     use enemyModel animator=$animator width=$width
       content
     node HeadBar
-      WorldPanel component=Battle/EnemyHeadBar
+      WorldPanel component=Battle/EnemyHeadBar keptClear=true
     node SelectTag active=false
       node Mark
         SpriteRenderer picture=Sprite/Target size=1.6 center=0,0.014,0 flat=true color=$danger order=-8

@@ -1,6 +1,7 @@
 #include "support/game/Tips.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Stage.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 
@@ -53,6 +55,52 @@ std::string PressedThroughTipFault(const Widget& tip, const Widget& target) {
     for (const std::string& name : pressed)
         fault += Format("a tap on the tip {0} presses {1}, which lies under it; ", Describe(frame),
                         name);
+    return fault;
+}
+
+namespace {
+
+void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target,
+                   std::vector<const TextField*>& figures) {
+    if (!widget.IsShownOnStage() || widget.alpha() <= 0 || &widget == &tip || &widget == &target)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&widget)) {
+        // A text that the window writes, by its name, with a figure in its words, not in their
+        // markup: a hint written as it stands, such as "choose 1", is not weighed.
+        std::string words;
+        char closing = 0;
+        for (const char c : field->text()) {
+            if (closing) {
+                if (c == closing) closing = 0;
+            } else if (c == '[' || c == '<') {
+                closing = c == '[' ? ']' : '>';
+            } else {
+                words += c;
+            }
+        }
+        const bool figure = std::ranges::any_of(
+            words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (figure && field->name.starts_with("txt")) figures.push_back(field);
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children())
+            GatherFigures(*child, tip, target, figures);
+    }
+}
+
+}  // namespace
+
+std::string CoveredFiguresFault(const Widget& tip, const Widget& target, const Widget& window) {
+    const Rect frame = tip.RectOnStage();
+    std::vector<const TextField*> figures;
+    GatherFigures(window, tip, target, figures);
+    std::string fault;
+    for (const TextField* field : figures) {
+        const Rect letters = field->LocalRectToDrawn(field->lettersRect());
+        if (!Overlap(letters, frame)) continue;
+        fault += Format("the tip {0} hides \"{1}\" of {2} at {3}; ", Describe(frame), field->text(),
+                        field->Describe(), Describe(letters));
+    }
     return fault;
 }
 

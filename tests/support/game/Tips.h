@@ -16,4 +16,9 @@ std::string HangingFault(const Widget& tip, const Widget& target);
 // are its own. Empty when none lies under it.
 std::string PressedThroughTipFault(const Widget& tip, const Widget& target);
 
+// The figures of `window` that the tip opened for `target` hides: a text that the window writes,
+// such as a price, a count or the hit points that a choice weighs, with a figure in its words,
+// whose letters lie under its frame. The target's own are its own. Empty when none lies under it.
+std::string CoveredFiguresFault(const Widget& tip, const Widget& target, const Widget& window);
+
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "game/ads/AdLabor.h"
 #include "game/battle/screens/BattleLuckyWheel1Window.h"
 #include "game/battle/screens/BattleLuckyWheel2Window.h"
+#include "game/battle/screens/BattleSelectSkillWindow.h"
 #include "game/liveops/TimeRewardTool.h"
 #include "services/local/LocalServices.h"
 #include "support/Rects.h"
@@ -265,6 +266,57 @@ TEST_F(WheelVideoTest, EachRingNamesItsPrizeLongEnoughToRead) {
         WindowManager::CloseAllWindow();
         RunFrames(2);
     }
+}
+
+// A skill won on the free ring is named there, and its line over the battle is seen once the
+// rings have gone, before the next window comes up over it.
+TEST_F(WheelVideoTest, ASkillWonOnTheFreeRingIsNamedAndItsLineSeen) {
+    StartSection(2);
+    SetPool({});
+    const auto namesASkill = [](const UIBattleLuckyWheel2Frame& ring) {
+        const std::string text = ring.txtAddCurrency->text();
+        return !text.empty() && std::ranges::none_of(text, [](char c) { return std::isdigit(c); });
+    };
+    UIBattleLuckyWheel2Frame* ring = nullptr;
+    for (int tries = 0; tries < 100 && !ring; ++tries) {
+        auto& opened = Open<Ring>(BossWheelType::WHEEL_NORMAL);
+        if (namesASkill(opened)) {
+            ring = &opened;
+            break;
+        }
+        WindowManager::CloseAllWindow();
+        RunFrames(2);
+    }
+    ASSERT_TRUE(ring) << "no ring drew a skill";
+    const std::string skill = ring->txtAddCurrency->text();
+    Tap(ring->btnStart);
+    RunUntil([ring] { return ring->ctrlPage->selectedIndex() == Ring::RESULT; }, 15);
+    RunSeconds(READING_SECONDS);
+    EXPECT_TRUE(ring->txtAddCurrency->IsShownOnStage()) << skill;
+    EXPECT_TRUE(ring->frmAward->IsShownOnStage()) << skill;
+    RunUntil(
+        [ring] {
+            const auto window = WindowManager::GetWindow<Ring>();
+            return window && &*window->skin() != ring;
+        },
+        15);
+    RunSeconds(2.1);
+    Tap(WindowManager::GetWindow<Ring>()->skin()->btnClose);
+    ExpectClosedAndRunning<Ring>();
+    // The level won on the map comes up at once, as the battle goes on: the line waits under it
+    // unseen, and is seen whole once it has gone.
+    WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::UPGRADE);
+    RunSeconds(1);
+    ASSERT_TRUE(WindowManager::IsOpenedOrOpening<BattleSelectSkillWindow>());
+    EXPECT_FALSE(screen().frmNewSkillDesc->IsShownOnStage()) << "under the pick";
+    WindowManager::CloseAllWindow();
+    bool seen = false;
+    for (int frame = 0; frame < 90 && !seen; ++frame) {
+        RunFrames(1);
+        seen = screen().frmNewSkillDesc->IsShownOnStage() &&
+               screen().frmNewSkillDesc->txtSkillName->text() == skill;
+    }
+    EXPECT_TRUE(seen) << skill;
 }
 
 TEST_F(WheelVideoTest, TheSecondRingSpinsForAWholeVideoAndClosesForAPartOne) {
