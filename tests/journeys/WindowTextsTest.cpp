@@ -364,7 +364,7 @@ protected:
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
         return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
-               SpillFaultsUnder(driver.Find(""));
+               SpillFaultsUnder(driver.Find("")) + LessonLightFaults();
     }
     void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
@@ -377,6 +377,8 @@ protected:
         }
         Note(where, Found() + BattleFaults() + drawn);
     }
+    // A look at the battle as it moves, drawn where it shows a text that the looks before have not.
+    void LookInBattle(const std::string& place) { LookNow(place, colours.FaultsInMotion(driver)); }
     void Note(const std::string& where, const std::string& found) {
         for (const std::string& line : Text::Split(found, '\n')) {
             // Once for each place, where things move from frame to frame.
@@ -399,6 +401,12 @@ protected:
             LookNow(Format("{0}, scrolled to {1:F0}", where, pane.posY()));
         }
         pane.ScrollToTop();
+    }
+    // Into a battle of the chapter, from the home page.
+    void IntoBattle() {
+        driver.Tap("btnStart");
+        driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); },
+                         30, "the battle");
     }
     // Back on the home page, with whatever pops up there answered.
     void Home() {
@@ -666,7 +674,7 @@ protected:
         UIEnemyShowAlarmFrame& alarm = *screen.frmEnemyShowAlarm;
         // The bot answers the windows that the fight brings up; they are looked at on their own.
         const auto lookNow = [&](const std::string& what) {
-            if (BattleManager::inst() && driver.windows().empty()) LookNow(where + what);
+            if (BattleManager::inst() && driver.windows().empty()) LookInBattle(where + what);
         };
         for (int page = 0; page < alarm.ctrlAlarm->pageCount() && BattleManager::inst(); ++page) {
             alarm.ctrlAlarm->SetSelectedIndex(page);
@@ -917,9 +925,7 @@ TEST_P(WindowTextsTest, EveryLessonWhereItPoints) {
 TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
     Begin();
     Home();
-    driver.Tap("btnStart");
-    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
-                     "the battle");
+    IntoBattle();
     Look("the battle");
     // The bot answers the windows that come up as it fights; each is looked at below. Looked at
     // each second, with the marks over the figures that beckon, until the angel has come and gone.
@@ -944,19 +950,19 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             }
         }
         if (!BattleManager::inst() || !driver.windows().empty()) continue;
-        LookNow(where);
+        LookInBattle(where);
         // The drops lie where they fall, under the stage strip, the clock and the top bar too.
         if (!dropsLaid && World::inst()->FindAll<DropItemBehaviour>().Count() >= FEW_DROPS) {
             dropsLaid = true;
             LayDropsUnder({"lstBattleProgress", "frmCountDown", "frmBattleLevel", "frmCoin"});
-            LookNow(Format("{0}, with its drops under its top bar", where));
+            LookInBattle(Format("{0}, with its drops under its top bar", where));
             // Where the hero stands, and at the sides of the screen, half out of sight.
             const Vec2 hero = Stage::FromWorld(BattleManager::inst()->hero->position());
             for (const Vec2& spot : {hero, Vec2(0, hero.y), Vec2(DESIGN_WIDTH, hero.y)}) {
                 LayDropsAt({spot});
                 const std::string laid =
                     Format("{0}, with its drops laid at {1:F0}, {2:F0}", where, spot.x, spot.y);
-                LookNow(laid);
+                LookInBattle(laid);
                 LookAtNamesByTheBars(laid);
             }
             // And as the hero walks away from the drops about him, looked at in every frame.
@@ -971,11 +977,19 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             driver.RunFrames(1);
         }
     }
-    // Each window is looked at as it opens, not as the fight may have left it.
+    // Each window is looked at as it opens, not as the fight may have left it; in a battle anew
+    // where one of them, as the last of its results, has ended the battle.
     WindowManager::CloseAllWindow();
     driver.RunFrames(2);
     for (const std::string& window : WindowManager::RegisteredTypes()) {
         if (!InBattle(window)) continue;
+        if (!BattleManager::inst()) {
+            // The game resumes a battle that it left unfinished as it starts.
+            Home();
+            if (!BattleManager::inst()) IntoBattle();
+            WindowManager::CloseAllWindow();
+            driver.RunFrames(2);
+        }
         if (window.starts_with("BattleSelect")) BattleModel::inst()->waitSelectSkillTimes = 1;
         // The angel's, also as it is once its skills have been drawn anew.
         Show(window, window == "BattleAngelWindow" ? std::vector<const char*>{"btnCostDiamond"}
@@ -992,7 +1006,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             WindowManager::CloseAllWindow();
             driver.RunFrames(2);
         }
-        if (!BattleManager::inst()) break;
+        if (!BattleManager::inst()) continue;
         // And as a later angel, or the first chapter's, meets the player: with no redraw.
         if (window == "BattleAngelWindow") {
             const int section = std::exchange(GameManager::inst()->Section, 1);
@@ -1002,7 +1016,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             GameManager::inst()->Section = section;
             WindowManager::CloseAllWindow();
             driver.RunFrames(2);
-            if (!BattleManager::inst()) break;
+            if (!BattleManager::inst()) continue;
         }
         // And as the first pick, which offers its redraw, with each card's words.
         if (window == "BattleSelectSkillWindow") {
@@ -1013,8 +1027,7 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             during.clear();
             WindowManager::CloseAllWindow();
             driver.RunFrames(2);
-            if (!BattleManager::inst()) break;
-            BattleModel::inst()->currBattleLv = level;
+            if (BattleManager::inst()) BattleModel::inst()->currBattleLv = level;
         }
     }
     Report();
@@ -1030,9 +1043,7 @@ constexpr double CHEST_ROOM_LOOK_SECONDS = 0.5;
 TEST_P(WindowTextsTest, TheChestRoom) {
     Begin();
     Home();
-    driver.Tap("btnStart");
-    driver.WaitUntil([&] { return driver.scene() == "BattleScene" && BattleManager::inst(); }, 30,
-                     "the battle");
+    IntoBattle();
     // The first picks answered, as a player would, and the news of the skill won gone by.
     Bot(driver).Fight(CHEST_ROOM_FIGHT);
     for (int glance = 0; glance < 100 && !driver.windows().empty(); ++glance)
@@ -1048,7 +1059,7 @@ TEST_P(WindowTextsTest, TheChestRoom) {
     for (int look = 0; look < CHEST_ROOM_LOOKS && driver.windows().Contains("SurpriseChestWindow");
          ++look) {
         driver.Wait(CHEST_ROOM_LOOK_SECONDS);
-        LookNow("the chest room");
+        LookInBattle("the chest room");
     }
     Report();
 }
@@ -1103,7 +1114,7 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             for (int look = 0; look < QUICK_LOOKS && BattleManager::inst(); ++look) {
                 bot.Fight(1.0 / QUICK_LOOKS);
                 if (BattleManager::inst() && driver.windows().empty() && !AlarmMoves())
-                    LookNow(Format("after {0} s", second));
+                    LookInBattle(Format("after {0} s", second));
             }
             if (!BattleManager::inst() || firstMapPassed()) break;
             UIBattleFrame& screen = *BattleManager::inst()->frmBattle();
@@ -1126,8 +1137,8 @@ TEST_P(WindowTextsTest, TheBattlesOfOtherKinds) {
             Message::Send(MsgType::SHOW_GET_SKILL_DESC, skills[skills.Count() - 1]->skillId);
             for (int look = 0; look < 3 * QUICK_LOOKS && driver.windows().empty(); ++look) {
                 driver.Wait(1.0 / QUICK_LOOKS);
-                LookNow(Format("after {0} s, praising {1} kills as a skill is won", second,
-                               SUPER_SKILL_KILLS));
+                LookInBattle(Format("after {0} s, praising {1} kills as a skill is won", second,
+                                    SUPER_SKILL_KILLS));
             }
         }
         driver.afterFrame = nullptr;

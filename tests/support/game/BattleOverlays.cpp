@@ -65,9 +65,6 @@ std::string DropNameFaults() {
     return faults;
 }
 
-namespace {
-
-// The text with each run of figures as one mark.
 std::string WithoutFigures(const std::string& text) {
     std::string shape;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -80,6 +77,8 @@ std::string WithoutFigures(const std::string& text) {
     }
     return shape;
 }
+
+namespace {
 
 // The lines that a text asks for by its own breaks.
 int LinesAskedFor(const std::string& text) {

@@ -16,6 +16,9 @@ class Widget;
 // tower of the others.
 std::string DropNameFaults();
 
+// The text with each run of figures as one mark.
+std::string WithoutFigures(const std::string& text);
+
 // Watches the texts of a screen that count as it is shown, such as a clock or a tally, from one
 // look to the next: one that changes only in its figures keeps the width of the plate that it is
 // written on, and is broken into lines only where it says, never where its figures push a word

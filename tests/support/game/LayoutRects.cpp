@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "game/ui/UIGuideFrame.h"
 #include "support/Rects.h"
+#include "support/game/TextFit.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
 #include "widgets/Graph.h"
@@ -430,6 +431,35 @@ void CheckRibbons(const Layer& layer, std::string& faults) {
     }
 }
 
+// A text on a plate of its own, such as a ribbon that cries a new record, hung over a large
+// picture that it was not laid out with, an emblem, a figure or a scene, keeps to a corner of it:
+// reaching further in, on both sides, it hides what the picture shows. A picture that it lies
+// wholly within is its ground; a smaller one, an icon, carries its count or its tag where it is
+// hung.
+constexpr float CORNER_SHARE = 0.2f;
+constexpr float SMALLEST_EMBLEM = 480;
+
+void CheckTagsOverPictures(const Layer& layer, std::string& faults) {
+    for (const Drawn& tag : layer.texts) {
+        if (!tag.widget->HasSolidShape()) continue;
+        const Rect plate = DrawnRectOf(*tag.widget);
+        for (const Drawn& picture : layer.pictures) {
+            if (std::max(picture.rect.width, picture.rect.height) <= SMALLEST_EMBLEM ||
+                !tag.DrawnAfter(picture) || picture.Holds(tag) ||
+                !dynamic_cast<const Image*>(picture.widget) || FillsScreen(layer, picture) ||
+                Within(plate, picture.rect, TOLERANCE) || PlacedOver(tag, picture))
+                continue;
+            const Rect shared = Intersection(plate, picture.rect);
+            if (shared.width > CORNER_SHARE * picture.rect.width &&
+                shared.height > CORNER_SHARE * picture.rect.height) {
+                Add(faults,
+                    Format("{0} at {1} lies over {2} at {3}, past its corner", NameOf(tag),
+                           Describe(plate), picture.widget->Describe(), Describe(picture.rect)));
+            }
+        }
+    }
+}
+
 // A list that cuts one of its items at an edge scrolls on to show the rest of it.
 void CheckCutItems(const Layer& layer, std::string& faults) {
     for (const Drawn& list : layer.scrolled) {
@@ -486,6 +516,7 @@ std::string LayoutFaultsOf(const Widget& layer) {
     CheckCoveredTexts(drawn, faults);
     CheckCutItems(drawn, faults);
     CheckRibbons(drawn, faults);
+    CheckTagsOverPictures(drawn, faults);
     return faults;
 }
 
@@ -620,6 +651,66 @@ std::string FaultsOver(const Rect& drawn, const std::string& name) {
                     continue;
                 Add(faults, Format("{0} at {1} lies under {2} at {3} of {4}", name, Describe(drawn),
                                    NameOf(top), Describe(onTop), NameOf(sheet)));
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// The ring of the lesson's light, as wide as its ink, and the opacity from which it hides what it
+// crosses.
+constexpr float LIGHT_RING = 8;
+constexpr float LIGHT_SEEN = 0.5f;
+
+// Its ring: the band that its ink covers, from its outer edge to its inner one, as it is grown.
+struct Ring {
+    Rect outer;
+    Rect inner;
+};
+
+Rect Around(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+void GatherLessonLights(const Widget& widget, float opacity, std::vector<Ring>& lights) {
+    if (!widget.IsShownOnStage()) return;
+    opacity *= widget.alpha() * widget.overlay.fade;
+    if (opacity < LIGHT_SEEN) return;
+    if (IsLessonLight(widget)) {
+        const Rect edge = DrawnRectOf(widget);
+        const float ink = LIGHT_RING * widget.overlay.zoom.x;
+        lights.push_back({Around(edge, ink / 2), Around(edge, -ink)});
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&widget)) {
+        for (const Ref<Widget>& child : container->children())
+            GatherLessonLights(*child, opacity, lights);
+    }
+}
+
+}  // namespace
+
+std::string LessonLightFaults() {
+    std::vector<Ring> lights;
+    const std::vector<const Widget*> sheets = SheetsOnStage();
+    for (const Widget* sheet : sheets) GatherLessonLights(*sheet, 1, lights);
+    std::string faults;
+    for (const auto& [outer, inner] : lights) {
+        for (const Widget* sheet : sheets) {
+            Layer drawn{.screen = UiRoot::inst()->RectOnStage()};
+            int order = 0;
+            Gather(*sheet, drawn, order, 1);
+            for (const Drawn& text : drawn.texts) {
+                // The words of what it frames: a button that lies within it.
+                const Button* button = ButtonAround(*text.widget);
+                if (!button || !Within(DrawnRectOf(*button), outer, TOLERANCE)) continue;
+                const Rect ink = InkOf(text);
+                if (SharesArea(ink, outer) && !Within(ink, inner, TOLERANCE)) {
+                    Add(faults,
+                        Format("{0} at {1} lies across the ring of the lesson's light at {2}",
+                               NameOf(text), Describe(ink), Describe(outer)));
+                }
             }
         }
     }

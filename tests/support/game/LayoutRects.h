@@ -37,6 +37,11 @@ std::string StageLayoutFaults();
 // the words, pictures and shapes of a sheet that floats over the scene, one line each.
 std::string FaultsOver(const Rect& drawn, const std::string& name);
 
+// Where the ring of the lesson's light, as it grows and fades, crosses a word of the button that
+// it frames: a word of its own lies wholly inside it, as the button's label, or wholly outside, as
+// a name hung under the button.
+std::string LessonLightFaults();
+
 // Where the letters of each text shown in `widget`, or in what it holds, are drawn on the stage.
 std::vector<Rect> WordsOnStage(const Widget& widget);
 

@@ -9,6 +9,7 @@
 #include "engine/gl/Bitmap.h"
 #include "playtest/Driver.h"
 #include "support/Rects.h"
+#include "support/game/BattleOverlays.h"
 #include "widgets/Container.h"
 #include "widgets/Graph.h"
 #include "widgets/Stage.h"
@@ -28,6 +29,8 @@ constexpr float PIXELS_PER_UNIT = PICTURE_WIDTH / DESIGN_WIDTH;
 constexpr int INK = 8;
 constexpr int READABLE = 40;
 constexpr double STANDING_OUT = 0.9;
+// How many looks at a moving screen judge each text, over what moves beneath it.
+constexpr int LOOKS_IN_MOTION = 3;
 // Fewer pixels of ink than this, and the text is all but covered, or drawn in its ground's colour.
 constexpr int FEWEST_INK = 6;
 // A word that an effect covers only now and then, as a sparkle passes, reads in one of these looks
@@ -118,20 +121,86 @@ int StandsOut(std::vector<int>& differences) {
     return *at;
 }
 
-}  // namespace
-
-std::string TextColourWatch::Faults(Driver& driver) {
-    const std::vector<Shown> texts = ShownTexts();
-    // A look that shows the same texts in the same places as one before, as a lesson's hand
-    // moves over a page, is not drawn again.
-    std::string shownTexts;
-    for (const Shown& text : texts) {
-        const Color colour = text.text->color();
-        shownTexts += Format("{0} {1} {2} {3} {4} {5} {6} {7} {8}\n", text.text->Describe(),
-                             text.text->text(), text.left, text.top, text.right, text.bottom,
-                             colour.r, colour.g, colour.b);
+// Of texts that wait, with what each carries, those that lie apart from one another, taken from
+// the waiting: drawn at once, each shows only its own letters.
+template <typename Carried>
+std::vector<std::pair<const Shown*, Carried>> TakeTurn(
+    std::vector<std::pair<const Shown*, Carried>>& waiting) {
+    std::vector<std::pair<const Shown*, Carried>> turn, later;
+    for (const auto& [text, carried] : waiting) {
+        const bool apart = std::ranges::none_of(turn, [&](const auto& pair) {
+            const Shown* other = pair.first;
+            return text->left < other->right && other->left < text->right &&
+                   text->top < other->bottom && other->top < text->bottom;
+        });
+        (apart ? turn : later).emplace_back(text, carried);
     }
-    if (texts.empty() || !_looked.insert(shownTexts).second) return "";
+    waiting = std::move(later);
+    return turn;
+}
+
+// Black over a light ground, white over a dark one.
+Color FarColour(const Shown& text, const Bitmap& beneath) {
+    long light = 0, count = 0;
+    for (int y = text.top; y < text.bottom; ++y) {
+        for (int x = text.left; x < text.right; ++x, ++count) {
+            const glm::ivec4 pixel = beneath.At(x, y);
+            light += pixel.r + pixel.g + pixel.b;
+        }
+    }
+    const bool lightGround = count > 0 && light > count * 3 * 128;
+    return Color::Hex(lightGround ? 0x000000 : 0xffffff);
+}
+
+// A text with words of other colours, such as a count picked out in gold, may stand out by those
+// alone: its own words, of its own colour, are judged apart. Drawn once more in a colour far from
+// its ground, the pixels that change are its own words' ink; unchanged, its colour is as far as
+// can be. Each is judged by the pixels of its box that no other text's box holds (`boxes`).
+std::string OwnWordsFaults(Driver& driver, const std::vector<Shown>& texts, const Bitmap& shown,
+                           const Bitmap& beneath, const std::vector<int>& boxes) {
+    std::vector<std::pair<const Shown*, Color>> waiting;
+    for (const Shown& text : texts) {
+        if (text.text->text().find("[color=") == std::string::npos) continue;
+        int own = 0, box = 0;
+        for (int y = text.top; y < text.bottom; ++y) {
+            for (int x = text.left; x < text.right; ++x, ++box)
+                own += boxes[y * shown.width + x] == 1;
+        }
+        // One that mostly lies on another is left to the checks of the layout.
+        if (2 * own >= box) waiting.emplace_back(&text, text.text->color());
+    }
+    std::string faults;
+    while (!waiting.empty()) {
+        const std::vector<std::pair<const Shown*, Color>> turn = TakeTurn(waiting);
+        for (const auto& [text, colour] : turn) text->text->SetColor(FarColour(*text, beneath));
+        const Bitmap far = driver.Picture(PICTURE_WIDTH);
+        for (const auto& [text, colour] : turn) {
+            text->text->SetColor(colour);
+            std::vector<int> ink;
+            for (int y = text->top; y < text->bottom; ++y) {
+                for (int x = text->left; x < text->right; ++x) {
+                    if (boxes[y * shown.width + x] == 1 &&
+                        Difference(far.At(x, y), shown.At(x, y)) >= READABLE)
+                        ink.push_back(Difference(shown.At(x, y), beneath.At(x, y)));
+                }
+            }
+            if (static_cast<int>(ink.size()) < FEWEST_INK) continue;
+            const int standsOut = StandsOut(ink);
+            if (standsOut < READABLE) {
+                faults += Format(
+                    "\n{0} \"{1}\": its words of its own colour can hardly be told from what lies "
+                    "beneath them, for all the words of other colours beside them: their ink "
+                    "differs from it by "
+                    "{2} of 255",
+                    text->text->Describe(), text->text->text(), standsOut);
+            }
+        }
+    }
+    return faults;
+}
+
+// What the screen as it stands shows of `texts` that can hardly be told from what lies beneath.
+std::string Judge(Driver& driver, const std::vector<Shown>& texts) {
     const Bitmap shown = driver.Picture(PICTURE_WIDTH);
     for (const Shown& text : texts) text.text->SetAlpha(0);
     const Bitmap beneath = driver.Picture(PICTURE_WIDTH);
@@ -168,28 +237,11 @@ std::string TextColourWatch::Faults(Driver& driver) {
     }
     // In turns of texts that lie apart, so that each shows only its own letters.
     while (!unseen.empty()) {
-        std::vector<std::pair<const Shown*, int>> turn, later;
-        for (const auto& [text, score] : unseen) {
-            const bool apart = std::ranges::none_of(turn, [&](const auto& pair) {
-                const Shown* other = pair.first;
-                return text->left < other->right && other->left < text->right &&
-                       text->top < other->bottom && other->top < text->bottom;
-            });
-            (apart ? turn : later).emplace_back(text, score);
-        }
-        unseen = std::move(later);
+        std::vector<std::pair<const Shown*, int>> turn = TakeTurn(unseen);
         std::vector<Color> colours;
         for (const auto& [text, score] : turn) {
             colours.push_back(text->text->color());
-            long light = 0, count = 0;
-            for (int y = text->top; y < text->bottom; ++y) {
-                for (int x = text->left; x < text->right; ++x, ++count) {
-                    const glm::ivec4 pixel = beneath.At(x, y);
-                    light += pixel.r + pixel.g + pixel.b;
-                }
-            }
-            const bool lightGround = count > 0 && light > count * 3 * 128;
-            text->text->SetColor(Color::Hex(lightGround ? 0x000000 : 0xffffff));
+            text->text->SetColor(FarColour(*text, beneath));
         }
         const Bitmap far = driver.Picture(PICTURE_WIDTH);
         for (size_t index = 0; index < turn.size(); ++index) {
@@ -205,6 +257,14 @@ std::string TextColourWatch::Faults(Driver& driver) {
         }
     }
     std::string faults;
+    // What is not told from its ground at all is not judged again by its own words.
+    std::vector<Shown> told;
+    for (const Shown& text : texts) {
+        if (std::ranges::none_of(judged, [&](const auto& pair) {
+                return pair.first == &text && pair.second < READABLE;
+            }))
+            told.push_back(text);
+    }
     for (const auto& [text, standsOut] : judged) {
         if (standsOut < READABLE) {
             faults += Format(
@@ -213,7 +273,47 @@ std::string TextColourWatch::Faults(Driver& driver) {
                 text->text->Describe(), text->text->text(), standsOut);
         }
     }
-    return faults;
+    return faults + OwnWordsFaults(driver, told, shown, beneath, boxes);
+}
+
+}  // namespace
+
+std::string TextColourWatch::Faults(Driver& driver) {
+    const std::vector<Shown> texts = ShownTexts();
+    // A look that shows the same texts in the same places as one before, as a lesson's hand
+    // moves over a page, is not drawn again.
+    std::string shownTexts;
+    for (const Shown& text : texts) {
+        const Color colour = text.text->color();
+        shownTexts += Format("{0} {1} {2} {3} {4} {5} {6} {7} {8}\n", text.text->Describe(),
+                             text.text->text(), text.left, text.top, text.right, text.bottom,
+                             colour.r, colour.g, colour.b);
+    }
+    if (texts.empty() || !_looked.insert(shownTexts).second) return "";
+    return Judge(driver, texts);
+}
+
+std::string TextColourWatch::FaultsInMotion(Driver& driver) {
+    // A text that fades in or out, or whose plate does, is judged once it has come in.
+    std::vector<Shown> texts = ShownTexts();
+    std::erase_if(texts, [](const Shown& text) {
+        if (text.text->alpha() * text.text->overlay.fade < 1) return true;
+        for (Ref<Container> up = text.text->parent(); up; up = up->parent()) {
+            if (up->alpha() * up->overlay.fade < 1) return true;
+        }
+        return false;
+    });
+    // Drawn only when a text shows what no look before has shown of it: a new text, a new colour,
+    // or its words with other figures or in another place but for the first few.
+    bool fresh = false;
+    for (const Shown& text : texts) {
+        const Color colour = text.text->color();
+        const std::string key =
+            Format("{0} {1} {2} {3} {4}", text.text->Describe(), WithoutFigures(text.text->text()),
+                   colour.r, colour.g, colour.b);
+        fresh = ++_movingLooks[key] <= LOOKS_IN_MOTION || fresh;
+    }
+    return fresh ? Judge(driver, texts) : "";
 }
 
 std::string EffectCoverWatch::Faults(Driver& driver) {

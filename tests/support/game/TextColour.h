@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -16,9 +17,15 @@ class Driver;
 class TextColourWatch {
 public:
     std::string Faults(Driver& driver);
+    // The same, for a screen that moves from one look to the next, as a battle's: a text is judged
+    // at its first few looks that show it in its colour, whatever its figures and its place, and a
+    // look is drawn only where it shows such a text.
+    std::string FaultsInMotion(Driver& driver);
 
 private:
     std::set<std::string> _looked;
+    // How often each text, by its words without their figures and its colour, has been shown.
+    std::map<std::string, int> _movingLooks;
 };
 
 // Where an effect that the stage shows, a light behind a prize or its sparkles, takes the ink of

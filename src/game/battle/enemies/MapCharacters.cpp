@@ -69,7 +69,7 @@ void LuckyStarBehaviour::ChoosePlace() {
 }
 
 void LuckyStarBehaviour::OnTouched() {
-    OpenWindow();
+    Meet();
     Leave();
 }
 

@@ -91,6 +91,8 @@ class BattleForgingWindow : public WindowOf<UIBattleForgingFrame> {
 public:
     BattleForgingWindow() : WindowOf(FULL_SCREEN) {}
 
+    void Dispose() override;
+
 private:
     void InitControl() override;
     void StartRepick();
