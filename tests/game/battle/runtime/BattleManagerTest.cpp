@@ -231,14 +231,14 @@ TEST_F(BattleManagerTest, AGiftStillBeingChosenWhenTheBattleIsKilledWaitsOnTheRe
         WindowManager::CloseAllWindow();
         RunFrames(2);
         ASSERT_FALSE(WindowManager::HasWindowInStage());
-        // The forge saves nothing as it closes; the pick that it may open does.
-        if (npc == NpcType::BATTLE_FORGING)
-            battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
 
+        // The forge saves nothing as it closes: only a pick that it opens would have changed
+        // anything, and that pick saves.
+        const bool saved = npc != NpcType::BATTLE_FORGING;
         *doors = 0;
         kill();
-        EXPECT_TRUE(characters().empty());
-        EXPECT_EQ(*doors, 1);
+        EXPECT_EQ(characters().empty(), saved);
+        EXPECT_EQ(*doors, saved ? 1 : 0);
         LeaveBattle();
     }
 }
