@@ -237,7 +237,6 @@ void BattleManager::OnEnterMap() {
     if (battle().currMapSurpriseType != SurprisePlayType::NONE) return;
     battle().currMapPassed = false;
     battle().currMapNpcDialogComplete = battle().currMapInfo().npcType == NpcType::NONE;
-    battle().currMapNpcOfferOpen = false;
 
     CreateMapAndObstacles(battle().currMapIndex + MAPS_TO_EACH_SIDE);
     HideAssistantHeros();

@@ -14,9 +14,8 @@ constexpr std::string_view DURATION = "duration";
 constexpr std::string_view ASSISTANTS = "assistantHeroJsonData";
 // Whether the current map's character has had its turn. Progress is saved as a map is passed,
 // before the hero walks up to the wheel, angel or devil waiting there, so without this a battle
-// killed in between would go on without it. While its window is open and has not yet given its
-// gift, it has not: the battle goes on with the gift still to choose. Records written before it
-// was kept lack it, and go on as they always did: with the character gone.
+// killed in between would go on without it. Records written before it was kept lack it, and go on
+// as they always did: with the character gone.
 constexpr std::string_view CHARACTER_MET = "currMapNpcDialogComplete";
 
 // Each record lists its keys once, for these two. Lists and maps are `Nested`: a JSON document
@@ -85,7 +84,7 @@ Json WholeProgress(const BattleModel& battle) {
     Writer record;
     VisitProgress(record, battle);
     record.Plain(DURATION, battle.gameDuration());
-    record.Plain(CHARACTER_MET, battle.currMapNpcDialogComplete && !battle.currMapNpcOfferOpen);
+    record.Plain(CHARACTER_MET, battle.currMapNpcDialogComplete);
     Json assistants;
     for (const auto& hero : battle.lstAssistantHeroInfo) {
         Writer assistant;

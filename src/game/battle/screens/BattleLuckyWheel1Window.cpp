@@ -192,7 +192,6 @@ void BattleLuckyWheel1Window::ShowFinalAward() {
 }
 
 void BattleLuckyWheel1Window::GiveReward(bool bMulti) {
-    MarkOfferGiven();
     const ChiefWheelData& prize = _awardList[_awardIndex];
     if (prize.count <= 0) return;
     const int amount = prize.count * (bMulti ? TRIPLE : 1);

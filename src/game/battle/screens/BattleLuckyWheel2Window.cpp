@@ -190,7 +190,6 @@ void BattleLuckyWheel2Window::ShowFinalAward() {
 }
 
 void BattleLuckyWheel2Window::GiveReward() {
-    MarkOfferGiven();
     const BossWheelData& prize = _awardList[_awardIndex];
     if (prize.count > 0) {
         const int amount = prize.currencyType == CurrencyType::COIN ? CoinsOf(prize) : prize.count;

@@ -117,7 +117,6 @@ void BattleMysteryManWindow::RefreshHasRestoreHpPotionCount() {
 }
 
 void BattleMysteryManWindow::RestoreAllHpHandle(UsePotionType type) {
-    MarkOfferGiven();
     const BattleHeroInfo& hero = MainHero();
     const float ratio = static_cast<float>(static_cast<double>(hero.currHp) / hero.hpMax);
     AnalysticsUtil::CollectAcceptBattleMysteryManEvent(ratio, type);

@@ -184,65 +184,6 @@ TEST_F(BattleManagerTest, AResumedMapKeepsTheWheelTheHeroHadNotYetMet) {
     EXPECT_EQ(*doors, 1);
 }
 
-// The battle is saved while a character's window is open, as a skill pick closing over it does,
-// and then killed: the gift the player was choosing waits on the resumed map. Once its window has
-// closed, having given it, the next resume goes on without the character.
-TEST_F(BattleManagerTest, AGiftStillBeingChosenWhenTheBattleIsKilledWaitsOnTheResumedMap) {
-    const auto kill = [] {
-        const std::string progress = Prefs::GetString(PrefsKey::BATTLE_PROGRESS_INFO);
-        LeaveBattle();
-        WindowManager::CloseAllWindow();
-        RunFrames(2);
-        Prefs::SetString(PrefsKey::BATTLE_PROGRESS_INFO, progress);
-        battle().enterNotCompleteBattle = true;
-        battle().ReadBattleProgressInfo();
-        StartBattle();
-    };
-    const auto characters = [] { return World::inst()->FindAll<MapCharacterBehaviour>(); };
-    const auto meet = [&] {
-        RunSeconds(1);
-        manager().hero->SetPosition(characters()[0]->object().position());
-        RunFrames(3);
-        ASSERT_TRUE(characters().empty());
-    };
-    for (const NpcType npc :
-         {NpcType::ANGEL, NpcType::DEVIL, NpcType::BOSS_WHEEL, NpcType::CHIEF,
-          NpcType::ADD_HP_MYSTERY_MAN, NpcType::LUCKY_STAR, NpcType::BATTLE_FORGING}) {
-        SCOPED_TRACE(static_cast<int>(npc));
-        BattleModel::DeleteResumeRecords();
-        Prepare();
-        battle().enterBattleCount = 3;
-        battle().lstBattleMapInfo[2].npcType = npc;
-        StartBattle();
-        heroInfo().currHpRatio = 0.5f;
-        Enter(2);
-        for (int wave = 0; wave < 2; ++wave) ClearWave();
-        meet();
-        ASSERT_TRUE(WindowManager::HasWindowInStage());
-        battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
-        const auto doors = Count(MsgType::OPEN_MAP_DOOR);
-        kill();
-
-        ASSERT_EQ(characters().Count(), 1);
-        EXPECT_EQ(characters()[0]->mapIndex, 2);
-        EXPECT_EQ(*doors, 0);
-        meet();
-        EXPECT_EQ(*doors, 1);
-        WindowManager::CloseAllWindow();
-        RunFrames(2);
-        ASSERT_FALSE(WindowManager::HasWindowInStage());
-
-        // The forge saves nothing as it closes: only a pick that it opens would have changed
-        // anything, and that pick saves.
-        const bool saved = npc != NpcType::BATTLE_FORGING;
-        *doors = 0;
-        kill();
-        EXPECT_EQ(characters().empty(), saved);
-        EXPECT_EQ(*doors, saved ? 1 : 0);
-        LeaveBattle();
-    }
-}
-
 TEST_F(BattleManagerTest, EachClearedWaveBringsTheNextAndTheLastPassesTheMap) {
     StartBattle();
     const auto passes = Count(MsgType::PASS_MAP);
