@@ -102,7 +102,7 @@ public:
         PlaceFileObstacles();
         LinkPortals();
         PlaceStartTrigger();
-        if (KeepsOwnCharacter() && BattleManager::HasNpc(_index)) {
+        if (KeepsCharacters() && BattleManager::HasNpc(_index)) {
             _manager.CreateNpc(_index, battle().lstBattleMapInfo[_index].npcType);
         }
         if (battle().IsTutorial()) {
@@ -138,14 +138,9 @@ private:
         return found;
     }
 
-    // The characters up to where a section is resumed have had their turn, but for one on the
-    // current map that the hero had not yet met.
+    // The characters up to where a section is resumed have had their turn.
     bool KeepsCharacters() const {
         return IsAhead() || !battle().IsSectionBattle() || !battle().enterNotCompleteBattle;
-    }
-    bool KeepsOwnCharacter() const {
-        return KeepsCharacters() ||
-               (_index == battle().currMapIndex && !battle().currMapNpcDialogComplete);
     }
 
     bool IsLeftOut(const SceneObject& prototype) const {

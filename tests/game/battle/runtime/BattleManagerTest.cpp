@@ -6,7 +6,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "game/battle/enemies/MapCharacters.h"
 #include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -17,7 +16,6 @@
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/MapStartTriggerBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
-#include "game/battle/screens/BattleLuckyWheel2Window.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -136,9 +134,7 @@ TEST_F(BattleManagerTest, TheStripMovesOnWithTheHeroAndItsFloorsAbut) {
 TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) {
     battle().enterNotCompleteBattle = true;
     battle().currMapIndex = 5;
-    // Saved after the hero had met it.
     battle().lstBattleMapInfo[5].npcType = NpcType::ANGEL;
-    battle().currMapNpcDialogComplete = true;
     const auto doors = Count(MsgType::OPEN_MAP_DOOR);
     StartBattle();
 
@@ -146,41 +142,6 @@ TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) 
     EXPECT_FLOAT_EQ(manager().hero->position().z, PlacedMap::Current().nearEdge() + 2.25f);
     EXPECT_EQ(manager().liveEnemyCount, 0);
     EXPECT_EQ(battle().GetSectionEnterCount(1), 1);
-    EXPECT_EQ(*doors, 1);
-}
-
-// The battle is saved as a map is passed, and killed before the hero walks up to its wheel: the
-// wheel waits on the resumed map, with the door shut, until the hero has met it, and once its
-// window has closed the next resume goes on without it.
-TEST_F(BattleManagerTest, AResumedMapKeepsTheWheelTheHeroHadNotYetMet) {
-    battle().lstBattleMapInfo[5].npcType = NpcType::BOSS_WHEEL;
-    StartBattle();
-    Enter(5);
-    for (int wave = 0; wave < 2; ++wave) ClearWave();
-    ASSERT_TRUE(battle().currMapPassed);
-    const auto resume = [] {
-        LeaveBattle();
-        battle().enterNotCompleteBattle = true;
-        battle().ReadBattleProgressInfo();
-        StartBattle();
-    };
-    const auto doors = Count(MsgType::OPEN_MAP_DOOR);
-    resume();
-
-    const List<Ref<BossWheelBehaviour>> wheels = World::inst()->FindAll<BossWheelBehaviour>();
-    ASSERT_EQ(wheels.Count(), 1);
-    EXPECT_EQ(wheels[0]->mapIndex, 5);
-    EXPECT_EQ(*doors, 0);
-    manager().hero->SetPosition(wheels[0]->object().position());
-    RunFrames(3);
-    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<BattleLuckyWheel2Window>());
-    EXPECT_EQ(*doors, 1);
-    WindowManager::CloseAllWindow();
-    RunFrames(2);
-
-    *doors = 0;
-    resume();
-    EXPECT_TRUE(World::inst()->FindAll<BossWheelBehaviour>().empty());
     EXPECT_EQ(*doors, 1);
 }
 
