@@ -138,7 +138,9 @@ private:
         return found;
     }
 
-    // The characters up to where a section is resumed have had their turn.
+    // The characters up to where a section is resumed have had their turn, the current map's
+    // included: a battle stopped before the hero reaches its wheel, angel or devil, or with its
+    // window open, goes on without it, so that closing the game never draws an offer again.
     bool KeepsCharacters() const {
         return IsAhead() || !battle().IsSectionBattle() || !battle().enterNotCompleteBattle;
     }
