@@ -6,6 +6,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "game/battle/enemies/MapCharacterBehaviour.h"
 #include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -134,11 +135,17 @@ TEST_F(BattleManagerTest, TheStripMovesOnWithTheHeroAndItsFloorsAbut) {
 TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) {
     battle().enterNotCompleteBattle = true;
     battle().currMapIndex = 5;
-    battle().lstBattleMapInfo[5].npcType = NpcType::ANGEL;
+    for (const int index : {4, 5, 6}) battle().lstBattleMapInfo[index].npcType = NpcType::ANGEL;
     const auto doors = Count(MsgType::OPEN_MAP_DOOR);
     StartBattle();
 
     EXPECT_THAT(Floors(), ElementsAre(3, 4, 5, 6, 7));
+    // The characters up to the map it stands on have had their turn; those ahead still wait.
+    List<int> characters;
+    for (const auto& character : World::inst()->FindAll<MapCharacterBehaviour>()) {
+        characters.Add(character->mapIndex);
+    }
+    EXPECT_THAT(characters, ElementsAre(6));
     EXPECT_FLOAT_EQ(manager().hero->position().z, PlacedMap::Current().nearEdge() + 2.25f);
     EXPECT_EQ(manager().liveEnemyCount, 0);
     EXPECT_EQ(battle().GetSectionEnterCount(1), 1);
