@@ -191,6 +191,16 @@ TEST_F(BattleEntry, AnInterruptedBattleGoesOnWhereItWasSaved) {
     battle().lstDropedInfo = Drops("101x3");
     battle().gamePreBattleDuration = 90;
     battle().SaveBattleProgressInfo(ALL);
+    const Json progress = Json::Parse(Prefs::GetString(PrefsKey::BATTLE_PROGRESS_INFO));
+    List<std::string> keys;
+    for (const Json::Member& member : progress.members()) keys.Add(member.name);
+    EXPECT_THAT(
+        keys,
+        ElementsAre("currMapIndex", "currBattleLv", "currBattleExperience", "currHpRatio",
+                    "currEnergyRatio", "totalEnemyWaveIndex", "lstSelectedBattleSkill",
+                    "lstReduceHpRatio", "getedCoin", "enemyDropCoin", "getedDiamond",
+                    "lstDropedInfo", "selectedAssistantHero", "waitSelectSkillTimes",
+                    "leftReviveTimes", "leftFreeReviveTimes", "duration", "assistantHeroJsonData"));
     battle().leftReviveTimes = 5;
     battle().getedDiamond = 99;
     battle().SaveBattleProgressInfo(REVIVE_INFO);
