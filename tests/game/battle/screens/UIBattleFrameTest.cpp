@@ -417,6 +417,17 @@ TEST_F(BattleFrame, TheNewSkillsLineWaitsForTheWindowThatCoversIt) {
               SkillModel::inst()->GetSkillData(FULL_RACK)->skillName_t());
     RunSeconds(LONGER_THAN_THE_LINE);
     EXPECT_LT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
+
+    // The guide's speech lets the battle run beneath it, and the line with it: it is seen as it
+    // plays, not spent unseen.
+    WindowManager::Open<BattleGuideDialogWindow>();
+    RunSeconds(0.6);
+    ASSERT_TRUE(WindowManager::HasWindowInStage());
+    ASSERT_EQ(Time::Scale(), 1);
+    Message::Send(MsgType::SHOW_GET_SKILL_DESC, FULL_RACK);
+    RunSeconds(0.8);
+    EXPECT_TRUE(screen().frmNewSkillDesc->IsShownOnStage());
+    EXPECT_GT(screen().frmNewSkillDesc->overlay.fade, 0.5f);
 }
 
 TEST_F(BattleFrame, TheLevelBadgePopsAloneAndStaysClearOfThePauseButton) {
