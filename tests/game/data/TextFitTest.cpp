@@ -6,8 +6,10 @@
 #include "engine/data/Resources.h"
 #include "game/data/GameEncrypt.h"
 #include "game/data/GameText.h"
+#include "game/data/JsonTool.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
+#include "game/liveops/AchievementRewardModel.h"
 #include "support/Rects.h"
 #include "support/TestSupport.h"
 #include "support/game/Languages.h"
@@ -322,6 +324,44 @@ TEST_P(TextFit, TheChipShopButtonKeepsAOneWordNameOnOneLine) {
     const TextField& name = *button.fields.front();
     const int words = 1 + static_cast<int>(std::ranges::count(name.text(), ' '));
     EXPECT_LE(name.textLayout().lineCount(), words) << name.text();
+}
+
+// The home page's trophy button names the next reward's chapter and wave with each number beside
+// its word and no word broken, for every rung of the ladder in each of its four wordings.
+TEST_P(TextFit, TheTrophyButtonKeepsEachNumberWithItsWord) {
+    constexpr int CAMPAIGN = 1;
+    UseLanguage(GetParam().langueCode);
+    const Built button("Main", "AchievementBtn");
+    ASSERT_TRUE(button.root);
+    TextField& next = *button.root->Get<TextField>("txtNextReward");
+    int chapters = 0;
+    ReadTable("Data/SectionData", [&](const Json& sections) {
+        for (const Json& section : sections.items())
+            chapters += section.At("sectionGroup").AsInt() == CAMPAIGN;
+    });
+    std::set<int> grades;
+    for (const AchievementRewardData& rung :
+         LoadTable<List<AchievementRewardData>>("Data/AchievementRewardData"))
+        grades.insert(rung.grade);
+    ASSERT_GT(chapters, 5);
+    ASSERT_FALSE(grades.empty());
+    std::string faults;
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        for (const int grade : grades) {
+            for (const std::string& text :
+                 {GameText::ARICHIEVEMENT_REWARD_BOTTOM(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_BOTTOM_CHALLENGE(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM_CHALLENGE(chapter, grade)}) {
+                next.SetText(text);
+                const auto fault = TextFitFaultOf(next, GetParam());
+                if (fault && (Text::Contains(*fault, "alone on a line") ||
+                              Text::Contains(*fault, "breaks a word")))
+                    faults += Format("\n\"{0}\": {1}", text, *fault);
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
