@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/canvas/ShapedText.h"
 #include "engine/core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
@@ -362,6 +363,25 @@ TEST_P(TextFit, TheTrophyButtonKeepsEachNumberWithItsWord) {
         }
     }
     EXPECT_EQ(faults, "");
+}
+
+// The daily gifts' angel says its line in whole phrases: in a language that writes spaces between
+// them, as Thai does between its clauses, each line breaks at a space, never between the words of
+// a phrase that would fit on the line below ("...ใหม่รอ" above, "อยู่!" alone below).
+TEST_P(TextFit, TheDailyAngelBreaksItsLineBetweenPhrases) {
+    UseLanguage(GetParam().langueCode);
+    const Built holder("SignIn", "SignInAngelHolder");
+    ASSERT_TRUE(holder.root);
+    const auto bubble = std::ranges::find_if(
+        holder.fields, [](const TextField* field) { return field->name == "title"; });
+    ASSERT_NE(bubble, holder.fields.end());
+    const TextField& line = **bubble;
+    if (!Text::Contains(line.text(), " ")) return;
+    const std::vector<std::string>& lines = line.textLayout().shaped()->lines;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        EXPECT_TRUE(lines[index - 1].ends_with(' ') || lines[index].starts_with(' '))
+            << "\"" << lines[index - 1] << "\" above \"" << lines[index] << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),
