@@ -323,7 +323,7 @@ const Term TERMS[] = {
       {LangueCode::fr, {"membre suprême"}},
       {LangueCode::ru, {"ремиум-подписк"}},
       {LangueCode::vi, {"hội viên tối thượng"}},
-      {LangueCode::th, {"สมาชิกสุพรีม"}}}},
+      {LangueCode::th, {"สมาชิกซูพรีม"}}}},
     // A membership runs for its days and is bought again to run on: the test store renews
     // nothing by itself, and its offer and its sheet both say so. Each word holds the "not" with
     // the renewal, so that a text that says the membership renews fails.

@@ -53,11 +53,6 @@ void MapCharacterBehaviour::OnTriggerEnter(Collider& other) {
 
 void MapCharacterBehaviour::OnTouched() {
     Leave();
-    Meet();
-}
-
-void MapCharacterBehaviour::Meet() {
-    BattleModel::inst()->currMapNpcOfferOpen = true;
     OpenWindow();
 }
 

@@ -23,8 +23,6 @@ protected:
     virtual void ChoosePlace() {}
     // Its business is done, and the door may open.
     void Leave();
-    // Opens its window, which gives what the character offers.
-    void Meet();
 
 private:
     void OnPassMap();

@@ -69,7 +69,7 @@ void LuckyStarBehaviour::ChoosePlace() {
 }
 
 void LuckyStarBehaviour::OnTouched() {
-    Meet();
+    OpenWindow();
     Leave();
 }
 

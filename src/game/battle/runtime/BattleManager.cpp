@@ -186,9 +186,7 @@ void BattleManager::StartFirstMap() {
     battle().currMapPassed = true;
     Message::Send(MsgType::PASS_MAP);
     if (battle().IsSectionBattle() && !resumed) SendMapPassEvent();
-    // A resumed map's character waits still if the hero had not yet met it.
-    const bool met = resumed && battle().currMapNpcDialogComplete;
-    battle().currMapNpcDialogComplete = met || !HasNpc(mapIndex);
+    battle().currMapNpcDialogComplete = resumed || !HasNpc(mapIndex);
 }
 
 void BattleManager::RestoreExpeditionBattle(const ExpeditionBattleProgress& progress) {

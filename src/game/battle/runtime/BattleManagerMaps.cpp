@@ -102,7 +102,7 @@ public:
         PlaceFileObstacles();
         LinkPortals();
         PlaceStartTrigger();
-        if (KeepsOwnCharacter() && BattleManager::HasNpc(_index)) {
+        if (KeepsCharacters() && BattleManager::HasNpc(_index)) {
             _manager.CreateNpc(_index, battle().lstBattleMapInfo[_index].npcType);
         }
         if (battle().IsTutorial()) {
@@ -138,14 +138,11 @@ private:
         return found;
     }
 
-    // The characters up to where a section is resumed have had their turn, but for one on the
-    // current map that the hero had not yet met.
+    // The characters up to where a section is resumed have had their turn, the current map's
+    // included: a battle stopped before the hero reaches its wheel, angel or devil, or with its
+    // window open, goes on without it, so that closing the game never draws an offer again.
     bool KeepsCharacters() const {
         return IsAhead() || !battle().IsSectionBattle() || !battle().enterNotCompleteBattle;
-    }
-    bool KeepsOwnCharacter() const {
-        return KeepsCharacters() ||
-               (_index == battle().currMapIndex && !battle().currMapNpcDialogComplete);
     }
 
     bool IsLeftOut(const SceneObject& prototype) const {

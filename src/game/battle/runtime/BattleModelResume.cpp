@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::string_view DURATION = "duration";
 constexpr std::string_view ASSISTANTS = "assistantHeroJsonData";
-// Whether the current map's character has had its turn. Progress is saved as a map is passed,
-// before the hero walks up to the wheel, angel or devil waiting there, so without this a battle
-// killed in between would go on without it. While its window is open and has not yet given its
-// gift, it has not: the battle goes on with the gift still to choose. Records written before it
-// was kept lack it, and go on as they always did: with the character gone.
-constexpr std::string_view CHARACTER_MET = "currMapNpcDialogComplete";
 
 // Each record lists its keys once, for these two. Lists and maps are `Nested`: a JSON document
 // inside a text.
@@ -85,7 +79,6 @@ Json WholeProgress(const BattleModel& battle) {
     Writer record;
     VisitProgress(record, battle);
     record.Plain(DURATION, battle.gameDuration());
-    record.Plain(CHARACTER_MET, battle.currMapNpcDialogComplete && !battle.currMapNpcOfferOpen);
     Json assistants;
     for (const auto& hero : battle.lstAssistantHeroInfo) {
         Writer assistant;
@@ -172,8 +165,6 @@ void BattleModel::ReadBattleProgressInfo() {
     VisitProgress(record, *this);
     const Json* duration = record.json.Find(DURATION);
     gamePreBattleDuration = duration ? duration->AsFloat() : 0;
-    const Json* met = record.json.Find(CHARACTER_MET);
-    currMapNpcDialogComplete = !met || met->AsBool();
     if (const Json* assistants = record.json.Find(ASSISTANTS)) {
         for (const Json& item : assistants->items()) {
             Reader assistant{item};

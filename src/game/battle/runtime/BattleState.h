@@ -100,9 +100,6 @@ struct BattleState {
     bool currMapPassed = false;
     // Its character has been dealt with.
     bool currMapNpcDialogComplete = false;
-    // The hero has walked into it, and its window has not yet given what it offers. The character
-    // is gone from the map, but a battle interrupted now goes on with it waiting again.
-    bool currMapNpcOfferOpen = false;
     // The latest wave of this map, and of the whole battle; -1 before the first.
     int currEnemyWaveIndex = -1;
     int totalEnemyWaveIndex = -1;

@@ -54,6 +54,9 @@ DropList BattleTool::GetResultDropInfo() {
             drops.Add(
                 DropInfo::Create(ItemModel::GetCurrencyItemIdByCount(currency, count), count));
     };
+    // The diamond and coin bags are what the battle gathered, the wheels' prizes included: the
+    // same diamonds the wheel showed come back here, paid once. The player-level bonus is not in
+    // this list; the level-up window shows it.
     addCurrency(CurrencyType::DIAMOND, battle.getedDiamond);
     addCurrency(CurrencyType::COIN, Math::RoundToInt(battle.getedCoin));
     if (const int experience = GetBattleEndExp(); experience > 0)

@@ -2,7 +2,6 @@
 
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/screens/BattleSelectSkillWindow.h"
-#include "game/battle/screens/CharacterParts.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
@@ -98,12 +97,6 @@ void BattleForgingWindow::InitControl() {
                 }),
                 {this, &BattleForgingWindow::StartRepick});
     skin()->btnClose->onClick.Add(this, &BattleForgingWindow::OnCloseBtnClick);
-}
-
-// Unlike the other characters' windows it saves nothing: the pick it opens does.
-void BattleForgingWindow::Dispose() {
-    if (!isDisposed()) MarkOfferGiven();
-    WindowOf::Dispose();
 }
 
 void BattleForgingWindow::StartRepick() {

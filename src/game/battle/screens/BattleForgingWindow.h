@@ -91,8 +91,6 @@ class BattleForgingWindow : public WindowOf<UIBattleForgingFrame> {
 public:
     BattleForgingWindow() : WindowOf(FULL_SCREEN) {}
 
-    void Dispose() override;
-
 private:
     void InitControl() override;
     void StartRepick();

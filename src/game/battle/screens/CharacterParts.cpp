@@ -37,8 +37,6 @@ void ShowCharacter(Graph& holder, const std::string& templatePath, float scale) 
     }
 }
 
-void MarkOfferGiven() { BattleModel::inst()->currMapNpcOfferOpen = false; }
-
 void SaveBattleProgress() {
     if (!BattleManager::inst()) return;
     BattleModel::inst()->SaveBattleProgressInfo(BattleSaveProgressType::ALL);

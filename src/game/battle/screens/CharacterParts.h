@@ -32,19 +32,12 @@ void ShowCharacter(Graph& holder, const std::string& templatePath, float scale);
 // Writes the record from which a section battle resumes. Outside a battle it does nothing.
 void SaveBattleProgress();
 
-// The map's character has given what it offered, or the player has turned it down: from now on an
-// interrupted battle goes on without it.
-void MarkOfferGiven();
-
 // A window that saves the battle as it goes, so that what it gave survives an interruption.
 template <class Skin>
 class CharacterWindow : public WindowOf<Skin> {
 public:
     void Dispose() override {
-        if (!this->isDisposed()) {
-            MarkOfferGiven();
-            SaveBattleProgress();
-        }
+        if (!this->isDisposed()) SaveBattleProgress();
         WindowOf<Skin>::Dispose();
     }
 

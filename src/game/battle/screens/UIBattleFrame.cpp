@@ -105,9 +105,10 @@ void UIBattleFrame::OnFrameUpdate() {
     if (battle.battleType == BattleType::EXPEDITION_BATTLE) UpdateExpeditionBattleTime();
     UpdateCountDown();
     if (txtDPS->visible()) UpdateDPS();
-    // The line of a skill just won waits unseen under a window over the battle, such as the next
-    // pick that comes up as a wheel closes; its clock is the battle's, which stands still with it.
-    frmNewSkillDesc->SetVisible(!WindowManager::HasWindowInStage());
+    // The line of a skill just won waits unseen under a window that holds the battle, such as the
+    // next pick that comes up as a wheel closes; its clock is the battle's, which stands still
+    // with it. Under a window the battle runs beneath, it plays on and is seen.
+    frmNewSkillDesc->SetVisible(!UiRoot::inst()->hasModalWindow());
 }
 
 float UIBattleFrame::TopRowsBottom() {

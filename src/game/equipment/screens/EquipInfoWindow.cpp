@@ -233,6 +233,9 @@ void EquipInfoWindow::OnEquipInfoUpdate(EquipOperation operation) {
     if (operation == EquipOperation::RESET) return Close();
     if (operation != EquipOperation::UPGRADE || _currShowLv >= _equipInfo->equipLv) return;
 
+    // The piece, its price and the attribute row are final at once; only the level line counts up,
+    // one level every half second, so a jump of ten levels reads its true level five seconds later.
+    // The attribute row adds each level's gain, so ten levels at +4 show +40 in one go.
     TimeManager::Remove(_levelCount);
     ShowNextLevel();
     if (const int remaining = _equipInfo->equipLv - _currShowLv; remaining > 0) {

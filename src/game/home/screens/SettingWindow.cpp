@@ -226,6 +226,8 @@ void SettingWindow::OnSyncDataBtnClick() {
 void SettingWindow::OnSignedIn(const FirebaseAuthResult& result) {
     const char* provider = FIREBASE_PROVIDER_ID::GOOGLE;
     if (!result.succeed) {
+        // A sign-in the player cancels comes back as a failure with code -1 ("google login
+        // canceled"), and is told as one: this window has one answer for every refused sign-in.
         Log::Warning("{0} Login failed. errCode {1}, {2}", provider, result.errCode, result.errMsg);
         skin()->btnSyncData->ctrlSyncData->SetSelectedIndex(0);
         Unlock();

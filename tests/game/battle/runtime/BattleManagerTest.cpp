@@ -6,7 +6,6 @@
 #include "engine/draw/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "game/battle/enemies/MapCharacters.h"
 #include "game/battle/enemies/ObstacleBehaviourBase.h"
 #include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/hero/HeroBulletData.h"
@@ -17,7 +16,6 @@
 #include "game/battle/runtime/BattleTool.h"
 #include "game/battle/runtime/MapStartTriggerBehaviour.h"
 #include "game/battle/runtime/PlacedMap.h"
-#include "game/battle/screens/BattleLuckyWheel2Window.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameModel.h"
@@ -136,9 +134,7 @@ TEST_F(BattleManagerTest, TheStripMovesOnWithTheHeroAndItsFloorsAbut) {
 TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) {
     battle().enterNotCompleteBattle = true;
     battle().currMapIndex = 5;
-    // Saved after the hero had met it.
     battle().lstBattleMapInfo[5].npcType = NpcType::ANGEL;
-    battle().currMapNpcDialogComplete = true;
     const auto doors = Count(MsgType::OPEN_MAP_DOOR);
     StartBattle();
 
@@ -147,100 +143,6 @@ TEST_F(BattleManagerTest, AResumedBattleStandsOnAPassedMapAndIsNotCountedAgain) 
     EXPECT_EQ(manager().liveEnemyCount, 0);
     EXPECT_EQ(battle().GetSectionEnterCount(1), 1);
     EXPECT_EQ(*doors, 1);
-}
-
-// The battle is saved as a map is passed, and killed before the hero walks up to its wheel: the
-// wheel waits on the resumed map, with the door shut, until the hero has met it, and once its
-// window has closed the next resume goes on without it.
-TEST_F(BattleManagerTest, AResumedMapKeepsTheWheelTheHeroHadNotYetMet) {
-    battle().lstBattleMapInfo[5].npcType = NpcType::BOSS_WHEEL;
-    StartBattle();
-    Enter(5);
-    for (int wave = 0; wave < 2; ++wave) ClearWave();
-    ASSERT_TRUE(battle().currMapPassed);
-    const auto resume = [] {
-        LeaveBattle();
-        battle().enterNotCompleteBattle = true;
-        battle().ReadBattleProgressInfo();
-        StartBattle();
-    };
-    const auto doors = Count(MsgType::OPEN_MAP_DOOR);
-    resume();
-
-    const List<Ref<BossWheelBehaviour>> wheels = World::inst()->FindAll<BossWheelBehaviour>();
-    ASSERT_EQ(wheels.Count(), 1);
-    EXPECT_EQ(wheels[0]->mapIndex, 5);
-    EXPECT_EQ(*doors, 0);
-    manager().hero->SetPosition(wheels[0]->object().position());
-    RunFrames(3);
-    EXPECT_TRUE(WindowManager::IsOpenedOrOpening<BattleLuckyWheel2Window>());
-    EXPECT_EQ(*doors, 1);
-    WindowManager::CloseAllWindow();
-    RunFrames(2);
-
-    *doors = 0;
-    resume();
-    EXPECT_TRUE(World::inst()->FindAll<BossWheelBehaviour>().empty());
-    EXPECT_EQ(*doors, 1);
-}
-
-// The battle is saved while a character's window is open, as a skill pick closing over it does,
-// and then killed: the gift the player was choosing waits on the resumed map. Once its window has
-// closed, having given it, the next resume goes on without the character.
-TEST_F(BattleManagerTest, AGiftStillBeingChosenWhenTheBattleIsKilledWaitsOnTheResumedMap) {
-    const auto kill = [] {
-        const std::string progress = Prefs::GetString(PrefsKey::BATTLE_PROGRESS_INFO);
-        LeaveBattle();
-        WindowManager::CloseAllWindow();
-        RunFrames(2);
-        Prefs::SetString(PrefsKey::BATTLE_PROGRESS_INFO, progress);
-        battle().enterNotCompleteBattle = true;
-        battle().ReadBattleProgressInfo();
-        StartBattle();
-    };
-    const auto characters = [] { return World::inst()->FindAll<MapCharacterBehaviour>(); };
-    const auto meet = [&] {
-        RunSeconds(1);
-        manager().hero->SetPosition(characters()[0]->object().position());
-        RunFrames(3);
-        ASSERT_TRUE(characters().empty());
-    };
-    for (const NpcType npc :
-         {NpcType::ANGEL, NpcType::DEVIL, NpcType::BOSS_WHEEL, NpcType::CHIEF,
-          NpcType::ADD_HP_MYSTERY_MAN, NpcType::LUCKY_STAR, NpcType::BATTLE_FORGING}) {
-        SCOPED_TRACE(static_cast<int>(npc));
-        BattleModel::DeleteResumeRecords();
-        Prepare();
-        battle().enterBattleCount = 3;
-        battle().lstBattleMapInfo[2].npcType = npc;
-        StartBattle();
-        heroInfo().currHpRatio = 0.5f;
-        Enter(2);
-        for (int wave = 0; wave < 2; ++wave) ClearWave();
-        meet();
-        ASSERT_TRUE(WindowManager::HasWindowInStage());
-        battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
-        const auto doors = Count(MsgType::OPEN_MAP_DOOR);
-        kill();
-
-        ASSERT_EQ(characters().Count(), 1);
-        EXPECT_EQ(characters()[0]->mapIndex, 2);
-        EXPECT_EQ(*doors, 0);
-        meet();
-        EXPECT_EQ(*doors, 1);
-        WindowManager::CloseAllWindow();
-        RunFrames(2);
-        ASSERT_FALSE(WindowManager::HasWindowInStage());
-        // The forge saves nothing as it closes; the pick that it may open does.
-        if (npc == NpcType::BATTLE_FORGING)
-            battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
-
-        *doors = 0;
-        kill();
-        EXPECT_TRUE(characters().empty());
-        EXPECT_EQ(*doors, 1);
-        LeaveBattle();
-    }
 }
 
 TEST_F(BattleManagerTest, EachClearedWaveBringsTheNextAndTheLastPassesTheMap) {

@@ -190,7 +190,6 @@ TEST_F(BattleEntry, AnInterruptedBattleGoesOnWhereItWasSaved) {
     battle().getedEnemyDropCoin = 12.5f;
     battle().lstDropedInfo = Drops("101x3");
     battle().gamePreBattleDuration = 90;
-    battle().currMapNpcDialogComplete = false;
     battle().SaveBattleProgressInfo(ALL);
     battle().leftReviveTimes = 5;
     battle().getedDiamond = 99;
@@ -216,22 +215,9 @@ TEST_F(BattleEntry, AnInterruptedBattleGoesOnWhereItWasSaved) {
     EXPECT_GE(battle().gamePreBattleDuration, 90);
     EXPECT_EQ(battle().leftReviveTimes, 5);
     EXPECT_EQ(battle().getedDiamond, 0);
-    EXPECT_FALSE(battle().currMapNpcDialogComplete) << "the map's character still waits";
     battle().SaveBattleInitInfo();
     EXPECT_EQ(Prefs::GetString(PrefsKey::BATTLE_INIT_INFO), start);
     EXPECT_TRUE(Json::Parse(start).At("lstBattleMapData").IsText());
-}
-
-// Records written before the game kept whether the character was met go on as they did.
-TEST_F(BattleEntry, ARecordThatDoesNotSayWhetherTheCharacterWasMetGoesOnWithoutIt) {
-    PlayAWhile(1);
-    Json record = Json::Parse(Prefs::GetString(PrefsKey::BATTLE_PROGRESS_INFO));
-    ASSERT_TRUE(record.Remove("currMapNpcDialogComplete"));
-    SaveJson(PrefsKey::BATTLE_PROGRESS_INFO, record);
-    battle().currMapNpcDialogComplete = false;
-    battle().EnterSection(1);
-    ASSERT_TRUE(battle().enterNotCompleteBattle);
-    EXPECT_TRUE(battle().currMapNpcDialogComplete);
 }
 
 TEST_F(BattleEntry, TheTutorialAndOtherSectionsStartAfreshAndDropTheOldProgress) {
