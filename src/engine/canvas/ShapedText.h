@@ -41,6 +41,8 @@ struct ShapedText {
     int missingGlyphCount = 0;
     // Lines that begin inside a phrase of a language written without spaces.
     int brokenPhraseCount = 0;
+    // The words of each line, in order, as the line breaks left them.
+    std::vector<std::string> lines;
     Rect endCaret;
 };
 

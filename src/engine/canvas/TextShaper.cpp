@@ -267,6 +267,7 @@ private:
         if (_shaper._keepsCjkLineEdges) KeepLineEdges(whole, attributes);
         if (_shaper._phrases) KeepPhrasesWhole(whole, attributes);
         if (_shaper._keepsNumbersWithCounters) KeepNumbersWithCounters(whole, attributes);
+        KeepNoBreakSpaces(whole, attributes);
         for (const auto& [start, end] : _wholeWords) {
             if (FitsOnALine(whole, start, end)) KeepTogether(attributes, start, end);
         }
@@ -327,6 +328,20 @@ private:
             if (counter >= end || IsDigit(g_utf8_get_char(counter))) continue;
             if (IsCounterLetter(g_utf8_get_char(counter)))
                 KeepTogether(attributes, at - begin, g_utf8_next_char(counter) - begin);
+        }
+    }
+
+    // A no-break space holds the letters on either side of it on one line, as it does in Latin
+    // script, also in Thai, whose word breaking would otherwise break a line at it.
+    static void KeepNoBreakSpaces(const std::string& text, PangoAttrList* attributes) {
+        constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+        const char* const begin = text.data();
+        for (size_t at = text.find(NO_BREAK_SPACE); at != std::string::npos;
+             at = text.find(NO_BREAK_SPACE, at + 1)) {
+            const char* before = at > 0 ? g_utf8_find_prev_char(begin, begin + at) : begin + at;
+            const char* after = begin + at + NO_BREAK_SPACE.size();
+            if (after < begin + text.size()) after = g_utf8_next_char(after);
+            KeepTogether(attributes, before - begin, after - begin);
         }
     }
 
@@ -456,10 +471,12 @@ private:
             KeepLastCharacterCompany();
         _lines.clear();
         _text.size = {0, -_format.lineSpacing};
+        _text.lines.clear();
         for (GSList* node = pango_layout_get_lines_readonly(_layout.get()); node;
              node = node->next) {
-            const Line& line =
-                _lines.emplace_back(Measure(*static_cast<PangoLayoutLine*>(node->data)));
+            const auto& source = *static_cast<PangoLayoutLine*>(node->data);
+            _text.lines.push_back(_whole.substr(source.start_index, source.length));
+            const Line& line = _lines.emplace_back(Measure(source));
             _text.size.x = std::max(_text.size.x, line.size.x);
             _text.size.y += line.size.y + _format.lineSpacing;
         }

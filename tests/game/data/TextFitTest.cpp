@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/canvas/ShapedText.h"
 #include "engine/core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "game/data/GameEncrypt.h"
 #include "game/data/GameText.h"
+#include "game/data/JsonTool.h"
 #include "game/data/LangueDefine.h"
 #include "game/data/LangueModel.h"
+#include "game/liveops/AchievementRewardModel.h"
 #include "support/Rects.h"
 #include "support/TestSupport.h"
 #include "support/game/Languages.h"
@@ -322,6 +325,63 @@ TEST_P(TextFit, TheChipShopButtonKeepsAOneWordNameOnOneLine) {
     const TextField& name = *button.fields.front();
     const int words = 1 + static_cast<int>(std::ranges::count(name.text(), ' '));
     EXPECT_LE(name.textLayout().lineCount(), words) << name.text();
+}
+
+// The home page's trophy button names the next reward's chapter and wave with each number beside
+// its word and no word broken, for every rung of the ladder in each of its four wordings.
+TEST_P(TextFit, TheTrophyButtonKeepsEachNumberWithItsWord) {
+    constexpr int CAMPAIGN = 1;
+    UseLanguage(GetParam().langueCode);
+    const Built button("Main", "AchievementBtn");
+    ASSERT_TRUE(button.root);
+    TextField& next = *button.root->Get<TextField>("txtNextReward");
+    int chapters = 0;
+    ReadTable("Data/SectionData", [&](const Json& sections) {
+        for (const Json& section : sections.items())
+            chapters += section.At("sectionGroup").AsInt() == CAMPAIGN;
+    });
+    std::set<int> grades;
+    for (const AchievementRewardData& rung :
+         LoadTable<List<AchievementRewardData>>("Data/AchievementRewardData"))
+        grades.insert(rung.grade);
+    ASSERT_GT(chapters, 5);
+    ASSERT_FALSE(grades.empty());
+    std::string faults;
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        for (const int grade : grades) {
+            for (const std::string& text :
+                 {GameText::ARICHIEVEMENT_REWARD_BOTTOM(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_BOTTOM_CHALLENGE(chapter, grade),
+                  GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM_CHALLENGE(chapter, grade)}) {
+                next.SetText(text);
+                const auto fault = TextFitFaultOf(next, GetParam());
+                if (fault && (Text::Contains(*fault, "alone on a line") ||
+                              Text::Contains(*fault, "breaks a word")))
+                    faults += Format("\n\"{0}\": {1}", text, *fault);
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+// The daily gifts' angel says its line in whole phrases: in a language that writes spaces between
+// them, as Thai does between its clauses, each line breaks at a space, never between the words of
+// a phrase that would fit on the line below ("...ใหม่รอ" above, "อยู่!" alone below).
+TEST_P(TextFit, TheDailyAngelBreaksItsLineBetweenPhrases) {
+    UseLanguage(GetParam().langueCode);
+    const Built holder("SignIn", "SignInAngelHolder");
+    ASSERT_TRUE(holder.root);
+    const auto bubble = std::ranges::find_if(
+        holder.fields, [](const TextField* field) { return field->name == "title"; });
+    ASSERT_NE(bubble, holder.fields.end());
+    const TextField& line = **bubble;
+    if (!Text::Contains(line.text(), " ")) return;
+    const std::vector<std::string>& lines = line.textLayout().shaped()->lines;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        EXPECT_TRUE(lines[index - 1].ends_with(' ') || lines[index].starts_with(' '))
+            << "\"" << lines[index - 1] << "\" above \"" << lines[index] << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextFit, testing::ValuesIn(LangueDefine::LST_LANGUE_CONFIG),

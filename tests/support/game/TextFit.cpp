@@ -48,6 +48,20 @@ int FaceCount(const TextLayout& layout) {
     return static_cast<int>(faces.size());
 }
 
+// A line of a text of several that holds a number and nothing else, cut from the word that it
+// counts ("Wave" above, "5" alone below).
+std::optional<std::string> LoneNumberOf(const TextLayout& layout) {
+    if (layout.lineCount() < 2 || !layout.shaped()) return std::nullopt;
+    for (const std::string& line : layout.shaped()->lines) {
+        const std::string_view words = Text::Trim(line);
+        if (!words.empty() && std::ranges::all_of(words, [](unsigned char letter) {
+                return std::isdigit(letter) || letter == ',' || letter == '.';
+            }))
+            return Format("leaves the number \"{0}\" alone on a line", words);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Rect WordsIn(const TextField& field) {
@@ -224,6 +238,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     const float smallest = std::min(SMALLEST_TYPE, field.fontSize());
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
     if (layout.brokenPhraseCount() > 0) return "breaks a word across two lines";
+    if (const auto lone = LoneNumberOf(layout)) return lone;
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";
