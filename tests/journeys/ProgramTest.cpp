@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/data/Prefs.h"
 #include "engine/system/Process.h"
 #include "support/TestSupport.h"
@@ -26,6 +28,10 @@ protected:
     // The script finds the game in $GAME, and a folder of its own in $XDG_DATA_HOME.
     Process::Result Run(const std::string& script, bool withDisplay) {
         const auto game = std::filesystem::canonical("/proc/self/exe").parent_path() / "tarnwick";
+        // The display library keeps a few small blocks of its own past the end when a window has
+        // been resized, now and then; a game built with the leak check leaves those to it.
+        const auto leaks = folder.path() / "leaks.supp";
+        std::ofstream(leaks) << "leak:libSDL2\n";
         std::vector<std::string> command{"env",
                                          "-u",
                                          "DISPLAY",
@@ -37,7 +43,8 @@ protected:
                                          "XDG_RUNTIME_DIR",
                                          "SDL_AUDIODRIVER=dummy",
                                          "GAME=" + game.string(),
-                                         "XDG_DATA_HOME=" + folder.path().string()};
+                                         "XDG_DATA_HOME=" + folder.path().string(),
+                                         "LSAN_OPTIONS=suppressions=" + leaks.string()};
         if (withDisplay) {
             command.insert(command.end(), {"bash", "-c", WITH_DISPLAY, "bash", script});
         } else {
