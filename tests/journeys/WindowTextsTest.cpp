@@ -145,6 +145,8 @@ const Visit VISITS[] = {
     {"BuyDiamondWindow"},
     {"DiamondToCoinWindow"},
     {"StoreEquipChestShowWindow"},
+    {"StoreEquipChestOpenMultiWindow", {}, false, 7},
+    {"StoreOpenMultiPetEggWindow", {}, false, 7},
     // The hero page, with each hero not yet met and the way that it is unlocked.
     {"HeroSelectWindow", {"lstLockedHero.*"}},
     // The pages of the home page: the store, and the activities with the second expedition's card.

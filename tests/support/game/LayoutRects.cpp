@@ -121,13 +121,24 @@ bool ScaledInByAResult(const Widget& widget) {
     return false;
 }
 
+// What a chest or an egg gives flies straight from it to its own cell, over the cells that have
+// already been filled.
+bool InFlightToItsCell(const Widget& widget) {
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        if (up->name == "tweenItemGrid" || up->name == "tweenEquipGrid")
+            return InComponent(*up,
+                               {"/StoreOpenMultiPetEggFrame", "/StoreEquipChestOpenMultiFrame"});
+    }
+    return false;
+}
+
 // The tips that the game places by a rule of its own: a tip hangs above the point it is given,
 // and the toast stands in the middle of the screen, whatever lies there. What they lie over is
 // theirs to cover, but for the title of a tip's window, which says where the player is. So are
-// the results as they come in.
+// the results as they come in, and the finds as they fly to their cells.
 bool PlacedOver(const Drawn& over, const Drawn& under) {
     if (InComponent(*over.widget, {"/GameTipFrame"}) || ScaledInByAResult(*over.widget) ||
-        ScaledInByAResult(*under.widget))
+        ScaledInByAResult(*under.widget) || InFlightToItsCell(*over.widget))
         return true;
     return InComponent(*over.widget, {"/ToolTipFrame", "/ItemListTipFrame"}) &&
            !IsWindowTitle(*under.widget);
