@@ -110,6 +110,7 @@ const Visit VISITS[] = {
     {"BarDialogMysteryShopWindow"},
     {"TexasHoldemPokerWindow"},
     {"TexasHoldemPokerRulesWindow"},
+    {"TexasHoldemPokerGuideDialogWindow", {}, false, 5},
     {"SuperRouletteWindow"},
     {"SuperRouletteShowItemWindow"},
     {"SuperRouletteConfirmCloseWindow"},
