@@ -12,10 +12,12 @@
 #include "engine/scene/World.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/MapCharacters.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
 #include "game/battle/screens/BattleBanners.h"
+#include "game/battle/screens/SkillCards.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameManager.h"
@@ -60,6 +62,7 @@
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
 #include "widgets/WorldPanel.h"
 
 namespace tarnwick {
@@ -1030,6 +1033,28 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             if (BattleManager::inst()) BattleModel::inst()->currBattleLv = level;
         }
     }
+    Report();
+}
+
+// Every skill's name on a card as the level-up pick shows it, with its "i", and as the first pick
+// shows it, with what the skill does under the name: the narrowest cards that show a name. Each
+// fits, and keeps each of its phrases on one line.
+TEST_P(WindowTextsTest, EverySkillsNameOnItsCard) {
+    Begin();
+    const Ref<UIPassiveSkillGrid> card = UIPassiveSkillGrid::CreateInstance();
+    UiRoot::inst()->AddChild(card);
+    card->SetVisible(true);
+    for (const int page : {0, 1}) {
+        card->ctrlHideTip->SetSelectedIndex(page);
+        for (const auto& [id, skill] : SkillModel::inst()->dicSkillData) {
+            card->ShowName(skill.skillName_t());
+            driver.RunFrames(1);
+            const std::string found = TextFitFaultsUnder(*card, GetParam());
+            if (!found.empty())
+                faults += Format("\nskill {0}, page {1} of its card:{2}", id, page, found);
+        }
+    }
+    card->Dispose();
     Report();
 }
 
