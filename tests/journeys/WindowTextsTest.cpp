@@ -21,6 +21,7 @@
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
@@ -825,6 +826,12 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Look(button);
         Home();
     }
+    // The home page in hero mode, as its toggle shows it once the mode is open: the trophy button
+    // names the heroic chapter whose reward comes next, as does the window that it opens.
+    GameModel::inst()->UnlockHeroMode();
+    Show("", {"btnSelectSectionGroup", "btnAchievement"});
+    GameManager::inst()->SetSelectSectionGroup(SectionGroup::NORMAL_MODE);
+    Home();
     // Last, as they change the equipment page: a new player's pieces, whose locked lines name the
     // rarities that they open at.
     for (const char* id : {"1011", "1012", "1013"}) {

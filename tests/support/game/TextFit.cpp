@@ -64,6 +64,27 @@ std::optional<std::string> LoneNumberOf(const TextLayout& layout) {
     return std::nullopt;
 }
 
+// A Thai line that begins with the ordinal "ที่" and its number, cut from the word that it numbers
+// ("บท" above, "ที่ 5" below, for "chapter 5").
+std::optional<std::string> LoneOrdinalOf(const TextLayout& layout, const LangueConfig& language) {
+    constexpr std::string_view ORDINAL = "ที่";
+    if (language.langueCode != "th" || layout.lineCount() < 2 || !layout.shaped())
+        return std::nullopt;
+    for (const std::string& line : layout.shaped()->lines) {
+        std::string_view rest = Text::Trim(line);
+        if (!rest.starts_with(ORDINAL)) continue;
+        rest.remove_prefix(ORDINAL.size());
+        for (const std::string_view space : {" ", "\u00A0"}) {
+            if (rest.starts_with(space)) rest.remove_prefix(space.size());
+        }
+        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front())))
+            return Format(
+                "begins the line \"{0}\" with an ordinal cut from the word that it numbers",
+                Text::Trim(line));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Rect WordsIn(const TextField& field) {
@@ -260,6 +281,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
     if (layout.brokenPhraseCount() > 0) return "breaks a word across two lines";
     if (const auto lone = LoneNumberOf(layout)) return lone;
+    if (const auto ordinal = LoneOrdinalOf(layout, language)) return ordinal;
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";
