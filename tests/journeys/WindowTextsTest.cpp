@@ -12,13 +12,16 @@
 #include "engine/scene/World.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/MapCharacters.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
 #include "game/battle/screens/BattleBanners.h"
+#include "game/battle/screens/SkillCards.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
@@ -60,6 +63,7 @@
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
 #include "widgets/WorldPanel.h"
 
 namespace tarnwick {
@@ -843,6 +847,12 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Look(button);
         Home();
     }
+    // The home page in hero mode, as its toggle shows it once the mode is open: the trophy button
+    // names the heroic chapter whose reward comes next, as does the window that it opens.
+    GameModel::inst()->UnlockHeroMode();
+    Show("", {"btnSelectSectionGroup", "btnAchievement"});
+    GameManager::inst()->SetSelectSectionGroup(SectionGroup::NORMAL_MODE);
+    Home();
     // Last, as they change the equipment page: a new player's pieces, whose locked lines name the
     // rarities that they open at.
     for (const char* id : {"1011", "1012", "1013"}) {
@@ -1051,6 +1061,28 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             if (BattleManager::inst()) BattleModel::inst()->currBattleLv = level;
         }
     }
+    Report();
+}
+
+// Every skill's name on a card as the level-up pick shows it, with its "i", and as the first pick
+// shows it, with what the skill does under the name: the narrowest cards that show a name. Each
+// fits, and keeps each of its phrases on one line.
+TEST_P(WindowTextsTest, EverySkillsNameOnItsCard) {
+    Begin();
+    const Ref<UIPassiveSkillGrid> card = UIPassiveSkillGrid::CreateInstance();
+    UiRoot::inst()->AddChild(card);
+    card->SetVisible(true);
+    for (const int page : {0, 1}) {
+        card->ctrlHideTip->SetSelectedIndex(page);
+        for (const auto& [id, skill] : SkillModel::inst()->dicSkillData) {
+            card->ShowName(skill.skillName_t());
+            driver.RunFrames(1);
+            const std::string found = TextFitFaultsUnder(*card, GetParam());
+            if (!found.empty())
+                faults += Format("\nskill {0}, page {1} of its card:{2}", id, page, found);
+        }
+    }
+    card->Dispose();
     Report();
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/Container.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
+#include "widgets/text/Markup.h"
 
 namespace tarnwick {
 
@@ -68,16 +69,8 @@ void GatherFigures(const Widget& widget, const Widget& tip, const Widget& target
         // A text that the window writes, by its name, with a figure in its words, not in their
         // markup: a hint written as it stands, such as "choose 1", is not weighed.
         std::string words;
-        char closing = 0;
-        for (const char c : field->text()) {
-            if (closing) {
-                if (c == closing) closing = 0;
-            } else if (c == '[' || c == '<') {
-                closing = c == '[' ? ']' : '>';
-            } else {
-                words += c;
-            }
-        }
+        for (const TextRun& run : ParseMarkup(field->text(), Markup::BRACKETS_AND_HTML))
+            words += run.text;
         const bool figure = std::ranges::any_of(
             words, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         if (figure && field->name.starts_with("txt")) figures.push_back(field);

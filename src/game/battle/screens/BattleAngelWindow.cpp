@@ -1,5 +1,7 @@
 #include "game/battle/screens/BattleAngelWindow.h"
 
+#include <utility>
+
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleDefine.h"
@@ -86,8 +88,13 @@ void BattleAngelWindow::ChangeSkills() {
     for (const auto& card : {&*skin()->frmSkill1, &*skin()->frmSkill2}) card->tlShow->Play();
 }
 
+// A battle cut short while the window is open goes on without the angel, so diamonds taken for the
+// redraw there and then would buy nothing. The player cannot see their balance here, and nothing
+// else can spend it before a card is taken.
 void BattleAngelWindow::OnDiamondChangeSkillClick() {
-    if (SkillDraw::PayForChange(USE_GOLD_USAGE::BATTLE_ANGEL_CHANGE_SKILL)) ChangeSkills();
+    if (!SkillDraw::AffordsChange()) return;
+    _changeOwed = true;
+    ChangeSkills();
 }
 
 void BattleAngelWindow::OnSkillSelect(UIPassiveSkillGrid& card) {
@@ -98,6 +105,9 @@ void BattleAngelWindow::OnSkillSelect(UIPassiveSkillGrid& card) {
 }
 
 void BattleAngelWindow::Take(int skillId) {
+    if (std::exchange(_changeOwed, false)) {
+        SkillDraw::PayForChange(USE_GOLD_USAGE::BATTLE_ANGEL_CHANGE_SKILL);
+    }
     SkillDraw::Grant(skillId, SkillSource::BATTLE_ANGEL);
     if (Battle().IsSectionBattle()) AnalysticsUtil::CollectSelectAngleSkillEvent(skillId);
     Close();

@@ -45,6 +45,9 @@ private:
     void OnDiamondChangeSkillClick();
     void OnSkillSelect(UIPassiveSkillGrid& card);
     void Take(int skillId);
+
+    // A redraw bought with diamonds that are taken only with the card, in the step that saves it.
+    bool _changeOwed = false;
 };
 
 }  // namespace tarnwick

@@ -21,7 +21,7 @@ void ShowTake(UIPassiveSkillIconGrid& icon, const SelectSkillInfo& take) {
 }  // namespace
 
 void SkillForge::Init(WindowExtend& window, UIBattleForgingFrame& skin,
-                      List<Shared<SelectSkillInfo>> picks, Action repick) {
+                      List<Shared<SelectSkillInfo>> picks, Repick repick) {
     _skin = &skin;
     _picks = std::move(picks);
     _repick = std::move(repick);
@@ -35,11 +35,11 @@ void SkillForge::Init(WindowExtend& window, UIBattleForgingFrame& skin,
 
     lstSkill().onClickItem.Add(owner, [this](int index) { OnSkillClick(index); });
     skin.btnChangeSkill->onClick.Add(owner, [this] { OnPaidChange(); });
-    skin.btnChangeSkillAd->onClick.Add(owner, [this] {
-        if (CheckSelection()) _video.Watch(_repick);
+    skin.btnChangeSkillAd->onClick.Add(owner, [this, owner] {
+        if (CheckSelection()) _video.Watch({owner, [this] { _repick(0); }});
     });
     skin.btnChangeSkillFree->onClick.Add(owner, [this] {
-        if (CheckSelection()) _repick();
+        if (CheckSelection()) _repick(0);
     });
     skin.btnRemoveAdSubscribe->onClick.Add(owner, &BattleVideo::OfferMembership);
     Message::AddListener(MsgType::SUPREME_MEMBER_SUBSCRIPTION_UPDATE, owner,
@@ -86,8 +86,7 @@ void SkillForge::OnPaidChange() {
     if (GameManager::inst()->GetDiamant() < SkillDraw::CHANGE_SKILL_COST_DIAMOND) {
         return GameTool::DiamondNotEnoughPopupStoreWindow();
     }
-    GameManager::inst()->ChangeDiamond(-SkillDraw::CHANGE_SKILL_COST_DIAMOND);
-    _repick();
+    _repick(SkillDraw::CHANGE_SKILL_COST_DIAMOND);
 }
 
 void BattleForgingWindow::InitControl() {
@@ -99,10 +98,12 @@ void BattleForgingWindow::InitControl() {
     skin()->btnClose->onClick.Add(this, &BattleForgingWindow::OnCloseBtnClick);
 }
 
-void BattleForgingWindow::StartRepick() {
+// The pick that it opens takes the diamonds as it closes, in the step that saves the battle: a
+// battle cut short before goes on without the forge, and keeps them.
+void BattleForgingWindow::StartRepick(int owedDiamonds) {
     ++BattleModel::inst()->waitSelectSkillTimes;
     WindowManager::Open<BattleSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING,
-                                                 _forge.chosen());
+                                                 _forge.chosen(), owedDiamonds);
     Close();
 }
 

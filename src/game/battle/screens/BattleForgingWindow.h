@@ -63,9 +63,11 @@ public:
 // window, which it takes as the owner of what it listens to.
 class SkillForge {
 public:
-    // `repick` opens the new pick for `chosen()`, once it is paid for.
+    // `repick` opens the new pick for `chosen()` with the diamonds still owed for it: 0 after a
+    // video or for a member.
+    using Repick = Callback<int>;
     void Init(WindowExtend& window, UIBattleForgingFrame& skin, List<Shared<SelectSkillInfo>> picks,
-              Action repick);
+              Repick repick);
     const Shared<SelectSkillInfo>& chosen() const { return _chosen; }
 
 private:
@@ -81,7 +83,7 @@ private:
     UIBattleForgingFrame* _skin = nullptr;
     List<Shared<SelectSkillInfo>> _picks;
     Shared<SelectSkillInfo> _chosen;
-    Action _repick;
+    Repick _repick;
     BattleVideo _video{AdSceneName::SCN_VIDEO_FORGING_CHANGE_SKILL};
 };
 
@@ -93,7 +95,7 @@ public:
 
 private:
     void InitControl() override;
-    void StartRepick();
+    void StartRepick(int owedDiamonds);
 
     SkillForge _forge;
 };

@@ -124,6 +124,16 @@ void BattleMysteryManWindow::RestoreAllHpHandle(UsePotionType type) {
     skin()->frmHeroHp->frmHpBar->barTop->SetValue(static_cast<float>(MainHero().currHp));
 }
 
+// The window saves the battle as it closes, but it may stay open a while after a drink, and a
+// battle cut short before then goes on without the mystery man: the potion would be gone, and the
+// hit points with it.
+void BattleMysteryManWindow::DrinkPotion(UsePotionType type) {
+    GameManager::inst()->ChangeRestoreHpPotionCount(-1);
+    RestoreAllHpHandle(type);
+    _used = true;
+    SaveBattleProgress();
+}
+
 void BattleMysteryManWindow::OnAcceptBtnClick() {
     if (_video.IsSkipped()) {
         _video.CountIfSkipped();
@@ -137,9 +147,7 @@ void BattleMysteryManWindow::OnAcceptBtnClick() {
 }
 
 void BattleMysteryManWindow::OnUsePotionBtnClick() {
-    GameManager::inst()->ChangeRestoreHpPotionCount(-1);
-    RestoreAllHpHandle(UsePotionType::LEFT);
-    _used = true;
+    DrinkPotion(UsePotionType::LEFT);
     skin()->btnUsePotion->SetEnabled(false);
     skin()->frmHasPotion->tCountChange->Play({this, [this] { RefreshHasRestoreHpPotionCount(); }});
     CloseAfter(CLOSE_DELAY);
@@ -160,11 +168,7 @@ void BattleMysteryManWindow::BuyPotionSuccessHandle(int which) {
     const bool first = which == 1;
     (first ? _boughtPotion1 : _boughtPotion2) = true;
     const bool drinks = !_used;
-    if (drinks) {
-        GameManager::inst()->ChangeRestoreHpPotionCount(-1);
-        RestoreAllHpHandle(first ? UsePotionType::GOODS_1 : UsePotionType::GOODS_2);
-        _used = true;
-    }
+    if (drinks) DrinkPotion(first ? UsePotionType::GOODS_1 : UsePotionType::GOODS_2);
     const GoodsData& goods = first ? *_goodsData1 : *_goodsData2;
     const Ref<UIRestoreHpPotionGrid> grid = first ? skin()->frmBuyPotion1 : skin()->frmBuyPotion2;
     const Ref<TextField> count = first ? skin()->txtPotion1Count : skin()->txtPotion2Count;

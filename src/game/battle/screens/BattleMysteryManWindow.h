@@ -83,6 +83,8 @@ private:
                    TextField& count, const SourceText& countText);
     void RefreshHasRestoreHpPotionCount();
     void RestoreAllHpHandle(UsePotionType type);
+    // One potion from the stock, and the hit points that it gives, saved together.
+    void DrinkPotion(UsePotionType type);
     void OnAcceptBtnClick();
     void OnUsePotionBtnClick();
     void OnBuyPotionBtnClick(const GoodsData& goods);

@@ -1,5 +1,7 @@
 #include "game/battle/screens/BattleSelectSkillWindow.h"
 
+#include <utility>
+
 #include "game/ads/AnalysticsUtil.h"
 #include "game/battle/hero/SkillDefine.h"
 #include "game/battle/hero/SkillModel.h"
@@ -48,8 +50,12 @@ void ShowBadge(UIPassiveSkillIconGrid& icon, int skillId, bool recommended) {
 }  // namespace
 
 BattleSelectSkillWindow::BattleSelectSkillWindow(OpenSelectSkillSource source,
-                                                 Shared<SelectSkillInfo> replacedSkill)
-    : WindowOf(DIALOG), _source(source), _replacedSkill(std::move(replacedSkill)) {}
+                                                 Shared<SelectSkillInfo> replacedSkill,
+                                                 int owedDiamonds)
+    : WindowOf(DIALOG),
+      _source(source),
+      _replacedSkill(std::move(replacedSkill)),
+      _owedDiamonds(owedDiamonds) {}
 
 void BattleSelectSkillWindow::InitView() {
     skin()->btnCostDiamond->txtDiamond->SetText(SkillDraw::ChangePriceText());
@@ -84,6 +90,7 @@ void BattleSelectSkillWindow::Dispose() {
     if (BattleManager::inst()) {
         BattleTool::OnPlayerBattleLevelUpgrade();
         --Battle().waitSelectSkillTimes;
+        GameManager::inst()->ChangeDiamond(-std::exchange(_owedDiamonds, 0));
         Battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
         SaveShowedSkill();
     }
@@ -204,9 +211,9 @@ void BattleSelectSkillWindow::OnFreeChangeSkillClick() {
 }
 
 void BattleSelectSkillWindow::OnDiamondChangeSkillClick() {
-    if (SkillDraw::PayForChange(USE_GOLD_USAGE::USE_GOLD_USAGE_DIAMOND_SKILL_CHANGE)) {
-        RefreshSkill();
-    }
+    if (!SkillDraw::AffordsChange()) return;
+    SkillDraw::PayForChange(USE_GOLD_USAGE::USE_GOLD_USAGE_DIAMOND_SKILL_CHANGE);
+    RefreshSkill();
 }
 
 void BattleSelectSkillWindow::OnVideoChangeSkillClick() {

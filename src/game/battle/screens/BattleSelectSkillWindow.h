@@ -35,9 +35,11 @@ public:
 // `waitSelectSkillTimes`; closing takes it off, and heals the hero as a new level does.
 class BattleSelectSkillWindow : public WindowOf<UIBattleSelectSkillFrame> {
 public:
-    // At the forge, the skill taken replaces `replacedSkill`.
+    // At the forge, the skill taken replaces `replacedSkill`, and the diamonds owed for the pick
+    // are taken as it closes, whether a skill was taken or not.
     explicit BattleSelectSkillWindow(OpenSelectSkillSource source = OpenSelectSkillSource::UPGRADE,
-                                     Shared<SelectSkillInfo> replacedSkill = nullptr);
+                                     Shared<SelectSkillInfo> replacedSkill = nullptr,
+                                     int owedDiamonds = 0);
     void Dispose() override;
 
 private:
@@ -65,6 +67,7 @@ private:
 
     OpenSelectSkillSource _source;
     Shared<SelectSkillInfo> _replacedSkill;
+    int _owedDiamonds;
     SkillDraw::Offer _lstSelectSkill;
     // Also those of an offer that was changed.
     SkillDraw::Offer _lstAllShowedSkill;

@@ -172,14 +172,15 @@ std::string NextDescription(const SkillData& skill) {
 
 std::string ChangePriceText() { return GameTool::CountText(CHANGE_SKILL_COST_DIAMOND); }
 
-bool PayForChange(USE_GOLD_USAGE usage) {
-    if (GameManager::inst()->GetDiamant() < CHANGE_SKILL_COST_DIAMOND) {
-        GameTool::ShowGameTip(GameText::DIAMOND_NOT_ENOUGH());
-        return false;
-    }
+bool AffordsChange() {
+    if (GameManager::inst()->GetDiamant() >= CHANGE_SKILL_COST_DIAMOND) return true;
+    GameTool::ShowGameTip(GameText::DIAMOND_NOT_ENOUGH());
+    return false;
+}
+
+void PayForChange(USE_GOLD_USAGE usage) {
     GameManager::inst()->ChangeDiamond(-CHANGE_SKILL_COST_DIAMOND);
     AnalysticsUtil::CollectUseGoldEvent(MONEY_TYPE::MT_DIAMOND, CHANGE_SKILL_COST_DIAMOND, usage);
-    return true;
 }
 
 void Grant(int skillId, SkillSource source, bool showEffect, bool showDescription) {

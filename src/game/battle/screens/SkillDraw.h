@@ -41,8 +41,10 @@ int HeldCount(int skillId);
 std::string NextDescription(const SkillData& skill);
 
 std::string ChangePriceText();
-// Takes the diamonds for another draw and reports them, or tells the player that they are short.
-bool PayForChange(USE_GOLD_USAGE usage);
+// Whether the player has the diamonds for another draw; if not, tells them so.
+bool AffordsChange();
+// Takes the diamonds for another draw and reports them.
+void PayForChange(USE_GOLD_USAGE usage);
 
 // To the main hero, and into the record from which a resumed battle takes it again.
 void Grant(int skillId, SkillSource source, bool showEffect = true, bool showDescription = true);

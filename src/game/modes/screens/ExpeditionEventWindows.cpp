@@ -171,7 +171,8 @@ void ExpeditionForgingWindow::InitControl() {
 
 void ExpeditionForgingWindow::OnCloseBtnClick() { MoveOn(*this); }
 
-void ExpeditionForgingWindow::StartRepick() {
+void ExpeditionForgingWindow::StartRepick(int owedDiamonds) {
+    GameManager::inst()->ChangeDiamond(-owedDiamonds);
     WindowManager::Open<ExpeditionSelectSkillWindow>(OpenSelectSkillSource::BATTLE_FORGING,
                                                      _forge.chosen());
     Close();

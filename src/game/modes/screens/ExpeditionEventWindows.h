@@ -97,7 +97,7 @@ public:
 private:
     void InitControl() override;
     void OnCloseBtnClick() override;
-    void StartRepick();
+    void StartRepick(int owedDiamonds);
 
     SkillForge _forge;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/data/Prefs.h"
 #include "game/battle/hero/SkillModel.h"
 #include "game/battle/screens/SkillDraw.h"
 #include "game/ui/WindowManager.h"
@@ -66,6 +67,19 @@ protected:
     // Quits the battle's scene, and takes the section up again from its saved records.
     static void Resume(int section) {
         LeaveBattle();
+        StartSection(section);
+        ASSERT_TRUE(battle().enterNotCompleteBattle);
+    }
+    // The same after a kill: the save holds what was written up to now, and nothing that the
+    // battle's windows would write as they close.
+    static void KillAndResume(int section) {
+        List<std::pair<std::string, Prefs::Value>> store;
+        for (const std::string& key : Prefs::Keys()) store.Add({key, *Prefs::Get(key)});
+        LeaveBattle();
+        WindowManager::CloseAllWindow();
+        RunFrames(2);
+        Prefs::DeleteAll();
+        for (const auto& [key, value] : store) Prefs::Set(key, value);
         StartSection(section);
         ASSERT_TRUE(battle().enterNotCompleteBattle);
     }

@@ -66,11 +66,38 @@ TEST_F(AngelTest, WithNothingToDrawItOffersOnlyHealing) {
     auto& skin = Open<Angel>();
 
     Tap(skin.btnCostDiamond);
-    EXPECT_EQ(game().GetDiamond(), 0);
     EXPECT_FALSE(skin.frmSkill1->visible());
     Tap(skin.frmSkill2);
     ExpectClosedAndRunning<Angel>();
     EXPECT_THAT(Picked(), ElementsAre(HEALING));
+    EXPECT_EQ(game().GetDiamond(), 0);
+}
+
+// A battle cut short while the angel waits goes on without it, so its redraw costs nothing until
+// a card is taken, and then the price and the card are saved together.
+TEST_F(AngelTest, ARedrawIsPaidForWithTheCardThatItDrew) {
+    const auto meetAngel = [] {
+        heroInfo().lstPriorityAngelSkill = PoolOf({A});
+        heroInfo().lstAngelSkill = PoolOf({B});
+        battle().lstBattleMapInfo[battle().currMapIndex].npcType = NpcType::ANGEL;
+        return &Open<Angel>();
+    };
+    Start(2, {B});
+    battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+    game().SetDiamond(100);
+    Tap(meetAngel()->btnCostDiamond);
+    KillAndResume(2);
+    EXPECT_EQ(game().GetDiamond(), 100);
+    EXPECT_THAT(Picked(), IsEmpty());
+
+    UIBattleAngelFrame& skin = *meetAngel();
+    Tap(skin.btnCostDiamond);
+    EXPECT_EQ(skin.frmSkill1->skill()->skillId, A);
+    Tap(skin.frmSkill1);
+    ExpectClosedAndRunning<Angel>();
+    KillAndResume(2);
+    EXPECT_EQ(game().GetDiamond(), 70);
+    EXPECT_THAT(Picked(), ElementsAre(A));
 }
 
 TEST_F(AngelTest, OnlyTheFirstAngelRedrawsAndThePassMakesThatFree) {

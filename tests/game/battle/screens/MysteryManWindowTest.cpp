@@ -46,6 +46,33 @@ TEST_F(MysteryManTest, APotionFromTheStockHealsAndTheWindowClosesASecondLater) {
     ExpectClosedAndRunning<Mystery>();
 }
 
+// The window saves the battle as it closes, a second after a drink, or later after a purchase; a
+// battle cut short before then goes on without the mystery man, but with the hit points drunk.
+TEST_F(MysteryManTest, APotionDrunkIsSavedWithTheHitPointsThatItGave) {
+    const auto wounded = [] {
+        const int hpMax = heroInfo().hpMax;
+        heroInfo().currHp = hpMax / 4;
+        heroInfo().currHpRatio = 0.25f;
+        battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+        return hpMax;
+    };
+    StartSection(2);
+    int hpMax = wounded();
+    game().SetRestoreHpPotionCount(2);
+    Tap(Open<Mystery>().btnUsePotion);
+    KillAndResume(2);
+    EXPECT_EQ(game().GetRestoreHpPotionCount(), 1);
+    EXPECT_EQ(heroInfo().currHp, hpMax);
+
+    hpMax = wounded();
+    game().SetRestoreHpPotionCount(0);
+    Open<Mystery>();
+    Deliver(Goods(0));
+    KillAndResume(2);
+    EXPECT_EQ(game().GetRestoreHpPotionCount(), Goods(0).itemCount - 1);
+    EXPECT_EQ(heroInfo().currHp, hpMax);
+}
+
 TEST_F(MysteryManTest, TheFirstPurchaseIsDrunkAtOnceAndBothCloseTheWindow) {
     game().SetRestoreHpPotionCount(0);
     auto& skin = Open<Mystery>();

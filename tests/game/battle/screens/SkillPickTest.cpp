@@ -331,13 +331,16 @@ protected:
     // The hero has A and B from level-ups, and C from an angel; only D is left to draw.
     static UIBattleForgingFrame& OpenForge() {
         StartArena();
+        GiveSkills();
+        game().SetDiamond(30);
+        return Open<BattleForgingWindow>();
+    }
+    static void GiveSkills() {
         SetPool({D});
         for (const int group : {101, 102, 103}) SkillModel::inst()->dicSkillGroupData[group] = {};
         SkillDraw::Grant(A, SkillSource::BATTLE_UPGRADE_SELECT_SKILL);
         SkillDraw::Grant(C, SkillSource::BATTLE_ANGEL);
         SkillDraw::Grant(B, SkillSource::BATTLE_UPGRADE_SELECT_SKILL);
-        game().SetDiamond(30);
-        return Open<BattleForgingWindow>();
     }
 };
 
@@ -351,10 +354,10 @@ TEST_F(ForgeTest, SwapsTheSelectedSkillForDiamonds) {
     // A is selected and cleared, then B is selected, which a tap on A does not change.
     for (const int index : {0, 0, 1, 0}) Tap(list.ItemAt(index));
     Tap(forge.btnChangeSkill);
-    EXPECT_EQ(game().GetDiamond(), 0);
     Tap(Card(SkinOf<Pick>(), 0));
     ExpectClosedAndRunning<Pick>();
     EXPECT_THAT(Picked(), ElementsAre(A, C, D));
+    EXPECT_EQ(game().GetDiamond(), 0);
     EXPECT_EQ(SkillDraw::HeldCount(B), 0);
 }
 
@@ -371,6 +374,34 @@ TEST_F(ForgeTest, CanBeLeftBeforeOrAfterPayingWithEverySkillKept) {
     Tap(SkinOf<Pick>().btnDiscard);
     ExpectClosedAndRunning<Pick>();
     EXPECT_THAT(Picked(), ElementsAre(A, C, B));
+    EXPECT_EQ(game().GetDiamond(), 0);
+}
+
+// A battle cut short during the new pick goes on without the forge, so the pick takes the price
+// only as it closes, in the step that saves the swap.
+TEST_F(ForgeTest, ThePriceOfANewPickIsSavedWithTheSwap) {
+    const auto repick = [] {
+        auto& forge = Open<BattleForgingWindow>();
+        Tap(forge.frmSkillList->lstSkill->ItemAt(1));
+        Tap(forge.btnChangeSkill);
+        return &SkinOf<Pick>();
+    };
+    StartSection(2);
+    GiveSkills();
+    battle().SaveBattleProgressInfo(BattleSaveProgressType::ALL);
+    game().SetDiamond(100);
+    repick();
+    KillAndResume(2);
+    EXPECT_EQ(game().GetDiamond(), 100);
+    EXPECT_THAT(Picked(), ElementsAre(A, C, B));
+    EXPECT_EQ(battle().waitSelectSkillTimes, 0);
+
+    SetPool({D});
+    Tap(Card(*repick(), 0));
+    ExpectClosedAndRunning<Pick>();
+    KillAndResume(2);
+    EXPECT_EQ(game().GetDiamond(), 70);
+    EXPECT_THAT(Picked(), ElementsAre(A, C, D));
 }
 
 }  // namespace
