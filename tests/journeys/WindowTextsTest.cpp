@@ -12,13 +12,16 @@
 #include "engine/scene/World.h"
 #include "game/battle/enemies/EnemyBehaviour.h"
 #include "game/battle/enemies/MapCharacters.h"
+#include "game/battle/hero/SkillModel.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
 #include "game/battle/runtime/DropItemBehaviour.h"
 #include "game/battle/screens/BattleBanners.h"
+#include "game/battle/screens/SkillCards.h"
 #include "game/battle/screens/UIBattleFrame.h"
 #include "game/battle/screens/UIDropItem.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameModel.h"
 #include "game/core/GameTool.h"
 #include "game/core/Message.h"
 #include "game/data/GameConfig.h"
@@ -61,6 +64,7 @@
 #include "widgets/ScrollPane.h"
 #include "widgets/Stage.h"
 #include "widgets/TextField.h"
+#include "widgets/UiRoot.h"
 #include "widgets/WorldPanel.h"
 
 namespace tarnwick {
@@ -74,6 +78,9 @@ struct Visit {
     std::vector<const char*> taps;
     // Whether it shows a figure that hovers all the while, looked at through its loop.
     bool hovers = false;
+    // How long it moves as it opens, and closes of itself, looked at all the while: its pieces
+    // come in, fly, land and go.
+    double animates = 0;
 };
 const Visit VISITS[] = {
     // The expedition.
@@ -100,7 +107,7 @@ const Visit VISITS[] = {
     {"ActivitySweepWindow"},
     {"Expedition2SeasonRewardWindow"},
     {"Expedition2SeasonRewardPreviewWindow"},
-    {"Expedition2ResultWindow"},
+    {"Expedition2ResultWindow", {}, false, 5},
     // The bar.
     {"BarDialogUniversalWindow"},
     {"BarDialogPokerWindow"},
@@ -108,6 +115,7 @@ const Visit VISITS[] = {
     {"BarDialogMysteryShopWindow"},
     {"TexasHoldemPokerWindow"},
     {"TexasHoldemPokerRulesWindow"},
+    {"TexasHoldemPokerGuideDialogWindow", {}, false, 5},
     {"SuperRouletteWindow"},
     {"SuperRouletteShowItemWindow"},
     {"SuperRouletteConfirmCloseWindow"},
@@ -143,6 +151,8 @@ const Visit VISITS[] = {
     {"BuyDiamondWindow"},
     {"DiamondToCoinWindow"},
     {"StoreEquipChestShowWindow"},
+    {"StoreEquipChestOpenMultiWindow", {}, false, 7},
+    {"StoreOpenMultiPetEggWindow", {}, false, 7},
     // The hero page, with each hero not yet met and the way that it is unlocked.
     {"HeroSelectWindow", {"lstLockedHero.*"}},
     // The pages of the home page: the store, and the activities with the second expedition's card.
@@ -260,6 +270,10 @@ bool InBattle(const std::string& window) {
 // How often, and how far apart, a tip is looked at as it rises and fades.
 constexpr int TIP_LOOKS = 6;
 constexpr double TIP_LOOK_SECONDS = 0.5;
+
+// What a window brings in as it opens, by flights, stamps and slides a few tenths of a second long,
+// is looked at every few frames.
+constexpr int ANIMATION_LOOK_FRAMES = 3;
 
 // A figure that hovers moves all the while: it is looked at through the longest of its loops.
 constexpr int FIGURE_LOOKS = 8;
@@ -428,12 +442,14 @@ protected:
         }
         ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     }
-    void Show(const std::string& window, const std::vector<const char*>& taps,
-              bool hovers = false) {
+    void Show(const std::string& window, const std::vector<const char*>& taps, bool hovers = false,
+              double animates = 0) {
         const std::string name = window.empty() ? "home" : window;
         try {
             if (!window.empty()) {
                 driver.Open(window);
+                LookThroughAnimation(name, animates);
+                if (animates > 0 && !driver.windows().Contains(window)) return;
                 Look(name);
                 if (hovers) LookThroughFigures(name);
                 LookAtSkillTips(name);
@@ -490,6 +506,15 @@ protected:
         for (int step = 1; figures && step <= FIGURE_LOOKS; ++step) {
             driver.Wait(FIGURE_LOOP_SECONDS / FIGURE_LOOKS);
             LookNow(Format("{0}, as its figure moves ({1}/{2})", where, step, FIGURE_LOOKS));
+        }
+    }
+    // What moves as the window opens, looked at every few frames for so many seconds.
+    void LookThroughAnimation(const std::string& where, double seconds) {
+        for (int frame = ANIMATION_LOOK_FRAMES; frame <= seconds * Screen::FRAME_RATE;
+             frame += ANIMATION_LOOK_FRAMES) {
+            driver.RunFrames(ANIMATION_LOOK_FRAMES);
+            LookNow(Format("{0}, as it moves ({1:F2} s)", where,
+                           static_cast<double>(frame) / Screen::FRAME_RATE));
         }
     }
     // A tip, as it rises and fades.
@@ -749,7 +774,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
-        Show(visit.window, visit.taps, visit.hovers);
+        Show(visit.window, visit.taps, visit.hovers, visit.animates);
         visited.push_back(visit.window);
         Home();
     }
@@ -833,6 +858,12 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
         Look(button);
         Home();
     }
+    // The home page in hero mode, as its toggle shows it once the mode is open: the trophy button
+    // names the heroic chapter whose reward comes next, as does the window that it opens.
+    GameModel::inst()->UnlockHeroMode();
+    Show("", {"btnSelectSectionGroup", "btnAchievement"});
+    GameManager::inst()->SetSelectSectionGroup(SectionGroup::NORMAL_MODE);
+    Home();
     // Last, as they change the equipment page: a new player's pieces, whose locked lines name the
     // rarities that they open at.
     for (const char* id : {"1011", "1012", "1013"}) {
@@ -1041,6 +1072,28 @@ TEST_P(WindowTextsTest, TheBattleAndEveryWindowOverIt) {
             if (BattleManager::inst()) BattleModel::inst()->currBattleLv = level;
         }
     }
+    Report();
+}
+
+// Every skill's name on a card as the level-up pick shows it, with its "i", and as the first pick
+// shows it, with what the skill does under the name: the narrowest cards that show a name. Each
+// fits, and keeps each of its phrases on one line.
+TEST_P(WindowTextsTest, EverySkillsNameOnItsCard) {
+    Begin();
+    const Ref<UIPassiveSkillGrid> card = UIPassiveSkillGrid::CreateInstance();
+    UiRoot::inst()->AddChild(card);
+    card->SetVisible(true);
+    for (const int page : {0, 1}) {
+        card->ctrlHideTip->SetSelectedIndex(page);
+        for (const auto& [id, skill] : SkillModel::inst()->dicSkillData) {
+            card->ShowName(skill.skillName_t());
+            driver.RunFrames(1);
+            const std::string found = TextFitFaultsUnder(*card, GetParam());
+            if (!found.empty())
+                faults += Format("\nskill {0}, page {1} of its card:{2}", id, page, found);
+        }
+    }
+    card->Dispose();
     Report();
 }
 

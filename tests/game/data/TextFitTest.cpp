@@ -327,9 +327,10 @@ TEST_P(TextFit, TheChipShopButtonKeepsAOneWordNameOnOneLine) {
     EXPECT_LE(name.textLayout().lineCount(), words) << name.text();
 }
 
-// The home page's trophy button names the next reward's chapter and wave with each number beside
-// its word and no word broken, for every rung of the ladder in each of its four wordings.
-TEST_P(TextFit, TheTrophyButtonKeepsEachNumberWithItsWord) {
+// The home page's trophy button names the next reward's chapter and wave, in either mode, with
+// each number beside its word, no word broken and no shrinking below the smallest type, for every
+// rung of the ladder in each of its four wordings.
+TEST_P(TextFit, TheTrophyButtonFitsEveryRungInEveryWording) {
     constexpr int CAMPAIGN = 1;
     UseLanguage(GetParam().langueCode);
     const Built button("Main", "AchievementBtn");
@@ -355,9 +356,7 @@ TEST_P(TextFit, TheTrophyButtonKeepsEachNumberWithItsWord) {
                   GameText::ARICHIEVEMENT_REWARD_BOTTOM_CHALLENGE(chapter, grade),
                   GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM_CHALLENGE(chapter, grade)}) {
                 next.SetText(text);
-                const auto fault = TextFitFaultOf(next, GetParam());
-                if (fault && (Text::Contains(*fault, "alone on a line") ||
-                              Text::Contains(*fault, "breaks a word")))
+                if (const auto fault = TextFitFaultOf(next, GetParam()))
                     faults += Format("\n\"{0}\": {1}", text, *fault);
             }
         }

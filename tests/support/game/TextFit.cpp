@@ -8,6 +8,8 @@
 #include "engine/canvas/ShapedText.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/system/PhraseBreaks.h"
+#include "game/battle/screens/SkillCards.h"
 #include "support/Rects.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
@@ -58,6 +60,27 @@ std::optional<std::string> LoneNumberOf(const TextLayout& layout) {
                 return std::isdigit(letter) || letter == ',' || letter == '.';
             }))
             return Format("leaves the number \"{0}\" alone on a line", words);
+    }
+    return std::nullopt;
+}
+
+// A Thai line that begins with the ordinal "ที่" and its number, cut from the word that it numbers
+// ("บท" above, "ที่ 5" below, for "chapter 5").
+std::optional<std::string> LoneOrdinalOf(const TextLayout& layout, const LangueConfig& language) {
+    constexpr std::string_view ORDINAL = "ที่";
+    if (language.langueCode != "th" || layout.lineCount() < 2 || !layout.shaped())
+        return std::nullopt;
+    for (const std::string& line : layout.shaped()->lines) {
+        std::string_view rest = Text::Trim(line);
+        if (!rest.starts_with(ORDINAL)) continue;
+        rest.remove_prefix(ORDINAL.size());
+        for (const std::string_view space : {" ", "\u00A0"}) {
+            if (rest.starts_with(space)) rest.remove_prefix(space.size());
+        }
+        if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front())))
+            return Format(
+                "begins the line \"{0}\" with an ordinal cut from the word that it numbers",
+                Text::Trim(line));
     }
     return std::nullopt;
 }
@@ -152,6 +175,24 @@ std::optional<std::string> CoverFaultOf(const TextField& field) {
     return std::nullopt;
 }
 
+// Where a name may go on to a new line: after a space, a middle dot or a hyphen, which shows that
+// the word goes on, or before a space or a middle dot.
+constexpr std::string_view SPACES_AND_DOTS[] = {" ", "\n", "\u3000", "\u00B7", "\u30FB", "\uFF65"};
+
+bool IsNameBreak(std::string_view text, size_t at) {
+    const auto after = [&](std::string_view mark) {
+        return at >= mark.size() && text.substr(at - mark.size(), mark.size()) == mark;
+    };
+    return after("-") || std::ranges::any_of(SPACES_AND_DOTS, [&](std::string_view mark) {
+               return after(mark) || text.substr(at, mark.size()) == mark;
+           });
+}
+
+bool IsSkillCardName(const TextField& field) {
+    return field.name == "txtSkillName" &&
+           dynamic_cast<const UIPassiveSkillGrid*>(field.parent().Get());
+}
+
 // Its parents have been seen to be shown.
 void Gather(const Widget& widget, const LangueConfig& language, std::string& faults) {
     if (!widget.IsShownOnStage() || widget.alpha() <= 0) return;
@@ -160,6 +201,7 @@ void Gather(const Widget& widget, const LangueConfig& language, std::string& fau
         std::optional<std::string> fault = TextFitFaultOf(*field, language);
         if (!fault) fault = ButtonSideFaultOf(*field);
         if (!fault) fault = CaptionSideFaultOf(*field);
+        if (!fault && IsSkillCardName(*field)) fault = BrokenNameFaultOf(*field, language);
         if (fault) {
             const std::string line =
                 Format("\n{0} \"{1}\": {2}", field->Describe(), field->text(), *fault);
@@ -239,6 +281,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (layout.missingGlyphCount() > 0) return "has letters that no face draws";
     if (layout.brokenPhraseCount() > 0) return "breaks a word across two lines";
     if (const auto lone = LoneNumberOf(layout)) return lone;
+    if (const auto ordinal = LoneOrdinalOf(layout, language)) return ordinal;
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";
@@ -255,6 +298,26 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     }
     if (const auto fault = ButtonFaceFaultOf(field)) return fault;
     return CoverFaultOf(field);
+}
+
+std::optional<std::string> BrokenNameFaultOf(const TextField& field, const LangueConfig& language) {
+    const TextLayout& layout = field.textLayout();
+    if (layout.lineCount() < 2 || !layout.shaped()) return std::nullopt;
+    const std::vector<std::string>& lines = layout.shaped()->lines;
+    const std::string whole = Text::Join(lines, "");
+    // Where the language has a model of its phrases, a name of several may go on to a new line
+    // between two of them ("いばらの" above "コート").
+    std::vector<size_t> phraseEnds;
+    if (const auto phrases = PhraseBreaks::For(std::string(language.langueCode)))
+        phraseEnds = phrases->Of(whole);
+    size_t start = 0;
+    for (size_t line = 0; line + 1 < lines.size(); ++line) {
+        start += lines[line].size();
+        if (!IsNameBreak(whole, start) && !std::ranges::binary_search(phraseEnds, start))
+            return Format("breaks one phrase of its name, \"{0}\" above \"{1}\"", lines[line],
+                          lines[line + 1]);
+    }
+    return std::nullopt;
 }
 
 std::string TextFitFaultsUnder(const Widget& root, const LangueConfig& language) {
