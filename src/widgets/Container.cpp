@@ -155,7 +155,10 @@ bool Container::SetAttribute(const Attribute& attribute) {
     } else if (attribute.Is("scroll")) {
         SetScrolling(attribute);
     } else if (attribute.Is("clip")) {
-        _clip = attribute.AsFlag();
+        // "scrolling": a pane that holds all it has within its view lets what grows or shakes
+        // there be seen whole.
+        _clipOnlyWhileScrolling = attribute.value == "scrolling";
+        _clip = !_clipOnlyWhileScrolling && attribute.AsFlag();
     } else if (attribute.Is("draggable") && _scrollPane) {
         _scrollPane->draggable = attribute.AsFlag();
     } else if (attribute.Is("bounce") && _scrollPane) {
@@ -177,6 +180,13 @@ Vec2 Container::Arrange(const Room& room) {
     const Layout::Result result = _layout.Arrange(_children, room);
     if (_scrollPane) _scrollPane->SetExtent(result.size, result.content);
     return result.size;
+}
+
+bool Container::clips() const {
+    if (_clip) return true;
+    if (!_scrollPane) return false;
+    const Vec2 range = _scrollPane->range();
+    return !_clipOnlyWhileScrolling || range.x > 0 || range.y > 0;
 }
 
 Vec2 Container::contentOffset() const { return _scrollPane ? _scrollPane->offset() : Vec2(0); }

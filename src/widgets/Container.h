@@ -62,8 +62,9 @@ public:
 
     // Empty unless it scrolls.
     Ref<ScrollPane> scrollPane() const { return _scrollPane.get(); }
-    // Whether its children are drawn only within its rectangle.
-    bool clips() const { return _clip || _scrollPane; }
+    // Whether its children are drawn only within its rectangle. A pane clips unless it was told
+    // to clip only while it has something to scroll.
+    bool clips() const;
     const Layout& layout() const { return _layout; }
     void SetLayout(const Layout& layout);
     // Whether the size or place of a hidden child counts in its layout.
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<ScrollPane> _scrollPane;
     std::vector<Binding> _bindings;
     bool _clip = false;
+    bool _clipOnlyWhileScrolling = false;
 };
 
 // A box, row, column or grid inside a component.

@@ -77,6 +77,9 @@ struct Visit {
     std::vector<const char*> taps;
     // Whether it shows a figure that hovers all the while, looked at through its loop.
     bool hovers = false;
+    // How long it moves as it opens, and closes of itself, looked at all the while: its pieces
+    // come in, fly, land and go.
+    double animates = 0;
 };
 const Visit VISITS[] = {
     // The expedition.
@@ -103,7 +106,7 @@ const Visit VISITS[] = {
     {"ActivitySweepWindow"},
     {"Expedition2SeasonRewardWindow"},
     {"Expedition2SeasonRewardPreviewWindow"},
-    {"Expedition2ResultWindow"},
+    {"Expedition2ResultWindow", {}, false, 5},
     // The bar.
     {"BarDialogUniversalWindow"},
     {"BarDialogPokerWindow"},
@@ -111,6 +114,7 @@ const Visit VISITS[] = {
     {"BarDialogMysteryShopWindow"},
     {"TexasHoldemPokerWindow"},
     {"TexasHoldemPokerRulesWindow"},
+    {"TexasHoldemPokerGuideDialogWindow", {}, false, 5},
     {"SuperRouletteWindow"},
     {"SuperRouletteShowItemWindow"},
     {"SuperRouletteConfirmCloseWindow"},
@@ -146,6 +150,8 @@ const Visit VISITS[] = {
     {"BuyDiamondWindow"},
     {"DiamondToCoinWindow"},
     {"StoreEquipChestShowWindow"},
+    {"StoreEquipChestOpenMultiWindow", {}, false, 7},
+    {"StoreOpenMultiPetEggWindow", {}, false, 7},
     // The hero page, with each hero not yet met and the way that it is unlocked.
     {"HeroSelectWindow", {"lstLockedHero.*"}},
     // The pages of the home page: the store, and the activities with the second expedition's card.
@@ -263,6 +269,10 @@ bool InBattle(const std::string& window) {
 // How often, and how far apart, a tip is looked at as it rises and fades.
 constexpr int TIP_LOOKS = 6;
 constexpr double TIP_LOOK_SECONDS = 0.5;
+
+// What a window brings in as it opens, by flights, stamps and slides a few tenths of a second long,
+// is looked at every few frames.
+constexpr int ANIMATION_LOOK_FRAMES = 3;
 
 // A figure that hovers moves all the while: it is looked at through the longest of its loops.
 constexpr int FIGURE_LOOKS = 8;
@@ -426,12 +436,14 @@ protected:
         }
         ASSERT_EQ(FaultPlay::LeaveOpenWindows(driver), "");
     }
-    void Show(const std::string& window, const std::vector<const char*>& taps,
-              bool hovers = false) {
+    void Show(const std::string& window, const std::vector<const char*>& taps, bool hovers = false,
+              double animates = 0) {
         const std::string name = window.empty() ? "home" : window;
         try {
             if (!window.empty()) {
                 driver.Open(window);
+                LookThroughAnimation(name, animates);
+                if (animates > 0 && !driver.windows().Contains(window)) return;
                 Look(name);
                 if (hovers) LookThroughFigures(name);
                 LookAtSkillTips(name);
@@ -488,6 +500,15 @@ protected:
         for (int step = 1; figures && step <= FIGURE_LOOKS; ++step) {
             driver.Wait(FIGURE_LOOP_SECONDS / FIGURE_LOOKS);
             LookNow(Format("{0}, as its figure moves ({1}/{2})", where, step, FIGURE_LOOKS));
+        }
+    }
+    // What moves as the window opens, looked at every few frames for so many seconds.
+    void LookThroughAnimation(const std::string& where, double seconds) {
+        for (int frame = ANIMATION_LOOK_FRAMES; frame <= seconds * Screen::FRAME_RATE;
+             frame += ANIMATION_LOOK_FRAMES) {
+            driver.RunFrames(ANIMATION_LOOK_FRAMES);
+            LookNow(Format("{0}, as it moves ({1:F2} s)", where,
+                           static_cast<double>(frame) / Screen::FRAME_RATE));
         }
     }
     // A tip, as it rises and fades.
@@ -742,7 +763,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;
     for (const Visit& visit : VISITS) {
-        Show(visit.window, visit.taps, visit.hovers);
+        Show(visit.window, visit.taps, visit.hovers, visit.animates);
         visited.push_back(visit.window);
         Home();
     }

@@ -149,5 +149,19 @@ TEST_F(Lists, ALoopingOneHasNoEnds) {
     EXPECT_EQ(list->ItemAtCenter(), 4);
 }
 
+// A list told to clip only while it scrolls lets an item that grows past its edge be seen, until
+// it holds more than its view; any other list clips always.
+TEST_F(Lists, OneThatClipsWhileScrollingClipsOnlyWhenItCanScroll) {
+    const auto list = Make(R"(maxH="300" scroll="vertical" clip="scrolling")", 2);
+    EXPECT_FALSE(list->clips());
+    list->SetItemCount(4);
+    RunFrames();
+    EXPECT_TRUE(list->clips());
+    list->SetItemCount(1);
+    RunFrames();
+    EXPECT_FALSE(list->clips());
+    EXPECT_TRUE(Make(R"(maxH="300" scroll="vertical")", 1)->clips());
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -103,22 +103,54 @@ bool IsWindowTitle(const Widget& widget) {
     while (frame && frame->componentUrl().empty()) frame = frame->parent();
     return widget.name == "title" && frame && frame->componentUrl().ends_with("/WindowBase");
 }
+// A scale that is no rounding of the one it rests at.
+constexpr float LARGER_THAN_AT_REST = 1.01f;
+
+// What a result window brings in comes down from far larger than it rests, and its count swells
+// once as it arrives: on the way it passes over and under whatever lies about it, as the reveal
+// has it.
+bool ScaledInByAResult(const Widget& widget) {
+    bool grown = false;
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        const auto* component = dynamic_cast<const Container*>(up);
+        if (component && (component->componentUrl().ends_with("/ResultFrame") ||
+                          component->componentUrl().ends_with("/ResultChallengeFrame")))
+            return grown;
+        grown = grown || up->scale().x > LARGER_THAN_AT_REST;
+    }
+    return false;
+}
+
+// What a chest or an egg gives flies straight from it to its own cell, over the cells that have
+// already been filled.
+bool InFlightToItsCell(const Widget& widget) {
+    for (const Widget* up = &widget; up; up = up->parent().Get()) {
+        if (up->name == "tweenItemGrid" || up->name == "tweenEquipGrid")
+            return InComponent(*up,
+                               {"/StoreOpenMultiPetEggFrame", "/StoreEquipChestOpenMultiFrame"});
+    }
+    return false;
+}
+
 // The tips that the game places by a rule of its own: a tip hangs above the point it is given,
 // and the toast stands in the middle of the screen, whatever lies there. What they lie over is
-// theirs to cover, but for the title of a tip's window, which says where the player is.
+// theirs to cover, but for the title of a tip's window, which says where the player is. So are
+// the results as they come in, and the finds as they fly to their cells.
 bool PlacedOver(const Drawn& over, const Drawn& under) {
-    if (InComponent(*over.widget, {"/GameTipFrame"})) return true;
+    if (InComponent(*over.widget, {"/GameTipFrame"}) || ScaledInByAResult(*over.widget) ||
+        ScaledInByAResult(*under.widget) || InFlightToItsCell(*over.widget))
+        return true;
     return InComponent(*over.widget, {"/ToolTipFrame", "/ItemListTipFrame"}) &&
            !IsWindowTitle(*under.widget);
 }
 
 // What a list has scrolled out of its view is not drawn. Any other container that clips at the
 // screen's edges, or beyond them, hides nothing that the screen shows: what it cuts off there is
-// off the screen.
+// off the screen. A list that has nothing to scroll may let what it holds be seen whole.
 Rect ClippedByContainers(const Widget& widget, Rect rect, const Rect& screen) {
     for (Ref<Container> up = widget.parent(); up; up = up->parent()) {
         const Rect edges = DrawnRectOf(*up);
-        if (up->scrollPane() || (up->clips() && !Within(screen, edges, TOLERANCE)))
+        if (up->clips() && (up->scrollPane() || !Within(screen, edges, TOLERANCE)))
             rect = Intersection(rect, edges);
     }
     return rect;
@@ -168,8 +200,10 @@ void Gather(const Widget& widget, Layer& layer, int& order, float opacity) {
         if (IsCloseButton(widget)) layer.closeButtons.push_back(drawn);
     }
     if (IsBadge(widget)) layer.badges.push_back(drawn);
-    // A pane that takes no touch is scenery that the code scrolls, such as a sky behind a map.
-    if (container && container->scrollPane() && widget.touchable()) layer.scrolled.push_back(drawn);
+    // A pane that takes no touch is scenery that the code scrolls, such as a sky behind a map; one
+    // that lets what it holds be seen whole, having nothing to scroll, is laid out as a panel is.
+    if (container && container->scrollPane() && container->clips() && widget.touchable())
+        layer.scrolled.push_back(drawn);
 }
 
 std::string NameOf(const Drawn& drawn) {
