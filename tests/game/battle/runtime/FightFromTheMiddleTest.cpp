@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(battle().lstBattleMapInfo[ANGEL_MAP].npcType, NpcType::ANGEL);
         ASSERT_GT(battle().lstMapBriefData[FIGHT_MAP].enemyWave, 1);
         // The wood's zigzag: a block in front of the door, and then a row of stones across the
-        // middle line with a gap in its middle.
+        // map just past its middle, with a gap in the row's middle.
         const std::string mapSet = game().GetSectionData(2)->lstBattleMapDataSectionId[0];
         battle().lstBattleMapData[FIGHT_MAP] = game().GetBattleMapData(mapSet, "B", 2);
         battle().lstMapBriefData[FIGHT_MAP].battleMapGroup = "B";
@@ -55,10 +55,11 @@ protected:
     }
 };
 
-// Neither the angel's window nor a pause right after it loses the start: the fight begins when
-// the hero reaches the middle line, and a hero who stops a step in front of the stones on that
-// line waits there for ever, as the rule of fights from all sides has it.
-TEST_F(FightFromTheMiddleTest, AfterTheAngelAndAPauseItStartsOnTheMiddleLineAndNotAStepShort) {
+// Neither the angel's window nor a pause right after it loses the start. The fight begins on the
+// middle line, and a hero a step short of it waits there for ever, as the rule of fights from all
+// sides has it; the stones across the map lie past that line, so that the hero who walks up to
+// them, as if into the middle, has set the fight off.
+TEST_F(FightFromTheMiddleTest, AfterTheAngelAndAPauseItStartsBeforeTheStonesAcrossTheMiddle) {
     RunSeconds(1);
     const auto angels = manager().obstacles->FindAllInChildren<AngelBehaviour>();
     ASSERT_EQ(angels.Count(), 1);
@@ -75,23 +76,25 @@ TEST_F(FightFromTheMiddleTest, AfterTheAngelAndAPauseItStartsOnTheMiddleLineAndN
     RunUntil([] { return !WindowManager::HasWindowInStage(); });
     EXPECT_EQ(Time::Scale(), 1);
 
-    // In through the door and up against the block in front of it, then round it and up to the
-    // stones across the middle, stopping where their fronts are.
+    // In through the door and up against the block in front of it, round it, and up under the
+    // stones on the right, stopping a line before the middle one.
     const PlacedMap map = PlacedMap::OfStrip(FIGHT_MAP);
     const int middle = map.size().lines / 2;
     manager().hero->SetPosition({0, 0, manager().hero->position().z});
     WalkUntil(Math::FORWARD, [&](Vec3 at) { return at.z > map.CellCenter(5, 6).z; });
-    WalkUntil({1, 0, 0}, [&](Vec3 at) { return at.x >= map.CellCenter(7, 0).x; });
-    WalkUntil(Math::FORWARD,
-              [&](Vec3 at) { return at.z >= map.CellCenter(7, middle - 1).z + 0.2f; });
+    WalkUntil({1, 0, 0}, [&](Vec3 at) { return at.x >= map.CellCenter(8, 0).x; });
+    WalkUntil(Math::FORWARD, [&](Vec3 at) { return at.z >= map.CellCenter(8, middle - 1).z; });
     RunSeconds(80);
     EXPECT_EQ(battle().currMapIndex, ANGEL_MAP);
     EXPECT_EQ(manager().liveEnemyCount, 0);
     EXPECT_FALSE(TopDoorOpen());
 
-    WalkUntil(Math::FORWARD, [&](Vec3 at) { return battle().currMapIndex == FIGHT_MAP; });
-    EXPECT_LT(manager().hero->position().z, map.center.z);
-    EXPECT_GT(manager().hero->position().z, map.CellCenter(7, middle - 1).z);
+    // On up: it starts before the hero is level with the stones.
+    int stones = middle - 1;
+    while (map.CanWalk(8, stones)) ++stones;
+    WalkUntil(Math::FORWARD, [&](Vec3) { return battle().currMapIndex == FIGHT_MAP; });
+    EXPECT_LT(manager().hero->position().z,
+              map.CellCenter(8, stones).z - BattleDefine::MAP_GRID_SIZE / 2);
     RunSeconds(1);
     EXPECT_GT(manager().liveEnemyCount, 0);
     EXPECT_EQ(battle().currEnemyWaveIndex, 0);
