@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/battle/hero/HeroBehaviour.h"
 #include "game/battle/runtime/BattleHeroInfo.h"
 #include "game/battle/runtime/BattleManager.h"
 #include "game/battle/runtime/BattleModel.h"
@@ -184,6 +185,72 @@ TEST_F(BattleWindowsTest, ABattleCutShortIsGivenUpOrTakenUpAtTheNextStart) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_GT(std::max(Walk({1, 0}), Walk({-1, 0})), 0.5f);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+// A player who falls while still steering meets what the battle owes them: no offer on the first
+// try at section 1, and on the next one the offer, which the stick that is still held cannot
+// answer, wherever it is let go; only the countdown gives up for them.
+TEST_F(BattleWindowsTest, AHeroThatFallsUnderTheHeldStickIsOfferedTheReviveThatIsOwed) {
+    using enum InputEvent::Type;
+    constexpr Vec2 STICK{360, 900};
+    List<std::string> seen;
+    driver.afterFrame = [&] {
+        for (const std::string& window : driver.windows()) {
+            if (!seen.Contains(window)) seen.Add(window);
+        }
+    };
+    // Falls with the stick held and circling for four seconds, once a map is cleared and its level
+    // picks are made.
+    const auto fallSteering = [&] {
+        PassAMap();
+        driver.WaitUntil(
+            [&] {
+                Bot(driver).Fight(0.2);
+                return !Waiting();
+            },
+            30, "the battle calm");
+        seen.clear();
+        driver.Touch(TOUCH_BEGIN, STICK);
+        HeroBehaviour& hero = *BattleManager::inst()->mainHero();
+        hero.buffContainer.RemoveAllBuff();
+        hero.CheckInvincible();
+        hero.SubtractBlood(hero.GetCurrHp(), "Enemy", 0, EnemyDamageType::COLLIDE, false);
+        for (int frame = 0; frame < 45 * 4; ++frame) {
+            const float turn = frame * 0.2f;
+            driver.Touch(TOUCH_MOVE, STICK + Vec2{std::sin(turn), std::cos(turn)} * 40.f);
+            driver.RunFrames(1);
+        }
+    };
+    const auto letGo = [&](Vec2 point) {
+        driver.Touch(TOUCH_MOVE, point);
+        driver.RunFrames(1);
+        driver.Touch(TOUCH_END, point);
+        driver.RunFrames(2);
+    };
+
+    IntoSectionOne();
+    ASSERT_EQ(battle().leftReviveTimes, 0);
+    fallSteering();
+    letGo(STICK);
+    EXPECT_EQ(TopWindow(), "ResultWindow");
+    EXPECT_FALSE(seen.Contains("BattleReliveWindow"));
+    LeaveResults();
+
+    Take("btnStart");
+    driver.WaitUntil([&] { return BattleManager::inst() && !Waiting(); }, 30, "the second try");
+    ASSERT_EQ(battle().leftReviveTimes, 1);
+    fallSteering();
+    ASSERT_EQ(TopWindow(), "BattleReliveWindow");
+    const List<Json> close = driver.Describe("btnClose").At("rect").items();
+    letGo(
+        {close[0].AsFloat() + close[2].AsFloat() / 2, close[1].AsFloat() + close[3].AsFloat() / 2});
+    EXPECT_EQ(TopWindow(), "BattleReliveWindow");
+    EXPECT_NE(TextOf("txtCountDown"), "");
+    // Shown two seconds after the fall, it waits out its six.
+    driver.Wait(3.5);
+    EXPECT_EQ(TopWindow(), "BattleReliveWindow");
+    driver.Wait(1);
+    EXPECT_EQ(TopWindow(), "ResultWindow");
 }
 
 // The ways out that end the battle end it, and lead home.
