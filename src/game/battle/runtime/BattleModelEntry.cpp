@@ -154,6 +154,9 @@ void BattleModel::DrawFreshSection(const SectionData& row) {
     SaveBattleInitInfo();
 
     const bool tutorial = row.section == BattleDefine::TUTORIAL_SECTION;
+    // A player's first try at each of the first two sections has no revive: a fall there ends the
+    // battle with no offer. From the next try on the revive window comes, and its countdown gives
+    // up for a player who does not answer it.
     const bool noRevive = !tutorial && row.section <= LAST_SECTION_WITHOUT_FIRST_REVIVE &&
                           GetSectionEnterCount(row.section) == 0;
     waitSelectSkillTimes = tutorial ? 0 : 1;

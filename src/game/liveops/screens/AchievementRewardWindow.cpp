@@ -93,7 +93,9 @@ void AchievementRewardWindow::RenderReward(int index, UIAchievementRewardGrid& c
     cell.txtCount->SetText(GameTool::CountText(drop.dropItemCount));
 }
 
-// The flag nearest the middle of the road stands tallest.
+// The flag nearest the middle of the road stands tallest. The road is only for looking along:
+// dragging it grows whichever flag comes to the middle, while the heading, the rewards and the
+// claim button stay on the rung that is next to claim, and a flag is not a button.
 void AchievementRewardWindow::AchievementRewardFlagAni() {
     ListView& targets = *skin()->lstAchievementTarget;
     const float middle = targets.scrollPane()->posX() + targets.scrollPane()->viewWidth() / 2;
