@@ -86,8 +86,9 @@ std::optional<std::string> LoneOrdinalOf(const TextLayout& layout, const LangueC
 }
 
 // Thai words that its dictionary parts into two that read as other words ("ปลด" release,
-// "ล็อก" lock): a line may not end inside one. A word joiner written inside one is no break.
-constexpr std::string_view THAI_WHOLE_WORDS[] = {"ปลดล็อก"};
+// "ล็อก" lock; "พลัง" power, "ชีวิต" life): a line may not end inside one. A word joiner written
+// inside one is no break.
+constexpr std::string_view THAI_WHOLE_WORDS[] = {"ปลดล็อก", "พลังโจมตี", "พลังชีวิต"};
 // Thai numbers written as words, and the counters that go with the number before them ("หนึ่ง"
 // "ใบ", one chest).
 constexpr std::string_view THAI_NUMBER_WORDS[] = {"หนึ่ง", "สอง", "สาม", "สี่",   "ห้า",
