@@ -35,6 +35,7 @@
 #include "game/home/SectionChoice.h"
 #include "game/items/TalentModel.h"
 #include "game/liveops/MatchTokenModel.h"
+#include "game/modes/Expedition2Model.h"
 #include "game/store/StoreModel.h"
 #include "game/store/screens/StoreEquipChestWindows.h"
 #include "game/ui/GetItemWindow.h"
@@ -378,7 +379,12 @@ protected:
         GatherOldPriceFaults(driver.Find(""), found);
         GatherCountFormFaults(driver.Find(""), found);
         return found + StageLayoutFaults() + PieceOverlapFaults() + SliverFaults() +
-               SpillFaultsUnder(driver.Find("")) + LessonLightFaults();
+               SpillFaultsUnder(driver.Find("")) + LessonLightFaults() + HomeEmptyBandFaults();
+    }
+    // Out of a battle, the windows over the home page and the expedition's map; a battle's are
+    // looked at with the rest of its screen.
+    static std::string HomeEmptyBandFaults() {
+        return BattleManager::inst() ? "" : EmptyBandFaults();
     }
     void LookNow(const std::string& place, const std::string& drawn = "") {
         const std::string where = during + place;
@@ -759,6 +765,11 @@ protected:
 
 TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     Begin();
+    // The season's prize is shown only once a floor has earned one, with that prize.
+    Expedition2Model& climb = *Expedition2Model::inst();
+    if (!climb.lstSeasonRewardData.empty())
+        climb.seasonInfo.bestFloor =
+            std::max(climb.seasonInfo.bestFloor, climb.lstSeasonRewardData.front().bestFloor);
     Home();
     SectionChoice::SetIndex(ChapterTitles().widest);
     std::vector<std::string> visited;

@@ -28,7 +28,7 @@ define character name= script= aura= motion=Hovering width=2.2 behind=1.3
       node Rig scale=1.2
         content
       node Callout
-        CalloutBehaviour aside=$(width/2+0.55) bob=$markBob
+        CalloutBehaviour bob=$markBob
         node Bob
           SpriteRenderer picture=Sprite/Callout size=1.1,1.28 center=0,3.5,0 billboard=true
 

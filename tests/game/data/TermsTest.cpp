@@ -411,6 +411,25 @@ const Term TERMS[] = {
       {LangueCode::ru, {"день"}},
       {LangueCode::vi, {"mỗi ngày"}},
       {LangueCode::th, {"วัน"}}}},
+    // What a devil's deal costs, in a battle and on the expedition: its offer, the price's card
+    // and the health before and after.
+    {"the maximum health that a devil takes",
+     {[] { return GameText::BATTLE_DEVIL_LOSS_MAX_HP(120); },
+      [] { return GameText::BATTLE_DEVIL_LOSS_MAX_HP_SKILL(); },
+      [] { return PackageText("Battle", "BattleDevilFrame", {"txtCurMaxHp"}); },
+      [] { return PackageText("Expedition", "ExpeditionDevilFrame", {"txtCurMaxHp"}); }},
+     {{LangueCode::en_US, {"max health"}},
+      {LangueCode::zh_CN, {"生命上限"}},
+      {LangueCode::zh_TW, {"生命上限"}},
+      {LangueCode::pt, {"vida máx."}},
+      {LangueCode::es, {"salud máx."}},
+      {LangueCode::ja, {"最大hp"}},
+      {LangueCode::ko, {"최대 체력"}},
+      {LangueCode::de, {"max. leben"}},
+      {LangueCode::fr, {"vie max"}},
+      {LangueCode::ru, {"акс. здоров"}},
+      {LangueCode::vi, {"máu tối đa"}},
+      {LangueCode::th, {"พลังชีวิตสูงสุด"}}}},
 };
 
 class Terms : public testing::TestWithParam<LangueConfig> {

@@ -12,9 +12,11 @@
 namespace tarnwick {
 namespace {
 
-// Taller than a card's words, of three lines, with their arrow and some air: what the windows
-// over a battle leave above their cards.
-constexpr float EMPTY_BAND = 300;
+// Taller than a tip lacks of the room between its card and what stands above: the words of a
+// card hang over the card's own top and may lie over what stands above it, but for the title
+// and the figures that the choice weighs, so that no window keeps a band for them that stands
+// empty while they are put away.
+constexpr float EMPTY_BAND = 160;
 // What lies over most of the panel's height is its ground, not what it shows.
 constexpr float GROUND_SHARE = 0.8f;
 
@@ -49,6 +51,18 @@ void GatherWords(const Widget& widget, std::vector<const TextField*>& words) {
     }
 }
 
+// The shine behind a prize that the panel holds, drawn over the panel's plate: it fills the room
+// about the prize as the prize does. One behind the window's figure, beneath the plate, does not.
+bool ShineOver(const DrawnPiece& piece, const Container& panel,
+               const std::vector<DrawnPiece>& pieces) {
+    const Ref<const Container> holder = piece.widget->parent();
+    if (!holder || !holder->componentUrl().ends_with("/Shine")) return false;
+    const auto plate = std::ranges::find_if(pieces, [&](const DrawnPiece& drawn) {
+        return drawn.widget->IsInside(Ref<const Widget>(&panel));
+    });
+    return plate != pieces.end() && piece.first > plate->first;
+}
+
 struct Span {
     float top;
     float bottom;
@@ -76,7 +90,8 @@ std::string EmptyBandFaults() {
                 spans.push_back({in.y, in.bottom(), what});
             };
             for (const DrawnPiece& piece : pieces) {
-                if (!piece.seeThrough && !InTip(*piece.widget))
+                if ((!piece.seeThrough || ShineOver(piece, *panel, pieces)) &&
+                    !InTip(*piece.widget))
                     add(piece.rect, piece.widget->Describe());
             }
             for (const TextField* field : words)

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/system/PhraseBreaks.h"
 #include "game/battle/screens/SkillCards.h"
+#include "game/data/GameText.h"
 #include "support/Rects.h"
 #include "widgets/Button.h"
 #include "widgets/Container.h"
@@ -85,6 +86,72 @@ std::optional<std::string> LoneOrdinalOf(const TextLayout& layout, const LangueC
     return std::nullopt;
 }
 
+// A text without the spaces and joiners at its end, which a line may keep there.
+std::string_view WithoutTrailingJoins(std::string_view text) {
+    constexpr std::string_view JOINS[] = {" ", "\n", "\u00A0", "\u2060"};
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view join : JOINS) {
+            if (text.ends_with(join)) {
+                text.remove_suffix(join.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+// The words that take a number right after them in the current language, as the wordings of the
+// chapter rewards place their numbers: "Chapter" and "Wave" of "Chapter {0}, Wave {1}",
+// "チャプター" of "チャプター{0}", "第" of "第{1}關". A word runs back from its number to a space,
+// a mark or another number.
+std::vector<std::string> NumberedWords() {
+    std::vector<std::string> words;
+    for (const SourceText& wording :
+         {GameText::ARICHIEVEMENT_REWARD_TOP, GameText::ARICHIEVEMENT_REWARD_HERO_TOP,
+          GameText::ARICHIEVEMENT_REWARD_TOP_CHALLENGE,
+          GameText::ARICHIEVEMENT_REWARD_HERO_TOP_CHALLENGE, GameText::ARICHIEVEMENT_REWARD_BOTTOM,
+          GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM,
+          GameText::ARICHIEVEMENT_REWARD_BOTTOM_CHALLENGE,
+          GameText::ARICHIEVEMENT_REWARD_HERO_BOTTOM_CHALLENGE}) {
+        const std::string text = wording();
+        for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            const std::string_view before =
+                WithoutTrailingJoins(std::string_view(text).substr(0, at));
+            size_t start = before.size();
+            while (start > 0 && WithoutTrailingJoins(before.substr(0, start)).size() == start &&
+                   (static_cast<unsigned char>(before[start - 1]) >= 0x80 ||
+                    std::isalpha(static_cast<unsigned char>(before[start - 1]))))
+                --start;
+            const std::string word(before.substr(start));
+            if (!word.empty() && std::ranges::find(words, word) == words.end())
+                words.push_back(word);
+        }
+    }
+    return words;
+}
+
+// A line that begins with a number while the word that it numbers ends the line above, or the
+// tail of that word does ("Chapter" above, "5, Wave 3" below).
+std::optional<std::string> NumberCutFromItsWordOf(const TextLayout& layout) {
+    if (layout.lineCount() < 2 || !layout.shaped()) return std::nullopt;
+    const std::vector<std::string>& lines = layout.shaped()->lines;
+    std::vector<std::string> words;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        const std::string_view below = Text::Trim(lines[index]);
+        const std::string_view above = WithoutTrailingJoins(Text::Trim(lines[index - 1]));
+        if (below.empty() || above.empty() || !std::isdigit(static_cast<unsigned char>(below[0])))
+            continue;
+        if (words.empty()) words = NumberedWords();
+        for (const std::string& word : words) {
+            if (above.ends_with(word) || std::string_view(word).ends_with(above))
+                return Format("begins the line \"{0}\" with a number cut from \"{1}\" above", below,
+                              above);
+        }
+    }
+    return std::nullopt;
+}
+
 // Thai words that its dictionary parts into two that read as other words ("ปลด" release,
 // "ล็อก" lock; "พลัง" power, "ชีวิต" life): a line may not end inside one. A word joiner written
 // inside one is no break.
@@ -119,10 +186,10 @@ std::u32string LettersOf(std::string_view text) {
     return letters;
 }
 
-std::string Unjoined(std::string_view line) {
-    std::string text(Text::Trim(line));
-    for (size_t at = text.find(WORD_JOINER); at != std::string::npos; at = text.find(WORD_JOINER))
-        text.erase(at, WORD_JOINER.size());
+// A line without the spaces and joiners at either end, which a line may keep there.
+std::string_view Unjoined(std::string_view line) {
+    std::string_view text = WithoutTrailingJoins(Text::Trim(line));
+    while (text.starts_with(WORD_JOINER)) text.remove_prefix(WORD_JOINER.size());
     return text;
 }
 
@@ -136,8 +203,8 @@ std::optional<std::string> ThaiLineFaultOf(const TextLayout& layout, const Langu
     const std::vector<std::string>& lines = layout.shaped()->lines;
     for (size_t line = 0; line + 1 < lines.size(); ++line) {
         if (lines[line].ends_with('\n')) continue;
-        const std::string above = Unjoined(lines[line]);
-        const std::string below = Unjoined(lines[line + 1]);
+        const std::string_view above = Unjoined(lines[line]);
+        const std::string_view below = Unjoined(lines[line + 1]);
         if (above.empty() || below.empty()) continue;
         for (const std::string_view word : THAI_WHOLE_WORDS) {
             for (size_t cut = 1; cut < word.size(); ++cut) {
@@ -372,6 +439,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (layout.brokenPhraseCount() > 0) return "breaks a word across two lines";
     if (const auto lone = LoneNumberOf(layout)) return lone;
     if (const auto ordinal = LoneOrdinalOf(layout, language)) return ordinal;
+    if (const auto cut = NumberCutFromItsWordOf(layout)) return cut;
     if (const auto thai = ThaiLineFaultOf(layout, language)) return thai;
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {

@@ -42,8 +42,7 @@ Vec3 CalloutBehaviour::PlaceInSight() const {
     // figure itself stands under the rows.
     const float down = std::clamp(missing / downwards, 0.f, height - LOWEST_CENTRE);
     missing -= down * downwards;
-    const float towardsMiddle = (at.x < DESIGN_WIDTH / 2) == (across > 0) ? 1.f : -1.f;
-    const Vec3 world{towardsMiddle * aside, -down, -std::max(missing, 0.f) / nearwards};
+    const Vec3 world{0, -down, -std::max(missing, 0.f) / nearwards};
     const Ref<SceneObject> parent = object().parent();
     if (!parent) return world;
     return Vec3(glm::inverse(parent->WorldMatrix()) * Vec4(world, 0));

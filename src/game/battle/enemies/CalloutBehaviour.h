@@ -6,18 +6,17 @@ namespace tarnwick {
 
 // Keeps the mark over a figure that beckons in the player's sight. It bobs over the figure's head;
 // where the battle's top rows would cover it there, as while the figure stands at the top of the
-// screen, it comes down beside the figure, on the side of the screen's middle, as far as it must.
+// screen as its map is entered, it comes straight down over the figure, as far as it must, so
+// that it is never taken for the mark of what stands beside.
 // It moves its own node, which holds the mark's picture in a child that the figure's motion bobs:
 // the motion takes any other hand's move of the node it animates for a new place to bob from.
 class CalloutBehaviour : public Behaviour {
 public:
     template <class V>
     void Fields(V& visit) {
-        visit("aside, bob", aside, bob);
+        visit("bob", bob);
     }
 
-    // How far to the side of the figure's middle the mark stands once it has come down.
-    float aside = 1.6f;
     // How high the motion lifts the mark at the top of its bob.
     float bob = 0;
 

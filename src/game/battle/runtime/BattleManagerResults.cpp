@@ -172,6 +172,9 @@ void BattleManager::OnGameFinish(BattleFinishType finishType, bool bNewRecord) {
 
 void BattleManager::ShowSectionBattleResutl(bool success) {
     const SectionData& row = battle().sectionData();
+    // Both counts are of what was passed, not of where the battle ended: a fall on stage 16 of a
+    // chapter of stages reads 15, and a fall in the one wave of map 5 of a chapter of waves, after
+    // the six waves of maps 1, 2 and 4, reads 6. A win adds the last wave, which is then passed.
     BattleResult result{.sectionMode = row.sectionMode,
                         .section = row.section,
                         .passMapCount = battle().GetPassMapCount(),

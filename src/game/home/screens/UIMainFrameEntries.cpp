@@ -308,6 +308,10 @@ void UIMainFrame::RefreshPlayerInfoBtnNewTag() {
                                       ItemModel::inst()->HasNewItem(ItemType::PLAYER_HEAD_FRAME));
 }
 
+// Quests open with the second battle outside the tutorial. That count rises only as a battle
+// starts, away from this page, so the button is there from the next visit home (by the result, by
+// leaving the battle, or after a restart) and not before, although locked gear already names
+// quests.
 void UIMainFrame::RefreshMainQuestBtn() {
     btnMainQuest->SetVisible(QuestTool::MainQuestUnlocked());
     btnMainQuest->imgRedDot->SetVisible(

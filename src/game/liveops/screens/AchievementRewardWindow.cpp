@@ -139,7 +139,9 @@ void AchievementRewardWindow::RefreshGuide() {
     guide.Hide();
 }
 
-// Only page 1 shows the button that leads here.
+// Only page 1 shows the button that leads here. A claim opens no window of what was got: the row's
+// rewards stand on the page before the tap, diamonds and energy fly, and the road moves on to the
+// next row with the button where it was, ready for that row when it too is reached.
 void AchievementRewardWindow::OnAchievementRewardBtnClick() {
     SoundTool::inst()->PlaySoundEffect(CLAIM_SOUND);
     const AchievementRewardData claimed = RungOnShow();

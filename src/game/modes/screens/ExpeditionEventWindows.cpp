@@ -100,6 +100,9 @@ void ExpeditionAngelWindow::OnCardClick(int card) {
         SelectSkillInfo::Create(TIME_CARD_SKILL_ID, SkillSource::BATTLE_ANGEL));
     const float before = model.hasExpeditionBattleTime;
     model.hasExpeditionBattleTime += TIME_CARD_SECONDS;
+    // The bar swells fivefold about the end of the time now held, and shrinks back: for that
+    // moment it runs past the window and off the screen's edges, at any place the window gives
+    // it, and it is meant to.
     UIExpeditionBattleTimeFrame& bar = *skin()->frmBattleTime;
     bar.SetPivot({model.hasExpeditionBattleTime / TimeLimit(), 0.5f});
     const Ref<UIExpeditionBattleTimeFrame> barRef = skin()->frmBattleTime;

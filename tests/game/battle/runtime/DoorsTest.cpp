@@ -235,9 +235,10 @@ TEST_F(DoorsTest, TheCharacterThatHoldsTheDoorShutIsPointedOut) {
     EXPECT_TRUE(IsOpen(door));
 }
 
-// The mark over a figure that waits stays in the player's sight as it bobs: over its head in the
-// middle of the screen, and beside it, under the strip and the level bar and over the ground,
-// while the figure stands at the top of the screen, where they would cover it. The figure's
+// The mark over a figure that waits stays in the player's sight as it bobs, and over that figure:
+// over its head in the middle of the screen, and lower down over it, under the strip and the
+// level bar and over the ground, while the figure stands at the top of the screen, where they
+// would cover it, as it does when its map is entered, before the camera has moved. The figure's
 // motion bobs the mark all the while, and it comes down no further from one bob to the next.
 TEST_F(DoorsTest, TheMarkOverAWaitingFigureKeepsOutFromUnderTheTopRows) {
     battle().currMapNpcDialogComplete = false;
@@ -249,23 +250,30 @@ TEST_F(DoorsTest, TheMarkOverAWaitingFigureKeepsOutFromUnderTheTopRows) {
     const auto middle = Place("Angel_1", {0, 0, 4});
     const auto top = Place("Angel_1", high);
     Message::Send(MsgType::PASS_MAP);
+    // From the first frame that shows it.
+    for (int frame = 0; frame < 2 * 45 && !MarkOf(*top); ++frame) RunFrames(1);
+    const std::optional<DrawnMark> first = MarkOf(*top);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->rect.centre().x, Stage::FromWorld(top->position()).x, 1);
+    EXPECT_GE(first->rect.y, rowsBottom) << Describe(first->rect);
     RunSeconds(1.5);
     float lowest = 0;
     for (int frame = 0; frame < 4 * 45; ++frame) {
         RunFrames(1);
         const std::optional<DrawnMark> overHead = MarkOf(*middle);
-        const std::optional<DrawnMark> beside = MarkOf(*top);
-        ASSERT_TRUE(overHead && beside);
+        const std::optional<DrawnMark> lowered = MarkOf(*top);
+        ASSERT_TRUE(overHead && lowered);
         EXPECT_NEAR(overHead->rect.centre().x, Stage::FromWorld(middle->position()).x, 1);
+        EXPECT_NEAR(lowered->rect.centre().x, Stage::FromWorld(top->position()).x, 1) << frame;
         EXPECT_LT(overHead->rect.bottom(), Stage::FromWorld(middle->position() + Vec3(0, 2, 0)).y);
-        EXPECT_GE(beside->rect.y, rowsBottom) << frame << ": " << Describe(beside->rect);
-        EXPECT_FALSE(beside->sunk) << frame << ": " << Describe(beside->rect);
-        EXPECT_GE(beside->rect.x, 0);
-        EXPECT_LE(beside->rect.right(), DESIGN_WIDTH);
+        EXPECT_GE(lowered->rect.y, rowsBottom) << frame << ": " << Describe(lowered->rect);
+        EXPECT_FALSE(lowered->sunk) << frame << ": " << Describe(lowered->rect);
+        EXPECT_GE(lowered->rect.x, 0);
+        EXPECT_LE(lowered->rect.right(), DESIGN_WIDTH);
         if (frame < 2 * 45)
-            lowest = std::max(lowest, beside->rect.y);
+            lowest = std::max(lowest, lowered->rect.y);
         else
-            EXPECT_LE(beside->rect.y, lowest + 1) << frame;
+            EXPECT_LE(lowered->rect.y, lowest + 1) << frame;
     }
 }
 

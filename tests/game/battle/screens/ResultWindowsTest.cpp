@@ -175,6 +175,27 @@ TEST_F(ResultWindows, AChallengeLostBeforeItsFirstWaveStillLeadsHome) {
     RunSeconds(0.5);
 }
 
+// The counter counts what was passed, not where the battle ended.
+TEST_F(ResultWindows, ALossOnAStageCountsTheStagesBeforeIt) {
+    StartSection(1);
+    battle().currMapIndex = 16;  // the boss's stage 16
+    battle().currMapPassed = false;
+    End(false);
+    const auto result = Revealed<ResultWindow, UIResultFrame>();
+    EXPECT_EQ(result->frmResultInfo->txtGrade->text(), "15");
+}
+
+TEST_F(ResultWindows, ALossInAWaveCountsTheWavesBeforeIt) {
+    ReachSection(2);
+    StartSection(2);
+    battle().currMapIndex = 5;  // map 5, after two waves on each of maps 1, 2 and 4
+    battle().currMapPassed = false;
+    battle().totalEnemyWaveIndex = 6;  // its one wave begun
+    End(false);
+    const auto result = Revealed<ResultChallengeWindow, UIResultChallengeFrame>();
+    EXPECT_EQ(result->frmResultChallengeInfo->txtRound->text(), "6");
+}
+
 TEST_F(ResultWindows, LevelsFromAGiftLeaveTheBattleAlone) {
     StartSection(1);
     const auto gift = WindowManager::Open<GetItemWindow>(
