@@ -181,7 +181,13 @@ private:
 
     void PlaceStartTrigger() {
         if (!IsAhead() || _index == battle().lstBattleMapData.Count() - 1) return;
-        // Where enemies come from all sides, they wait until the hero is in the middle.
+        // Where enemies come from all sides, they wait until the hero is half way up: the trigger
+        // fills the far half of the map, from its very middle on, and nothing else starts the map.
+        // Until the hero touches it the map stays as it was left, with no enemies, its door shut
+        // and the progress strip on the map before, however long the hero waits and whatever
+        // windows came and went. A hero who stops short, even a step in front of stones that lie
+        // across the middle line, sets nothing off; the maps fought this way leave a column open
+        // straight up to that line.
         const SectionMode mode = battle().sectionMode;
         const bool farHalf = (mode == SectionMode::CHALLENGE && _brief.enemyWave > 1) ||
                              (mode == SectionMode::TIME_LIMIT_SURVIVE && _brief.enemyWave > 0);

@@ -102,6 +102,10 @@ void MainInit::OnMenuSelect(int selectIndex) {
     if (_selectIndex == BottomBarBtn::SHOP) ScrollStoreToNews();
 }
 
+// This follows the close of the quests' own window too. While a quest that is marked to show itself
+// waits for its claim, the window's close flies it into the Quests button and it opens again at
+// once: the claim is to be taken before anything else on the home page. Once it is claimed, the
+// next quest, not yet done, closes for good.
 void MainInit::OnWindowClose() {
     if (_selectIndex == BottomBarBtn::HOME && QuestTool::CanAutoOpenMainQuestView()) {
         WindowManager::Open<MainQuestWindow>();

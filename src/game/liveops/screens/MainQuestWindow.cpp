@@ -105,6 +105,8 @@ void MainQuestWindow::OnRewardBtnClick() {
     if (_currShowQuestData) ReceiveQuestRewardCommond(*_currShowQuestData).Excute();
 }
 
+// On the home page a claim that waits opens the window again as soon as it has closed
+// (MainInit::OnWindowClose): the close does not dismiss a quest whose reward is due.
 void MainQuestWindow::OnCloseBtnClick() {
     const Vec2 button = FGUIExtend::StageToLocal(MainModel::inst()->mainQuestPosition, skin());
     GameTool::MoveAndScaleUI(skin(), FLY_BACK_SECONDS, button, Vec2(0),

@@ -17,6 +17,7 @@
 #include "game/liveops/AchievementRewardModel.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/TimeRewardModel.h"
+#include "game/liveops/screens/MainQuestWindow.h"
 #include "game/liveops/screens/TimeRewardWindows.h"
 #include "game/modes/ActivitySectionModel.h"
 #include "game/modes/Expedition2Model.h"
@@ -239,6 +240,43 @@ TEST_F(MainSceneTest, AnInterruptedBattleIsOfferedBeforeTheOtherLoginWindows) {
     EXPECT_THAT(driver.windows(), testing::ElementsAre("ContinueBattleWindow"));
     driver.Tap("btnCancel");
     EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+}
+
+// A finished growth quest that is marked to show itself holds the home page until it is claimed:
+// its close flies it into the Quests button, and it opens again at once. The next quest closes.
+TEST_F(MainSceneTest, AWaitingClaimOpensItsQuestAgainAfterItsCloseUntilItIsClaimed) {
+    for (int battle = 0; battle < 2; ++battle) {
+        BattleModel::inst()->AddEnterCount(1);
+        Message::Send(MsgType::ENTER_BATTLE);
+    }
+    Restart();
+    ASSERT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+    const Ref<MainQuestWindow> waiting = WindowManager::GetWindow<MainQuestWindow>();
+    ASSERT_TRUE(waiting->skin()->btnReward->shown());
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        const Ref<MainQuestWindow> shown = WindowManager::GetWindow<MainQuestWindow>();
+        driver.Tap("btnClose");
+        driver.Wait(0.22);
+        ASSERT_TRUE(shown);
+        EXPECT_LT(Math::Length(shown->content()->RectOnStage().centre() -
+                               home().btnMainQuest->RectOnStage().centre()),
+                  2)
+            << "it flies into the Quests button";
+        driver.Wait(0.3);
+        EXPECT_FALSE(shown) << "it closed";
+        EXPECT_THAT(driver.windows(), testing::ElementsAre("MainQuestWindow"));
+        EXPECT_TRUE(WindowManager::GetWindow<MainQuestWindow>()->skin()->btnReward->shown());
+    }
+
+    driver.Tap("btnReward");
+    driver.WaitUntil([&] { return TopWindow() == "GetItemWindow"; }, 10, "the rewards");
+    driver.Wait(2);
+    driver.TapAt({360, 640});  // the rewards go on a tap anywhere
+    driver.WaitUntil([&] { return TopWindow() == "MainQuestWindow"; }, 10, "the next quest");
+    driver.Tap("btnClose");
+    driver.Wait(0.5);
+    EXPECT_THAT(driver.windows(), testing::IsEmpty());
 }
 
 // At login the growth quest opens at once and the offers and the idle rewards stand over it, each
