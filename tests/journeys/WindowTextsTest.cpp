@@ -866,7 +866,7 @@ TEST_P(WindowTextsTest, EveryWindowAndPageOfTheHomePage) {
     Home();
     // Last, as they change the equipment page: a new player's pieces, whose locked lines name the
     // rarities that they open at.
-    for (const char* id : {"1011", "1012", "1013"}) {
+    for (const char* id : {"1011", "1012", "1013", "3011", "4021"}) {
         const Shared<EquipInfo> piece = EquipInfo::CreateDefaultEquipInfo(id, id);
         EquipModel::inst()->GetNewEquips({piece});
         WindowManager::Open<EquipInfoWindow>(piece, true);

@@ -331,17 +331,19 @@ private:
         }
     }
 
-    // A no-break space holds the letters on either side of it on one line, as it does in Latin
-    // script, also in Thai, whose word breaking would otherwise break a line at it.
+    // A no-break space, or a word joiner between two letters, holds the letters on either side of
+    // it on one line, as it does in Latin script, also in Thai, whose word breaking would
+    // otherwise break a line at it.
     static void KeepNoBreakSpaces(const std::string& text, PangoAttrList* attributes) {
-        constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
         const char* const begin = text.data();
-        for (size_t at = text.find(NO_BREAK_SPACE); at != std::string::npos;
-             at = text.find(NO_BREAK_SPACE, at + 1)) {
-            const char* before = at > 0 ? g_utf8_find_prev_char(begin, begin + at) : begin + at;
-            const char* after = begin + at + NO_BREAK_SPACE.size();
-            if (after < begin + text.size()) after = g_utf8_next_char(after);
-            KeepTogether(attributes, before - begin, after - begin);
+        for (const std::string_view noBreak : {"\u00A0", "\u2060"}) {
+            for (size_t at = text.find(noBreak); at != std::string::npos;
+                 at = text.find(noBreak, at + 1)) {
+                const char* before = at > 0 ? g_utf8_find_prev_char(begin, begin + at) : begin + at;
+                const char* after = begin + at + noBreak.size();
+                if (after < begin + text.size()) after = g_utf8_next_char(after);
+                KeepTogether(attributes, before - begin, after - begin);
+            }
         }
     }
 

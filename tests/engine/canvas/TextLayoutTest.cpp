@@ -332,6 +332,37 @@ TEST(TextLayout, JapaneseKeepsTheEndingOfARequestWhole) {
     TextLayout::SetLanguage("en");
 }
 
+// A word joiner and a no-break space hold the letters on either side of them on one line, in Thai
+// too, whose word breaking parts "ปลดล็อก" and would end a line at either.
+TEST(TextLayout, AWordJoinerAndANoBreakSpaceHoldTheirLettersTogether) {
+    const std::tuple<const char*, const char*, const char*> samples[] = {
+        {"th", "เมื่อหลบได้ พลังโจมตีเพิ่มขึ้น 25% นาน 4 วิ (ปลด\u2060ล็อกที่ระดับ\u00A0ตำนาน)",
+         "Kanit-ExtraBoldItalic"},
+        {"th", "ห้องหีบสมบัติ! เลือกหีบหนึ่ง\u2060ใบ แล้วเก็บของข้างในไว้", "Kanit-ExtraBoldItalic"},
+        {"th", "ตัวใหญ่ขึ้น พลังโจมตี\u00A0+30% พลังชีวิต\u00A0+10%", "Kanit-ExtraBoldItalic"},
+        {"en", "Unlocks at\u00A0Legendary, twice\u2060over", ""},
+    };
+    for (const auto& [language, sample, font] : samples) {
+        TextLayout::SetLanguage(language);
+        const std::string text = sample;
+        std::set<size_t> held;
+        for (const std::string_view mark : {"\u00A0", "\u2060"}) {
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+                held.insert({at, at + mark.size()});
+        }
+        for (float width = 100; width <= 640; width += 10) {
+            SCOPED_TRACE(testing::Message() << sample << " at " << width);
+            const TextLayout layout(text, {.size = 40, .font = font, .width = width, .wrap = true});
+            size_t end = 0;
+            for (const std::string& line : layout.shaped()->lines) {
+                end += line.size();
+                if (end < text.size()) EXPECT_FALSE(held.contains(end)) << "a line ends at " << end;
+            }
+        }
+    }
+    TextLayout::SetLanguage("en");
+}
+
 // A number and the counter after it ("8秒間", "8 วิ") read as one word: no line ends between them,
 // at any width, in the languages whose lines may break between any two characters.
 TEST(TextLayout, ANumberStaysWithItsCounter) {

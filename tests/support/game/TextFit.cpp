@@ -152,6 +152,96 @@ std::optional<std::string> NumberCutFromItsWordOf(const TextLayout& layout) {
     return std::nullopt;
 }
 
+// Thai words that its dictionary parts into two that read as other words ("ปลด" release,
+// "ล็อก" lock; "พลัง" power, "ชีวิต" life): a line may not end inside one. A word joiner written
+// inside one is no break.
+constexpr std::string_view THAI_WHOLE_WORDS[] = {"ปลดล็อก", "พลังโจมตี", "พลังชีวิต"};
+// Thai numbers written as words, and the counters that go with the number before them ("หนึ่ง"
+// "ใบ", one chest).
+constexpr std::string_view THAI_NUMBER_WORDS[] = {"หนึ่ง", "สอง", "สาม", "สี่",   "ห้า",
+                                                  "หก",  "เจ็ด", "แปด", "เก้า", "สิบ"};
+constexpr std::string_view THAI_COUNTERS[] = {"ใบ", "ชิ้น",  "ครั้ง", "ตัว",  "อัน",  "คน",  "นัด",
+                                              "ลูก", "ดวง", "ขวด", "รอบ", "เท่า", "ดาว", "ช่อง"};
+constexpr std::string_view WORD_JOINER = "\u2060";
+
+bool IsThaiLetter(char32_t letter) { return letter >= U'\u0E01' && letter <= U'\u0E5B'; }
+
+// A Thai vowel or tone mark written above or below the letter before it.
+bool IsThaiMark(char32_t letter) {
+    return letter == U'\u0E31' || (letter >= U'\u0E34' && letter <= U'\u0E3A') ||
+           (letter >= U'\u0E47' && letter <= U'\u0E4E');
+}
+
+std::u32string LettersOf(std::string_view text) {
+    std::u32string letters;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t letter = length == 1 ? byte : byte & (0x7F >> length);
+        for (int next = 1; next < length && at + next < text.size(); ++next)
+            letter = (letter << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        letters += letter;
+        at += length;
+    }
+    return letters;
+}
+
+// A line without the spaces and joiners at either end, which a line may keep there.
+std::string_view Unjoined(std::string_view line) {
+    std::string_view text = WithoutTrailingJoins(Text::Trim(line));
+    while (text.starts_with(WORD_JOINER)) text.remove_prefix(WORD_JOINER.size());
+    return text;
+}
+
+// Where a Thai text parts what it reads as one across two lines: a word of those its dictionary
+// parts ("ปลด" above "ล็อก"), a number written as a word from the counter after it ("หนึ่ง"
+// above "ใบ"), or a figure from the name of what it adds to ("พลังโจมตี" above "+30%"); or where
+// its last line holds one short word alone ("ดี)").
+std::optional<std::string> ThaiLineFaultOf(const TextLayout& layout, const LangueConfig& language) {
+    if (language.langueCode != "th" || layout.lineCount() < 2 || !layout.shaped())
+        return std::nullopt;
+    const std::vector<std::string>& lines = layout.shaped()->lines;
+    for (size_t line = 0; line + 1 < lines.size(); ++line) {
+        if (lines[line].ends_with('\n')) continue;
+        const std::string_view above = Unjoined(lines[line]);
+        const std::string_view below = Unjoined(lines[line + 1]);
+        if (above.empty() || below.empty()) continue;
+        for (const std::string_view word : THAI_WHOLE_WORDS) {
+            for (size_t cut = 1; cut < word.size(); ++cut) {
+                if ((static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) continue;
+                if (above.ends_with(word.substr(0, cut)) && below.starts_with(word.substr(cut)))
+                    return Format("breaks the word \"{0}\", \"{1}\" above \"{2}\"", word, above,
+                                  below);
+            }
+        }
+        const std::u32string next = LettersOf(below);
+        const bool counted = std::ranges::any_of(
+            THAI_COUNTERS, [&](std::string_view counter) { return below.starts_with(counter); });
+        for (const std::string_view number : THAI_NUMBER_WORDS) {
+            if (above.ends_with(number) && counted)
+                return Format("cuts the number \"{0}\" from its counter, \"{1}\" above \"{2}\"",
+                              number, above, below);
+        }
+        const std::u32string before = LettersOf(above);
+        if ((next.front() == U'+' || next.front() == U'-') && next.size() > 1 && next[1] >= U'0' &&
+            next[1] <= U'9' && IsThaiLetter(before.back()))
+            return Format("cuts the figure from what it adds to, \"{0}\" above \"{1}\"", above,
+                          below);
+    }
+    // A last line of at most this many letters, with their marks, stands alone.
+    constexpr int FEWEST_LETTERS_OF_A_LAST_LINE = 3;
+    const std::u32string last = LettersOf(Unjoined(lines.back()));
+    const auto letters = std::ranges::count_if(
+        last, [](char32_t letter) { return IsThaiLetter(letter) && !IsThaiMark(letter); });
+    const bool onlyWords = std::ranges::none_of(last, [](char32_t letter) {
+        return (letter >= U'0' && letter <= U'9') || (letter >= U'\u0E50' && letter <= U'\u0E59');
+    });
+    if (letters > 0 && letters < FEWEST_LETTERS_OF_A_LAST_LINE && onlyWords &&
+        !lines[lines.size() - 2].ends_with('\n'))
+        return Format("leaves \"{0}\" alone on its last line", Text::Trim(lines.back()));
+    return std::nullopt;
+}
+
 }  // namespace
 
 Rect WordsIn(const TextField& field) {
@@ -350,6 +440,7 @@ std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueCo
     if (const auto lone = LoneNumberOf(layout)) return lone;
     if (const auto ordinal = LoneOrdinalOf(layout, language)) return ordinal;
     if (const auto cut = NumberCutFromItsWordOf(layout)) return cut;
+    if (const auto thai = ThaiLineFaultOf(layout, language)) return thai;
     // Chinese captions of the developer tools stay Chinese in every language.
     if (IsWhole(language) && !HasChinese(field.text()) && FaceCount(layout) > 1) {
         return "mixes faces";

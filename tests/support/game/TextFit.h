@@ -22,8 +22,9 @@ const Button* ButtonAround(const Widget& widget);
 // What is wrong with a label's fit in its box in that language, or nothing: a letter that no face
 // draws, a word broken across two lines where the language keeps it whole, a word drawn in two
 // faces, a number left alone on a line or cut from the word above that numbers it ("Chapter" /
-// "5"), in Thai an ordinal cut from that word, a text shrunk below the smallest type, or one that
-// stands out of its box.
+// "5"), in Thai an ordinal cut from that word, a word, a number or a figure parted from what it
+// reads with, or a short word alone on the last line, a text shrunk below the smallest type, or
+// one that stands out of its box.
 std::optional<std::string> TextFitFaultOf(const TextField& field, const LangueConfig& language);
 
 // Where a name read as one phrase is broken across two lines, so that a reader would take it for
