@@ -430,6 +430,22 @@ const Term TERMS[] = {
       {LangueCode::ru, {"акс. здоров"}},
       {LangueCode::vi, {"máu tối đa"}},
       {LangueCode::th, {"พลังชีวิตสูงสุด"}}}},
+    // The skills that add a shot or a volley at a little less power each say so in one wording.
+    {"the weaker shots",
+     {[] { return Written("One more shot abreast; each is a little weaker"); },
+      [] { return Written("One more volley; each is a little weaker"); }},
+     {{LangueCode::en_US, {"each is a little weaker"}},
+      {LangueCode::zh_CN, {"单发伤害略降"}},
+      {LangueCode::zh_TW, {"單發傷害略降"}},
+      {LangueCode::pt, {"um pouco mais frac"}},
+      {LangueCode::es, {"algo más débil"}},
+      {LangueCode::ja, {"1発の威力は少し下がる"}},
+      {LangueCode::ko, {"약간 감소"}},
+      {LangueCode::de, {"etwas schwächer"}},
+      {LangueCode::fr, {"un peu plus faible"}},
+      {LangueCode::ru, {"чуть слабее"}},
+      {LangueCode::vi, {"yếu đi chút ít"}},
+      {LangueCode::th, {"เบาลงนิดหน่อย"}}}},
 };
 
 class Terms : public testing::TestWithParam<LangueConfig> {
@@ -514,6 +530,23 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
             EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
         });
     EXPECT_GT(found, 3);
+}
+
+// A skill that heals a share says what it restores: the verb of healing where it means health
+// alone, and the word for health where the verb only says "restore".
+TEST_P(Terms, AShareThatASkillHealsIsAShareOfHealth) {
+    const std::map<std::string_view, const char*> health{
+        {LangueCode::en_US, "heal"}, {LangueCode::zh_CN, "生命"}, {LangueCode::zh_TW, "生命"},
+        {LangueCode::pt, "cura"},    {LangueCode::es, "cura"},    {LangueCode::ja, "hp"},
+        {LangueCode::ko, "체력"},    {LangueCode::de, "heil"},    {LangueCode::fr, "soi"},
+        {LangueCode::ru, "леч"},     {LangueCode::vi, "máu"},     {LangueCode::th, "พลังชีวิต"}};
+    const char* word = health.at(GetParam().langueCode);
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "heals ", [&](const std::string& source, const std::string& text) {
+            if (!Text::Contains(source, "%")) return;
+            EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
+        });
+    EXPECT_GT(found, 6);
 }
 
 // The enemies that come in turn within a map are its groups; the wave challenge counts its waves
