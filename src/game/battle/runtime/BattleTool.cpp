@@ -40,6 +40,8 @@ bool IsTurnedSideways(const SceneObject& object) {
 
 }  // namespace
 
+// A section pays its one amount of experience however far the battle went, lost or won; what
+// grows with the distance are the coins and the drops gathered on the way.
 int BattleTool::GetBattleEndExp() {
     if (BattleModel::inst()->battleType == BattleType::EXPEDITION_BATTLE) return 0;
     const SectionData* row = GameManager::inst()->GetSectionData(GameManager::inst()->Section);

@@ -41,6 +41,9 @@ constexpr Vec3 AIM_UP_LEFT{-60, -90, 0};
 
 void PlaySound(const char* path) { SoundTool::inst()->PlaySoundEffect(path); }
 
+// The share of the strip's maps before the one the hero is on. The strip's end lies on the boss
+// map's last door, so a won section reads the same as a fall at its boss: 16 of the first
+// chapter's 18 maps, 88%.
 int PercentOfStripCovered() {
     const BattleModel& battle = *BattleModel::inst();
     return Math::TruncateToInt(static_cast<float>(battle.currMapIndex) /

@@ -1,16 +1,20 @@
 #include "HeroTest.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/hero/AttributeTool.h"
 #include "game/battle/hero/BuffDefine.h"
 #include "game/battle/runtime/BattleAssets.h"
 #include "game/battle/screens/UIHeroHeadBar.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/Message.h"
+#include "game/equipment/EquipDefine.h"
+#include "game/equipment/EquipModel.h"
 #include "game/heroes/HeroModel.h"
 #include "game/modes/Expedition2Model.h"
 #include "game/modes/ExpeditionModel.h"
 #include "game/modes/screens/ExpeditionHornWindows.h"
 #include "game/ui/WindowManager.h"
+#include "widgets/TextField.h"
 
 namespace tarnwick {
 namespace {
@@ -120,6 +124,29 @@ TEST_F(HeroHealth, ABuffToTheMaximumKeepsTheShare) {
     EXPECT_NEAR(bar().width(), 1.3 * width, 0.5);
     hero().RemoveBuff(9001);
     EXPECT_NEAR(hero().GetCurrHp(), full / 2, 1);
+}
+
+// The health that the equipment page and the profile show, with the cloak worn, is the battle's
+// full bar; the number over it then tells what a hit has left, and the bar keeps its maximum.
+TEST_F(HeroHealth, ABattleStartsAtTheHealthOfTheWornPiecesAndItsNumberTellsWhatIsLeft) {
+    const int bare = hero().GetHpMax();
+    const int cloakSlot = EquipDefine::LST_EQUIP_SLOT_PART.IndexOf(EquipPart::CLOTHES);
+    EquipModel::inst()->lstEquippedEquipInfo[cloakSlot] =
+        EquipInfo::CreateDefaultEquipInfo("3011", "3011");  // health +200
+    const int shown = static_cast<int>(
+        AttributeTool::GetBaseHp(*HeroModel::inst()->GetHeroInfo(heroInfo().heroId), false));
+    StartArena();
+    hero().RemoveBuff(BuffDefine::INVINCIBLE_BUFF_ID, true);
+    const TextField& number = *bar().barTop->Get<TextField>("title");
+    EXPECT_EQ(shown, bare + 200);
+    EXPECT_EQ(hero().GetHpMax(), shown);
+    EXPECT_EQ(number.text(), std::to_string(shown));
+
+    Hurt(50);
+    RunFrames();
+    EXPECT_EQ(number.text(), std::to_string(shown - 50));
+    EXPECT_EQ(bar().barTop->max(), shown);
+    EXPECT_EQ(hero().GetHpMax(), shown);
 }
 
 TEST_F(HeroHealth, TimedAndMovingEffectsKeepTheirPace) {

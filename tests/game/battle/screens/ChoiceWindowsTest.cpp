@@ -236,6 +236,33 @@ TEST_F(DevilTest, EachDealTakesItsShareOfWhatIsLeftAndARefusalNothing) {
     EXPECT_THAT(Picked(), ElementsAre(A, B));
 }
 
+// The card's words hang over the devil's buttons: the tap that puts them away takes neither.
+TEST_F(DevilTest, ATapOnTheCardsWordsOverItsButtonsOnlyPutsThemAway) {
+    StartArena();
+    SetPool({});
+    heroInfo().lstDevilSkill = PoolOf({A});
+    Skill(A)._skillName = "Flame Arrows";
+    Skill(A)._skillDesc =
+        "Arrows set the foes they strike on fire, and every burning foe takes more damage from "
+        "each hit of the hero, the pets and their skills, until the flames go out.";
+    const int whole = heroInfo().hpMax;
+    auto& devil = Open<BattleDevilWindow>();
+    for (const Ref<Button>& button : {devil.btnOK, devil.btnCancel}) {
+        Tap(devil.frmSkill->frmTipBtn);
+        ASSERT_TRUE(devil.frmToolTip->visible());
+        const Rect shared = Intersection(devil.frmToolTip->RectOnStage(), button->RectOnStage());
+        ASSERT_FALSE(IsEmpty(shared))
+            << Describe(devil.frmToolTip->RectOnStage()) << " " << Describe(button->RectOnStage());
+        Press(shared.centre());
+        Lift(shared.centre());
+        RunSeconds(0.5);
+        EXPECT_FALSE(devil.frmToolTip->visible());
+        ASSERT_TRUE(WindowManager::IsOpenedOrOpening<BattleDevilWindow>());
+    }
+    EXPECT_EQ(heroInfo().hpMax, whole);
+    EXPECT_THAT(Picked(), IsEmpty());
+}
+
 TEST_F(DevilTest, NeitherItNorTheStarHoldsThePlayerWithAnEmptyPool) {
     StartArena();
     SetPool({});

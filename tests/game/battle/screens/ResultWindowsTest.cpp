@@ -185,6 +185,40 @@ TEST_F(ResultWindows, ALossOnAStageCountsTheStagesBeforeIt) {
     EXPECT_EQ(result->frmResultInfo->txtGrade->text(), "15");
 }
 
+// The section pays one amount of experience however far the battle went, and the rank line counts
+// the maps before the hero's: a won first chapter ends on its boss's map, as a fall there does.
+TEST_F(ResultWindows, ExperienceIsTheSectionsAndTheRankCountsTheMapsBeforeTheHeros) {
+    const auto experience = [] {
+        int total = game().Getexperience();
+        for (int level = 1; level < game().GetPlayerLv(); ++level) {
+            total += game().GetExperienceMax(level);
+        }
+        return total;
+    };
+    struct Run {
+        const char* what;
+        int mapIndex;
+        bool passed, won;
+        const char* rank;
+    };
+    for (const Run& run : {Run{"a fall on entering stage 5", 5, false, false, "27%"},
+                           Run{"a fall at the boss", 16, false, false, "88%"},
+                           Run{"the chapter won", 16, true, true, "88%"}}) {
+        SCOPED_TRACE(run.what);
+        WindowManager::CloseAllWindow();
+        StartSection(1);
+        ASSERT_EQ(battle().lstBattleMapData.Count(), 18);
+        const int before = experience();
+        battle().currMapIndex = run.mapIndex;
+        battle().currMapPassed = run.passed;
+        End(run.won);
+        const auto result = Revealed<ResultWindow, UIResultFrame>();
+        EXPECT_EQ(experience() - before, game().dicSectionData.At(1).dropExperience);
+        EXPECT_THAT(result->frmResultInfo->txtRank->text(), testing::HasSubstr(run.rank));
+    }
+    EXPECT_EQ(game().dicSectionData.At(1).dropExperience, 150);
+}
+
 TEST_F(ResultWindows, ALossInAWaveCountsTheWavesBeforeIt) {
     ReachSection(2);
     StartSection(2);

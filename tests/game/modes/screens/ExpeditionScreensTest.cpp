@@ -266,6 +266,28 @@ TEST_F(ExpeditionScreens, TheDevilPricesBySoldHealthAndAsksNothingOfAnEmptyTeam)
     EXPECT_FALSE(devil->skin()->btnOK->shown()) << "nothing to sell";
 }
 
+// As in a battle, the card's words hang over the devil's buttons and take the tap that puts them
+// away: it neither takes nor refuses the deal.
+TEST_F(ExpeditionScreens, ATapOnTheDevilCardsWordsOverItsButtonsOnlyPutsThemAway) {
+    StandOn({0});
+    run().nextGridColumnIndex = 0;
+    const Ref<ExpeditionDevilWindow> devil = Open<ExpeditionDevilWindow>();
+    UIExpeditionDevilFrame& skin = *devil->skin();
+    const int ratios = run().lstReduceHpRatio.Count();
+    for (const Ref<Button>& button : {skin.btnOK, skin.btnCancel}) {
+        driver.Tap("frmSkill.frmTipBtn");
+        ASSERT_TRUE(skin.frmToolTip->visible());
+        const Rect shared = Intersection(skin.frmToolTip->RectOnStage(), button->RectOnStage());
+        ASSERT_FALSE(IsEmpty(shared))
+            << Describe(skin.frmToolTip->RectOnStage()) << " " << Describe(button->RectOnStage());
+        driver.TapAt(shared.centre() * (720.f / 1080));
+        driver.Wait(0.5);
+        EXPECT_FALSE(skin.frmToolTip->visible());
+        ASSERT_TRUE(WindowManager::IsOpened("ExpeditionDevilWindow"));
+    }
+    EXPECT_EQ(run().lstReduceHpRatio.Count(), ratios);
+}
+
 TEST_F(ExpeditionScreens, AForgedPickReplacesTheSkillOnceAndTheWayOutThenWaits) {
     StandOn({0});
     run().nextGridColumnIndex = 0;
