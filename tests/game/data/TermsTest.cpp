@@ -430,6 +430,56 @@ const Term TERMS[] = {
       {LangueCode::ru, {"акс. здоров"}},
       {LangueCode::vi, {"máu tối đa"}},
       {LangueCode::th, {"พลังชีวิตสูงสุด"}}}},
+    // The part of the equipment that takes two slots: its name, its pieces and the material that
+    // upgrades it. Simplified Chinese names the part as its source does.
+    {"the badge",
+     {[] { return GameText::EQUIP_PART_BADGE(); }, [] { return Written("Upgrades badges."); },
+      [] { return Written("Oakleaf Badge"); }, [] { return Written("Sunburst Badge"); },
+      [] { return Written("Random Badge"); }},
+     {{LangueCode::en_US, {"badge"}},
+      {LangueCode::zh_CN, {"勋章"}},
+      {LangueCode::zh_TW, {"徽章"}},
+      {LangueCode::pt, {"insígnia"}},
+      {LangueCode::es, {"insignia"}},
+      {LangueCode::ja, {"バッジ"}},
+      {LangueCode::ko, {"배지"}},
+      {LangueCode::de, {"abzeichen"}},
+      {LangueCode::fr, {"insigne"}},
+      {LangueCode::ru, {"начок|начки"}},
+      {LangueCode::vi, {"huy hiệu"}},
+      {LangueCode::th, {"เข็มกลัด"}}}},
+    // The material that raises a hero, by a word of its own that no piece of equipment holds.
+    {"the hero's medal",
+     {[] { return Written("Hero Medal"); },
+      [] { return Written("Medals and coins to raise a hero."); }},
+     {{LangueCode::en_US, {"medal"}},
+      {LangueCode::zh_CN, {"奖章"}},
+      {LangueCode::zh_TW, {"勳章"}},
+      {LangueCode::pt, {"medalha"}},
+      {LangueCode::es, {"medalla"}},
+      {LangueCode::ja, {"勲章"}},
+      {LangueCode::ko, {"훈장"}},
+      {LangueCode::de, {"medaille"}},
+      {LangueCode::fr, {"médaille"}},
+      {LangueCode::ru, {"едал"}},
+      {LangueCode::vi, {"huy chương"}},
+      {LangueCode::th, {"เหรียญตรา"}}}},
+    // The skills that add a shot or a volley at a little less power each say so in one wording.
+    {"the weaker shots",
+     {[] { return Written("One more shot abreast; each is a little weaker"); },
+      [] { return Written("One more volley; each is a little weaker"); }},
+     {{LangueCode::en_US, {"each is a little weaker"}},
+      {LangueCode::zh_CN, {"单发伤害略降"}},
+      {LangueCode::zh_TW, {"單發傷害略降"}},
+      {LangueCode::pt, {"um pouco mais frac"}},
+      {LangueCode::es, {"algo más débil"}},
+      {LangueCode::ja, {"1発の威力は少し下がる"}},
+      {LangueCode::ko, {"약간 감소"}},
+      {LangueCode::de, {"etwas schwächer"}},
+      {LangueCode::fr, {"un peu plus faible"}},
+      {LangueCode::ru, {"чуть слабее"}},
+      {LangueCode::vi, {"yếu đi chút ít"}},
+      {LangueCode::th, {"เบาลงนิดหน่อย"}}}},
 };
 
 class Terms : public testing::TestWithParam<LangueConfig> {
@@ -514,6 +564,23 @@ TEST_P(Terms, EnergyIsCalledEnergyEverywhere) {
             EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
         });
     EXPECT_GT(found, 3);
+}
+
+// A skill that heals a share says what it restores: the verb of healing where it means health
+// alone, and the word for health where the verb only says "restore".
+TEST_P(Terms, AShareThatASkillHealsIsAShareOfHealth) {
+    const std::map<std::string_view, const char*> health{
+        {LangueCode::en_US, "heal"}, {LangueCode::zh_CN, "生命"}, {LangueCode::zh_TW, "生命"},
+        {LangueCode::pt, "cura"},    {LangueCode::es, "cura"},    {LangueCode::ja, "hp"},
+        {LangueCode::ko, "체력"},    {LangueCode::de, "heil"},    {LangueCode::fr, "soi"},
+        {LangueCode::ru, "леч"},     {LangueCode::vi, "máu"},     {LangueCode::th, "พลังชีวิต"}};
+    const char* word = health.at(GetParam().langueCode);
+    const int found = ForEachTextSaying(
+        GetParam().langueCode, "heals ", [&](const std::string& source, const std::string& text) {
+            if (!Text::Contains(source, "%")) return;
+            EXPECT_TRUE(Text::Contains(text, word)) << '"' << source << "\" is \"" << text << '"';
+        });
+    EXPECT_GT(found, 6);
 }
 
 // The enemies that come in turn within a map are its groups; the wave challenge counts its waves

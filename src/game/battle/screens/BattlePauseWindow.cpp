@@ -29,7 +29,10 @@ int CoinShowRatio() {
 }  // namespace
 
 // Every skill that the hero holds in this battle, those that its hero and its equipment bring
-// from the start among them, not only the picks. The icons only show; they take no tap.
+// from the start among them, not only the picks. The icons only show; they take no tap. A hero's
+// own skill may wear the picture of a battle skill of the same kind (Wren's Stubborn that of Last
+// Stand): they are two skills, so a pick of the other is offered as new and lists a second cell
+// of that picture, while a skill held from the start counts against its cap like any pick.
 void BattlePauseWindow::InitModel() {
     Map<int, int> counts;
     for (const auto& selected : BattleModel::inst()->mainHeroInfo->lstBattleSkill) {
